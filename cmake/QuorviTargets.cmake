@@ -1,0 +1,24 @@
+# Each layer's sources are the .cpp files under its folders, so adding a class
+# never means editing a list here.
+function(quorvi_glob_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND files ${found})
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable over the .cpp files of the given test folders.
+function(quorvi_test_executable name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  quorvi_glob_sources(sources ${ARG_DIRS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE quorvi_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
