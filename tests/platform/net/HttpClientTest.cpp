@@ -195,8 +195,9 @@ TEST_F(HttpClientTest, LargeAndNonUtf8BodiesArriveByteForByte) {
 
 TEST_F(HttpClientTest, ManyRequestsInFlightAllCompleteOnTheMainThread) {
     constexpr int kCount = 50;
-    for (int i = 0; i < kCount; ++i)
+    for (int i = 0; i < kCount; ++i) {
         server.answer("A" + std::to_string(i), 200, "text/plain", "reply " + std::to_string(i));
+    }
 
     auto mainThread = std::this_thread::get_id();
     std::map<int, std::string> replies;
@@ -204,7 +205,7 @@ TEST_F(HttpClientTest, ManyRequestsInFlightAllCompleteOnTheMainThread) {
     for (int i = 0; i < kCount; ++i) {
         HttpClient::shared().send(post("A" + std::to_string(i)), [&, i](const HttpResponse& response) {
             offMain |= std::this_thread::get_id() != mainThread;
-            replies[i] = response.transportOk() ? response.body : "error: " + response.error + " status " + std::to_string(response.status);
+            replies[i] = response.transportOk() ? response.body : "error: " + response.error;
         });
     }
     // Nothing runs until the main loop is pumped.
