@@ -1,9 +1,9 @@
 #include "model/RecordText.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "model/RecordReader.h"
+#include "platform/foundation/Log.h"
 
 namespace quorvi {
 
@@ -118,7 +118,7 @@ std::string consoleJson(const platform::Json& value) {
 }
 
 void recordLog(const char* function, int line, const std::string& message) {
-    std::fprintf(stderr, "%s [L%d] %s\n", function, line, message.c_str());
+    platform::Log::format(function, line, "%s", message.c_str());
 }
 
 }  // namespace quorvi
