@@ -156,7 +156,8 @@ bool writeReq(std::string& out, const Json& parameters, bool setVersion) {
             out.push_back(':');
             if (key == kVersionKey) {
                 versionWritten = true;
-                out.append("\"1.0.0\"");
+                out.push_back('"');
+                out.append(kVersion).push_back('"');
             } else if (!JsonWriter::append(out, value)) {
                 return false;
             }
@@ -164,7 +165,8 @@ bool writeReq(std::string& out, const Json& parameters, bool setVersion) {
     }
     if (!versionWritten) {
         if (!first) out.push_back(',');
-        out.append("\"version\":\"1.0.0\"");
+        out.push_back('"');
+        out.append(kVersionKey).append("\":\"").append(kVersion).push_back('"');
     }
     out.push_back('}');
     return true;
