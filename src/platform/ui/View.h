@@ -208,6 +208,10 @@ public:
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
 protected:
+    // The window made this view its first responder / took it away (also when the view left
+    // the window). Keyboard notifications go out after these.
+    virtual void didBecomeFirstResponder() {}
+    virtual void didResignFirstResponder() {}
     // Called after the size changed (frame or bounds); the default asks for layout.
     virtual void sizeDidChange() { setNeedsLayout(); }
 
