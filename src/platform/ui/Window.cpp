@@ -45,6 +45,20 @@ std::shared_ptr<Window> Window::keyWindow() { return keyWindowRef().lock(); }
 
 double Window::now() const { return RunLoop::main().now(); }
 
+void Window::scheduleLayout() {
+    if (!layoutTask_.expired()) return;
+    std::weak_ptr<View> weak = weak_from_this();
+    if (weak.expired()) return;
+    auto token = std::make_shared<int>(0);
+    layoutTask_ = token;
+    RunLoop::main().post([weak, token] {
+        auto self = std::static_pointer_cast<Window>(weak.lock());
+        if (!self) return;
+        self->layoutTask_.reset();
+        self->layoutIfNeeded();
+    });
+}
+
 // ---- First responder ----
 
 bool Window::setFirstResponder(View* view) {
