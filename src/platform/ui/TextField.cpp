@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/Utf16.h"
 
@@ -43,6 +44,11 @@ void TextField::setSelectedRange(TextRange range) {
     range.location = std::min(range.location, n);
     range.length = std::min(range.length, n - range.location);
     selection_ = range;
+}
+
+double TextField::keyboardHeight() const {
+    double h = inputView_ ? inputView_->frame().size.height : Keyboard::height;
+    return h + (inputAccessoryView_ ? inputAccessoryView_->frame().size.height : 0);
 }
 
 bool TextField::becomeFirstResponder() {

@@ -92,6 +92,7 @@ public:
 
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool showsKeyboard() const override { return true; }
+    double keyboardHeight() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     Size sizeThatFits(Size size) const override;

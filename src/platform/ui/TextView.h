@@ -66,6 +66,7 @@ public:
 
     bool canBecomeFirstResponder() const override { return editable_; }
     bool showsKeyboard() const override { return true; }
+    double keyboardHeight() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void touchesBegan(const Touches&) override {}

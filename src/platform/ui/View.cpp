@@ -8,6 +8,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -280,6 +281,23 @@ void View::layoutIfNeeded() {
         if (child->superview_ == this) child->layoutIfNeeded();
 }
 
+void View::setNeedsDisplay() {
+    ++displayRequests_;
+    needsDisplay_ = true;
+    if (Window* w = windowPtr()) w->scheduleLayout();
+}
+
+void View::displayIfNeeded() {
+    if (hidden_) return;
+    std::shared_ptr<View> keep = weak_from_this().lock();
+    if (needsDisplay_) {
+        needsDisplay_ = false;
+        drawRect(bounds());
+    }
+    for (auto& child : std::vector<std::shared_ptr<View>>(subviews_))
+        if (child->superview_ == this) child->displayIfNeeded();
+}
+
 Size View::sizeThatFits(Size) const { return size_; }
 
 void View::sizeToFit() { setSize(sizeThatFits(size_)); }
@@ -381,6 +399,8 @@ Point Touch::previousLocationInView(const View* view) const {
 }
 
 // ---- First responder ----
+
+double View::keyboardHeight() const { return Keyboard::height; }
 
 bool View::isFirstResponder() const {
     Window* w = windowPtr();

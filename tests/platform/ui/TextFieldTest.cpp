@@ -158,6 +158,14 @@ TEST_F(TextFieldTest, FirstResponderMovesAndKeyboardFollows) {
     EXPECT_FALSE(phone->becomeFirstResponder());
 }
 
+TEST_F(TextFieldTest, AnInputViewSetsTheKeyboardHeight) {
+    auto city = addField(10);
+    city->setInputView(std::make_shared<View>(Rect{0, 0, 320, 180}));
+    city->setInputAccessoryView(std::make_shared<View>(Rect{0, 0, 320, 44}));
+    ASSERT_TRUE(city->becomeFirstResponder());
+    EXPECT_EQ(keyboard, (std::vector<std::string>{"Show 344"}));
+}
+
 TEST_F(TextFieldTest, ReturnKeyEndsEditingOnlyWhenSomethingListens) {
     auto field = addField(10);
     auto delegate = std::make_shared<LimitDelegate>(20);
