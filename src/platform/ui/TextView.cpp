@@ -10,9 +10,13 @@
 
 namespace platform {
 
-TextView::TextView() { setBackgroundColor(Color::white()); }
+TextView::TextView() {
+    setBackgroundColor(Color::white());
+}
 
-TextView::TextView(const Rect& frame) : View(frame) { setBackgroundColor(Color::white()); }
+TextView::TextView(const Rect& frame) : View(frame) {
+    setBackgroundColor(Color::white());
+}
 
 void TextView::setText(std::string text) {
     text_ = std::move(text);
@@ -56,13 +60,15 @@ void TextView::didBecomeFirstResponder() {
     editing_ = true;
     selection_ = {Utf16::length(text_), 0};
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextView::didResignFirstResponder() {
     editing_ = false;
     if (auto d = delegate()) d->textViewDidEndEditing(*this);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextView::touchesEnded(const Touches& touches) {

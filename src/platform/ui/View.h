@@ -67,7 +67,7 @@ struct Transform {
 // The plain view. Always held by std::shared_ptr (make it with std::make_shared); a view
 // owns its subviews and knows its superview weakly.
 class View : public std::enable_shared_from_this<View> {
-public:
+  public:
     View();
     explicit View(const Rect& frame);
     virtual ~View();
@@ -212,9 +212,11 @@ public:
     // Gesture recognisers attached here.
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {
+        return gestureRecognizers_;
+    }
 
-protected:
+  protected:
     // The window made this view its first responder / took it away (also when the view left
     // the window). Keyboard notifications go out after these.
     virtual void didBecomeFirstResponder() {}
@@ -222,7 +224,7 @@ protected:
     // Called after the size changed (frame or bounds); the default asks for layout.
     virtual void sizeDidChange() { setNeedsLayout(); }
 
-private:
+  private:
     friend class Window;
     void attach(const std::shared_ptr<View>& view, size_t index);
     void detachChild(View* child);

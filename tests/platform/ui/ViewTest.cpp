@@ -1,7 +1,6 @@
-#include "platform/ui/View.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -17,7 +16,7 @@ std::shared_ptr<View> makeView(Rect frame, int tag = 0) {
 
 // Records the hooks the tree calls.
 class HookView : public View {
-public:
+  public:
     using View::View;
     void didMoveToWindow() override { windows.push_back(window() != nullptr); }
     void didMoveToSuperview() override { superviews.push_back(superview() != nullptr); }
