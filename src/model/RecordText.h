@@ -28,9 +28,6 @@ struct OfferName {
 };
 OfferName splitOfferName(const std::string& name);
 
-// Length in UTF-16 units, the way the phone counts characters.
-size_t utf16Length(std::string_view text);
-
 // `text` with "0" put in front until it is `length` UTF-16 units long.
 std::string zeroFilled(const std::string& text, size_t length);
 

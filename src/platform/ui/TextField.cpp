@@ -6,7 +6,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/TextInputTraits.h"
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 #include "platform/ui/TextStyle.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextInputTraits.h"
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/View.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 

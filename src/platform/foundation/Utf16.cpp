@@ -1,4 +1,4 @@
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
