@@ -59,6 +59,7 @@ std::shared_ptr<ViewController> shownController(const std::shared_ptr<ViewContro
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     if (controller == rootViewController_) return;
     TransitionCoordinator::finishPending();
+    if (controller) controller->view();  // loaded before the old root's will-calls, as a push does
     bool visible = !isHidden();
     auto oldShown = shownController(rootViewController_);
     for (auto c = rootViewController_; c; c = c->presentedViewController()) {
