@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Every font is drawn with the one bundled face; only size and weight matter to measurement.
+// Every font is drawn with the one bundled face. It has no bold cut, so bold text measures as
+// regular text of the same size.
 struct Font {
     double pointSize = 17;
     bool bold = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
 
@@ -405,6 +406,40 @@ bool View::endEditing(bool force) {
     responder = w->firstResponder();
     return !responder || !responder->isDescendantOfView(this);
 }
+
+// ---- Animations ----
+
+namespace {
+int& runningAnimations() {
+    static int count = 0;
+    return count;
+}
+// Counts an animation while its completion is pending, also when the run loop drops it.
+struct AnimationToken {
+    AnimationToken() { ++runningAnimations(); }
+    ~AnimationToken() { --runningAnimations(); }
+    AnimationToken(const AnimationToken&) = delete;
+    AnimationToken& operator=(const AnimationToken&) = delete;
+};
+}  // namespace
+
+void View::animate(double duration, std::function<void()> changes, AnimationCompletion completion) {
+    animate(duration, 0, AnimationOptionNone, std::move(changes), std::move(completion));
+}
+
+void View::animate(double duration, double delay, unsigned, std::function<void()> changes,
+                   AnimationCompletion completion) {
+    if (changes) changes();
+    auto token = std::make_shared<AnimationToken>();
+    double total = std::max(0.0, duration) + std::max(0.0, delay);
+    RunLoop::main().performAfterDelay(std::shared_ptr<void>(), total,
+                                      [token, completion = std::move(completion)]() mutable {
+                                          token.reset();
+                                          if (completion) completion(true);
+                                      });
+}
+
+int View::runningAnimationCount() { return runningAnimations(); }
 
 // ---- Gestures ----
 

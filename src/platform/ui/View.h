@@ -41,6 +41,18 @@ enum AutoresizingMask : unsigned {
     AutoresizingFlexibleBottomMargin = 1 << 5,
 };
 
+enum AnimationOptions : unsigned {
+    AnimationOptionNone = 0,
+    AnimationOptionAllowUserInteraction = 1 << 1,
+    AnimationOptionBeginFromCurrentState = 1 << 2,
+    AnimationOptionRepeat = 1 << 3,
+    AnimationOptionAutoreverse = 1 << 4,
+    AnimationOptionCurveEaseInOut = 0 << 16,
+    AnimationOptionCurveEaseIn = 1 << 16,
+    AnimationOptionCurveEaseOut = 2 << 16,
+    AnimationOptionCurveLinear = 3 << 16,
+};
+
 // Scale about the anchor point; the only transform screens use.
 struct Transform {
     double scaleX = 1;
@@ -180,12 +192,26 @@ public:
     virtual void willRemoveSubview(View&) {}
     virtual void didAddSubview(View&) {}
 
+    // Animations. The changes apply at once (nothing is drawn in between); the completion runs
+    // with finished = true once delay + duration have passed on the main run loop's clock,
+    // never before the call returns.
+    using AnimationCompletion = std::function<void(bool finished)>;
+    static void animate(double duration, std::function<void()> changes, AnimationCompletion completion = {});
+    static void animate(double duration, double delay, unsigned options, std::function<void()> changes,
+                        AnimationCompletion completion = {});
+    // Animations whose completion has not run yet.
+    static int runningAnimationCount();
+
     // Gesture recognisers attached here.
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
 protected:
+    // The window made this view its first responder / took it away (also when the view left
+    // the window). Keyboard notifications go out after these.
+    virtual void didBecomeFirstResponder() {}
+    virtual void didResignFirstResponder() {}
     // Called after the size changed (frame or bounds); the default asks for layout.
     virtual void sizeDidChange() { setNeedsLayout(); }
 

@@ -102,8 +102,10 @@ bool Window::setFirstResponder(View* view) {
         switchingResponder_ = false;
         if (!resigned || firstResponder() == current) return false;
     }
-    firstResponder_ = view->weak_from_this();
-    firstResponderChanged(current.get(), view);
+    auto keep = view->weak_from_this().lock();
+    firstResponder_ = keep;
+    view->didBecomeFirstResponder();
+    if (firstResponder().get() == view) firstResponderChanged(current.get(), view);
     return true;
 }
 
@@ -111,7 +113,8 @@ void Window::dropFirstResponder(View* view) {
     auto current = firstResponder();
     if (current.get() != view) return;
     firstResponder_.reset();
-    if (!switchingResponder_) firstResponderChanged(view, nullptr);
+    view->didResignFirstResponder();
+    if (!switchingResponder_ && !firstResponder()) firstResponderChanged(view, nullptr);
 }
 
 void Window::firstResponderChanged(View* oldResponder, View* newResponder) {
