@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ui/PopupRegistry.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
@@ -129,6 +130,7 @@ bool Application::openIncomingURL(const std::string& url, const std::string& sou
 }
 
 void Application::reset() {
+    PopupRegistry::reset();
     delegate_.reset();
     state_ = State::Inactive;
     openedURLs_.clear();

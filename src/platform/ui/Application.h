@@ -105,7 +105,7 @@ public:
     bool openIncomingURL(const std::string& url, const std::string& sourceApplication = "",
                          const Json& annotation = Json());
 
-    // Back to the state of a fresh process (tests).
+    // Back to the state of a fresh process, shown alerts and sheets gone (tests).
     void reset();
 
 private:
