@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupRegistry.h"
-#include "platform/ui/Window.h"
 
 namespace platform {
 
@@ -50,6 +49,7 @@ void ActionSheet::setTitle(std::optional<std::string> title) {
     title_ = std::move(title);
     titleLabel_->setText(title_.value_or(""));
     setNeedsLayout();
+    fitToScreen();
 }
 
 int ActionSheet::addButtonWithTitle(const std::string& title) {
@@ -104,10 +104,16 @@ void ActionSheet::showInView(const std::shared_ptr<View>& view) {
     if (visible_) return;
     visible_ = true;
     shownInView_ = view;
-    auto window = PopupRegistry::add(std::static_pointer_cast<ActionSheet>(shared_from_this()));
-    Rect screen = window->bounds();
-    Size size = sizeThatFits({screen.width(), 0});
-    setFrame({0, screen.height() - size.height, screen.width(), size.height});
+    PopupRegistry::add(std::static_pointer_cast<ActionSheet>(shared_from_this()));
+    fitToScreen();
+}
+
+void ActionSheet::fitToScreen() {
+    auto screen = superview();
+    if (!visible_ || !screen) return;
+    Rect area = screen->bounds();
+    Size size = sizeThatFits({area.width(), 0});
+    setFrame({0, area.height() - size.height, area.width(), size.height});
     setNeedsLayout();
     layoutIfNeeded();
 }

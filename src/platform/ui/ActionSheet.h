@@ -78,6 +78,7 @@ public:
     void layoutSubviews() override;
 
 private:
+    void fitToScreen();
     void rebuildButtons();
     void finishDismissal(int index, bool animated, bool tellDelegate);
 

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
 
 namespace platform {
 
@@ -60,12 +59,14 @@ void AlertView::setTitle(std::optional<std::string> title) {
     title_ = std::move(title);
     titleLabel_->setText(title_.value_or(""));
     setNeedsLayout();
+    fitToScreen();
 }
 
 void AlertView::setMessage(std::optional<std::string> message) {
     message_ = std::move(message);
     messageLabel_->setText(message_.value_or(""));
     setNeedsLayout();
+    fitToScreen();
 }
 
 int AlertView::addButtonWithTitle(const std::string& title) {
@@ -136,10 +137,16 @@ void AlertView::rebuildButtons() {
 void AlertView::show() {
     if (visible_) return;
     visible_ = true;
-    auto window = PopupRegistry::add(std::static_pointer_cast<AlertView>(shared_from_this()));
+    PopupRegistry::add(std::static_pointer_cast<AlertView>(shared_from_this()));
+    fitToScreen();
+}
+
+void AlertView::fitToScreen() {
+    auto screen = superview();
+    if (!visible_ || !screen) return;
     Size size = sizeThatFits({kWidth, 0});
-    Rect screen = window->bounds();
-    setFrame({(screen.width() - size.width) / 2, (screen.height() - size.height) / 2, size.width, size.height});
+    Rect area = screen->bounds();
+    setFrame({(area.width() - size.width) / 2, (area.height() - size.height) / 2, size.width, size.height});
     setNeedsLayout();
     layoutIfNeeded();
 }

@@ -112,8 +112,10 @@ TEST_F(ActionSheetTest, AlertsAndSheetsShareOneOrderAndASheetCarriesViewsOfItsOw
     EXPECT_EQ(strip->frame(), (Rect{0, 10, 320, 210}));  // left where it was put
     EXPECT_GE(sheet->buttonAtIndex(0)->frame().minY(), strip->frame().maxY());
 
-    ActionSheet shortTitle(std::string("\n\n\n\n\n\n"), {}, std::string("取消"), std::nullopt);
-    EXPECT_LT(shortTitle.sizeThatFits({320, 0}).height, sheet->frame().height());
+    double tall = sheet->frame().height();
+    sheet->setTitle(std::string("\n\n\n\n\n\n"));  // a shown sheet fits its new title
+    EXPECT_LT(sheet->frame().height(), tall);
+    EXPECT_EQ(sheet->frame().maxY(), 568);
 }
 
 }  // namespace
