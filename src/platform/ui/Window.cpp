@@ -91,6 +91,20 @@ void Window::setHidden(bool hidden) {
 
 double Window::now() const { return RunLoop::main().now(); }
 
+void Window::scheduleLayout() {
+    if (!layoutTask_.expired()) return;
+    std::weak_ptr<View> weak = weak_from_this();
+    if (weak.expired()) return;
+    auto token = std::make_shared<int>(0);
+    layoutTask_ = token;
+    RunLoop::main().post([weak, token] {
+        auto self = std::static_pointer_cast<Window>(weak.lock());
+        if (!self) return;
+        self->layoutTask_.reset();
+        self->layoutIfNeeded();
+    });
+}
+
 // ---- First responder ----
 
 bool Window::setFirstResponder(View* view) {

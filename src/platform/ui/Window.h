@@ -45,6 +45,8 @@ public:
 
 private:
     friend class View;
+    // Lays the tree out on the next turn of the run loop, as the phone does before drawing.
+    void scheduleLayout();
     friend class GestureRecognizer;
     bool setFirstResponder(View* view);
     void dropFirstResponder(View* view);
@@ -56,6 +58,8 @@ private:
 
     std::shared_ptr<ViewController> rootViewController_;
     std::weak_ptr<View> firstResponder_;
+    // Alive while a layout pass is posted; expires if the run loop drops the task.
+    std::weak_ptr<void> layoutTask_;
     bool switchingResponder_ = false;
 
     // The current touch sequence.
