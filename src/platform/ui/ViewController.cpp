@@ -35,7 +35,9 @@ Rect screenBounds() {
 
 }  // namespace
 
-ViewController::ViewController() { liveControllers().insert(this); }
+ViewController::ViewController() {
+    liveControllers().insert(this);
+}
 
 ViewController::ViewController(std::string layoutName) : layoutName_(std::move(layoutName)) {
     liveControllers().insert(this);
@@ -61,9 +63,13 @@ std::string ViewController::className() const {
     return name;
 }
 
-void ViewController::bindings(LayoutBindings& b) { b.outlet("view", &ViewController::view_); }
+void ViewController::bindings(LayoutBindings& b) {
+    b.outlet("view", &ViewController::view_);
+}
 
-std::string ViewController::layoutName() const { return layoutName_.empty() ? className() : layoutName_; }
+std::string ViewController::layoutName() const {
+    return layoutName_.empty() ? className() : layoutName_;
+}
 
 std::shared_ptr<View> ViewController::view() {
     if (!view_ && !loadingView_) {
@@ -76,7 +82,9 @@ std::shared_ptr<View> ViewController::view() {
     return view_;
 }
 
-void ViewController::setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+void ViewController::setView(std::shared_ptr<View> view) {
+    view_ = std::move(view);
+}
 
 void ViewController::loadView() {
     std::string name = layoutName();
@@ -107,7 +115,9 @@ const std::shared_ptr<TabBarItem>& ViewController::tabBarItem() {
     return tabBarItem_;
 }
 
-void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) { tabBarItem_ = std::move(item); }
+void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+    tabBarItem_ = std::move(item);
+}
 
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
     if (!child || child.get() == this) return;

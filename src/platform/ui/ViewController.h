@@ -25,7 +25,7 @@ enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, 
 // not animated and TransitionCoordinator::kDuration (0.35 s) later on the main run loop's clock
 // when animated; the did-calls and completions come then.
 class ViewController : public std::enable_shared_from_this<ViewController>, public LayoutOwner {
-public:
+  public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     ViewController();
@@ -110,7 +110,7 @@ public:
     // didReceiveMemoryWarning on every live controller (the application's memory warning).
     static void sendMemoryWarningToAll();
 
-protected:
+  protected:
     // Whether this controller is on screen or coming on screen, so its children's changes show.
     bool isAppearanceActive() const {
         return appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing;
@@ -122,7 +122,7 @@ protected:
     void releaseChild(const std::shared_ptr<ViewController>& child);
     std::vector<std::shared_ptr<ViewController>>& mutableChildren() { return children_; }
 
-private:
+  private:
     friend class Window;
     // The topmost controller of this one's containment tree: the one that presents.
     std::shared_ptr<ViewController> presentationContext();
