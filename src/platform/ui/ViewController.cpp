@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <typeinfo>
 
 #include "platform/foundation/Device.h"
@@ -22,10 +22,15 @@ namespace platform {
 
 namespace {
 
-// Every live controller, for memory warnings.
-std::set<ViewController*>& liveControllers() {
-    static std::set<ViewController*> controllers;
+// Every live controller in creation order, for memory warnings.
+std::map<std::uint64_t, ViewController*>& liveControllers() {
+    static std::map<std::uint64_t, ViewController*> controllers;
     return controllers;
+}
+
+std::uint64_t nextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
 }
 
 Rect screenBounds() {
@@ -35,16 +40,17 @@ Rect screenBounds() {
 
 }  // namespace
 
-ViewController::ViewController() {
-    liveControllers().insert(this);
+ViewController::ViewController() : serial_(nextSerial()) {
+    liveControllers()[serial_] = this;
 }
 
-ViewController::ViewController(std::string layoutName) : layoutName_(std::move(layoutName)) {
-    liveControllers().insert(this);
+ViewController::ViewController(std::string layoutName)
+    : serial_(nextSerial()), layoutName_(std::move(layoutName)) {
+    liveControllers()[serial_] = this;
 }
 
 ViewController::~ViewController() {
-    liveControllers().erase(this);
+    liveControllers().erase(serial_);
     for (const auto& child : children_)
         if (child->parent_ == this) child->parent_ = nullptr;
 }
@@ -302,7 +308,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
 void ViewController::sendMemoryWarningToAll() {
     // Locked first: a warning may let other controllers go.
     std::vector<std::shared_ptr<ViewController>> controllers;
-    for (auto* c : liveControllers())
+    for (const auto& [serial, c] : liveControllers())
         if (auto strong = c->weak_from_this().lock()) controllers.push_back(std::move(strong));
     for (const auto& c : controllers) c->didReceiveMemoryWarning();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,11 +124,11 @@ class ViewController : public std::enable_shared_from_this<ViewController>, publ
     std::vector<std::shared_ptr<ViewController>>& mutableChildren() { return children_; }
 
   private:
-    friend class Window;
     // The topmost controller of this one's containment tree: the one that presents.
     std::shared_ptr<ViewController> presentationContext();
     void dismissPresented(bool animated, std::function<void()> completion);
 
+    std::uint64_t serial_;  // creation order, for memory warnings
     std::string layoutName_;
     std::shared_ptr<View> view_;
     bool loadingView_ = false;

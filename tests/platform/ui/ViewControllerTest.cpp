@@ -154,9 +154,7 @@ TEST_F(ModalTest, ReplacingTheWindowsRootMakesTheOldOneDisappear) {
 TEST_F(ModalTest, AMemoryWarningReachesEveryLiveScreen) {
     auto b = screen("B");
     Application::sharedApplication().receiveMemoryWarning();
-    auto lines = take(journal);
-    std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (Lines{"A memory warning", "B memory warning"}));
+    EXPECT_EQ(take(journal), (Lines{"A memory warning", "B memory warning"}));  // in creation order
 }
 
 // Layout-backed views
