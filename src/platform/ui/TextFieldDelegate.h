@@ -10,7 +10,7 @@ class TextField;
 
 // Every operation is optional: the defaults allow everything.
 class TextFieldDelegate {
-public:
+  public:
     virtual ~TextFieldDelegate() = default;
     virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
     virtual void textFieldDidBeginEditing(TextField&) {}

@@ -10,7 +10,7 @@ class TextView;
 
 // Every operation is optional: the defaults allow everything.
 class TextViewDelegate {
-public:
+  public:
     virtual ~TextViewDelegate() = default;
     virtual bool textViewShouldBeginEditing(TextView&) { return true; }
     virtual void textViewDidBeginEditing(TextView&) {}
