@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WebView.h"
 
 using namespace platform;
 
@@ -24,6 +25,7 @@ void resetPlatform() {
     UserDefaults::resetStandardUserDefaults();
     Device::current().reset();
     Application::sharedApplication().reset();
+    WebView::resetPageProvider();
 }
 
 }  // namespace
