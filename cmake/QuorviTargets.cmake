@@ -18,7 +18,16 @@ function(quorvi_test_executable name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quorvi_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set(libs)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib STREQUAL "quorvi_app")
+      # Screens and layouts register themselves from their own files.
+      list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,quorvi_app>")
+    else()
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE quorvi_test_support ${libs} GTest::gtest GTest::gmock)
   # One CTest entry per executable: a process start under the sanitizers costs
   # more than most tests, so tests share processes and executables run in parallel.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
