@@ -15,7 +15,8 @@ std::shared_ptr<MovieDetailInfo> MovieDetailInfo::movieDetailInfoWithDic(const J
     detail->detailcontent = readText(info, "detailcontent");
     // No stills is an empty list, not nothing.
     detail->carousel = Json::array();
-    if (Json carousel = readPlain(info, "carousel"); !carousel.is_null()) detail->carousel = std::move(carousel);
+    if (Json carousel = readPlain(info, "carousel"); !carousel.is_null())
+        detail->carousel = std::move(carousel);
     detail->dimensional = readText(info, "dimensional");
     detail->director = readText(info, "director");
     detail->movienum = readText(info, "movienum");

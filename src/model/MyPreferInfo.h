@@ -1,13 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/RecordReader.h"
+#include "model/RecordText.h"
 #include "platform/foundation/Json.h"
 
 namespace quorvi {
@@ -17,14 +16,9 @@ class CommentCategory;
 // One coupon or voucher that belongs to the user.
 class MyPreferInfo {
   public:
-    using Date = std::chrono::system_clock::time_point;
-
     static std::shared_ptr<MyPreferInfo> initWithDic(const platform::Json& dic);
     // The records under "info"; nothing when it holds no list.
     static RecordList<MyPreferInfo> preferListWithDic(const platform::Json& dic);
-
-    // "yyyy-MM-dd HH:mm:ss" in the device's time zone; nothing for any other text.
-    static std::optional<Date> dateOfText(std::string_view text);
 
     int productId = 0;
     std::optional<std::string> productName;  // 【merchant】description

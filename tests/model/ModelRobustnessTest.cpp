@@ -24,6 +24,7 @@
 #include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/MyPreferInfo.h"
+#include "model/OrderDetailInfo.h"
 #include "model/OrderInfo.h"
 #include "model/OrderListInfo.h"
 #include "model/PayOrderResult.h"
@@ -149,13 +150,21 @@ const char* const kKeys[] = {
 
 Json deepList(size_t depth) {
     Json value = Json::array();
-    for (size_t i = 0; i < depth; ++i) value = Json::array({std::move(value)});
+    for (size_t i = 0; i < depth; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(value));  // an initialiser list would copy every level
+        value = std::move(outer);
+    }
     return value;
 }
 
 Json deepObject(size_t depth) {
     Json value = Json::object();
-    for (size_t i = 0; i < depth; ++i) value = Json{{"info", std::move(value)}};
+    for (size_t i = 0; i < depth; ++i) {
+        Json outer = Json::object();
+        outer["info"] = std::move(value);
+        value = std::move(outer);
+    }
     return value;
 }
 
@@ -287,6 +296,14 @@ std::vector<std::pair<const char*, Check>> builders() {
                      EXPECT_EQ(voucher->latestUseDate->find(' '), std::string::npos) << w;
                  }
              }
+         }},
+        {"OrderDetailInfo",
+         [](const Json& a, const std::string& w) {
+             const auto order = OrderDetailInfo::orderDetailWithdic(a);
+             EXPECT_EQ(order != nullptr, a.is_object()) << w;
+             if (order && order->couponArray) expectUsableList(*order->couponArray, a, "coupon", w);
+             if (order && order->partnerArray) expectUsableList(*order->partnerArray, a, "partners", w);
+             expectUsableList(OrderDetailInfo::orderDetailArrayWithDic(a), a, "info", w);
          }},
         {"PayOrderResult", [](const Json& a, const std::string&) { PayOrderResult::initWithDic(a); }},
         {"MyPreferInfo",
@@ -444,29 +461,34 @@ TEST(ModelRobustnessTest, HugeListsAreWalkedWhole) {
 }
 
 TEST(ModelRobustnessTest, AbsurdlyDeepValuesDoNotReachTheRecords) {
-    // Far deeper than any answer; copying such a value would recurse once per level.
-    const Json deep = deepList(200000);
-    Json item = Json::object();
-    for (const char* key : {"ordermovieinfos", "carousel", "PartnerScore", "employeejobphotos",
-                            "partnerproductlist", "allowpointbuy"}) {
-        item[key] = deep;
-    }
-    const Json answer{{"info", item}};
+    // Far deeper than any answer; copying such a value would recurse once per level,
+    // so the test builds each one in place and never copies it.
+    const auto deepItem = [] {
+        const char* const keys[] = {"ordermovieinfos",   "carousel",           "PartnerScore",
+                                    "employeejobphotos", "partnerproductlist", "allowpointbuy"};
+        // All keys first: growing an object copies the values it already holds.
+        Json item = Json::object();
+        for (const char* key : keys) item[key] = nullptr;
+        for (const char* key : keys) item[key] = deepList(200000);
+        return item;
+    };
+    Json answer = Json::object();
+    answer["info"] = deepItem();
+    const Json item = deepItem();
 
-    EXPECT_NO_THROW({
-        const auto detail = MovieDetailInfo::movieDetailInfoWithDic(answer);
-        ASSERT_TRUE(detail);
-        EXPECT_EQ(detail->carousel, Json::array());
-    });
+    const auto movie = MovieDetailInfo::movieDetailInfoWithDic(answer);
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->carousel, Json::array());
     const auto cinema = MoviesPartnerList::moviesPartnerWithDic(item);
     ASSERT_TRUE(cinema);
     EXPECT_TRUE(cinema->PartnerScore.is_null());
     const auto stylist = ReserveHairManListInfo::initWithDic(item);
     ASSERT_TRUE(stylist);
-    EXPECT_TRUE(ReserveHairManListInfo::hairStyleProductsWithArray(stylist->hairStyleroductArray).empty());
+    EXPECT_TRUE(stylist->hairStyleroductArray.is_null());
     const auto detail = ReserveDetailInfo::initWithDic(item);
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->partnerProductList.is_null());
+    EXPECT_TRUE(detail->isScoreBuy.is_null());
 }
 
 // The holders have no behaviour; they only need to stay default-constructible.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderInfo.h"
 #include "model/OrderListInfo.h"
 
@@ -81,4 +82,21 @@ TEST(OrderInfoTest, ReadsARowOfThePaidList) {
     EXPECT_EQ(row.intsubcategory, 140);
     EXPECT_EQ(row.couponcount, 4);
     EXPECT_EQ(row.isEvaluated, 1);
+}
+
+TEST(OrderInfoTest, StandsInForADealRecord) {
+    const auto order = OrderInfo::initWithDic(Json::parse(
+        R"({"orderid": 1234, "productname": "【店】双人餐", "productid": 9, "sellingprice": 5})"));
+    const auto deal = GroupPurchaseDetailInfo::GroupPruchaseDetailInfoFromOrderInfo(order);
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(deal->productName, "【店】双人餐") << "the whole name, not split like an answer's";
+    EXPECT_EQ(deal->orderNumber, 1234);
+    EXPECT_EQ(deal->productId, 0);
+    EXPECT_FLOAT_EQ(deal->onlinePrice, 0);
+    EXPECT_FALSE(deal->tips);
+
+    const auto fresh = GroupPurchaseDetailInfo::GroupPruchaseDetailInfoFromOrderInfo(nullptr);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->productName);
+    EXPECT_EQ(fresh->orderNumber, 0);
 }
