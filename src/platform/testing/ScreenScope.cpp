@@ -7,9 +7,11 @@
 #include "platform/testing/By.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupRegistry.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -171,7 +173,9 @@ Rect ScreenScope::visibleRect(const View& view) const {
     if (!w) return {};
     Rect r = view.convertRectTo(view.bounds(), nullptr).intersection(w->bounds());
     for (auto a = view.superview(); a && a.get() != w; a = a->superview()) {
-        if (a->clipsToBounds()) r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
+        // Scroll views show only their bounds' part of the content, as on the phone.
+        if (a->clipsToBounds() || std::dynamic_pointer_cast<ScrollView>(a))
+            r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
     }
     return r;
 }
@@ -265,6 +269,18 @@ std::optional<std::string> ScreenScope::whyNotTappable(const View& view, Point* 
     if (view.isDescendantOfView(hit.get()))
         return "a touch at " + pointText(p) + " goes to " + describe(*hit) + ", which holds it";
     return "it is covered by " + describe(*hit) + " at " + pointText(p);
+}
+
+std::vector<std::string> ScreenScope::shownTexts(const View& view) {
+    std::vector<std::string> texts;
+    std::function<void(const View&)> step = [&](const View& v) {
+        if (v.isHidden() || v.alpha() < 0.01) return;
+        if (auto text = By::shownText(v); text && !text->empty()) texts.push_back(*text);
+        if (dynamic_cast<const Button*>(&v)) return;  // its title is its text
+        for (const auto& child : v.subviews()) step(*child);
+    };
+    step(view);
+    return texts;
 }
 
 std::string ScreenScope::quote(const std::string& text) {

@@ -57,6 +57,9 @@ class ScreenScope {
     // The part of the view on screen, in its window's coordinates; empty when none shows.
     Rect visibleRect(const View& view) const;
 
+    // The texts shown inside the view, in screen order (labels, button titles, field texts),
+    // leaving out what is hidden or transparent.
+    static std::vector<std::string> shownTexts(const View& view);
     // A short description: class, shown text, identifier ("Button \"登录\" #login").
     static std::string describe(const View& view);
     // Quotes text on one line: "a\nb" with the quote and backslash escaped.

@@ -19,6 +19,7 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -92,7 +93,8 @@ std::string barButton(const char* role, const std::shared_ptr<Button>& button) {
 }
 
 // Describes one view; returns the subviews still to walk (the parts it described itself left out).
-std::vector<std::shared_ptr<View>> describeView(const std::shared_ptr<View>& view, bool shows, Lines& out) {
+std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const std::shared_ptr<View>& view,
+                                                bool shows, Lines& out) {
     std::vector<std::shared_ptr<View>> rest = view->subviews();
     auto leaveOut = [&rest](const std::shared_ptr<View>& part) {
         if (part) std::erase(rest, part);
@@ -169,6 +171,20 @@ std::vector<std::shared_ptr<View>> describeView(const std::shared_ptr<View>& vie
         out.push_back(withId(line, *view));
         return {};
     }
+    if (auto table = std::dynamic_pointer_cast<TableView>(view)) {
+        // Rows in index order; their cells are read here, not walked.
+        for (const auto& cell : table->visibleCells()) {
+            leaveOut(cell);
+            auto indexPath = table->indexPathForCell(cell);
+            if (!shows || !indexPath || cell->isHidden() || scope.visibleRect(*cell).isEmpty()) continue;
+            std::string line = "row " + indexPath->description();
+            auto texts = ScreenScope::shownTexts(*cell);
+            for (size_t i = 0; i < texts.size(); ++i) line += (i ? " | " : " ") + q(texts[i]);
+            if (cell->isSelected()) line += " selected";
+            out.push_back(withId(line, *cell));
+        }
+        return rest;
+    }
     if (!shows) return rest;
     if (auto button = std::dynamic_pointer_cast<Button>(view)) {
         std::string line =
@@ -217,7 +233,7 @@ std::string ScreenText::describe(const ScreenScope& scope) {
         // What is hidden, transparent or beneath the top screen hides everything inside it.
         if (view->isHidden() || view->alpha() < 0.01 || scope.beneathTopScreen(*view)) return;
         bool shows = !scope.visibleRect(*view).isEmpty();
-        for (const auto& child : describeView(view, shows, out)) step(child);
+        for (const auto& child : describeView(scope, view, shows, out)) step(child);
     };
     for (const auto& w : scope.windows()) step(w);
 

@@ -12,9 +12,11 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupRegistry.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -82,6 +84,31 @@ void shownDescendants(const std::shared_ptr<View>& view, std::vector<std::shared
         out.push_back(child);
         shownDescendants(child, out);
     }
+}
+
+// "[0, 1] \"name\" | \"detail\"" for each row on screen.
+std::string listRows(const ScreenScope& scope, TableView& table) {
+    std::string out;
+    for (const auto& cell : table.visibleCells()) {
+        auto indexPath = table.indexPathForCell(cell);
+        if (!indexPath || scope.whyNotVisible(*cell)) continue;
+        out += "\n  " + indexPath->description();
+        auto texts = ScreenScope::shownTexts(*cell);
+        for (size_t i = 0; i < texts.size(); ++i) out += (i ? " | " : " ") + ScreenScope::quote(texts[i]);
+    }
+    return out.empty() ? " none" : out;
+}
+
+// The tables on screen, in screen order.
+std::vector<std::shared_ptr<TableView>> shownTables(const ScreenScope& scope) {
+    std::vector<std::shared_ptr<TableView>> tables;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (auto table = std::dynamic_pointer_cast<TableView>(v); table && !scope.whyNotVisible(*table))
+            tables.push_back(table);
+        return true;
+    });
+    return tables;
 }
 
 }  // namespace
@@ -307,6 +334,71 @@ void UiDriver::stroke(const ScreenScope& s, const std::shared_ptr<View>& view, S
             break;
     }
     view->window()->swipe(from, to);
+}
+
+void UiDriver::scroll(const By& by, Point offset) {
+    auto s = scope();
+    std::string action = "scroll " + by.description();
+    auto view = locate(s, by, action);
+    auto scrollView = std::dynamic_pointer_cast<ScrollView>(view);
+    if (!scrollView) fail(action, "it is " + ScreenScope::describe(*view) + ", not a scroll view");
+    if (auto why = s.whyNotTappable(*scrollView)) fail(action, *why);
+    if (!scrollView->dragTo(offset))
+        fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
+}
+
+void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                      const std::string& action) {
+    auto cell = table->cellForRowAtIndexPath(indexPath);
+    if (!cell || s.whyNotVisible(*cell))
+        fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
+                         listRows(s, *table));
+    if (auto why = s.whyNotTappable(*cell)) fail(action, "row " + indexPath.description() + ": " + *why);
+    if (!table->tapRowAtIndexPath(indexPath))
+        fail(action, "the table does not let row " + indexPath.description() + " be selected");
+}
+
+void UiDriver::chooseRow(IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "choose row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1)
+        fail(action, std::to_string(tables.size()) + " tables are on screen; say which with a By");
+    tapRow(s, tables.front(), indexPath, action);
+}
+
+void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "choose row " + indexPath.description() + " of " + by.description();
+    auto view = locate(s, by, action);
+    auto table = std::dynamic_pointer_cast<TableView>(view);
+    if (!table) fail(action, "it is " + ScreenScope::describe(*view) + ", not a table");
+    tapRow(s, table, indexPath, action);
+}
+
+void UiDriver::chooseRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "choose row " + ScreenScope::quote(text);
+    std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> matches;
+    std::string rows;
+    for (const auto& table : shownTables(s)) {
+        rows += listRows(s, *table);
+        for (const auto& cell : table->visibleCells()) {
+            auto indexPath = table->indexPathForCell(cell);
+            if (!indexPath || s.whyNotVisible(*cell)) continue;
+            auto texts = ScreenScope::shownTexts(*cell);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end())
+                matches.emplace_back(table, *indexPath);
+        }
+    }
+    if (matches.empty())
+        fail(action, "no row on screen shows it; the rows on screen are" + (rows.empty() ? " none" : rows));
+    if (matches.size() > 1) {
+        std::string list;
+        for (const auto& [table, indexPath] : matches) list += " " + indexPath.description();
+        fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; choose by index path");
+    }
+    tapRow(s, matches.front().first, matches.front().second, action);
 }
 
 void UiDriver::tapAlertButton(const std::string& title) {

@@ -8,11 +8,13 @@
 #include "platform/testing/By.h"
 #include "platform/testing/ScreenScope.h"
 #include "platform/testing/UiDriverError.h"
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/SwipeGestureRecognizer.h"
 
 namespace platform {
 
+class TableView;
 class View;
 class ViewController;
 class Window;
@@ -69,6 +71,15 @@ class UiDriver {
     void swipe(const By& by, SwipeDirection direction);
     void swipe(SwipeDirection direction);
 
+    // A finger drags the scroll view's content to the offset (ScrollView::dragTo), so the scroll
+    // view's own rules (bounces, paging) apply and its delegate hears the drag.
+    void scroll(const By& scrollView, Point offset);
+    // A finger on a row on screen: of the only table on screen, of the table found, or the row
+    // whose cell shows the text (exactly) in any table on screen.
+    void chooseRow(IndexPath indexPath);
+    void chooseRow(const By& table, IndexPath indexPath);
+    void chooseRow(const std::string& text);
+
     // The alert or action sheet on top.
     void tapAlertButton(const std::string& title);
     void tapAlertButton(int index);
@@ -95,6 +106,8 @@ class UiDriver {
     // The one view on screen that matches; fails naming the action.
     std::shared_ptr<View> locate(const ScreenScope& scope, const By& by, const std::string& action) const;
     void tapChecked(const ScreenScope& scope, const std::shared_ptr<View>& view, const std::string& action);
+    void tapRow(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                const std::string& action);
     void stroke(const ScreenScope& scope, const std::shared_ptr<View>& view, SwipeDirection direction,
                 const std::string& action);
     std::shared_ptr<View> startEditing(const ScreenScope& scope, const By& field, const std::string& action);

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 
@@ -72,9 +73,13 @@ void WebView::setPageProvider(PageProvider p) {
     provider() = std::move(p);
 }
 
-WebView::WebView() = default;
+WebView::WebView() : WebView(Rect{}) {}
 
-WebView::WebView(const Rect& frame) : View(frame) {}
+WebView::WebView(const Rect& frame) : View(frame) {
+    scrollView_ = std::make_shared<ScrollView>(bounds());
+    scrollView_->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+    addSubview(scrollView_);
+}
 
 WebView::~WebView() = default;
 

@@ -16,6 +16,8 @@ namespace platform {
 // webViewDidStartLoad on the next turn and webViewDidFinishLoad (or didFailLoadWithError) after it.
 // A link a finger follows in the page (tapLink) is asked about like any load, so the delegate can
 // take it over: that is how pages talk to the app.
+class ScrollView;
+
 class WebView : public View {
   public:
     // What the provider answers for an address: the page's HTML, or why it cannot be had.
@@ -57,6 +59,8 @@ class WebView : public View {
     std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
     const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
 
+    // The page scrolls in it; it fills the web view.
+    const std::shared_ptr<ScrollView>& scrollView() const { return scrollView_; }
     bool scalesPageToFit() const { return scalesPageToFit_; }
     void setScalesPageToFit(bool scales) { scalesPageToFit_ = scales; }
 
@@ -91,6 +95,7 @@ class WebView : public View {
     void finish(unsigned generation);
 
     std::weak_ptr<WebViewDelegate> delegate_;
+    std::shared_ptr<ScrollView> scrollView_;
     std::vector<Entry> history_;
     std::optional<size_t> current_;
     std::optional<Load> pending_;

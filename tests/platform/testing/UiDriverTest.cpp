@@ -16,6 +16,7 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TransitionCoordinator.h"
 #include "platform/ui/ViewController.h"
@@ -133,12 +134,30 @@ PLATFORM_LAYOUT(SampleLoginScreen, "SampleLoginScreen", b) {
     b.action(phone, "phoneChanged:", ControlEvents::EditingChanged);
 }
 
-// The second tab: a card that goes on with a left swipe.
-class SampleMoreScreen : public ViewController {
+// The second tab: a card that goes on with a left swipe, and a list of twenty shops.
+class SampleMoreScreen : public ViewController, public TableViewDataSource, public TableViewDelegate {
     PLATFORM_CLASS(SampleMoreScreen)
 
   public:
+    int numberOfRowsInSection(TableView&, int) override { return 20; }
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table,
+                                                         const IndexPath& indexPath) override {
+        auto cell = table.dequeueReusableCellWithIdentifier("shop");
+        if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "shop");
+        cell->textLabel()->setText("商户 " + std::to_string(indexPath.row));
+        cell->detailTextLabel()->setText(std::to_string(indexPath.row) + " km");
+        return cell;
+    }
+    void didSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+        chosen.push_back(indexPath);
+    }
+    void scrollViewWillBeginDragging(ScrollView&) override { ++drags; }
+
     void viewDidLoad() override {
+        list = std::make_shared<TableView>(Rect{0, 250, 320, 200});
+        list->setDataSource(sharedAs<TableViewDataSource>());
+        list->setDelegate(sharedAs<TableViewDelegate>());
+        view()->addSubview(list);
         auto settings = std::make_shared<Label>(Rect{20, 20, 280, 30});
         settings->setText("设置");
         view()->addSubview(settings);
@@ -152,7 +171,10 @@ class SampleMoreScreen : public ViewController {
     }
 
     std::shared_ptr<View> card;
+    std::shared_ptr<TableView> list;
+    std::vector<IndexPath> chosen;
     int leftSwipes = 0;
+    int drags = 0;
 };
 
 // A plain screen shown over everything.
@@ -477,6 +499,64 @@ TEST_F(UiDriverTest, TabsAreChosenByTitleOrIndexAndSwipesFollowTheirDirection) {
     home->setHidesBottomBarWhenPushed(true);
     nav->pushViewController(home, false);
     EXPECT_NE(failure([&] { driver.chooseTab(1); }).find("hidden"), std::string::npos);
+}
+
+TEST_F(UiDriverTest, RowsOnScreenAreReadChosenAndScrolledTo) {
+    driver.chooseTab("更多");
+    std::string text = driver.screenText();
+    // 200 points of 44-point rows: the fifth shows in part, the sixth not at all.
+    EXPECT_NE(text.find("row [0, 0] \"商户 0\" | \"0 km\"\nrow [0, 1] \"商户 1\" | \"1 km\"\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("row [0, 4] \"商户 4\" | \"4 km\"\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[0, 5]"), std::string::npos) << text;
+
+    driver.chooseRow("商户 2");
+    driver.chooseRow(IndexPath{0, 3});
+    EXPECT_EQ(more->chosen, (std::vector<IndexPath>{{0, 2}, {0, 3}}));
+    EXPECT_NE(driver.screenText().find("row [0, 3] \"商户 3\" | \"3 km\" selected\n"), std::string::npos);
+
+    std::string offScreen = failure([&] { driver.chooseRow(IndexPath{0, 12}); });
+    EXPECT_NE(
+        offScreen.find("choose row [0, 12]: row [0, 12] is not on screen; the rows on screen are\n  [0, 0] "
+                       "\"商户 0\" | \"0 km\""),
+        std::string::npos)
+        << offScreen;
+    EXPECT_NE(failure([&] { driver.chooseRow("商户 12"); }).find("no row on screen shows it"),
+              std::string::npos);
+
+    driver.scroll(By::className("TableView"), {0, 440});
+    EXPECT_EQ(more->drags, 1);
+    EXPECT_EQ(more->list->contentOffset(), (Point{0, 440}));
+    driver.chooseRow(By::className("TableView"), IndexPath{0, 12});
+    EXPECT_EQ(more->chosen.back(), (IndexPath{0, 12}));
+    EXPECT_FALSE(driver.exists(By::text("商户 2")));  // scrolled out above the table's top
+
+    // A scroll view shows only its bounds' part of the content.
+    auto scroller = std::make_shared<ScrollView>(Rect{0, 455, 320, 60});
+    scroller->setContentSize({320, 200});
+    auto extra = std::make_shared<Label>(Rect{0, 100, 320, 30});
+    extra->setText("更多内容");
+    scroller->addSubview(extra);
+    more->view()->addSubview(scroller);
+    std::string hidden = failure([&] { driver.find(By::text("更多内容")); });
+    EXPECT_NE(hidden.find("it is off screen"), std::string::npos) << hidden;
+    driver.scroll(By::className("ScrollView"), {0, 80});
+    EXPECT_EQ(driver.find(By::text("更多内容")), extra);
+
+    ProgressOverlay::showInView(more->view(), false);
+    EXPECT_NE(failure([&] {
+                  driver.chooseRow("商户 11");
+              }).find("row [0, 11]: it is covered by the progress overlay"),
+              std::string::npos);
+    EXPECT_NE(failure([&] {
+                  driver.scroll(By::className("TableView"), {0, 0});
+              }).find("covered by the progress overlay"),
+              std::string::npos);
+    EXPECT_NE(failure([&] {
+                  driver.scroll(By::identifier("card"), {0, 0});
+              }).find("not a scroll view"),
+              std::string::npos);
 }
 
 TEST_F(UiDriverTest, ToastsAndPagesReadAsText) {
