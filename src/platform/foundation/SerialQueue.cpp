@@ -1,0 +1,59 @@
+#include "platform/foundation/SerialQueue.h"
+
+#include <map>
+#include <memory>
+
+namespace platform {
+
+SerialQueue::SerialQueue(std::string name) : name_(std::move(name)), thread_([this] { loop(); }) {}
+
+SerialQueue::~SerialQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+SerialQueue& SerialQueue::shared(const std::string& name) {
+    static std::mutex mutex;
+    static auto* queues = new std::map<std::string, std::unique_ptr<SerialQueue>>();
+    std::lock_guard lock(mutex);
+    auto& queue = (*queues)[name];
+    if (!queue) queue = std::make_unique<SerialQueue>(name);
+    return *queue;
+}
+
+void SerialQueue::async(std::function<void()> task) {
+    if (!task) return;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    changed_.notify_all();
+}
+
+void SerialQueue::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return tasks_.empty() && !busy_; });
+}
+
+void SerialQueue::loop() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (tasks_.empty()) return;  // stopping with nothing left
+        std::function<void()> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace platform
