@@ -51,6 +51,7 @@ class RunLoop {
 
     // Seconds on the current clock.
     double now() const;
+    // Pending work keeps its due times across a switch: reset() first.
     void useVirtualClock();  // starts at 0
     void useSteadyClock();
     bool usesVirtualClock() const { return virtual_.load(); }

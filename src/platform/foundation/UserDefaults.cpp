@@ -145,6 +145,8 @@ std::optional<Json> UserDefaults::decodeFromFile(const Json& value) {
 }
 
 void UserDefaults::load() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) return;  // none yet, or something we must not move
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
     std::stringstream buffer;
@@ -152,7 +154,6 @@ void UserDefaults::load() {
     Json file = Json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
     if (!file.is_object()) {
         // Keep the unreadable file beside the new one rather than overwrite it.
-        std::error_code error;
         std::filesystem::rename(path_, path_ + ".corrupt", error);
         Log::line("UserDefaults: unreadable " + path_ + ", kept as .corrupt, starting empty");
         return;

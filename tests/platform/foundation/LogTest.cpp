@@ -1,0 +1,48 @@
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Log.h"
+#include "support/QuorviTest.h"
+
+using namespace platform;
+
+class LogTest : public QuorviTest {};
+
+namespace {
+int loggingLine = 0;
+void loadCategories() {
+    loggingLine = __LINE__ + 1;
+    QLOG("Response JSON is %s (%d)", "{}", 7);
+}
+}  // namespace
+
+TEST_F(LogTest, FormatsWithFunctionAndLineAndCapturesOnlyWhileAlive) {
+    Log::line("before");
+    std::vector<std::string> lines;
+    {
+        Log::Capture capture;
+        loadCategories();
+        QLOG("plain");
+        Log::line("as is");
+        lines = capture.lines();
+    }
+    Log::line("after");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "loadCategories [L" + std::to_string(loggingLine) + "] Response JSON is {} (7)");
+    EXPECT_EQ(lines[1].rfind("TestBody [L", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "as is");
+}
+
+TEST_F(LogTest, CapturesWholeLinesFromManyThreads) {
+    Log::Capture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+                Log::line("thread " + std::to_string(t) + " line " + std::to_string(i));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(capture.lines().size(), 200u);
+    EXPECT_TRUE(capture.contains("thread 3 line 49"));
+}
