@@ -38,16 +38,6 @@ OfferName splitOfferName(const std::string& name) {
     return split;
 }
 
-size_t utf16Length(std::string_view text) {
-    size_t units = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-        units += byte >= 0xF0 ? 2 : 1;        // four-byte sequences need a surrogate pair
-    }
-    return units;
-}
-
 std::string zeroFilled(const std::string& text, size_t length) {
     const size_t units = utf16Length(text);
     if (units >= length) return text;
