@@ -58,7 +58,7 @@ void AppContext::setHomeViewScoreValue(bool loggedIn) {
     for (const std::shared_ptr<HomeScoreView>& home : homeScreens_()) {
         if (!home) continue;
         if (loggedIn) {
-            if (isMobile_) home->setScoreLabelText("我的积分值/M值：" + scoreValue_.value_or("(null)"));
+            if (isMobile_) home->setScoreLabelText("我的积分值/M值：" + scoreValue_.value_or(""));
             home->setLoginLinkHidden(true);
         } else {
             home->setScoreLabelText("我的积分值/M值：");
