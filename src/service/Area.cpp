@@ -22,14 +22,18 @@ std::shared_ptr<Area>& instance() {
     return shared;
 }
 
-platform::UserDefaults& defaults() { return platform::UserDefaults::standardUserDefaults(); }
+platform::UserDefaults& defaults() {
+    return platform::UserDefaults::standardUserDefaults();
+}
 
 long long storedCode(const char* key, long long fallback) {
     long long code = defaults().integerForKey(key);
     return code == 0 ? fallback : code;
 }
 
-bool hasProvinceCode(CityInfo& city) { return !city.provinceCode().value_or("").empty(); }
+bool hasProvinceCode(CityInfo& city) {
+    return !city.provinceCode().value_or("").empty();
+}
 
 }  // namespace
 
@@ -41,7 +45,9 @@ std::shared_ptr<Area> Area::areaInfo() {
     return instance();
 }
 
-void Area::resetAreaInfo() { instance().reset(); }
+void Area::resetAreaInfo() {
+    instance().reset();
+}
 
 void Area::restore() {
     std::shared_ptr<DataSource> database = DataSource::sharedInstance();
@@ -50,7 +56,8 @@ void Area::restore() {
     // The restored city's own province keeps the two in agreement; the stored
     // province only stands in when the city does not name one.
     if (city_ && hasProvinceCode(*city_)) return;
-    setProvince(database->getProvinceWithProvinceId(std::to_string(storedCode(kProvinceKey, kDefaultProvince))));
+    setProvince(
+        database->getProvinceWithProvinceId(std::to_string(storedCode(kProvinceKey, kDefaultProvince))));
 }
 
 void Area::setCity(std::shared_ptr<CityInfo> city) {

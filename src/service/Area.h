@@ -11,7 +11,7 @@ class ProvinceInfo;
 // remembered across restarts in user defaults ("saving_city_code") and both
 // are restored from the local province and city database.
 class Area {
-public:
+  public:
     // The first call creates and restores the area.
     static std::shared_ptr<Area> areaInfo();
     // Forgets the area, as a restart does.
@@ -27,7 +27,7 @@ public:
     // Stores nothing.
     void setProvince(std::shared_ptr<ProvinceInfo> province) { province_ = std::move(province); }
 
-private:
+  private:
     Area() = default;
     void restore();
 

@@ -28,7 +28,9 @@ std::shared_ptr<CategoryManager> CategoryManager::categoryManager() {
     return instance();
 }
 
-void CategoryManager::resetCategoryManager() { instance().reset(); }
+void CategoryManager::resetCategoryManager() {
+    instance().reset();
+}
 
 void CategoryManager::loadCategoryData() {
     if (checkCategoryNeedUpdate()) {
@@ -38,7 +40,9 @@ void CategoryManager::loadCategoryData() {
     }
 }
 
-bool CategoryManager::checkCategoryNeedUpdate() const { return UpdateTime::needsUpdate(kTimeFile, kTimeKey); }
+bool CategoryManager::checkCategoryNeedUpdate() const {
+    return UpdateTime::needsUpdate(kTimeFile, kTimeKey);
+}
 
 void CategoryManager::getCategoryListFromNetwork() {
     std::shared_ptr<CategoryManager> self = shared_from_this();

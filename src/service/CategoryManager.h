@@ -16,7 +16,7 @@ class CategoryInfo;
 // that is at most 7 days old, else from "GetCategoryList". Every accepted
 // answer from the services posts "category_update_success".
 class CategoryManager : public std::enable_shared_from_this<CategoryManager> {
-public:
+  public:
     static constexpr const char* kAnswerFile = "cache_category_info.plist";
     static constexpr const char* kTimeFile = "cache_category_update_time.plist";
     static constexpr const char* kTimeKey = "category_update_time";
@@ -41,9 +41,10 @@ public:
     std::optional<std::string> getCategoryNameById(const std::string& categoryId) const;
     std::optional<std::string> getSubCategoryNameById(const std::string& categoryId) const;
     // The top category compares by integer value.
-    std::vector<std::shared_ptr<CategoryInfo>> getSubCategoryListByCategoryId(const std::string& categoryId) const;
+    std::vector<std::shared_ptr<CategoryInfo>> getSubCategoryListByCategoryId(
+        const std::string& categoryId) const;
 
-private:
+  private:
     CategoryManager() = default;
     void takeAnswer(const platform::Json& answer);
 

@@ -45,7 +45,9 @@ std::string intColumn(sqlite3_stmt* statement, int column) {
     return std::to_string(sqlite3_column_int(statement, column));
 }
 
-std::string codeValue(const std::string& code) { return std::to_string(intValueOfText(code)); }
+std::string codeValue(const std::string& code) {
+    return std::to_string(intValueOfText(code));
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void DataSource::resetSharedInstance() {
     instanceAllocated() = false;
 }
 
-DataSource::~DataSource() { closeDatabase(); }
+DataSource::~DataSource() {
+    closeDatabase();
+}
 
 void DataSource::init() {
     checkAndCreateDatabase();
@@ -89,7 +93,9 @@ void DataSource::init() {
     }
 }
 
-std::string DataSource::dataFilePath() const { return platform::Paths::documents() + "/" + kFileName; }
+std::string DataSource::dataFilePath() const {
+    return platform::Paths::documents() + "/" + kFileName;
+}
 
 void DataSource::checkAndCreateDatabase() {
     std::error_code error;
@@ -176,12 +182,13 @@ std::vector<std::shared_ptr<ProvinceInfo>> DataSource::getProvinceArray() {
 }
 
 std::shared_ptr<ProvinceInfo> DataSource::getProvinceWithProvinceId(const std::string& provinceCode) {
-    auto found =
-        provinces(prepare("select * from province where province_code = " + codeValue(provinceCode) + " ;"), true);
+    auto found = provinces(
+        prepare("select * from province where province_code = " + codeValue(provinceCode) + " ;"), true);
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<std::shared_ptr<CityInfo>> DataSource::getCityArrayWithProvinceId(const std::string& provinceCode) {
+std::vector<std::shared_ptr<CityInfo>> DataSource::getCityArrayWithProvinceId(
+    const std::string& provinceCode) {
     return cities(prepare("select * from city where province_code = " + codeValue(provinceCode)), false);
 }
 
@@ -206,7 +213,8 @@ std::shared_ptr<ProvinceInfo> DataSource::provinceInfoWithProvinceName(const std
     return found.empty() ? nullptr : found.front();
 }
 
-void DataSource::saveCityName(const std::string& cityName, const std::string& cityCode, const std::string& pCode) {
+void DataSource::saveCityName(const std::string& cityName, const std::string& cityCode,
+                              const std::string& pCode) {
     sqlite3_stmt* statement =
         prepare("insert into city (city_name, city_code, province_code, city_name_en) values (?, ?, ?, ?)");
     if (statement == nullptr) return;

@@ -16,7 +16,7 @@ class ProvinceInfo;
 // copied from the resources into the documents folder, opened, and kept open
 // for the life of the process.
 class DataSource {
-public:
+  public:
     // Created and opened on the first call.
     static std::shared_ptr<DataSource> sharedInstance();
     // A second allocation while the instance exists is a programming error: it
@@ -43,7 +43,7 @@ public:
     std::shared_ptr<ProvinceInfo> provinceInfoWithProvinceName(const std::string& provinceName);
     void saveCityName(const std::string& cityName, const std::string& cityCode, const std::string& pCode);
 
-private:
+  private:
     DataSource() = default;
 
     bool hasTables();

@@ -7,7 +7,7 @@ namespace quorvi {
 // The keys that describe the caller in many requests: "msisdn" (the logged-in
 // phone number, empty when logged out), "imei", "ua", "platform" and "source".
 class DeviceParameters {
-public:
+  public:
     static platform::Json parameters();
 };
 

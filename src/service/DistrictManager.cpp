@@ -28,7 +28,9 @@ std::optional<std::string> chosenCityCode() {
     return city ? city->cityCode() : std::nullopt;
 }
 
-std::string logText(const platform::Json& value) { return JsonWriter::write(value).value_or("(unwritable)"); }
+std::string logText(const platform::Json& value) {
+    return JsonWriter::write(value).value_or("(unwritable)");
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ std::shared_ptr<DistrictManager> DistrictManager::districtManager() {
     return instance();
 }
 
-void DistrictManager::resetDistrictManager() { instance().reset(); }
+void DistrictManager::resetDistrictManager() {
+    instance().reset();
+}
 
 void DistrictManager::loadDistrictData() {
     if (checkDistirctNeedUpdate()) {
@@ -50,7 +54,9 @@ void DistrictManager::loadDistrictData() {
     }
 }
 
-bool DistrictManager::checkDistirctNeedUpdate() const { return UpdateTime::needsUpdate(kTimeFile, kTimeKey); }
+bool DistrictManager::checkDistirctNeedUpdate() const {
+    return UpdateTime::needsUpdate(kTimeFile, kTimeKey);
+}
 
 void DistrictManager::getDistrictListFromNetwork() {
     std::optional<std::string> cityCode = chosenCityCode();
@@ -95,7 +101,8 @@ void DistrictManager::getDistrictListFromCache() {
     }
     RecordList<DistrictInfo> tree = DistrictInfo::districtListWithDic(*answer);
     if (!tree || tree->empty() ||
-        intValueOfText(tree->front()->parentId.value_or("")) != intValueOfText(chosenCityCode().value_or(""))) {
+        intValueOfText(tree->front()->parentId.value_or("")) !=
+            intValueOfText(chosenCityCode().value_or(""))) {
         getDistrictListFromNetwork();
         return;
     }
@@ -131,7 +138,8 @@ std::optional<std::string> DistrictManager::getBizzoneNameById(const std::string
     return name;
 }
 
-std::vector<std::shared_ptr<BizzoneInfo>> DistrictManager::getBizzoneListByDistrictId(const std::string& code) const {
+std::vector<std::shared_ptr<BizzoneInfo>> DistrictManager::getBizzoneListByDistrictId(
+    const std::string& code) const {
     const int wanted = intValueOfText(code);
     for (const auto& district : getDistrictList()) {
         if (intValueOfText(district->code.value_or("")) != wanted) continue;

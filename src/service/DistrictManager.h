@@ -18,7 +18,7 @@ class DistrictInfo;
 // else from "GetDistrictList". Every accepted answer from the services posts
 // "district_update_success".
 class DistrictManager : public std::enable_shared_from_this<DistrictManager> {
-public:
+  public:
     static constexpr const char* kAnswerFile = "cache_district_info.plist";
     static constexpr const char* kTimeFile = "cache_district_update_time.plist";
     static constexpr const char* kTimeKey = "district_update_time";
@@ -47,7 +47,7 @@ public:
     // The zones of the first district with that code.
     std::vector<std::shared_ptr<BizzoneInfo>> getBizzoneListByDistrictId(const std::string& code) const;
 
-private:
+  private:
     DistrictManager() = default;
     void takeAnswer(const platform::Json& answer);
 

@@ -13,8 +13,12 @@ std::shared_ptr<LoginInfo>& current() {
 
 }  // namespace
 
-std::shared_ptr<LoginInfo> LoginSession::loginInfo() { return current(); }
+std::shared_ptr<LoginInfo> LoginSession::loginInfo() {
+    return current();
+}
 
-void LoginSession::setLoginInfo(std::shared_ptr<LoginInfo> loginInfo) { current() = std::move(loginInfo); }
+void LoginSession::setLoginInfo(std::shared_ptr<LoginInfo> loginInfo) {
+    current() = std::move(loginInfo);
+}
 
 }  // namespace quorvi

@@ -10,7 +10,7 @@ class LoginInfo;
 // customer without knowing the application delegate, which exposes it as its
 // `loginInfo`. None means nobody is logged in. Main thread only.
 class LoginSession {
-public:
+  public:
     static std::shared_ptr<LoginInfo> loginInfo();
     static void setLoginInfo(std::shared_ptr<LoginInfo> loginInfo);
 };

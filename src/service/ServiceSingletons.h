@@ -6,7 +6,7 @@ namespace quorvi {
 // database, context, managers, current login), as a restart does; the next
 // use builds each afresh. For tests and the console.
 class ServiceSingletons {
-public:
+  public:
     static void reset();
 };
 

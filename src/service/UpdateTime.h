@@ -7,7 +7,7 @@ namespace quorvi {
 // The age of a cached answer: a cache file holding one dictionary whose key
 // gives the local time of the last load ("yyyy-MM-dd HH:mm:ss").
 class UpdateTime {
-public:
+  public:
     static constexpr double kMaximumAge = 604800;  // 7 days
 
     // True when the time is missing, unreadable, or more than 7 days old.

@@ -4,7 +4,9 @@
 
 namespace quorvi {
 
-std::shared_ptr<LoginInfo> AppDelegate::loginInfo() const { return LoginSession::loginInfo(); }
+std::shared_ptr<LoginInfo> AppDelegate::loginInfo() const {
+    return LoginSession::loginInfo();
+}
 
 void AppDelegate::setLoginInfo(std::shared_ptr<LoginInfo> loginInfo) {
     LoginSession::setLoginInfo(std::move(loginInfo));

@@ -12,7 +12,7 @@ class LoginInfo;
 // The object every screen reaches for the shared state: the login, the chosen
 // area and the two tree managers. Start-up fills the fields.
 class AppDelegate {
-public:
+  public:
     AppDelegate() = default;
     virtual ~AppDelegate() = default;
 
@@ -24,11 +24,15 @@ public:
     const std::shared_ptr<Area>& area() const { return area_; }
     void setArea(std::shared_ptr<Area> area) { area_ = std::move(area); }
     const std::shared_ptr<DistrictManager>& districtManager() const { return districtManager_; }
-    void setDistrictManager(std::shared_ptr<DistrictManager> manager) { districtManager_ = std::move(manager); }
+    void setDistrictManager(std::shared_ptr<DistrictManager> manager) {
+        districtManager_ = std::move(manager);
+    }
     const std::shared_ptr<CategoryManager>& categoryManager() const { return categoryManager_; }
-    void setCategoryManager(std::shared_ptr<CategoryManager> manager) { categoryManager_ = std::move(manager); }
+    void setCategoryManager(std::shared_ptr<CategoryManager> manager) {
+        categoryManager_ = std::move(manager);
+    }
 
-private:
+  private:
     std::shared_ptr<Area> area_;
     std::shared_ptr<DistrictManager> districtManager_;
     std::shared_ptr<CategoryManager> categoryManager_;

@@ -1,10 +1,9 @@
-#include "service/Area.h"
-
 #include <gtest/gtest.h>
 
 #include "model/CityInfo.h"
 #include "model/ProvinceInfo.h"
 #include "platform/foundation/UserDefaults.h"
+#include "service/Area.h"
 #include "service/DataSource.h"
 #include "service/SharedServicesTest.h"
 
@@ -15,7 +14,7 @@ using platform::UserDefaults;
 namespace {
 
 class AreaTest : public SharedServicesTest {
-protected:
+  protected:
     static std::string cityCode() {
         auto city = Area::areaInfo()->city();
         return city ? city->cityCode().value_or("-") : "none";
@@ -28,7 +27,8 @@ protected:
         return UserDefaults::standardUserDefaults().stringForKey(key);
     }
     static std::shared_ptr<CityInfo> serviceCity(const std::string& code, const std::string& name) {
-        auto cities = CityInfo::cityListWithDic(Json{{"info", Json::array({Json{{"citycode", code}, {"cityname", name}}})}});
+        auto cities = CityInfo::cityListWithDic(
+            Json{{"info", Json::array({Json{{"citycode", code}, {"cityname", name}}})}});
         return cities && !cities->empty() ? cities->front() : nullptr;
     }
 };
@@ -93,18 +93,19 @@ TEST_F(AreaTest, StoredCodesThatFindNothing) {
         std::string city;
         std::string province;
     } cases[] = {
-        {Json("abc"), std::nullopt, "00122001", "00122"},       // not a number: the default city
+        {Json("abc"), std::nullopt, "00122001", "00122"},  // not a number: the default city
         {Json(""), std::nullopt, "00122001", "00122"},
-        {Json(122005), std::nullopt, "00122005", "00122"},      // a number is read as well
-        {Json("00999999"), std::nullopt, "none", "00122"},      // no such city: none, home province
-        {Json("00999999"), Json("00117"), "none", "00117"},     // the stored province then counts
-        {Json("00122003"), Json("00117"), "00122003", "00122"}, // but never against the city's own
+        {Json(122005), std::nullopt, "00122005", "00122"},       // a number is read as well
+        {Json("00999999"), std::nullopt, "none", "00122"},       // no such city: none, home province
+        {Json("00999999"), Json("00117"), "none", "00117"},      // the stored province then counts
+        {Json("00122003"), Json("00117"), "00122003", "00122"},  // but never against the city's own
     };
     for (const Case& c : cases) {
         UserDefaults::standardUserDefaults().removeObjectForKey("saving_city_code");
         UserDefaults::standardUserDefaults().removeObjectForKey("saving_province_code");
         if (c.cityCode) UserDefaults::standardUserDefaults().setObject(*c.cityCode, "saving_city_code");
-        if (c.provinceCode) UserDefaults::standardUserDefaults().setObject(*c.provinceCode, "saving_province_code");
+        if (c.provinceCode)
+            UserDefaults::standardUserDefaults().setObject(*c.provinceCode, "saving_province_code");
         restart();
         EXPECT_EQ(cityCode(), c.city) << c.cityCode->dump();
         EXPECT_EQ(provinceCode(), c.province) << c.cityCode->dump();

@@ -1,5 +1,3 @@
-#include "service/CategoryManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "service/CacheUtil.h"
+#include "service/CategoryManager.h"
 #include "service/LoginSession.h"
 #include "service/ManagerTestSupport.h"
 
@@ -31,7 +30,7 @@ Json categoryAnswer() {
 }
 
 class CategoryManagerTest : public ManagerTest {
-protected:
+  protected:
     std::shared_ptr<CategoryManager> loadFromServices(const Json& answer = categoryAnswer()) {
         server.answerJson("GetCategoryList", answer);
         auto manager = CategoryManager::categoryManager();
@@ -64,7 +63,8 @@ TEST_F(CategoryManagerTest, WithoutACacheTheTreeComesFromTheServices) {
     EXPECT_EQ(CacheUtil::readCacheOfType(CategoryManager::kAnswerFile), categoryAnswer());
     auto time = CacheUtil::readCacheOfType(CategoryManager::kTimeFile);
     ASSERT_TRUE(time);
-    EXPECT_EQ(*time, (Json{{"category_update_time", "2015-06-01 20:00:00"}}));  // the virtual start, local time
+    EXPECT_EQ(*time,
+              (Json{{"category_update_time", "2015-06-01 20:00:00"}}));  // the virtual start, local time
 }
 
 TEST_F(CategoryManagerTest, LoggedInTheRequestCarriesThePhoneNumber) {
@@ -126,7 +126,8 @@ TEST_F(CategoryManagerTest, ADamagedOrEmptyCacheFallsBackToTheServices) {
         restart();
         CacheUtil::clearCacheOfType(CategoryManager::kAnswerFile);
         if (cached) std::ofstream(CacheUtil::documentPath() + "/" + CategoryManager::kAnswerFile) << cached;
-        CacheUtil::writeCache(Json{{"category_update_time", "2015-06-01 20:00:00"}}, CategoryManager::kTimeFile);
+        CacheUtil::writeCache(Json{{"category_update_time", "2015-06-01 20:00:00"}},
+                              CategoryManager::kTimeFile);
         size_t before = sent("GetCategoryList");
         CategoryManager::categoryManager();
         settle();
@@ -180,7 +181,7 @@ TEST_F(CategoryManagerTest, NameAndListLookups) {
     ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
 
     EXPECT_EQ(manager->getCategoryNameById("3"), "美容美发");
-    EXPECT_FALSE(manager->getCategoryNameById("03"));  // ids compare as texts
+    EXPECT_FALSE(manager->getCategoryNameById("03"));   // ids compare as texts
     EXPECT_FALSE(manager->getCategoryNameById("140"));  // top level only
     EXPECT_EQ(manager->getSubCategoryNameById("140"), "美发");
     EXPECT_EQ(manager->getSubCategoryNameById("142"), "美甲店");  // the last match

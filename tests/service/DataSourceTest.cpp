@@ -1,5 +1,3 @@
-#include "service/DataSource.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -12,6 +10,7 @@
 #include "model/CityInfo.h"
 #include "model/ProvinceInfo.h"
 #include "platform/foundation/Paths.h"
+#include "service/DataSource.h"
 #include "service/SharedServicesTest.h"
 
 using namespace quorvi;
@@ -19,7 +18,7 @@ using namespace quorvi;
 namespace {
 
 class DataSourceTest : public SharedServicesTest {
-protected:
+  protected:
     void TearDown() override {
         ::unsetenv("QUORVI_RESOURCES");
         SharedServicesTest::TearDown();
@@ -31,7 +30,8 @@ protected:
     static void makeDatabase(const std::string& path, const std::string& statements) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
 
@@ -58,7 +58,8 @@ TEST_F(DataSourceTest, FirstUseCopiesTheBundledDatabaseAndKeepsOneInstance) {
     EXPECT_TRUE(assertions.empty());
 
     EXPECT_EQ(DataSource::alloc(), nullptr);
-    EXPECT_EQ(assertions, std::vector<std::string>{"Attempted to allocate a second instance of a singleton."});
+    EXPECT_EQ(assertions,
+              std::vector<std::string>{"Attempted to allocate a second instance of a singleton."});
 }
 
 TEST_F(DataSourceTest, ShippedProvincesInNationalOrderWithTheHomeProvinceAt122) {
@@ -85,8 +86,8 @@ TEST_F(DataSourceTest, ShippedProvincesInNationalOrderWithTheHomeProvinceAt122) 
 
 TEST_F(DataSourceTest, HomeProvinceCitiesInTheirUsualOrder) {
     const std::vector<std::string> expected = {
-        "郑州市", "开封市", "洛阳市", "平顶山市", "安阳市", "鹤壁市", "新乡市", "焦作市", "濮阳市",
-        "许昌市", "漯河市", "三门峡市", "南阳市", "商丘市", "信阳市", "周口市", "驻马店市", "济源市"};
+        "郑州市", "开封市", "洛阳市",   "平顶山市", "安阳市", "鹤壁市", "新乡市", "焦作市",   "濮阳市",
+        "许昌市", "漯河市", "三门峡市", "南阳市",   "商丘市", "信阳市", "周口市", "驻马店市", "济源市"};
     // "122" and "00122" are the same code.
     for (const char* code : {"122", "00122"}) {
         auto cities = DataSource::sharedInstance()->getCityArrayWithProvinceId(code);
@@ -140,7 +141,8 @@ TEST_F(DataSourceTest, PinyinReadsPlaceNamesRight) {
 
     // Every name has a reading of plain lower-case letters.
     for (const auto& province : DataSource::sharedInstance()->getProvinceArray()) {
-        for (const auto& city : DataSource::sharedInstance()->getCityArrayWithProvinceId(province->provinceCode())) {
+        for (const auto& city :
+             DataSource::sharedInstance()->getCityArrayWithProvinceId(province->provinceCode())) {
             ASSERT_TRUE(city->cityPinyin) << *city->cityName;
             EXPECT_FALSE(city->cityPinyin->empty());
             for (char letter : *city->cityPinyin) EXPECT_TRUE(std::islower(letter)) << *city->cityName;
@@ -167,11 +169,11 @@ TEST_F(DataSourceTest, NameLookupsBindTheName) {
         const char* found;  // nullptr: nothing
     } cases[] = {
         {"郑州市", "郑州市"},
-        {"郑_市", "郑州市"},           // "_" is a wildcard
-        {"洛%", "洛阳市"},             // so is "%"
-        {"郑州", nullptr},             // the whole name must match
-        {"O'Hare", nullptr},           // a quote matches nothing and breaks nothing
-        {"x' or '1'='1", nullptr},     // text, never statement
+        {"郑_市", "郑州市"},        // "_" is a wildcard
+        {"洛%", "洛阳市"},          // so is "%"
+        {"郑州", nullptr},          // the whole name must match
+        {"O'Hare", nullptr},        // a quote matches nothing and breaks nothing
+        {"x' or '1'='1", nullptr},  // text, never statement
         {"", nullptr},
     };
     for (const Case& c : cases) {

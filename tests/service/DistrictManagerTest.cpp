@@ -1,5 +1,3 @@
-#include "service/DistrictManager.h"
-
 #include <gtest/gtest.h>
 
 #include "model/BizzoneInfo.h"
@@ -10,6 +8,7 @@
 #include "service/Area.h"
 #include "service/CacheUtil.h"
 #include "service/DataSource.h"
+#include "service/DistrictManager.h"
 #include "service/ManagerTestSupport.h"
 
 using namespace quorvi;
@@ -34,7 +33,7 @@ Json districtAnswer(const std::string& city) {
 }
 
 class DistrictManagerTest : public ManagerTest {
-protected:
+  protected:
     static void chooseCity(const std::string& code) {
         Area::areaInfo()->setCity(DataSource::sharedInstance()->getCityWithCityId(code));
     }

@@ -14,7 +14,7 @@
 // Manager tests: fresh services, the loopback server, and counts of the
 // notifications the managers post.
 class ManagerTest : public SharedServices<ServerTest> {
-protected:
+  protected:
     static constexpr double kDay = 86400;
 
     void SetUp() override {
@@ -41,6 +41,6 @@ protected:
 
     std::map<std::string, int> posted;
 
-private:
+  private:
     std::shared_ptr<int> observer_;
 };

@@ -11,12 +11,12 @@
 // are recorded instead of aborting. Base is QuorviTest or one derived from it.
 template <class Base>
 class SharedServices : public Base {
-protected:
+  protected:
     void SetUp() override {
         Base::SetUp();
         quorvi::ServiceSingletons::reset();
-        previousHandler_ =
-            quorvi::Assertion::setHandler([this](const std::string& message) { assertions.push_back(message); });
+        previousHandler_ = quorvi::Assertion::setHandler(
+            [this](const std::string& message) { assertions.push_back(message); });
     }
     void TearDown() override {
         quorvi::Assertion::setHandler(previousHandler_);
@@ -31,7 +31,7 @@ protected:
 
     std::vector<std::string> assertions;
 
-private:
+  private:
     quorvi::Assertion::Handler previousHandler_;
 };
 

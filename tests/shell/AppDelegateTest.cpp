@@ -1,11 +1,10 @@
-#include "shell/AppDelegate.h"
-
 #include <gtest/gtest.h>
 
 #include "model/LoginInfo.h"
 #include "platform/foundation/Json.h"
 #include "service/LoginSession.h"
 #include "service/ServiceSingletons.h"
+#include "shell/AppDelegate.h"
 #include "support/QuorviTest.h"
 
 using namespace quorvi;
@@ -13,7 +12,7 @@ using namespace quorvi;
 namespace {
 
 class AppDelegateTest : public QuorviTest {
-protected:
+  protected:
     void TearDown() override {
         ServiceSingletons::reset();
         QuorviTest::TearDown();
