@@ -1,5 +1,7 @@
 #include "model/RecordText.h"
 
+#include "platform/foundation/Utf16.h"
+
 #include <ctime>
 
 #include "model/RecordReader.h"
@@ -39,7 +41,7 @@ OfferName splitOfferName(const std::string& name) {
 }
 
 std::string zeroFilled(const std::string& text, size_t length) {
-    const size_t units = utf16Length(text);
+    const size_t units = platform::Utf16::length(text);
     if (units >= length) return text;
     return std::string(length - units, '0') + text;
 }

@@ -28,10 +28,6 @@ struct OfferName {
 };
 OfferName splitOfferName(const std::string& name);
 
-// Length in UTF-16 units, the way the phone counts characters (defined with the
-// string helpers of the service layer).
-size_t utf16Length(std::string_view text);
-
 // `text` with "0" put in front until it is `length` UTF-16 units long.
 std::string zeroFilled(const std::string& text, size_t length);
 

@@ -270,8 +270,8 @@ std::vector<std::pair<std::string, std::string>> APIClient::defaultHeaders() con
 
     const double scale = device.scale() > 0 ? device.scale() : 1.0;
     const std::string name = device.executableName().value_or(device.bundleIdentifier().value_or(""));
-    std::string userAgent = name + "/" + device.bundleVersion().value_or("") + " (" + device.model() + "; " +
-                            device.systemName() + " " + device.systemVersion() + "; Scale/" +
+    std::string userAgent = name + "/" + device.bundleVersion().value_or("") + " (" + device.model() + "; iOS " +
+                            device.systemVersion() + "; Scale/" +
                             formatScale(scale) + ")";
     return {{"Accept", "application/json"},
             {"Accept-Language", std::move(languages)},

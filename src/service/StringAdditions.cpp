@@ -1,5 +1,7 @@
 #include "service/StringAdditions.h"
 
+#include "platform/foundation/Utf16.h"
+
 #include <nettle/md5.h>
 
 #include <array>
@@ -137,14 +139,5 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
-size_t utf16Length(std::string_view text) {
-    size_t units = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0) != 0x80) ++units;  // every sequence start is one unit
-        if (c >= 0xF0) ++units;           // four-byte sequences need a surrogate pair
-    }
-    return units;
-}
 
 }  // namespace quorvi

@@ -32,7 +32,5 @@ bool isValidUTF8(std::string_view text);
 // is 0x80 or above; 0 when it is not well formed.
 size_t utf8SequenceLength(std::string_view text);
 
-// Number of UTF-16 code units of a UTF-8 text.
-size_t utf16Length(std::string_view text);
 
 }  // namespace quorvi

@@ -125,7 +125,7 @@ TEST_F(APIClientTest, SendsTheSignedFourFieldForm) {
 
     EXPECT_EQ(request->header("Accept"), "application/json");
     EXPECT_EQ(request->header("Accept-Language"), "zh-Hans, en, en-us;q=0.8");
-    EXPECT_EQ(request->header("User-Agent"), "Quorvi/27 (Phone; PhoneOS 8.1; Scale/2.00)");
+    EXPECT_EQ(request->header("User-Agent"), "Quorvi/27 (Phone; iOS 8.1; Scale/2.00)");
     EXPECT_EQ(request->header("Content-Type"), "application/x-www-form-urlencoded; charset=utf-8");
 
     EXPECT_TRUE(log.contains("params:{action = GetPartnerList; req = " + req));
@@ -152,7 +152,7 @@ TEST_F(APIClientTest, HeaderFactsFallBackSensibly) {
     device.setSystemVersion("9.3");
     const auto headers = APIClient::sharedClient().defaultHeaders();
     const std::map<std::string, std::string> byName(headers.begin(), headers.end());
-    EXPECT_EQ(byName.at("User-Agent"), "com.example.bundle/5 (Tablet; PhoneOS 9.3; Scale/1.00)");
+    EXPECT_EQ(byName.at("User-Agent"), "com.example.bundle/5 (Tablet; iOS 9.3; Scale/1.00)");
 }
 
 TEST_F(APIClientTest, EachActionGoesToItsService) {

@@ -40,12 +40,4 @@ TEST(FormPercentEscapeTest, KeepsOnlyLettersDigitsAndFiveMarks) {
     for (const auto& [input, expected] : cases) EXPECT_EQ(formPercentEscapedString(input), expected) << input;
 }
 
-TEST(Utf16LengthTest, CountsCodeUnits) {
-    EXPECT_EQ(utf16Length(""), 0u);
-    EXPECT_EQ(utf16Length("abc"), 3u);
-    EXPECT_EQ(utf16Length("中文"), 2u);              // 6 bytes
-    EXPECT_EQ(utf16Length("é"), 1u);                 // 2 bytes
-    EXPECT_EQ(utf16Length("\xF0\x9F\x98\x80"), 2u);  // surrogate pair
-}
-
 }  // namespace
