@@ -11,6 +11,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/kits/Kits.h"
 
 using namespace platform;
 
@@ -22,6 +23,7 @@ void resetPlatform() {
     NotificationCenter::defaultCenter().reset();
     UserDefaults::resetStandardUserDefaults();
     Device::current().reset();
+    Kits::resetAll();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "platform/kits/Kits.h"
+
+#include "platform/kits/Analytics.h"
+#include "platform/kits/ChatKit.h"
+#include "platform/kits/LocationController.h"
+#include "platform/kits/MapServicesController.h"
+#include "platform/kits/PushKit.h"
+#include "platform/kits/Reachability.h"
+#include "platform/kits/ShareKit.h"
+
+namespace platform {
+
+void Kits::resetAll() {
+    LocationController::reset();
+    MapServicesController::reset();
+    Reachability::shared().reset();
+    PushKit::shared().reset();
+    ShareKit::shared().reset();
+    Analytics::shared().reset();
+    ChatKit::shared().reset();
+}
+
+}  // namespace platform
