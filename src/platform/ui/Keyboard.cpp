@@ -1,0 +1,18 @@
+#include "platform/ui/Keyboard.h"
+
+namespace platform {
+
+Json Keyboard::rectToJson(const Rect& r) {
+    return Json{{"x", r.origin.x}, {"y", r.origin.y}, {"width", r.size.width}, {"height", r.size.height}};
+}
+
+Rect Keyboard::rectFromJson(const Json& v) {
+    if (!v.is_object()) return {};
+    auto num = [&](const char* k) {
+        auto it = v.find(k);
+        return it != v.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    return {num("x"), num("y"), num("width"), num("height")};
+}
+
+}  // namespace platform
