@@ -7,6 +7,8 @@
 #include "platform/kits/PushKit.h"
 #include "platform/kits/Reachability.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/kits/WebImageCache.h"
+#include "platform/kits/WebImageLoader.h"
 
 namespace platform {
 
@@ -18,6 +20,8 @@ void Kits::resetAll() {
     ShareKit::shared().reset();
     Analytics::shared().reset();
     ChatKit::shared().reset();
+    WebImageLoader::shared().reset();
+    WebImageCache::shared().clearMemory();
 }
 
 }  // namespace platform
