@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/Kits.h"
+#include "platform/ui/Application.h"
 
 using namespace platform;
 
@@ -23,6 +24,7 @@ void resetPlatform() {
     NotificationCenter::defaultCenter().reset();
     UserDefaults::resetStandardUserDefaults();
     Device::current().reset();
+    Application::sharedApplication().reset();
     Kits::resetAll();
 }
 

@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 
+
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kFamily = "WenQuanYi Micro Hei";
 constexpr size_t kCacheLimit = 20000;
@@ -134,3 +135,9 @@ int TextMeasure::lineCount(const std::string& text, const Font& font, double wid
 std::string TextMeasure::fontFile() { return engine().loaded ? kFontFile : ""; }
 
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig links its patterns by offsets, not pointers, so the leak checker takes every
+// pattern it (or the font map's matching thread) keeps for a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -265,7 +265,10 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
 
 // ---- Layout ----
 
-void View::setNeedsLayout() { needsLayout_ = true; }
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    if (Window* w = windowPtr()) w->scheduleLayout();
+}
 
 void View::layoutIfNeeded() {
     std::shared_ptr<View> keep = weak_from_this().lock();

@@ -9,6 +9,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/TransitionCoordinator.h"
+#include "platform/ui/ViewController.h"
 
 namespace platform {
 
@@ -43,7 +45,65 @@ bool Window::isKeyWindow() const { return keyWindowRef().lock().get() == this; }
 
 std::shared_ptr<Window> Window::keyWindow() { return keyWindowRef().lock(); }
 
+namespace {
+
+// What shows of a root screen: the screen itself or the last one presented over it.
+std::shared_ptr<ViewController> shownController(const std::shared_ptr<ViewController>& root) {
+    auto shown = root;
+    while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+    return shown;
+}
+
+}  // namespace
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+    if (controller == rootViewController_) return;
+    TransitionCoordinator::finishPending();
+    if (controller) controller->view();  // loaded before the old root's will-calls, as a push does
+    bool visible = !isHidden();
+    auto oldShown = shownController(rootViewController_);
+    for (auto c = rootViewController_; c; c = c->presentedViewController()) {
+        if (auto v = c->viewIfLoaded(); v && v->superview().get() == this) v->removeFromSuperview();
+    }
+    if (visible && oldShown) oldShown->beginAppearanceTransition(false, false);
+
+    rootViewController_ = std::move(controller);
+    auto newShown = shownController(rootViewController_);
+    if (rootViewController_) {
+        auto rootView = rootViewController_->view();
+        rootView->setFrame(bounds());
+        rootView->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+        insertSubview(rootView, 0);
+        if (visible) newShown->beginAppearanceTransition(true, false);
+    }
+    if (visible && oldShown) oldShown->endAppearanceTransition();
+    if (visible && newShown) newShown->endAppearanceTransition();
+}
+
+void Window::setHidden(bool hidden) {
+    bool changed = hidden != isHidden();
+    View::setHidden(hidden);
+    auto shown = shownController(rootViewController_);
+    if (!changed || !shown) return;
+    shown->beginAppearanceTransition(!hidden, false);
+    shown->endAppearanceTransition();
+}
+
 double Window::now() const { return RunLoop::main().now(); }
+
+void Window::scheduleLayout() {
+    if (!layoutTask_.expired()) return;
+    std::weak_ptr<View> weak = weak_from_this();
+    if (weak.expired()) return;
+    auto token = std::make_shared<int>(0);
+    layoutTask_ = token;
+    RunLoop::main().post([weak, token] {
+        auto self = std::static_pointer_cast<Window>(weak.lock());
+        if (!self) return;
+        self->layoutTask_.reset();
+        self->layoutIfNeeded();
+    });
+}
 
 // ---- First responder ----
 

@@ -8,6 +8,7 @@
 namespace platform {
 
 class GestureRecognizer;
+class ViewController;
 
 // The top of a view tree. Tracks its first responder and delivers the touches the driver makes.
 class Window : public View {
@@ -20,6 +21,13 @@ public:
     void makeKeyWindow();
     bool isKeyWindow() const;
     static std::shared_ptr<Window> keyWindow();
+
+    // The root screen: its view fills the window, below what else the window holds, and it
+    // appears while the window is visible (at once, not animated). Replacing it makes the old
+    // root (or what it presents) disappear.
+    const std::shared_ptr<ViewController>& rootViewController() const { return rootViewController_; }
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    void setHidden(bool hidden) override;
 
     std::shared_ptr<View> firstResponder() const { return firstResponder_.lock(); }
 
@@ -37,6 +45,8 @@ public:
 
 private:
     friend class View;
+    // Lays the tree out on the next turn of the run loop, as the phone does before drawing.
+    void scheduleLayout();
     friend class GestureRecognizer;
     bool setFirstResponder(View* view);
     void dropFirstResponder(View* view);
@@ -46,7 +56,10 @@ private:
     void endSequence();
     double now() const;
 
+    std::shared_ptr<ViewController> rootViewController_;
     std::weak_ptr<View> firstResponder_;
+    // Alive while a layout pass is posted; expires if the run loop drops the task.
+    std::weak_ptr<void> layoutTask_;
     bool switchingResponder_ = false;
 
     // The current touch sequence.

@@ -227,6 +227,27 @@ TEST_F(ViewTest, LayoutRunsOncePerRequestAndAutoresizes) {
     EXPECT_TRUE(root->needsLayout());
 }
 
+TEST_F(ViewTest, ViewsInAWindowAreLaidOutOnTheNextTurnOfTheRunLoop) {
+    auto window = std::make_shared<Window>();
+    auto hook = std::make_shared<HookView>(Rect{0, 0, 10, 10});
+    window->addSubview(hook);
+    EXPECT_EQ(hook->layouts, 0);
+    pump();
+    EXPECT_EQ(hook->layouts, 1);
+    hook->setFrame({0, 0, 20, 20});
+    hook->setFrame({0, 0, 30, 30});
+    pump();
+    EXPECT_EQ(hook->layouts, 2) << "requests in one turn make one pass";
+    pump();
+    EXPECT_EQ(hook->layouts, 2);
+
+    // Outside a window nothing happens until asked.
+    auto loose = std::make_shared<HookView>(Rect{0, 0, 10, 10});
+    loose->setNeedsLayout();
+    pump();
+    EXPECT_EQ(loose->layouts, 0);
+}
+
 TEST_F(ViewTest, ClassNameIsTheUnqualifiedDynamicType) {
     EXPECT_EQ(makeView({})->className(), "View");
     EXPECT_EQ(std::make_shared<HookView>(Rect{})->className(), "HookView");
