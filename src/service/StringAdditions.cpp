@@ -1,0 +1,137 @@
+#include "service/StringAdditions.h"
+
+#include <nettle/md5.h>
+
+#include <array>
+#include <cstring>
+
+namespace quorvi {
+
+namespace {
+
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+
+constexpr std::array<bool, 256> makeFormSafeTable() {
+    std::array<bool, 256> table{};
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = true;
+    for (char c : std::string_view("-_*',")) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+
+constexpr std::array<bool, 256> kFormSafe = makeFormSafeTable();
+
+}  // namespace
+
+std::optional<std::string> MD5String(std::string_view text) {
+    // The digest ends at the first zero byte, as the services compute it.
+    const size_t length = strnlen(text.data(), text.size());
+    if (length == 0) return std::nullopt;
+    md5_ctx context;
+    md5_init(&context);
+    md5_update(&context, length, reinterpret_cast<const uint8_t*>(text.data()));
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&context, MD5_DIGEST_SIZE, digest);
+    static constexpr char kLowerHex[] = "0123456789abcdef";
+    std::string hex(2 * MD5_DIGEST_SIZE, '0');
+    for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
+        hex[2 * i] = kLowerHex[digest[i] >> 4];
+        hex[2 * i + 1] = kLowerHex[digest[i] & 0xF];
+    }
+    return hex;
+}
+
+std::string URLEncodedString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == ' ') {
+            out.push_back('+');
+        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
+                   c == '-' || c == '_' || c == '~') {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kUpperHex[c >> 4]);
+            out.push_back(kUpperHex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
+void appendFormPercentEscaped(std::string& out, std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const char* runStart = p;
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (kFormSafe[c]) continue;
+        out.append(runStart, p);
+        const char escape[] = {'%', kUpperHex[c >> 4], kUpperHex[c & 0xF]};
+        out.append(escape, sizeof escape);
+        runStart = p + 1;
+    }
+    out.append(runStart, end);
+}
+
+std::string formPercentEscapedString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    appendFormPercentEscaped(out, text);
+    return out;
+}
+
+size_t utf8SequenceLength(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char c = p[0];
+    size_t length;
+    uint32_t codePoint;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+        codePoint = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        codePoint = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        codePoint = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (p[i] & 0x3F);
+    }
+    if (length == 3 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) return 0;
+    if (length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) return 0;
+    return length;
+}
+
+bool isValidUTF8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = utf8SequenceLength(text.substr(i));
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+size_t utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) != 0x80) ++units;  // every sequence start is one unit
+        if (c >= 0xF0) ++units;           // four-byte sequences need a surrogate pair
+    }
+    return units;
+}
+
+}  // namespace quorvi
