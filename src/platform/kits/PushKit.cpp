@@ -1,9 +1,9 @@
 #include "platform/kits/PushKit.h"
 
 #include <cstdio>
-#include <functional>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ void PushKit::setupWithOption(const Json& launchOptions) {
     setups_.push_back(launchOptions);
 }
 
-void PushKit::registerDeviceToken(const std::vector<uint8_t>& token) {
+void PushKit::registerDeviceToken(const std::string& token) {
     std::lock_guard lock(mutex_);
     token_ = token;
 }
@@ -47,28 +47,17 @@ std::vector<Json> PushKit::setupOptions() const {
     return setups_;
 }
 
-std::optional<std::vector<uint8_t>> PushKit::deviceToken() const {
+std::optional<std::string> PushKit::deviceToken() const {
     std::lock_guard lock(mutex_);
     return token_;
 }
 
-std::string PushKit::deviceTokenText() const {
-    std::lock_guard lock(mutex_);
-    std::string text;
-    if (!token_) return text;
-    char digits[3];
-    for (uint8_t byte : *token_) {
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        text += digits;
-    }
-    return text;
-}
-
 std::string PushKit::registrationID() const {
-    std::string token = deviceTokenText();
+    std::string token;
     {
         std::lock_guard lock(mutex_);
         if (setups_.empty() || !token_) return "";
+        token = *token_;
     }
     // A short stable id derived from the token (FNV-1a), as a service would assign.
     uint64_t hash = 1469598103934665603ull;
@@ -91,25 +80,9 @@ int PushKit::badge() const {
     return badge_;
 }
 
-void PushKit::setReceiver(Receiver receiver) {
-    std::lock_guard lock(mutex_);
-    receiver_ = std::move(receiver);
-}
-
-bool PushKit::deliverRemoteNotification(const Json& userInfo) {
-    {
-        std::lock_guard lock(mutex_);
-        if (!receiver_) return false;
-    }
-    RunLoop::main().post([this, userInfo] {
-        Receiver receiver;
-        {
-            std::lock_guard lock(mutex_);
-            receiver = receiver_;
-        }
-        if (receiver) receiver(userInfo);
-    });
-    return true;
+void PushKit::deliverRemoteNotification(const Json& userInfo) {
+    RunLoop::main().post(
+        [userInfo] { Application::sharedApplication().receiveRemoteNotification(userInfo); });
 }
 
 void PushKit::reset() {
@@ -119,7 +92,6 @@ void PushKit::reset() {
     token_.reset();
     handled_.clear();
     badge_ = 0;
-    receiver_ = nullptr;
 }
 
 }  // namespace platform

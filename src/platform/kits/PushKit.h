@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,17 +16,17 @@ constexpr int kPushTypeSound = 2;
 constexpr int kPushTypeAlert = 4;
 
 // The push service's kit, one for the process. It records what the app asks
-// and lets a test or the console deliver push payloads to the app.
+// and lets a test or the console send a push, which reaches the app the way
+// the system hands pushes over.
 class PushKit {
   public:
-    using Receiver = std::function<void(const Json& userInfo)>;
-
     static PushKit& shared();
 
     // The app's calls.
     void registerForRemoteNotificationTypes(int types);
     void setupWithOption(const Json& launchOptions);
-    void registerDeviceToken(const std::vector<uint8_t>& token);
+    // The token as the system gave it to the app.
+    void registerDeviceToken(const std::string& token);
     void handleRemoteNotification(const Json& userInfo);
     void setBadge(int badge);
     void resetBadge() { setBadge(0); }
@@ -35,21 +34,16 @@ class PushKit {
     // What was asked.
     std::vector<int> registeredTypes() const;
     std::vector<Json> setupOptions() const;  // one entry per setup call
-    std::optional<std::vector<uint8_t>> deviceToken() const;
-    // The token as lower-case hex, "" before one is registered.
-    std::string deviceTokenText() const;
+    std::optional<std::string> deviceToken() const;
     // The service's id for this device: made once the kit is set up and has a
     // token, "" before. The same token always gives the same id.
     std::string registrationID() const;
     std::vector<Json> handledNotifications() const;
     int badge() const;
 
-    // Where delivered pushes go: the app installs its receive handler here.
-    void setReceiver(Receiver receiver);
-    // Hands the payload to the receiver from the main loop; false when no
-    // receiver is installed (the push is then lost, as for an app that
-    // never listens).
-    bool deliverRemoteNotification(const Json& userInfo);
+    // A push arriving: from the main loop, the system hands the payload to the
+    // application (Application::receiveRemoteNotification).
+    void deliverRemoteNotification(const Json& userInfo);
 
     void reset();
 
@@ -59,10 +53,9 @@ class PushKit {
     mutable std::mutex mutex_;
     std::vector<int> types_;
     std::vector<Json> setups_;
-    std::optional<std::vector<uint8_t>> token_;
+    std::optional<std::string> token_;
     std::vector<Json> handled_;
     int badge_ = 0;
-    Receiver receiver_;
 };
 
 }  // namespace platform

@@ -1,9 +1,23 @@
+#include <memory>
 #include <vector>
 
 #include "platform/kits/PushKit.h"
+#include "platform/ui/Application.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
+
+namespace {
+
+struct App : ApplicationDelegate {
+    std::vector<Json> received;
+    void didReceiveRemoteNotification(Application&, const Json& userInfo) override {
+        received.push_back(userInfo);
+        PushKit::shared().handleRemoteNotification(userInfo);
+    }
+};
+
+}  // namespace
 
 class PushKitTest : public QuorviTest {
   protected:
@@ -12,32 +26,27 @@ class PushKitTest : public QuorviTest {
 
 TEST_F(PushKitTest, RegistrationIdNeedsSetupAndTokenAndFollowsTheToken) {
     EXPECT_EQ(kit.registrationID(), "");
-    kit.registerDeviceToken({0x0a, 0xbc, 0x00, 0xff});
-    EXPECT_EQ(kit.deviceTokenText(), "0abc00ff");
+    kit.registerDeviceToken("0abc00ff");
     EXPECT_EQ(kit.registrationID(), "") << "not set up yet";
 
     kit.setupWithOption(Json{{"Type", 2}});
     std::string id = kit.registrationID();
     EXPECT_EQ(id.size(), 18u);
     EXPECT_EQ(kit.registrationID(), id);
-    kit.registerDeviceToken({0x0a, 0xbc, 0x00, 0xfe});
+    kit.registerDeviceToken("0abc00fe");
     EXPECT_NE(kit.registrationID(), id);
     EXPECT_EQ(kit.setupOptions(), (std::vector<Json>{Json{{"Type", 2}}}));
 }
 
-TEST_F(PushKitTest, DeliveredPushReachesTheReceiverFromTheMainLoop) {
-    EXPECT_FALSE(kit.deliverRemoteNotification(Json{{"Type", 1}})) << "nobody listens";
+TEST_F(PushKitTest, SentPushReachesTheApplicationFromTheMainLoop) {
+    auto app = std::make_shared<App>();
+    Application::sharedApplication().setDelegate(app);
 
-    std::vector<Json> received;
-    kit.setReceiver([&](const Json& userInfo) {
-        received.push_back(userInfo);
-        kit.handleRemoteNotification(userInfo);
-    });
-    EXPECT_TRUE(kit.deliverRemoteNotification(Json{{"Type", 3}, {"Id", "77"}}));
-    EXPECT_TRUE(received.empty());
+    kit.deliverRemoteNotification(Json{{"Type", 3}, {"Id", "77"}});
+    EXPECT_TRUE(app->received.empty());
     pump();
-    EXPECT_EQ(received, std::vector<Json>{Json({{"Type", 3}, {"Id", "77"}})});
-    EXPECT_EQ(kit.handledNotifications(), received);
+    EXPECT_EQ(app->received, std::vector<Json>{Json({{"Type", 3}, {"Id", "77"}})});
+    EXPECT_EQ(kit.handledNotifications(), app->received);
 }
 
 TEST_F(PushKitTest, RecordsTypesAndBadge) {
