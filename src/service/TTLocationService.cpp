@@ -1,5 +1,7 @@
 #include "service/TTLocationService.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/foundation/Log.h"
@@ -28,6 +30,19 @@ std::shared_ptr<TTLocationService>& instance() {
 
 Location positionAt(double latitude, double longitude) {
     return Location{latitude, longitude, 0, platform::RunLoop::main().now()};
+}
+
+// A number, or a text that is wholly a number.
+std::optional<double> numberOf(const platform::Json& dictionary, const char* key) {
+    auto it = dictionary.find(key);
+    if (it == dictionary.end()) return std::nullopt;
+    if (it->is_number()) return it->get<double>();
+    if (!it->is_string()) return std::nullopt;
+    const std::string text = it->get<std::string>();
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 bool beginsWith(const std::string& text, const std::string& prefix) {
@@ -148,13 +163,11 @@ Location TTLocationService::defaultLocation() {
 std::optional<Location> TTLocationService::previousLocation() const {
     auto saved = platform::UserDefaults::standardUserDefaults().objectForKey(kSavedLocationKey);
     if (!saved || !saved->is_object()) return std::nullopt;
-    auto latitude = saved->find("latitude");
-    auto longitude = saved->find("longitude");
-    // A damaged entry counts as none rather than as a position at 0, 0.
-    if (latitude == saved->end() || longitude == saved->end() || !latitude->is_number() ||
-        !longitude->is_number())
-        return std::nullopt;
-    return positionAt(latitude->get<double>(), longitude->get<double>());
+    auto latitude = numberOf(*saved, "latitude");
+    auto longitude = numberOf(*saved, "longitude");
+    // A damaged entry counts as none rather than as a position at 0 degrees.
+    if (!latitude || !longitude) return std::nullopt;
+    return positionAt(*latitude, *longitude);
 }
 
 void TTLocationService::saveLocation(const Location& location) {

@@ -326,12 +326,16 @@ TEST_F(TTLocationServiceTest, ThereIsOnlyOneService) {
 }
 
 TEST_F(TTLocationServiceTest, ADamagedSavedFixCountsAsNone) {
-    for (const Json& damaged :
-         {Json("34.7,113.6"), Json{{"latitude", "34.7"}, {"longitude", 113.6}}, Json{{"latitude", 34.7}}}) {
-        UserDefaults::standardUserDefaults().setObject(damaged, "rulen.service.location");
+    auto& defaults = UserDefaults::standardUserDefaults();
+    for (const Json& damaged : {Json("34.7,113.6"), Json{{"latitude", "north"}, {"longitude", 113.6}},
+                                Json{{"latitude", 34.7}}, Json{{"latitude", true}, {"longitude", 113.6}}}) {
+        defaults.setObject(damaged, "rulen.service.location");
         EXPECT_FALSE(service->previousLocation()) << damaged.dump();
     }
     service->updateLocation();
     advance(10);
     EXPECT_EQ(coordinateOf(service->location()), kDefault);
+
+    defaults.setObject(Json{{"latitude", "34.75"}, {"longitude", 113.62}}, "rulen.service.location");
+    EXPECT_EQ(service->previousLocation()->coordinate(), (Coordinate{34.75, 113.62}));
 }
