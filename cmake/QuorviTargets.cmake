@@ -19,6 +19,9 @@ function(quorvi_test_executable name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE quorvi_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # One CTest entry per executable: a process start under the sanitizers costs
+  # more than most tests, so tests share processes and executables run in parallel.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

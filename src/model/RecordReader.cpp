@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace quorvi {
 
@@ -145,8 +147,30 @@ const Json* valueForKeyNotNull(const Json& dic, std::string_view key) {
     return nullptr;
 }
 
+bool nestsDeeperThan(const Json& value, size_t limit) {
+    if (!value.is_structured()) return false;
+    std::vector<std::pair<const Json*, size_t>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > limit) return true;
+        for (const Json& child : *node) {
+            if (child.is_structured()) pending.emplace_back(&child, depth + 1);
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// No answer of the services nests anywhere near this deep.
+constexpr size_t kPlainDepthLimit = 256;
+
+}  // namespace
+
 Json plainValue(const Json* value) {
-    return value == nullptr ? Json() : *value;
+    if (value == nullptr || nestsDeeperThan(*value, kPlainDepthLimit)) return Json();
+    return *value;
 }
 
 std::optional<std::string> textValue(const Json* value) {

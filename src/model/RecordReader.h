@@ -20,7 +20,8 @@ namespace quorvi {
 const platform::Json* valueForKeyNotNull(const platform::Json& dic, std::string_view key);
 
 // Conversions of what the reader returned.
-platform::Json plainValue(const platform::Json* value);             // a JSON null stands for nothing
+// A JSON null stands for nothing; a value nested absurdly deep reads as nothing.
+platform::Json plainValue(const platform::Json* value);
 std::optional<std::string> textValue(const platform::Json* value);  // a number gives its decimal text
 int32_t intValue(const platform::Json* value);
 float floatValue(const platform::Json* value);
@@ -39,6 +40,11 @@ bool boolValueOfText(std::string_view text);
 // Decimal text of a number value: integers without a fraction, others in their
 // shortest exact form.
 std::string decimalTextOfNumber(const platform::Json& number);
+
+// Whether `value` nests lists and objects more than `limit` levels deep; found
+// without recursion, so any value can be asked. Copying or writing out such a
+// value recurses once per level.
+bool nestsDeeperThan(const platform::Json& value, size_t limit);
 
 // Reader and conversion in one step, for the usual field.
 inline platform::Json readPlain(const platform::Json& dic, std::string_view key) {

@@ -1,8 +1,7 @@
 #include "model/ResponseState.h"
 
-#include <cstdio>
-
 #include "model/RecordReader.h"
+#include "model/RecordText.h"
 
 namespace quorvi {
 
@@ -10,7 +9,7 @@ std::shared_ptr<ResponseState> ResponseState::responseStateWithDic(const platfor
     auto state = std::make_shared<ResponseState>();
     state->responseCode = readBool(dic, "result") ? 1 : 0;
     state->responseMessage = readText(dic, "notice");
-    std::fprintf(stderr, "%s [L%d] responsecode =====%d\n", __func__, __LINE__, state->responseCode);
+    RECORD_LOG("responsecode =====" + std::to_string(state->responseCode));
     return state;
 }
 

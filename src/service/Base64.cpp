@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "platform/foundation/Base64.h"
+
 namespace quorvi {
 
 namespace {
 
+// Decoding is more lenient than the platform codec: "=" may stand anywhere.
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kInvalid = 127;
 
@@ -18,37 +21,6 @@ constexpr std::array<uint8_t, 256> makeDecodeTable() {
 
 constexpr std::array<uint8_t, 256> kDecode = makeDecodeTable();
 
-// Appends whole groups and the padded tail; spaceEvery60 adds the encryption's spaces.
-void encode(std::string& out, std::span<const uint8_t> bytes, bool spaceEvery60) {
-    const size_t fullGroups = bytes.size() / 3;
-    out.reserve(out.size() + (fullGroups + 1) * 4 + (spaceEvery60 ? fullGroups / 15 : 0));
-    const uint8_t* p = bytes.data();
-    for (size_t group = 1; group <= fullGroups; ++group, p += 3) {
-        const uint32_t v = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
-        const char quad[] = {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 0x3F], kAlphabet[(v >> 6) & 0x3F],
-                             kAlphabet[v & 0x3F]};
-        out.append(quad, 4);
-        if (spaceEvery60 && group % 15 == 0) out.push_back(' ');
-    }
-    switch (bytes.size() % 3) {
-        case 2: {
-            const uint32_t v = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8);
-            const char quad[] = {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 0x3F], kAlphabet[(v >> 6) & 0x3F],
-                                 '='};
-            out.append(quad, 4);
-            break;
-        }
-        case 1: {
-            const uint32_t v = uint32_t{p[0]} << 16;
-            const char quad[] = {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 0x3F], '=', '='};
-            out.append(quad, 4);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 bool isWhiteSpace(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -56,8 +28,13 @@ bool isWhiteSpace(unsigned char c) {
 }  // namespace
 
 std::string base64Encoding(std::span<const std::uint8_t> bytes) {
+    const std::string line = platform::Base64::encode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     std::string out;
-    encode(out, bytes, true);
+    out.reserve(line.size() + line.size() / 60);
+    for (size_t start = 0; start < line.size(); start += 60) {
+        out.append(line, start, 60);
+        if (start + 60 <= line.size()) out.push_back(' ');
+    }
     return out;
 }
 
@@ -101,9 +78,7 @@ std::optional<std::vector<std::uint8_t>> dataWithBase64EncodedString(std::option
 std::optional<std::string> base64StringFromData(std::optional<std::span<const std::uint8_t>> data,
                                                 std::int32_t /*length*/) {
     if (!data) return std::nullopt;
-    std::string out;
-    encode(out, *data, false);
-    return out;
+    return platform::Base64::encode(std::vector<uint8_t>(data->begin(), data->end()));
 }
 
 }  // namespace quorvi

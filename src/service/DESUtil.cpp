@@ -4,6 +4,7 @@
 #include "platform/foundation/Log.h"
 #include "service/DESCipher.h"
 #include "service/StringAdditions.h"
+#include "platform/foundation/Utf16.h"
 
 namespace quorvi {
 
@@ -20,7 +21,7 @@ DESCipher::View bytesOf(std::string_view text) {
 }  // namespace
 
 std::string DESUtil::encrypt(std::string_view text) {
-    const auto input = bytesOf(text).first(utf16Length(text));
+    const auto input = bytesOf(text).first(platform::Utf16::length(text));
     const std::string result =
         platform::Base64::encode(DESCipher::encryptECB(bytesOf(kFixedKey).first(8), input));
     QLOG("result:%s", result.c_str());

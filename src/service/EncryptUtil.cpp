@@ -3,6 +3,7 @@
 #include "service/Base64.h"
 #include "service/DESCipher.h"
 #include "service/StringAdditions.h"
+#include "platform/foundation/Utf16.h"
 
 namespace quorvi {
 
@@ -22,7 +23,7 @@ std::optional<std::string> EncryptUtil::encryptUseDES(std::string_view plainText
     if (key.size() < kKeySize) return std::nullopt;
     // Cut to the UTF-16 length: a non-ASCII text loses its tail, and the stored
     // passwords and the services depend on exactly these bytes.
-    const auto input = bytesOf(plainText).first(utf16Length(plainText));
+    const auto input = bytesOf(plainText).first(platform::Utf16::length(plainText));
     if (input.size() >= kOutputArea) return std::nullopt;
     const auto keyBytes = bytesOf(key).first(kKeySize);
     return base64Encoding(DESCipher::encryptCBC(keyBytes, keyBytes, input));

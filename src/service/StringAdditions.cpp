@@ -1,5 +1,7 @@
 #include "service/StringAdditions.h"
 
+#include "platform/foundation/Utf16.h"
+
 #include <nettle/md5.h>
 
 #include <array>
@@ -24,13 +26,18 @@ constexpr std::array<bool, 256> kFormSafe = makeFormSafeTable();
 
 }  // namespace
 
-std::optional<std::string> MD5String(std::string_view text) {
-    // The digest ends at the first zero byte, as the services compute it.
-    const size_t length = strnlen(text.data(), text.size());
-    if (length == 0) return std::nullopt;
+std::optional<std::string> MD5String(std::initializer_list<std::string_view> parts) {
     md5_ctx context;
     md5_init(&context);
-    md5_update(&context, length, reinterpret_cast<const uint8_t*>(text.data()));
+    size_t total = 0;
+    for (const std::string_view part : parts) {
+        // The digest ends at the first zero byte, as the services compute it.
+        const size_t length = strnlen(part.data(), part.size());
+        md5_update(&context, length, reinterpret_cast<const uint8_t*>(part.data()));
+        total += length;
+        if (length < part.size()) break;
+    }
+    if (total == 0) return std::nullopt;
     uint8_t digest[MD5_DIGEST_SIZE];
     md5_digest(&context, MD5_DIGEST_SIZE, digest);
     static constexpr char kLowerHex[] = "0123456789abcdef";
@@ -40,6 +47,10 @@ std::optional<std::string> MD5String(std::string_view text) {
         hex[2 * i + 1] = kLowerHex[digest[i] & 0xF];
     }
     return hex;
+}
+
+std::optional<std::string> MD5String(std::string_view text) {
+    return MD5String({text});
 }
 
 std::string URLEncodedString(std::string_view text) {
@@ -62,18 +73,22 @@ std::string URLEncodedString(std::string_view text) {
 }
 
 void appendFormPercentEscaped(std::string& out, std::string_view text) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    const char* runStart = p;
-    for (; p < end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (kFormSafe[c]) continue;
-        out.append(runStart, p);
-        const char escape[] = {'%', kUpperHex[c >> 4], kUpperHex[c & 0xF]};
-        out.append(escape, sizeof escape);
-        runStart = p + 1;
+    // Written through a pointer into room for the worst case (every byte escaped).
+    const size_t start = out.size();
+    out.resize(start + text.size() * 3);
+    char* write = out.data() + start;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (kFormSafe[c]) {
+            *write++ = ch;
+        } else {
+            write[0] = '%';
+            write[1] = kUpperHex[c >> 4];
+            write[2] = kUpperHex[c & 0xF];
+            write += 3;
+        }
     }
-    out.append(runStart, end);
+    out.resize(static_cast<size_t>(write - out.data()));
 }
 
 std::string formPercentEscapedString(std::string_view text) {
@@ -124,14 +139,5 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
-size_t utf16Length(std::string_view text) {
-    size_t units = 0;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0) != 0x80) ++units;  // every sequence start is one unit
-        if (c >= 0xF0) ++units;           // four-byte sequences need a surrogate pair
-    }
-    return units;
-}
 
 }  // namespace quorvi

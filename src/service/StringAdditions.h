@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace quorvi {
 // Lower-case hexadecimal MD5 of the text's UTF-8 bytes, up to the first zero
 // byte; none for an empty text. Signs every request.
 std::optional<std::string> MD5String(std::string_view text);
+// MD5String of the parts joined, without building the joined text.
+std::optional<std::string> MD5String(std::initializer_list<std::string_view> parts);
 
 // Query-style escaping: a space becomes "+"; letters, digits and . - _ ~ stay;
 // every other byte becomes %XX (upper-case hexadecimal).
@@ -29,7 +32,5 @@ bool isValidUTF8(std::string_view text);
 // is 0x80 or above; 0 when it is not well formed.
 size_t utf8SequenceLength(std::string_view text);
 
-// Number of UTF-16 code units of a UTF-8 text.
-size_t utf16Length(std::string_view text);
 
 }  // namespace quorvi

@@ -157,6 +157,17 @@ TEST(RecordReaderTest, TextAndPlainKeepKinds) {
     EXPECT_EQ(readPlain(answer, "l"), answer["l"]);
     EXPECT_FLOAT_EQ(readFloat(answer, "s"), 1.5f);
     EXPECT_EQ(readTruncatedFloat(answer, "n"), 1);
+
+    // Copying a value recurses once per level, so absurd nesting reads as nothing.
+    const auto nested = [](size_t depth) {
+        return Json::parse(std::string(depth, '[') + std::string(depth, ']'));
+    };
+    const Json shallow = nested(200);
+    const Json deep = nested(100000);
+    EXPECT_TRUE(plainValue(&shallow).is_array());
+    EXPECT_TRUE(plainValue(&deep).is_null());
+    EXPECT_FALSE(nestsDeeperThan(shallow, 200));
+    EXPECT_TRUE(nestsDeeperThan(shallow, 199));
 }
 
 TEST(RecordReaderTest, ListBuilderWalk) {

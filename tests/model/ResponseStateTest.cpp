@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ResponseState.h"
+#include "platform/foundation/Log.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -54,4 +55,11 @@ TEST(ResponseStateTest, NoticeIsKeptAsSent) {
         EXPECT_EQ(ResponseState::responseStateWithDic(Json::parse(c.answer))->responseMessage, c.message)
             << c.answer;
     }
+}
+
+TEST(ResponseStateTest, WritesTheCodeToTheConsole) {
+    platform::Log::Capture capture;
+    ResponseState::responseStateWithDic(Json::parse(R"({"result":"true"})"));
+    EXPECT_TRUE(capture.contains("responseStateWithDic [L"));
+    EXPECT_TRUE(capture.contains("] responsecode =====1"));
 }

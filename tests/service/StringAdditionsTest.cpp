@@ -13,6 +13,10 @@ TEST(MD5StringTest, DigestsUtf8BytesAsLowerCaseHex) {
     // The digest stops at an embedded zero byte, as the services compute it.
     EXPECT_EQ(MD5String(std::string_view("abc\0def", 7)), MD5String("abc"));
     EXPECT_FALSE(MD5String(std::string_view("\0abc", 4)).has_value());
+    // In parts, as the request signing uses it: the same digest as the joined text.
+    EXPECT_EQ(MD5String({"a", "", "bc"}), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5String({std::string_view("ab\0x", 4), "c"}), MD5String("ab"));
+    EXPECT_FALSE(MD5String({"", ""}).has_value());
 }
 
 TEST(URLEncodedStringTest, EscapesQueryStyle) {
@@ -34,14 +38,6 @@ TEST(FormPercentEscapeTest, KeepsOnlyLettersDigitsAndFiveMarks) {
         {"AZaz09", "AZaz09"},
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(formPercentEscapedString(input), expected) << input;
-}
-
-TEST(Utf16LengthTest, CountsCodeUnits) {
-    EXPECT_EQ(utf16Length(""), 0u);
-    EXPECT_EQ(utf16Length("abc"), 3u);
-    EXPECT_EQ(utf16Length("中文"), 2u);              // 6 bytes
-    EXPECT_EQ(utf16Length("é"), 1u);                 // 2 bytes
-    EXPECT_EQ(utf16Length("\xF0\x9F\x98\x80"), 2u);  // surrogate pair
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ ProgressOverlay::ProgressOverlay(const std::shared_ptr<View>& view) : View(view 
     addSubview(box_);
 }
 
-std::shared_ptr<ProgressOverlay> ProgressOverlay::showInView(const std::shared_ptr<View>& view, bool animated) {
+std::shared_ptr<ProgressOverlay> ProgressOverlay::showInView(const std::shared_ptr<View>& view,
+                                                             bool animated) {
     if (!view) return nullptr;
     auto overlay = std::make_shared<ProgressOverlay>(view);
     view->addSubview(overlay);
@@ -146,13 +147,15 @@ void ProgressOverlay::layoutSubviews() {
     }
     width = std::min(width, std::max(0.0, bounds().width() - 4 * kBoxPadding));
     Size box{width + 2 * kBoxPadding, std::max(kMinBoxSide, height + 2 * kBoxPadding)};
-    box_->setFrame({(bounds().width() - box.width) / 2, (bounds().height() - box.height) / 2, box.width, box.height});
+    box_->setFrame(
+        {(bounds().width() - box.width) / 2, (bounds().height() - box.height) / 2, box.width, box.height});
 
     double y = (box.height - height) / 2;
     if (mode_ != Mode::Text) {
         double side = customView_ ? customView_->frame().height() : kIndicatorSide;
         if (customView_)
-            customView_->setFrame({(box.width - customView_->frame().width()) / 2, y, customView_->frame().width(), side});
+            customView_->setFrame(
+                {(box.width - customView_->frame().width()) / 2, y, customView_->frame().width(), side});
         y += side + kGap;
     }
     for (const auto& label : {label_, detailsLabel_}) {

@@ -12,7 +12,7 @@ class Label;
 class ProgressOverlay;
 
 class ProgressOverlayDelegate {
-public:
+  public:
     virtual ~ProgressOverlayDelegate() = default;
     // The overlay has finished hiding.
     virtual void hudWasHidden(ProgressOverlay& /*overlay*/) {}
@@ -23,7 +23,7 @@ public:
 // kAnimationDuration on the main run loop's clock when animated; the overlay stops swallowing
 // taps at once and, when asked, leaves its view at the end.
 class ProgressOverlay : public View {
-public:
+  public:
     enum class Mode { Indeterminate, Determinate, AnnularDeterminate, CustomView, Text };
     static constexpr double kAnimationDuration = 0.3;
 
@@ -71,7 +71,7 @@ public:
     void touchesEnded(const Touches&) override {}
     void touchesCancelled(const Touches&) override {}
 
-private:
+  private:
     void finishHiding();
 
     std::optional<std::string> labelText_;

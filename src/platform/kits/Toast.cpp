@@ -34,8 +34,8 @@ Toast::Toast(std::string text, double duration, Position position)
     addSubview(label_);
 }
 
-std::shared_ptr<Toast> Toast::show(const std::shared_ptr<View>& view, const std::string& text, double duration,
-                                   Position position) {
+std::shared_ptr<Toast> Toast::show(const std::shared_ptr<View>& view, const std::string& text,
+                                   double duration, Position position) {
     if (!view) return nullptr;
     auto toast = std::make_shared<Toast>(text, duration, position);
     Rect area = view->bounds();

@@ -14,15 +14,15 @@ class Label;
 // the toasts on screen with visibleToasts() until their time has passed on the main run loop's
 // clock.
 class Toast : public View {
-public:
+  public:
     enum class Position { Top, Center, Bottom };
     static constexpr double kMargin = 20;
 
     Toast(std::string text, double duration, Position position);
 
     // Adds a toast to the view and takes it away `duration` seconds later.
-    static std::shared_ptr<Toast> show(const std::shared_ptr<View>& view, const std::string& text, double duration,
-                                       Position position = Position::Bottom);
+    static std::shared_ptr<Toast> show(const std::shared_ptr<View>& view, const std::string& text,
+                                       double duration, Position position = Position::Bottom);
     // The toasts on screen, first shown first.
     static std::vector<std::shared_ptr<Toast>> visibleToasts();
 
@@ -31,7 +31,7 @@ public:
     Position position() const { return position_; }
     const std::shared_ptr<Label>& label() const { return label_; }
 
-private:
+  private:
     std::string text_;
     double duration_;
     Position position_;

@@ -34,7 +34,8 @@ ActionSheet::ActionSheet() : View(Rect{0, 0, Device::current().screenSize().widt
 
 ActionSheet::ActionSheet(std::optional<std::string> title, std::weak_ptr<ActionSheetDelegate> delegate,
                          std::optional<std::string> cancelButtonTitle,
-                         std::optional<std::string> destructiveButtonTitle, std::vector<std::string> otherButtonTitles)
+                         std::optional<std::string> destructiveButtonTitle,
+                         std::vector<std::string> otherButtonTitles)
     : ActionSheet() {
     setTitle(std::move(title));
     delegate_ = std::move(delegate);
@@ -132,9 +133,13 @@ bool ActionSheet::tapButtonTitled(const std::string& title) {
     return true;
 }
 
-void ActionSheet::dismissWithClickedButtonIndex(int index, bool animated) { finishDismissal(index, animated, true); }
+void ActionSheet::dismissWithClickedButtonIndex(int index, bool animated) {
+    finishDismissal(index, animated, true);
+}
 
-void ActionSheet::dismiss() { finishDismissal(-1, false, false); }
+void ActionSheet::dismiss() {
+    finishDismissal(-1, false, false);
+}
 
 void ActionSheet::finishDismissal(int index, bool animated, bool tellDelegate) {
     if (!visible_) return;
@@ -159,14 +164,16 @@ Size ActionSheet::sizeThatFits(Size size) const {
     double width = size.width > 0 ? size.width : bounds().width();
     double height = titleHeight(titleLabel_, width - 2 * kMargin) + kMargin;
     height += static_cast<double>(buttons_.size()) * kButtonHeight;
-    if (cancelButtonIndex_ >= 0 && cancelButtonIndex_ < numberOfButtons()) height += kMargin;  // the cancel gap
+    if (cancelButtonIndex_ >= 0 && cancelButtonIndex_ < numberOfButtons())
+        height += kMargin;  // the cancel gap
     return {width, height + kMargin};
 }
 
 void ActionSheet::layoutSubviews() {
     double width = bounds().width();
     double th = titleHeight(titleLabel_, width - 2 * kMargin);
-    titleLabel_->setFrame({kMargin, th > 0 ? kTitleMargin : 0, width - 2 * kMargin, th > 0 ? th - 2 * kTitleMargin : 0});
+    titleLabel_->setFrame(
+        {kMargin, th > 0 ? kTitleMargin : 0, width - 2 * kMargin, th > 0 ? th - 2 * kTitleMargin : 0});
     double y = th + kMargin;
     // The cancel button stands apart, below the others.
     for (int i = 0; i < numberOfButtons(); ++i) {
@@ -174,7 +181,8 @@ void ActionSheet::layoutSubviews() {
         buttons_[static_cast<size_t>(i)]->setFrame({kMargin, y, width - 2 * kMargin, kButtonHeight});
         y += kButtonHeight;
     }
-    if (auto cancel = buttonAtIndex(cancelButtonIndex_)) cancel->setFrame({kMargin, y + kMargin, width - 2 * kMargin, kButtonHeight});
+    if (auto cancel = buttonAtIndex(cancelButtonIndex_))
+        cancel->setFrame({kMargin, y + kMargin, width - 2 * kMargin, kButtonHeight});
 }
 
 }  // namespace platform

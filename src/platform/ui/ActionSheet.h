@@ -14,7 +14,7 @@ class Button;
 class Label;
 
 class ActionSheetDelegate {
-public:
+  public:
     virtual ~ActionSheetDelegate() = default;
     virtual void clickedButtonAtIndex(ActionSheet& /*actionSheet*/, int /*buttonIndex*/) {}
     virtual void willDismissWithButtonIndex(ActionSheet& /*actionSheet*/, int /*buttonIndex*/) {}
@@ -27,7 +27,7 @@ public:
 // Subclasses may add views of their own, which the sheet leaves where they are put. Shown sheets
 // are listed by PopupRegistry, each in a window of its own, which keeps it alive while shown.
 class ActionSheet : public View {
-public:
+  public:
     enum class Style { Automatic, Default, BlackTranslucent, BlackOpaque };
     static constexpr double kButtonHeight = 44;
     static constexpr double kMargin = 8;
@@ -36,7 +36,8 @@ public:
 
     ActionSheet();
     ActionSheet(std::optional<std::string> title, std::weak_ptr<ActionSheetDelegate> delegate,
-                std::optional<std::string> cancelButtonTitle, std::optional<std::string> destructiveButtonTitle,
+                std::optional<std::string> cancelButtonTitle,
+                std::optional<std::string> destructiveButtonTitle,
                 std::vector<std::string> otherButtonTitles = {});
     ~ActionSheet() override;
 
@@ -77,7 +78,7 @@ public:
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
 
-private:
+  private:
     void fitToScreen();
     void rebuildButtons();
     void finishDismissal(int index, bool animated, bool tellDelegate);

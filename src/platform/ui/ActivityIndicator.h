@@ -8,7 +8,7 @@ enum class ActivityIndicatorStyle { WhiteLarge, White, Gray };
 
 // A spinner. While hidesWhenStopped (the default) it is hidden whenever it is not animating.
 class ActivityIndicator : public View {
-public:
+  public:
     explicit ActivityIndicator(ActivityIndicatorStyle style = ActivityIndicatorStyle::White);
     explicit ActivityIndicator(const Rect& frame);
 
@@ -24,7 +24,7 @@ public:
 
     Size sizeThatFits(Size) const override;
 
-private:
+  private:
     ActivityIndicatorStyle style_;
     bool animating_ = false;
     bool hidesWhenStopped_ = true;

@@ -97,7 +97,8 @@ void AlertView::setAlertViewStyle(Style style) {
         bool secure = style == Style::SecureTextInput || (style == Style::LoginAndPasswordInput && i == 1);
         field->setSecureTextEntry(secure);
         // Fields sit between the message and the buttons.
-        std::shared_ptr<View> above = textFields_.empty() ? std::shared_ptr<View>(messageLabel_) : textFields_.back();
+        std::shared_ptr<View> above =
+            textFields_.empty() ? std::shared_ptr<View>(messageLabel_) : textFields_.back();
         insertSubviewAbove(field, above);
         textFields_.push_back(field);
     }
@@ -165,9 +166,13 @@ bool AlertView::tapButtonTitled(const std::string& title) {
     return true;
 }
 
-void AlertView::dismissWithClickedButtonIndex(int index, bool animated) { finishDismissal(index, animated, true); }
+void AlertView::dismissWithClickedButtonIndex(int index, bool animated) {
+    finishDismissal(index, animated, true);
+}
 
-void AlertView::dismiss() { finishDismissal(-1, false, false); }
+void AlertView::dismiss() {
+    finishDismissal(-1, false, false);
+}
 
 void AlertView::finishDismissal(int index, bool animated, bool tellDelegate) {
     // A delegate may have dismissed it already while told of the click.

@@ -15,7 +15,7 @@ class Label;
 class TextField;
 
 class AlertViewDelegate {
-public:
+  public:
     virtual ~AlertViewDelegate() = default;
     virtual void clickedButtonAtIndex(AlertView& /*alertView*/, int /*buttonIndex*/) {}
     virtual void willDismissWithButtonIndex(AlertView& /*alertView*/, int /*buttonIndex*/) {}
@@ -27,7 +27,7 @@ public:
 // other buttons after it in order; buttons added later come last. Shown alerts are listed by
 // PopupRegistry, each in a window of its own, which keeps it alive until it is dismissed.
 class AlertView : public View {
-public:
+  public:
     enum class Style { Default, SecureTextInput, PlainTextInput, LoginAndPasswordInput };
     static constexpr double kWidth = 270;
     static constexpr double kButtonHeight = 44;
@@ -84,7 +84,7 @@ public:
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
 
-private:
+  private:
     void fitToScreen();
     void rebuildButtons();
     void finishDismissal(int index, bool animated, bool tellDelegate);

@@ -36,7 +36,9 @@ Application& Application::sharedApplication() {
 
 Application::Application() : schemes_(defaultSchemes()) {}
 
-std::shared_ptr<Window> Application::keyWindow() const { return Window::keyWindow(); }
+std::shared_ptr<Window> Application::keyWindow() const {
+    return Window::keyWindow();
+}
 
 bool Application::openURL(const std::string& url) {
     openedURLs_.push_back(url);
@@ -65,9 +67,13 @@ void Application::unregisterForRemoteNotifications() {
     remoteCalls_.push_back({false, 0});
 }
 
-void Application::setStatusBarStyle(StatusBarStyle style, bool) { statusBarStyle_ = style; }
+void Application::setStatusBarStyle(StatusBarStyle style, bool) {
+    statusBarStyle_ = style;
+}
 
-void Application::setStatusBarHidden(bool hidden, bool) { statusBarHidden_ = hidden; }
+void Application::setStatusBarHidden(bool hidden, bool) {
+    statusBarHidden_ = hidden;
+}
 
 bool Application::launch(const Json& launchOptions) {
     state_ = State::Inactive;

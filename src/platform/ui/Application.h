@@ -14,7 +14,7 @@ class Window;
 
 // What the system tells the application's delegate. Every hook is optional.
 class ApplicationDelegate {
-public:
+  public:
     virtual ~ApplicationDelegate() = default;
 
     virtual bool didFinishLaunchingWithOptions(Application&, const Json& /*launchOptions*/) { return true; }
@@ -25,8 +25,10 @@ public:
     virtual void applicationWillTerminate(Application&) {}
     virtual void applicationDidReceiveMemoryWarning(Application&) {}
 
-    virtual void didRegisterForRemoteNotificationsWithDeviceToken(Application&, const std::string& /*token*/) {}
-    virtual void didFailToRegisterForRemoteNotificationsWithError(Application&, const std::string& /*error*/) {}
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(Application&,
+                                                                  const std::string& /*token*/) {}
+    virtual void didFailToRegisterForRemoteNotificationsWithError(Application&,
+                                                                  const std::string& /*error*/) {}
     virtual void didReceiveRemoteNotification(Application&, const Json& /*userInfo*/) {}
 
     virtual bool openURL(Application&, const std::string& /*url*/, const std::string& /*sourceApplication*/,
@@ -40,7 +42,7 @@ public:
 // (launch, activation, pushes, incoming links) is driven by the console or a
 // test through the driver entries below.
 class Application {
-public:
+  public:
     enum class State { Active, Inactive, Background };
     enum class StatusBarStyle { Default, LightContent };
     enum RemoteNotificationType { Badge = 1, Sound = 2, Alert = 4 };
@@ -108,7 +110,7 @@ public:
     // Back to the state of a fresh process, shown alerts and sheets gone (tests).
     void reset();
 
-private:
+  private:
     Application();
 
     std::shared_ptr<ApplicationDelegate> delegate_;

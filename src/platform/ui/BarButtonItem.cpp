@@ -10,7 +10,8 @@ BarButtonItem::BarButtonItem(std::string title, Style style, std::weak_ptr<void>
     setTarget(std::move(target), std::move(action));
 }
 
-BarButtonItem::BarButtonItem(std::shared_ptr<Image> image, Style style, std::weak_ptr<void> target, Action action)
+BarButtonItem::BarButtonItem(std::shared_ptr<Image> image, Style style, std::weak_ptr<void> target,
+                             Action action)
     : image_(std::move(image)), style_(style) {
     setTarget(std::move(target), std::move(action));
 }

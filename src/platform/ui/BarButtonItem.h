@@ -13,7 +13,7 @@ class View;
 
 // A button of a navigation bar: a title, a picture or a view of its own, and a target-action.
 class BarButtonItem {
-public:
+  public:
     using Action = std::function<void(BarButtonItem& sender)>;
     enum class Style { Plain, Bordered, Done };
 
@@ -43,7 +43,7 @@ public:
     // The navigation bar showing the item listens here.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
-private:
+  private:
     void changed() {
         if (changed_) changed_();
     }

@@ -8,12 +8,16 @@
 namespace platform {
 
 namespace {
-unsigned key(ControlState s) { return static_cast<unsigned>(s); }
+unsigned key(ControlState s) {
+    return static_cast<unsigned>(s);
+}
 }  // namespace
 
 Button::Button() : Button(ButtonType::Custom) {}
 
-Button::Button(const Rect& frame) : Button(ButtonType::Custom) { setFrame(frame); }
+Button::Button(const Rect& frame) : Button(ButtonType::Custom) {
+    setFrame(frame);
+}
 
 Button::Button(ButtonType type) : type_(type) {
     imageView_ = std::make_shared<ImageView>();
@@ -32,7 +36,9 @@ Button::Button(ButtonType type) : type_(type) {
     updateContent();
 }
 
-std::shared_ptr<Button> Button::buttonWithType(ButtonType type) { return std::make_shared<Button>(type); }
+std::shared_ptr<Button> Button::buttonWithType(ButtonType type) {
+    return std::make_shared<Button>(type);
+}
 
 template <class T>
 const T* Button::lookup(const std::map<unsigned, T>& values, ControlState state) {
@@ -93,13 +99,21 @@ std::shared_ptr<Image> Button::backgroundImageForState(ControlState state) const
     return p ? *p : nullptr;
 }
 
-std::string Button::currentTitle() const { return titleForState(state()).value_or(""); }
+std::string Button::currentTitle() const {
+    return titleForState(state()).value_or("");
+}
 
-Color Button::currentTitleColor() const { return titleColorForState(state()).value_or(Color::white()); }
+Color Button::currentTitleColor() const {
+    return titleColorForState(state()).value_or(Color::white());
+}
 
-std::shared_ptr<Image> Button::currentImage() const { return imageForState(state()); }
+std::shared_ptr<Image> Button::currentImage() const {
+    return imageForState(state());
+}
 
-std::shared_ptr<Image> Button::currentBackgroundImage() const { return backgroundImageForState(state()); }
+std::shared_ptr<Image> Button::currentBackgroundImage() const {
+    return backgroundImageForState(state());
+}
 
 void Button::setContentEdgeInsets(const EdgeInsets& insets) {
     contentEdgeInsets_ = insets;
@@ -116,7 +130,9 @@ void Button::setImageEdgeInsets(const EdgeInsets& insets) {
     setNeedsLayout();
 }
 
-void Button::stateDidChange() { updateContent(); }
+void Button::stateDidChange() {
+    updateContent();
+}
 
 void Button::updateContent() {
     std::string title = currentTitle();
@@ -151,21 +167,30 @@ void Button::layoutSubviews() {
     // The title gets what is left beside the image.
     double room = content.size.width - i.width - titleEdgeInsets_.left - titleEdgeInsets_.right;
     t.width = std::max(0.0, std::min(t.width, room));
-    t.height = std::min(t.height, std::max(0.0, content.size.height - titleEdgeInsets_.top - titleEdgeInsets_.bottom));
+    t.height = std::min(t.height,
+                        std::max(0.0, content.size.height - titleEdgeInsets_.top - titleEdgeInsets_.bottom));
     double group = i.width + t.width;
 
     double x0 = content.minX();
     switch (contentHorizontalAlignment()) {
         case ContentHorizontalAlignment::Center:
-        case ContentHorizontalAlignment::Fill: x0 = content.midX() - group / 2; break;
-        case ContentHorizontalAlignment::Left: break;
-        case ContentHorizontalAlignment::Right: x0 = content.maxX() - group; break;
+        case ContentHorizontalAlignment::Fill:
+            x0 = content.midX() - group / 2;
+            break;
+        case ContentHorizontalAlignment::Left:
+            break;
+        case ContentHorizontalAlignment::Right:
+            x0 = content.maxX() - group;
+            break;
     }
     auto yFor = [&](double h, const EdgeInsets& in) {
         switch (contentVerticalAlignment()) {
-            case ContentVerticalAlignment::Top: return content.minY() + in.top;
-            case ContentVerticalAlignment::Bottom: return content.maxY() - h - in.bottom;
-            default: return content.midY() - h / 2 + (in.top - in.bottom) / 2;
+            case ContentVerticalAlignment::Top:
+                return content.minY() + in.top;
+            case ContentVerticalAlignment::Bottom:
+                return content.maxY() - h - in.bottom;
+            default:
+                return content.midY() - h / 2 + (in.top - in.bottom) / 2;
         }
     };
     double imageX = x0 + (imageEdgeInsets_.left - imageEdgeInsets_.right) / 2;

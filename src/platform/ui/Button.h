@@ -17,7 +17,7 @@ enum class ButtonType { Custom, System, DetailDisclosure, InfoLight, InfoDark, C
 // A button with a title, title colour, image and background image per state. A state with
 // no value of its own shows the normal state's value.
 class Button : public Control {
-public:
+  public:
     Button();
     explicit Button(const Rect& frame);
     explicit Button(ButtonType type);
@@ -60,10 +60,10 @@ public:
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
 
-protected:
+  protected:
     void stateDidChange() override;
 
-private:
+  private:
     template <class T>
     static const T* lookup(const std::map<unsigned, T>& values, ControlState state);
     void updateContent();

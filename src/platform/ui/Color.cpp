@@ -14,10 +14,10 @@ Color Color::hex(unsigned rgb, double alpha) {
 std::string Color::description() const {
     if (a <= 0) return "clear";
     static const std::pair<const char*, Color> named[] = {
-        {"black", black()}, {"white", white()}, {"darkGray", darkGray()}, {"gray", gray()},
-        {"lightGray", lightGray()}, {"red", red()}, {"green", green()}, {"blue", blue()},
-        {"yellow", yellow()}, {"orange", orange()}, {"cyan", cyan()}, {"magenta", magenta()},
-        {"purple", purple()}, {"brown", brown()}};
+        {"black", black()},         {"white", white()},   {"darkGray", darkGray()}, {"gray", gray()},
+        {"lightGray", lightGray()}, {"red", red()},       {"green", green()},       {"blue", blue()},
+        {"yellow", yellow()},       {"orange", orange()}, {"cyan", cyan()},         {"magenta", magenta()},
+        {"purple", purple()},       {"brown", brown()}};
     for (const auto& [name, c] : named)
         if (c == *this) return name;
     auto byte = [](double v) {

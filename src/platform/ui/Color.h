@@ -13,7 +13,9 @@ struct Color {
 
     bool operator==(const Color&) const = default;
 
-    static Color rgba(double red, double green, double blue, double alpha = 1.0) { return {red, green, blue, alpha}; }
+    static Color rgba(double red, double green, double blue, double alpha = 1.0) {
+        return {red, green, blue, alpha};
+    }
     // Components 0...255, the way designers hand them over.
     static Color rgb255(int red, int green, int blue, double alpha = 1.0) {
         return {red / 255.0, green / 255.0, blue / 255.0, alpha};

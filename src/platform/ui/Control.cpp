@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-std::uint32_t bits(ControlEvents e) { return static_cast<std::uint32_t>(e); }
+std::uint32_t bits(ControlEvents e) {
+    return static_cast<std::uint32_t>(e);
+}
 }  // namespace
 
 Control::Control() = default;
@@ -18,7 +20,9 @@ void Control::removeTarget(const std::weak_ptr<void>& target, ControlEvents even
     actions_.remove(target, bits(events));
 }
 
-bool Control::hasActions(ControlEvents events) const { return actions_.hasActions(bits(events)); }
+bool Control::hasActions(ControlEvents events) const {
+    return actions_.hasActions(bits(events));
+}
 
 void Control::sendActionsForControlEvents(ControlEvents events) {
     auto keep = weak_from_this().lock();

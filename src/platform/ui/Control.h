@@ -33,7 +33,12 @@ constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
 }
 
 // A control's state as the per-state values of buttons read it. Normal is no bit set.
-enum class ControlState : unsigned { Normal = 0, Highlighted = 1u << 0, Disabled = 1u << 1, Selected = 1u << 2 };
+enum class ControlState : unsigned {
+    Normal = 0,
+    Highlighted = 1u << 0,
+    Disabled = 1u << 1,
+    Selected = 1u << 2
+};
 constexpr ControlState operator|(ControlState a, ControlState b) {
     return static_cast<ControlState>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
@@ -44,7 +49,7 @@ enum class ContentVerticalAlignment { Center, Top, Bottom, Fill };
 // Base of the views that send actions on events. A touch that starts on an enabled control
 // highlights it and ends with TouchUpInside when the finger lifts inside.
 class Control : public View {
-public:
+  public:
     using Action = std::function<void(Control& sender)>;
 
     Control();
@@ -69,16 +74,22 @@ public:
     bool isTracking() const { return tracking_; }
 
     ContentHorizontalAlignment contentHorizontalAlignment() const { return hAlign_; }
-    void setContentHorizontalAlignment(ContentHorizontalAlignment a) { hAlign_ = a; setNeedsLayout(); }
+    void setContentHorizontalAlignment(ContentHorizontalAlignment a) {
+        hAlign_ = a;
+        setNeedsLayout();
+    }
     ContentVerticalAlignment contentVerticalAlignment() const { return vAlign_; }
-    void setContentVerticalAlignment(ContentVerticalAlignment a) { vAlign_ = a; setNeedsLayout(); }
+    void setContentVerticalAlignment(ContentVerticalAlignment a) {
+        vAlign_ = a;
+        setNeedsLayout();
+    }
 
     void touchesBegan(const Touches& touches) override;
     void touchesMoved(const Touches& touches) override;
     void touchesEnded(const Touches& touches) override;
     void touchesCancelled(const Touches& touches) override;
 
-protected:
+  protected:
     // Called when enabled, selected or highlighted changes.
     virtual void stateDidChange() {}
     // A touch ended; subclasses act before the touch-up actions go out.
@@ -87,7 +98,7 @@ protected:
         (void)inside;
     }
 
-private:
+  private:
     TargetActions<Control> actions_;
     bool enabled_ = true;
     bool selected_ = false;

@@ -16,7 +16,9 @@ Font Font::named(std::string fontName, double size) {
     return {size, isBold, std::move(fontName)};
 }
 
-double Font::lineHeight() const { return TextMeasure::lineHeight(*this); }
+double Font::lineHeight() const {
+    return TextMeasure::lineHeight(*this);
+}
 
 std::string Font::description() const {
     char buf[32];

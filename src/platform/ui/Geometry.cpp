@@ -13,16 +13,30 @@ std::string number(double v) {
 }
 }  // namespace
 
-std::string Point::description() const { return "{" + number(x) + ", " + number(y) + "}"; }
+std::string Point::description() const {
+    return "{" + number(x) + ", " + number(y) + "}";
+}
 
-std::string Size::description() const { return "{" + number(width) + ", " + number(height) + "}"; }
+std::string Size::description() const {
+    return "{" + number(width) + ", " + number(height) + "}";
+}
 
-double Rect::minX() const { return std::min(origin.x, origin.x + size.width); }
-double Rect::maxX() const { return std::max(origin.x, origin.x + size.width); }
-double Rect::minY() const { return std::min(origin.y, origin.y + size.height); }
-double Rect::maxY() const { return std::max(origin.y, origin.y + size.height); }
+double Rect::minX() const {
+    return std::min(origin.x, origin.x + size.width);
+}
+double Rect::maxX() const {
+    return std::max(origin.x, origin.x + size.width);
+}
+double Rect::minY() const {
+    return std::min(origin.y, origin.y + size.height);
+}
+double Rect::maxY() const {
+    return std::max(origin.y, origin.y + size.height);
+}
 
-Rect Rect::standardized() const { return {minX(), minY(), width(), height()}; }
+Rect Rect::standardized() const {
+    return {minX(), minY(), width(), height()};
+}
 
 bool Rect::contains(Point p) const {
     return !isEmpty() && p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
@@ -55,7 +69,9 @@ Rect Rect::unionWith(const Rect& r) const {
     return {x0, y0, std::max(maxX(), r.maxX()) - x0, std::max(maxY(), r.maxY()) - y0};
 }
 
-Rect Rect::offset(double dx, double dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
+Rect Rect::offset(double dx, double dy) const {
+    return {origin.x + dx, origin.y + dy, size.width, size.height};
+}
 
 Rect Rect::inset(double dx, double dy) const {
     Rect s = standardized();
@@ -68,6 +84,8 @@ Rect Rect::inset(const EdgeInsets& in) const {
             s.size.height - in.top - in.bottom};
 }
 
-std::string Rect::description() const { return "{" + origin.description() + ", " + size.description() + "}"; }
+std::string Rect::description() const {
+    return "{" + origin.description() + ", " + size.description() + "}";
+}
 
 }  // namespace platform

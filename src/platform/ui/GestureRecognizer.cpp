@@ -14,9 +14,13 @@ void GestureRecognizer::addTarget(std::weak_ptr<void> target, Action action) {
     targets_.add(std::move(target), std::move(action));
 }
 
-void GestureRecognizer::removeTarget(const std::weak_ptr<void>& target) { targets_.remove(target); }
+void GestureRecognizer::removeTarget(const std::weak_ptr<void>& target) {
+    targets_.remove(target);
+}
 
-std::shared_ptr<View> GestureRecognizer::view() const { return view_ ? view_->weak_from_this().lock() : nullptr; }
+std::shared_ptr<View> GestureRecognizer::view() const {
+    return view_ ? view_->weak_from_this().lock() : nullptr;
+}
 
 void GestureRecognizer::setView(View* view) {
     if (view_ != view) resetState();
@@ -43,7 +47,9 @@ Point GestureRecognizer::locationInView(const View* view) const {
     return view ? view->convertPointFrom(location_, nullptr) : location_;
 }
 
-double GestureRecognizer::now() { return RunLoop::main().now(); }
+double GestureRecognizer::now() {
+    return RunLoop::main().now();
+}
 
 void GestureRecognizer::touchesCancelled(const Touches&) {
     if (state_ == GestureState::Began || state_ == GestureState::Changed)
@@ -135,7 +141,9 @@ void GestureRecognizer::requirementDecided() {
     setState(s);
 }
 
-void GestureRecognizer::sendActions() { targets_.send(*this, 1); }
+void GestureRecognizer::sendActions() {
+    targets_.send(*this, 1);
+}
 
 void GestureRecognizer::resetState() {
     state_ = GestureState::Possible;

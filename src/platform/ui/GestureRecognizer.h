@@ -19,7 +19,7 @@ enum class GestureState { Possible, Began, Changed, Ended, Cancelled, Failed };
 // Base of the recognisers attached to views. The window feeds it the touches of each sequence
 // that starts on its view or below, before the touched view sees them.
 class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
-public:
+  public:
     using Action = std::function<void(GestureRecognizer& recognizer)>;
 
     GestureRecognizer() = default;
@@ -50,7 +50,7 @@ public:
     std::function<bool(GestureRecognizer&, const Touch&)> shouldReceiveTouch;
     std::function<bool(GestureRecognizer&)> shouldBegin;
 
-protected:
+  protected:
     virtual void touchesBegan(const Touches& touches) = 0;
     virtual void touchesMoved(const Touches& touches) = 0;
     virtual void touchesEnded(const Touches& touches) = 0;
@@ -66,7 +66,7 @@ protected:
     // Current time on the main run loop's clock.
     static double now();
 
-private:
+  private:
     friend class View;
     friend class Window;
     void setView(View* view);

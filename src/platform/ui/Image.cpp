@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <png.h>
+
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared first.
@@ -87,7 +88,8 @@ bool decodeJpeg(const std::vector<std::uint8_t>& data, int& w, int& h, std::vect
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > 16384 || cinfo.image_height > 16384) {
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > 16384 ||
+        cinfo.image_height > 16384) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -129,7 +131,8 @@ bool jpegSize(const std::vector<std::uint8_t>& data, int& w, int& h) {
     return ok && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
-bool encodeJpeg(const std::uint8_t* rgb, int w, int h, int quality, unsigned char** buffer, unsigned long* size) {
+bool encodeJpeg(const std::uint8_t* rgb, int w, int h, int quality, unsigned char** buffer,
+                unsigned long* size) {
     jpeg_compress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -181,17 +184,26 @@ void Image::registerNamed(const std::string& name, Size size, double scale) {
     registry()[normalizedName(name)] = {size, scale > 0 ? scale : 1};
 }
 
-bool Image::isRegistered(const std::string& name) { return registry().count(normalizedName(name)) > 0; }
+bool Image::isRegistered(const std::string& name) {
+    return registry().count(normalizedName(name)) > 0;
+}
 
-void Image::clearRegistry() { registry().clear(); }
+void Image::clearRegistry() {
+    registry().clear();
+}
 
-Size Image::fallbackSize() { return fallback(); }
+Size Image::fallbackSize() {
+    return fallback();
+}
 
-void Image::setFallbackSize(Size size) { fallback() = size; }
+void Image::setFallbackSize(Size size) {
+    fallback() = size;
+}
 
 // ---- Pixels ----
 
-std::shared_ptr<Image> Image::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, double scale) {
+std::shared_ptr<Image> Image::fromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                         double scale) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return nullptr;
     if (scale <= 0) scale = 1;
     auto image = std::make_shared<Image>();
@@ -208,7 +220,9 @@ std::shared_ptr<Image> Image::filled(Size size, const Color& color, double scale
     int w = static_cast<int>(std::lround(size.width * scale));
     int h = static_cast<int>(std::lround(size.height * scale));
     if (w <= 0 || h <= 0) return nullptr;
-    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = byte(color.r);
@@ -283,7 +297,8 @@ std::string Image::description() const {
 std::vector<std::uint8_t> pngData(const Image& image) {
     std::vector<std::uint8_t> px = image.renderedPixels();
     if (px.empty()) return {};
-    int w = image.hasPixels() ? image.pixelWidth() : static_cast<int>(std::lround(image.size().width * image.scale()));
+    int w = image.hasPixels() ? image.pixelWidth()
+                              : static_cast<int>(std::lround(image.size().width * image.scale()));
     int h = static_cast<int>(px.size() / 4 / static_cast<size_t>(w));
     png_image out;
     std::memset(&out, 0, sizeof out);
@@ -302,13 +317,15 @@ std::vector<std::uint8_t> pngData(const Image& image) {
 std::vector<std::uint8_t> jpegData(const Image& image, double quality) {
     std::vector<std::uint8_t> px = image.renderedPixels();
     if (px.empty()) return {};
-    int w = image.hasPixels() ? image.pixelWidth() : static_cast<int>(std::lround(image.size().width * image.scale()));
+    int w = image.hasPixels() ? image.pixelWidth()
+                              : static_cast<int>(std::lround(image.size().width * image.scale()));
     int h = static_cast<int>(px.size() / 4 / static_cast<size_t>(w));
     // No alpha in JPEG: blend over white, as the phone does for transparent pixels.
     std::vector<std::uint8_t> rgb(static_cast<size_t>(w) * h * 3);
     for (size_t i = 0, j = 0; i < px.size(); i += 4, j += 3) {
         unsigned a = px[i + 3];
-        for (int c = 0; c < 3; ++c) rgb[j + c] = static_cast<std::uint8_t>((px[i + c] * a + 255 * (255 - a)) / 255);
+        for (int c = 0; c < 3; ++c)
+            rgb[j + c] = static_cast<std::uint8_t>((px[i + c] * a + 255 * (255 - a)) / 255);
     }
     int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100));
     unsigned char* buffer = nullptr;

@@ -15,7 +15,7 @@ namespace platform {
 // Named pictures come from a registry of the bundle's picture names and sizes; an unknown
 // name still gives a picture (of the fallback size) so layouts go on, flagged as unknown.
 class Image {
-public:
+  public:
     // "star", "star.png" and "star@2x.png" name the same picture.
     static std::shared_ptr<Image> named(const std::string& name);
     static void registerNamed(const std::string& name, Size size, double scale = 2.0);
@@ -58,7 +58,7 @@ public:
 
     Image() = default;
 
-private:
+  private:
     std::string name_;
     bool known_ = true;
     Size size_;

@@ -10,7 +10,7 @@ namespace platform {
 
 // Shows a picture. Ignores touches unless told otherwise.
 class ImageView : public View {
-public:
+  public:
     ImageView();
     explicit ImageView(const Rect& frame);
     // Sized to the picture, at the origin.
@@ -31,7 +31,7 @@ public:
 
     Size sizeThatFits(Size size) const override;
 
-private:
+  private:
     std::shared_ptr<Image> image_;
     std::shared_ptr<Image> highlightedImage_;
     bool highlighted_ = false;

@@ -7,9 +7,13 @@
 
 namespace platform {
 
-Label::Label() { setUserInteractionEnabled(false); }
+Label::Label() {
+    setUserInteractionEnabled(false);
+}
 
-Label::Label(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+Label::Label(const Rect& frame) : View(frame) {
+    setUserInteractionEnabled(false);
+}
 
 void Label::setText(std::string text) {
     text_ = std::move(text);
@@ -21,7 +25,9 @@ void Label::setFont(const Font& font) {
     setNeedsDisplay();
 }
 
-void Label::setNumberOfLines(int lines) { numberOfLines_ = std::max(0, lines); }
+void Label::setNumberOfLines(int lines) {
+    numberOfLines_ = std::max(0, lines);
+}
 
 Size Label::sizeThatFits(Size size) const {
     if (text_.empty()) return {};

@@ -11,7 +11,7 @@ namespace platform {
 
 // A read-only text. Labels ignore touches unless told otherwise.
 class Label : public View {
-public:
+  public:
     Label();
     explicit Label(const Rect& frame);
 
@@ -45,7 +45,7 @@ public:
     // Lines the text takes at the current width, limited by numberOfLines.
     int displayedLineCount() const;
 
-private:
+  private:
     std::string text_;
     Font font_ = Font::systemFont(17);
     Color textColor_ = Color::black();

@@ -30,7 +30,7 @@ using LayoutObject = std::variant<std::shared_ptr<View>, std::shared_ptr<Gesture
 // nothing or the sender by reference (a control or recogniser type). When a method name is
 // overloaded, name the sender type: b.action<View>("backAction:", &MyScreen::backAction).
 class LayoutBindings {
-public:
+  public:
     struct Outlet {
         std::string name;
         std::type_index type;
@@ -61,15 +61,16 @@ public:
     LayoutBindings& outlet(std::string name, std::shared_ptr<T> C::*member) {
         static_assert(std::is_base_of_v<View, T> || std::is_base_of_v<GestureRecognizer, T>,
                       "an outlet holds a view or a gesture recogniser");
-        outlets_.push_back({std::move(name), typeid(T), [member](LayoutOwner* owner, const LayoutObject& object) {
-                                auto typed = cast<T>(object);
-                                if (!typed) return false;
-                                if (!owner) return true;
-                                auto* self = dynamic_cast<C*>(owner);
-                                if (!self) return false;
-                                self->*member = std::move(typed);
-                                return true;
-                            }});
+        outlets_.push_back(
+            {std::move(name), typeid(T), [member](LayoutOwner* owner, const LayoutObject& object) {
+                 auto typed = cast<T>(object);
+                 if (!typed) return false;
+                 if (!owner) return true;
+                 auto* self = dynamic_cast<C*>(owner);
+                 if (!self) return false;
+                 self->*member = std::move(typed);
+                 return true;
+             }});
         return *this;
     }
 
@@ -101,11 +102,12 @@ public:
     const std::vector<Outlet>& outlets() const { return outlets_; }
     const std::vector<Action>& actions() const { return actions_; }
 
-private:
+  private:
     template <class T>
     static std::shared_ptr<T> cast(const LayoutObject& object) {
         if constexpr (std::is_base_of_v<View, T>) {
-            if (auto* v = std::get_if<std::shared_ptr<View>>(&object)) return std::dynamic_pointer_cast<T>(*v);
+            if (auto* v = std::get_if<std::shared_ptr<View>>(&object))
+                return std::dynamic_pointer_cast<T>(*v);
         } else {
             if (auto* g = std::get_if<std::shared_ptr<GestureRecognizer>>(&object))
                 return std::dynamic_pointer_cast<T>(*g);
@@ -120,7 +122,7 @@ private:
 // A class whose outlets and actions layouts bind by name: screens, and cells or views that a
 // layout makes with outlets of their own.
 class LayoutOwner {
-public:
+  public:
     virtual ~LayoutOwner() = default;
     virtual std::string className() const = 0;
     virtual const LayoutBindings& layoutBindings() const { return LayoutBindings::empty(); }
@@ -132,11 +134,13 @@ public:
 
 // First thing in the body of every screen class (and every cell or view that is a layout
 // owner): gives its class name and its binding table.
-#define PLATFORM_CLASS(Name)                                                             \
-public:                                                                                  \
-    std::string className() const override { return #Name; }                             \
-    const ::platform::LayoutBindings& layoutBindings() const override {                   \
-        return ::platform::LayoutBindings::of<Name>();                                   \
-    }                                                                                    \
-                                                                                         \
-private:
+// clang-format off
+#define PLATFORM_CLASS(Name)                                                           \
+  public:                                                                              \
+    std::string className() const override { return #Name; }                           \
+    const ::platform::LayoutBindings& layoutBindings() const override {                \
+        return ::platform::LayoutBindings::of<Name>();                                 \
+    }                                                                                  \
+                                                                                       \
+  private:
+// clang-format on

@@ -32,7 +32,8 @@ Registry& registry() {
 
 std::string nameOf(const LayoutObject& object) {
     if (auto* v = std::get_if<std::shared_ptr<View>>(&object)) return *v ? (*v)->className() : "nothing";
-    if (auto* g = std::get_if<std::shared_ptr<GestureRecognizer>>(&object)) return *g ? (*g)->className() : "nothing";
+    if (auto* g = std::get_if<std::shared_ptr<GestureRecognizer>>(&object))
+        return *g ? (*g)->className() : "nothing";
     return "nothing";
 }
 
@@ -72,8 +73,8 @@ std::string connect(const LayoutBuilder::Connection& c, const std::shared_ptr<La
     const auto* action = bindings->findAction(c.name);
     if (!action) return "action \"" + c.name + "\" is not an action of " + targetName;
     if (!action->accepts(c.object)) {
-        return "action \"" + c.name + "\" of " + targetName + " takes " + LayoutResource::typeName(action->sender) +
-               ", not " + nameOf(c.object);
+        return "action \"" + c.name + "\" of " + targetName + " takes " +
+               LayoutResource::typeName(action->sender) + ", not " + nameOf(c.object);
     }
     if (!wire) return {};
 
@@ -83,7 +84,8 @@ std::string connect(const LayoutBuilder::Connection& c, const std::shared_ptr<La
     auto invoke = action->invoke;
     if (auto* v = std::get_if<std::shared_ptr<View>>(&c.object)) {
         auto control = std::dynamic_pointer_cast<Control>(*v);
-        if (!control) return "action \"" + c.name + "\" is sent by " + nameOf(c.object) + ", which is no control";
+        if (!control)
+            return "action \"" + c.name + "\" is sent by " + nameOf(c.object) + ", which is no control";
         control->addTarget(
             weakTarget,
             [target, invoke](Control& sender) { invoke(*target, LayoutObject(sender.shared_from_this())); },
@@ -116,8 +118,9 @@ void LayoutBuilder::action(const std::shared_ptr<GestureRecognizer>& recognizer,
     connections_.push_back({true, nullptr, name, LayoutObject(recognizer)});
 }
 
-void LayoutBuilder::action(const std::shared_ptr<LayoutOwner>& target, const std::shared_ptr<Control>& control,
-                           const std::string& name, ControlEvents events) {
+void LayoutBuilder::action(const std::shared_ptr<LayoutOwner>& target,
+                           const std::shared_ptr<Control>& control, const std::string& name,
+                           ControlEvents events) {
     connections_.push_back({true, target, name, LayoutObject(std::shared_ptr<View>(control)), events});
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 // actions, by name, on the owner the layout is loaded for (or on an object the layout made).
 // Connections are made after the builder has returned, as a whole.
 class LayoutBuilder {
-public:
+  public:
     // A top-level object, in order; returns it.
     template <class T>
     std::shared_ptr<T> top(std::shared_ptr<T> view) {
@@ -29,14 +29,15 @@ public:
     void outlet(const std::shared_ptr<LayoutOwner>& target, const std::string& name, LayoutObject object);
 
     // The control's events send the owner's action `name`.
-    void action(const std::shared_ptr<Control>& control, const std::string& name, ControlEvents events = ControlEvents::TouchUpInside);
+    void action(const std::shared_ptr<Control>& control, const std::string& name,
+                ControlEvents events = ControlEvents::TouchUpInside);
     // The recogniser sends the owner's action `name`.
     void action(const std::shared_ptr<GestureRecognizer>& recognizer, const std::string& name);
     // The same, sent to an object the layout made.
     void action(const std::shared_ptr<LayoutOwner>& target, const std::shared_ptr<Control>& control,
                 const std::string& name, ControlEvents events = ControlEvents::TouchUpInside);
-    void action(const std::shared_ptr<LayoutOwner>& target, const std::shared_ptr<GestureRecognizer>& recognizer,
-                const std::string& name);
+    void action(const std::shared_ptr<LayoutOwner>& target,
+                const std::shared_ptr<GestureRecognizer>& recognizer, const std::string& name);
 
     // One recorded outlet or action.
     struct Connection {
@@ -47,7 +48,7 @@ public:
         ControlEvents events = ControlEvents::TouchUpInside;
     };
 
-private:
+  private:
     friend class LayoutResource;
     std::vector<std::shared_ptr<View>> tops_;
     std::vector<Connection> connections_;
@@ -56,7 +57,7 @@ private:
 // The registry of layouts: a name (usually the owner's class name) and a builder that makes the
 // layout's top-level objects. Define layouts with PLATFORM_LAYOUT (see README.md).
 class LayoutResource {
-public:
+  public:
     using Builder = std::function<void(LayoutBuilder&)>;
 
     // Owner is the class the layout is loaded for (its binding table is what check() uses); void
@@ -81,12 +82,14 @@ public:
     static std::vector<std::shared_ptr<View>> load(const std::string& name,
                                                    const std::shared_ptr<LayoutOwner>& owner = nullptr);
     template <class T>
-    static std::shared_ptr<T> loadFirst(const std::string& name, const std::shared_ptr<LayoutOwner>& owner = nullptr) {
+    static std::shared_ptr<T> loadFirst(const std::string& name,
+                                        const std::shared_ptr<LayoutOwner>& owner = nullptr) {
         auto objects = load(name, owner);
         return objects.empty() ? nullptr : std::dynamic_pointer_cast<T>(objects.front());
     }
     template <class T>
-    static std::shared_ptr<T> loadLast(const std::string& name, const std::shared_ptr<LayoutOwner>& owner = nullptr) {
+    static std::shared_ptr<T> loadLast(const std::string& name,
+                                       const std::shared_ptr<LayoutOwner>& owner = nullptr) {
         auto objects = load(name, owner);
         return objects.empty() ? nullptr : std::dynamic_pointer_cast<T>(objects.back());
     }
@@ -99,7 +102,7 @@ public:
     // "Label" for typeid(Label); "no sender" for typeid(void).
     static std::string typeName(std::type_index type);
 
-private:
+  private:
     template <class Owner>
     static std::string ownerName() {
         return demangle(typeid(Owner).name());
@@ -126,8 +129,9 @@ struct LayoutRegistration {
 
 // PLATFORM_LAYOUT(MyScreen, "MyScreen", b) { ...build with b... }
 // Owner is the owner's class, or void for a layout loaded without owner (cells).
-#define PLATFORM_LAYOUT(Owner, name, builder)                                                              \
-    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)(::platform::LayoutBuilder&);           \
+#define PLATFORM_LAYOUT(Owner, name, builder)                                                               \
+    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)(::platform::LayoutBuilder&);            \
     static const ::platform::LayoutRegistration PLATFORM_LAYOUT_CAT(platformLayoutRegistration_, __LINE__){ \
-        ::platform::LayoutRegistration::For<Owner>{}, name, &PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)}; \
+        ::platform::LayoutRegistration::For<Owner>{}, name,                                                 \
+        &PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)};                                              \
     static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)(::platform::LayoutBuilder & builder)

@@ -32,6 +32,8 @@ void LongPressGestureRecognizer::touchesEnded(const Touches&) {
         setState(GestureState::Ended);
 }
 
-void LongPressGestureRecognizer::reset() { RunLoop::main().cancelPreviousPerformRequests(this); }
+void LongPressGestureRecognizer::reset() {
+    RunLoop::main().cancelPreviousPerformRequests(this);
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 // Begins once the finger has stayed down minimumPressDuration seconds without moving more
 // than allowableMovement points; then reports moves as Changed and the lift as Ended.
 class LongPressGestureRecognizer : public GestureRecognizer {
-public:
+  public:
     LongPressGestureRecognizer() = default;
     LongPressGestureRecognizer(std::weak_ptr<void> target, Action action) {
         addTarget(std::move(target), std::move(action));
@@ -19,13 +19,13 @@ public:
     double allowableMovement() const { return allowableMovement_; }
     void setAllowableMovement(double points) { allowableMovement_ = points; }
 
-protected:
+  protected:
     void touchesBegan(const Touches& touches) override;
     void touchesMoved(const Touches& touches) override;
     void touchesEnded(const Touches& touches) override;
     void reset() override;
 
-private:
+  private:
     double minimumPressDuration_ = 0.5;
     double allowableMovement_ = 10;
     Point start_;

@@ -54,7 +54,9 @@ NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
     titleLabel_->setTextAlignment(TextAlignment::Center);
 }
 
-NavigationBar::~NavigationBar() { watchItems(false); }
+NavigationBar::~NavigationBar() {
+    watchItems(false);
+}
 
 void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items, bool) {
     watchItems(false);
@@ -63,19 +65,25 @@ void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items,
     rebuild();
 }
 
-std::shared_ptr<NavigationItem> NavigationBar::topItem() const { return items_.empty() ? nullptr : items_.back(); }
+std::shared_ptr<NavigationItem> NavigationBar::topItem() const {
+    return items_.empty() ? nullptr : items_.back();
+}
 
 std::shared_ptr<NavigationItem> NavigationBar::backItem() const {
     return items_.size() < 2 ? nullptr : items_[items_.size() - 2];
 }
 
-std::shared_ptr<Button> NavigationBar::backButton() const { return back_ && left_ == back_ ? back_ : nullptr; }
+std::shared_ptr<Button> NavigationBar::backButton() const {
+    return back_ && left_ == back_ ? back_ : nullptr;
+}
 
 std::shared_ptr<Button> NavigationBar::leftButton() const {
     return left_ == back_ ? nullptr : std::dynamic_pointer_cast<Button>(left_);
 }
 
-std::shared_ptr<Button> NavigationBar::rightButton() const { return std::dynamic_pointer_cast<Button>(right_); }
+std::shared_ptr<Button> NavigationBar::rightButton() const {
+    return std::dynamic_pointer_cast<Button>(right_);
+}
 
 void NavigationBar::watchItems(bool on) {
     for (const auto& item : items_) {
@@ -111,9 +119,9 @@ void NavigationBar::rebuild() {
     if (top->leftBarButtonItem()) {
         left_ = viewFor(top->leftBarButtonItem());
     } else if (auto below = backItem(); below && !top->hidesBackButton()) {
-        std::string title = below->backBarButtonItem()   ? below->backBarButtonItem()->title()
-                            : !below->title().empty() ? below->title()
-                                                      : kBackTitle;
+        std::string title = below->backBarButtonItem() ? below->backBarButtonItem()->title()
+                            : !below->title().empty()  ? below->title()
+                                                       : kBackTitle;
         back_ = makeButton(title);
         back_->addAction(
             [weak = weak_from_this()](Control&) {
@@ -150,7 +158,8 @@ void NavigationBar::layoutSubviews() {
     double maxWidth = std::max(0.0, b.width() - 2 * side);
     if (titleView_) {
         Size size = titleView_->frame().size;
-        titleView_->setFrame({(b.width() - size.width) / 2, (b.height() - size.height) / 2, size.width, size.height});
+        titleView_->setFrame(
+            {(b.width() - size.width) / 2, (b.height() - size.height) / 2, size.width, size.height});
     } else {
         double width = std::min(maxWidth, titleLabel_->sizeThatFits({0, 0}).width);
         titleLabel_->setFrame({(b.width() - width) / 2, 0, width, b.height()});

@@ -16,7 +16,7 @@ class NavigationItem;
 // item's title (or title view) and bar buttons, and a back button titled after the item below
 // unless the top item has a left button or hides it.
 class NavigationBar : public View {
-public:
+  public:
     static constexpr double kHeight = 44;
 
     NavigationBar();
@@ -39,7 +39,7 @@ public:
 
     void layoutSubviews() override;
 
-private:
+  private:
     void watchItems(bool on);
     void rebuild();
 

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-bool contains(const std::vector<std::shared_ptr<ViewController>>& list, const std::shared_ptr<ViewController>& c) {
+bool contains(const std::vector<std::shared_ptr<ViewController>>& list,
+              const std::shared_ptr<ViewController>& c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
@@ -21,7 +22,8 @@ bool contains(const std::vector<std::shared_ptr<ViewController>>& list, const st
 
 NavigationController::NavigationController() {
     auto size = Device::current().screenSize();
-    navigationBar_ = std::make_shared<NavigationBar>(Rect{0, kStatusBarHeight, size.width, NavigationBar::kHeight});
+    navigationBar_ =
+        std::make_shared<NavigationBar>(Rect{0, kStatusBarHeight, size.width, NavigationBar::kHeight});
     navigationBar_->setAutoresizingMask(AutoresizingFlexibleWidth);
 }
 
@@ -42,9 +44,11 @@ std::shared_ptr<ViewController> NavigationController::visibleViewController() co
     return topViewController();
 }
 
-void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
+void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller,
+                                              bool animated) {
     if (!controller) return;
-    if (controller.get() == this || controller->parentViewController() || controller->presentingViewController()) {
+    if (controller.get() == this || controller->parentViewController() ||
+        controller->presentingViewController()) {
         QLOG("Pushing %s, which is already shown elsewhere", controller->className().c_str());
         return;
     }
@@ -79,7 +83,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewCont
     return popped;
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewControllerAnimated(bool animated) {
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewControllerAnimated(
+    bool animated) {
     const auto& stack = childViewControllers();
     if (stack.empty()) return {};
     return popToViewController(stack.front(), animated);
@@ -111,7 +116,8 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool) {
 
 bool NavigationController::swipeBack() {
     if (!interactivePopEnabled_ || childViewControllers().size() < 2) return false;
-    if (auto delegate = interactivePopDelegate_.lock(); delegate && !delegate->shouldBeginInteractivePop(*this))
+    if (auto delegate = interactivePopDelegate_.lock();
+        delegate && !delegate->shouldBeginInteractivePop(*this))
         return false;
     return popViewControllerAnimated(true) != nullptr;
 }
@@ -157,10 +163,10 @@ void NavigationController::changeTop(const std::shared_ptr<ViewController>& from
     if (addedTransition_) {
         lastTransition_ = addedTransition_;
     } else if (animated) {
-        lastTransition_ = ViewTransition{ViewTransition::Type::Push,
-                                         forward ? ViewTransition::Direction::FromRight
-                                                 : ViewTransition::Direction::FromLeft,
-                                         TransitionCoordinator::kDuration};
+        lastTransition_ = ViewTransition{
+            ViewTransition::Type::Push,
+            forward ? ViewTransition::Direction::FromRight : ViewTransition::Direction::FromLeft,
+            TransitionCoordinator::kDuration};
     } else {
         lastTransition_.reset();
     }
@@ -194,7 +200,8 @@ void NavigationController::updateNavigationBar() {
     for (const auto& c : childViewControllers()) items.push_back(c->navigationItem());
     navigationBar_->setItems(std::move(items));
     navigationBar_->setBackAction([weak = weak_from_this()] {
-        if (auto self = weak.lock()) static_cast<NavigationController*>(self.get())->popViewControllerAnimated(true);
+        if (auto self = weak.lock())
+            static_cast<NavigationController*>(self.get())->popViewControllerAnimated(true);
     });
 }
 

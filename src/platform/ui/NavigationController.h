@@ -14,7 +14,7 @@ class NavigationController;
 
 // Decides whether the edge swipe may pop.
 class InteractivePopDelegate {
-public:
+  public:
     virtual ~InteractivePopDelegate() = default;
     virtual bool shouldBeginInteractivePop(NavigationController& /*navigationController*/) { return true; }
 };
@@ -26,7 +26,7 @@ public:
 class NavigationController : public ViewController {
     PLATFORM_CLASS(NavigationController)
 
-public:
+  public:
     static constexpr double kStatusBarHeight = 20;
 
     NavigationController();
@@ -37,11 +37,13 @@ public:
     // None when only the root is left.
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
     // The screens taken off, bottom first; none when the screen is the top or not in the stack.
-    std::vector<std::shared_ptr<ViewController>> popToViewController(const std::shared_ptr<ViewController>& controller,
-                                                                     bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToViewController(
+        const std::shared_ptr<ViewController>& controller, bool animated);
     std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
 
-    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return childViewControllers(); }
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
+        return childViewControllers();
+    }
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated = false);
     std::shared_ptr<ViewController> topViewController() const;
     // What is presented over the container, else the top screen.
@@ -63,17 +65,19 @@ public:
     void setInteractivePopDelegate(std::weak_ptr<InteractivePopDelegate> delegate) {
         interactivePopDelegate_ = std::move(delegate);
     }
-    std::shared_ptr<InteractivePopDelegate> interactivePopDelegate() const { return interactivePopDelegate_.lock(); }
+    std::shared_ptr<InteractivePopDelegate> interactivePopDelegate() const {
+        return interactivePopDelegate_.lock();
+    }
     // Driver entry: a finger's edge swipe. Pops (animated) when enabled, the delegate agrees and
     // there is a screen to go back to; true when it popped.
     bool swipeBack();
 
     void loadView() override;
 
-protected:
+  protected:
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
 
-private:
+  private:
     Rect contentFrame() const;
     void installChildView(const std::shared_ptr<ViewController>& controller);
     // Shows `to` in place of `from` and runs the appearance calls.

@@ -12,7 +12,7 @@ class View;
 // What the navigation bar shows for one screen: its title (or a title view), the bar buttons
 // on either side and whether the back button shows.
 class NavigationItem : public std::enable_shared_from_this<NavigationItem> {
-public:
+  public:
     NavigationItem() = default;
     explicit NavigationItem(std::string title) : title_(std::move(title)) {}
 
@@ -33,7 +33,7 @@ public:
     // The navigation bar showing the item listens here.
     void setChangeHandler(std::function<void()> handler);
 
-private:
+  private:
     void changed();
     void watch(const std::shared_ptr<BarButtonItem>& item);
 

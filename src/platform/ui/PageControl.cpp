@@ -20,7 +20,9 @@ void PageControl::setCurrentPage(int page) {
     setNeedsDisplay();
 }
 
-bool PageControl::showsDots() const { return numberOfPages_ > 1 || (numberOfPages_ == 1 && !hidesForSinglePage_); }
+bool PageControl::showsDots() const {
+    return numberOfPages_ > 1 || (numberOfPages_ == 1 && !hidesForSinglePage_);
+}
 
 Size PageControl::sizeForNumberOfPages(int pages) const {
     if (pages <= 0) return {0, kHeight};

@@ -7,7 +7,7 @@ namespace platform {
 // A row of page dots. A tap on the left half goes one page back, on the right half one page
 // on, and sends ValueChanged when the page moved.
 class PageControl : public Control {
-public:
+  public:
     PageControl();
     explicit PageControl(const Rect& frame);
 
@@ -37,10 +37,10 @@ public:
     Size sizeForNumberOfPages(int pages) const;
     Size sizeThatFits(Size) const override { return sizeForNumberOfPages(numberOfPages_); }
 
-protected:
+  protected:
     void endTracking(const Touch& touch, bool inside) override;
 
-private:
+  private:
     int numberOfPages_ = 0;
     int currentPage_ = 0;
     int displayedPage_ = 0;

@@ -13,7 +13,7 @@ namespace platform {
 // Spinning wheels of rows. Row counts are read from the data source the first time they are
 // needed and again on reload; selections are kept within the rows there are.
 class PickerView : public View {
-public:
+  public:
     static constexpr double kDefaultHeight = 216;
     static constexpr double kDefaultRowHeight = 32;
 
@@ -44,7 +44,7 @@ public:
 
     Size sizeThatFits(Size size) const override;
 
-private:
+  private:
     void loadIfNeeded();
     void loadComponent(int component);
 

@@ -5,7 +5,7 @@ namespace platform {
 class PickerView;
 
 class PickerViewDataSource {
-public:
+  public:
     virtual ~PickerViewDataSource() = default;
     virtual int numberOfComponentsInPickerView(PickerView& pickerView) = 0;
     virtual int numberOfRowsInComponent(PickerView& pickerView, int component) = 0;

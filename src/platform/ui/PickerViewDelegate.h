@@ -10,7 +10,7 @@ class View;
 
 // Every operation is optional.
 class PickerViewDelegate {
-public:
+  public:
     virtual ~PickerViewDelegate() = default;
     virtual std::string titleForRow(PickerView&, int /*row*/, int /*component*/) { return {}; }
     // A row drawn by a view instead of a title; `reusing` is the view the row had before.

@@ -37,11 +37,17 @@ std::vector<std::shared_ptr<View>> PopupRegistry::shown() {
     return result;
 }
 
-std::vector<std::shared_ptr<AlertView>> PopupRegistry::alerts() { return shownOfKind<AlertView>(); }
+std::vector<std::shared_ptr<AlertView>> PopupRegistry::alerts() {
+    return shownOfKind<AlertView>();
+}
 
-std::vector<std::shared_ptr<ActionSheet>> PopupRegistry::actionSheets() { return shownOfKind<ActionSheet>(); }
+std::vector<std::shared_ptr<ActionSheet>> PopupRegistry::actionSheets() {
+    return shownOfKind<ActionSheet>();
+}
 
-std::shared_ptr<View> PopupRegistry::top() { return entries().empty() ? nullptr : entries().back().popup; }
+std::shared_ptr<View> PopupRegistry::top() {
+    return entries().empty() ? nullptr : entries().back().popup;
+}
 
 std::shared_ptr<Window> PopupRegistry::add(const std::shared_ptr<View>& popup) {
     auto size = Device::current().screenSize();
@@ -55,7 +61,8 @@ std::shared_ptr<Window> PopupRegistry::add(const std::shared_ptr<View>& popup) {
 
 void PopupRegistry::remove(const View* popup) {
     auto& list = entries();
-    auto it = std::find_if(list.begin(), list.end(), [popup](const Shown& e) { return e.popup.get() == popup; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [popup](const Shown& e) { return e.popup.get() == popup; });
     if (it == list.end()) return;
     // Kept until the entry is gone: the popup's own removal may be what runs this.
     Shown gone = std::move(*it);

@@ -13,7 +13,7 @@ class Window;
 // The alerts and action sheets on screen, in the order they were shown (the last is on top).
 // Each shows in a window of its own above the application's, which keeps it alive while shown.
 class PopupRegistry {
-public:
+  public:
     static std::vector<std::shared_ptr<View>> shown();
     static std::vector<std::shared_ptr<AlertView>> alerts();
     static std::vector<std::shared_ptr<ActionSheet>> actionSheets();

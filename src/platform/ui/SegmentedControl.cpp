@@ -23,7 +23,9 @@ void SegmentedControl::insert(Segment segment, int index) {
     setNeedsLayout();
 }
 
-void SegmentedControl::insertSegment(const std::string& title, int index, bool) { insert({title, nullptr, true}, index); }
+void SegmentedControl::insertSegment(const std::string& title, int index, bool) {
+    insert({title, nullptr, true}, index);
+}
 
 void SegmentedControl::insertSegment(std::shared_ptr<Image> image, int index, bool) {
     insert({"", std::move(image), true}, index);
@@ -50,7 +52,9 @@ void SegmentedControl::setTitle(const std::string& title, int segment) {
     segments_[segment].image.reset();
 }
 
-std::string SegmentedControl::titleForSegment(int segment) const { return valid(segment) ? segments_[segment].title : ""; }
+std::string SegmentedControl::titleForSegment(int segment) const {
+    return valid(segment) ? segments_[segment].title : "";
+}
 
 void SegmentedControl::setImage(std::shared_ptr<Image> image, int segment) {
     if (!valid(segment)) return;
@@ -66,9 +70,13 @@ void SegmentedControl::setEnabled(bool enabled, int segment) {
     if (valid(segment)) segments_[segment].enabled = enabled;
 }
 
-bool SegmentedControl::isEnabledForSegment(int segment) const { return valid(segment) && segments_[segment].enabled; }
+bool SegmentedControl::isEnabledForSegment(int segment) const {
+    return valid(segment) && segments_[segment].enabled;
+}
 
-void SegmentedControl::setSelectedSegmentIndex(int index) { selected_ = valid(index) ? index : kNoSegment; }
+void SegmentedControl::setSelectedSegmentIndex(int index) {
+    selected_ = valid(index) ? index : kNoSegment;
+}
 
 int SegmentedControl::segmentAtPoint(Point p) const {
     Rect b = bounds();

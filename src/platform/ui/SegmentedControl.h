@@ -13,7 +13,7 @@ namespace platform {
 // Equal-width segments with a title or a picture each. A tap on another segment selects it
 // and sends ValueChanged; a momentary control sends it for every tap and keeps no selection.
 class SegmentedControl : public Control {
-public:
+  public:
     static constexpr int kNoSegment = -1;
 
     SegmentedControl();
@@ -46,10 +46,10 @@ public:
 
     Size sizeThatFits(Size size) const override;
 
-protected:
+  protected:
     void endTracking(const Touch& touch, bool inside) override;
 
-private:
+  private:
     struct Segment {
         std::string title;
         std::shared_ptr<Image> image;

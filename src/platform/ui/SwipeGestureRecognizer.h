@@ -14,9 +14,11 @@ enum SwipeDirection : unsigned {
 // Recognises a quick straight stroke of at least kMinimumDistance points in one of the
 // allowed directions (right by default), mostly along that axis, within kMaximumDuration.
 class SwipeGestureRecognizer : public GestureRecognizer {
-public:
+  public:
     SwipeGestureRecognizer() = default;
-    SwipeGestureRecognizer(std::weak_ptr<void> target, Action action) { addTarget(std::move(target), std::move(action)); }
+    SwipeGestureRecognizer(std::weak_ptr<void> target, Action action) {
+        addTarget(std::move(target), std::move(action));
+    }
 
     std::string className() const override { return "SwipeGestureRecognizer"; }
     unsigned direction() const { return direction_; }
@@ -25,12 +27,12 @@ public:
     static constexpr double kMinimumDistance = 40;
     static constexpr double kMaximumDuration = 0.5;
 
-protected:
+  protected:
     void touchesBegan(const Touches& touches) override;
     void touchesMoved(const Touches& touches) override;
     void touchesEnded(const Touches& touches) override;
 
-private:
+  private:
     void evaluate(const Touch& touch, bool final);
 
     unsigned direction_ = SwipeDirectionRight;

@@ -6,7 +6,7 @@ namespace platform {
 
 // An on/off switch; a tap flips it and sends ValueChanged.
 class Switch : public Control {
-public:
+  public:
     static constexpr Size kSize{51, 31};
 
     Switch();
@@ -20,10 +20,10 @@ public:
 
     Size sizeThatFits(Size) const override { return kSize; }
 
-protected:
+  protected:
     void endTracking(const Touch& touch, bool inside) override;
 
-private:
+  private:
     bool on_ = false;
     Color onTintColor_ = Color::rgb255(76, 217, 100);
 };

@@ -19,7 +19,9 @@ TabBar::TabBar() : TabBar(Rect{0, 0, 320, kHeight}) {}
 
 TabBar::TabBar(const Rect& frame) : View(frame) {}
 
-TabBar::~TabBar() { watchItems(false); }
+TabBar::~TabBar() {
+    watchItems(false);
+}
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
     watchItems(false);
@@ -91,8 +93,9 @@ void TabBar::refresh() {
         const auto& button = buttons_[i];
         button->setTitle(item->title());
         button->setImage(item->imageName().empty() ? nullptr : Image::named(item->imageName()));
-        button->setImage(item->selectedImageName().empty() ? nullptr : Image::named(item->selectedImageName()),
-                         ControlState::Selected);
+        button->setImage(
+            item->selectedImageName().empty() ? nullptr : Image::named(item->selectedImageName()),
+            ControlState::Selected);
         button->setSelected(static_cast<int>(i) == selectedIndex_);
         const auto& badge = badges_[i];
         badge->setHidden(!item->badgeValue());

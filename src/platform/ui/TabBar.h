@@ -15,7 +15,7 @@ class TabBarItem;
 // The bar of tab buttons along the bottom of a tab bar controller: one button per item, the
 // selected one in its selected look, with a badge when the item has one.
 class TabBar : public View {
-public:
+  public:
     static constexpr double kHeight = 49;
 
     TabBar();
@@ -38,7 +38,7 @@ public:
 
     void layoutSubviews() override;
 
-private:
+  private:
     void watchItems(bool on);
     void rebuild();
     void refresh();

@@ -21,7 +21,8 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
     TransitionCoordinator::finishPending();
     std::vector<std::shared_ptr<ViewController>> list;
     for (auto& c : controllers)
-        if (c && c.get() != this && std::find(list.begin(), list.end(), c) == list.end()) list.push_back(std::move(c));
+        if (c && c.get() != this && std::find(list.begin(), list.end(), c) == list.end())
+            list.push_back(std::move(c));
 
     auto from = selectedViewController();
     for (auto old : childViewControllers())

@@ -11,10 +11,12 @@ class TabBar;
 class TabBarController;
 
 class TabBarControllerDelegate {
-public:
+  public:
     virtual ~TabBarControllerDelegate() = default;
     // Asked before a tapped tab acts; false leaves everything as it is.
-    virtual bool shouldSelectTabAtIndex(TabBarController& /*tabBarController*/, int /*index*/) { return true; }
+    virtual bool shouldSelectTabAtIndex(TabBarController& /*tabBarController*/, int /*index*/) {
+        return true;
+    }
     // Told after the tapped tab has acted.
     virtual void didSelectTabAtIndex(TabBarController& /*tabBarController*/, int /*index*/) {}
 };
@@ -24,10 +26,12 @@ public:
 class TabBarController : public ViewController {
     PLATFORM_CLASS(TabBarController)
 
-public:
+  public:
     TabBarController();
 
-    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return childViewControllers(); }
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
+        return childViewControllers();
+    }
     // Keeps the selected index when it is still valid, else selects the first tab.
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated = false);
 
@@ -55,10 +59,10 @@ public:
 
     void loadView() override;
 
-protected:
+  protected:
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
 
-private:
+  private:
     Rect contentFrame() const;
     void installChildView(const std::shared_ptr<ViewController>& controller);
     void select(int index);

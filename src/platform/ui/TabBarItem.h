@@ -8,10 +8,12 @@ namespace platform {
 
 // One tab: title, picture names for the normal and the selected look, and a badge.
 class TabBarItem {
-public:
+  public:
     TabBarItem() = default;
     TabBarItem(std::string title, std::string imageName, std::string selectedImageName = "")
-        : title_(std::move(title)), imageName_(std::move(imageName)), selectedImageName_(std::move(selectedImageName)) {}
+        : title_(std::move(title)),
+          imageName_(std::move(imageName)),
+          selectedImageName_(std::move(selectedImageName)) {}
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
@@ -28,7 +30,7 @@ public:
     // The tab bar showing the item listens here.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
-private:
+  private:
     void changed() {
         if (changed_) changed_();
     }

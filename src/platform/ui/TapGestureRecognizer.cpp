@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 }  // namespace
 
 void TapGestureRecognizer::touchesBegan(const Touches& touches) {

@@ -11,7 +11,7 @@ namespace platform {
 // dropped; an empty target (never set) means "no owner" and is always called.
 template <class Sender>
 class TargetActions {
-public:
+  public:
     using Action = std::function<void(Sender&)>;
 
     void add(std::weak_ptr<void> target, Action action, std::uint32_t events = 1) {
@@ -47,7 +47,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<void> target;
         bool noTarget;

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 
 namespace platform {
 
@@ -34,15 +35,24 @@ void TextField::setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> v
     if (slot) addSubview(slot);
 }
 
-void TextField::setLeftView(std::shared_ptr<View> view) { setSideView(leftView_, std::move(view)); }
+void TextField::setLeftView(std::shared_ptr<View> view) {
+    setSideView(leftView_, std::move(view));
+}
 
-void TextField::setRightView(std::shared_ptr<View> view) { setSideView(rightView_, std::move(view)); }
+void TextField::setRightView(std::shared_ptr<View> view) {
+    setSideView(rightView_, std::move(view));
+}
 
 void TextField::setSelectedRange(TextRange range) {
     size_t n = Utf16::length(text_);
     range.location = std::min(range.location, n);
     range.length = std::min(range.length, n - range.location);
     selection_ = range;
+}
+
+double TextField::keyboardHeight() const {
+    double h = inputView_ ? inputView_->frame().size.height : Keyboard::height;
+    return h + (inputAccessoryView_ ? inputAccessoryView_->frame().size.height : 0);
 }
 
 bool TextField::becomeFirstResponder() {
@@ -66,14 +76,16 @@ void TextField::didBecomeFirstResponder() {
     selection_ = {Utf16::length(text_), 0};
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActionsForControlEvents(ControlEvents::EditingDidBegin);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextField::didResignFirstResponder() {
     editing_ = false;
     if (auto d = delegate()) d->textFieldDidEndEditing(*this);
     sendActionsForControlEvents(ControlEvents::EditingDidEnd);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextField::endTracking(const Touch&, bool inside) {

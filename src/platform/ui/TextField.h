@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/TextInputTraits.h"
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 #include "platform/ui/TextStyle.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ namespace platform {
 // A one-line text input. Typing goes through the delegate exactly as the keyboard's would:
 // each change is offered as (UTF-16 range, replacement) and happens only when allowed.
 class TextField : public Control {
-public:
+  public:
     static constexpr const char* TextDidBeginEditingNotification = "TextFieldTextDidBeginEditingNotification";
     static constexpr const char* TextDidChangeNotification = "TextFieldTextDidChangeNotification";
     static constexpr const char* TextDidEndEditingNotification = "TextFieldTextDidEndEditingNotification";
@@ -92,16 +92,17 @@ public:
 
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool showsKeyboard() const override { return true; }
+    double keyboardHeight() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     Size sizeThatFits(Size size) const override;
 
-protected:
+  protected:
     void endTracking(const Touch& touch, bool inside) override;
     void didBecomeFirstResponder() override;
     void didResignFirstResponder() override;
 
-private:
+  private:
     bool change(TextRange range, const std::string& replacement);
     void setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
 

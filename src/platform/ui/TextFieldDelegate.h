@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ class TextField;
 
 // Every operation is optional: the defaults allow everything.
 class TextFieldDelegate {
-public:
+  public:
     virtual ~TextFieldDelegate() = default;
     virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
     virtual void textFieldDidBeginEditing(TextField&) {}

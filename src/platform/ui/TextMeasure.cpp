@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 
-
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kFamily = "WenQuanYi Micro Hei";
 constexpr size_t kCacheLimit = 20000;
@@ -52,7 +51,8 @@ struct Engine {
         pango_font_description_free(desc);
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         pango_layout_set_width(layout, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
-        pango_layout_set_wrap(layout, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout,
+                              mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
 };
 
@@ -132,12 +132,16 @@ int TextMeasure::lineCount(const std::string& text, const Font& font, double wid
     return n;
 }
 
-std::string TextMeasure::fontFile() { return engine().loaded ? kFontFile : ""; }
+std::string TextMeasure::fontFile() {
+    return engine().loaded ? kFontFile : "";
+}
 
 }  // namespace platform
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig links its patterns by offsets, not pointers, so the leak checker takes every
 // pattern it (or the font map's matching thread) keeps for a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif

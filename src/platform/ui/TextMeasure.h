@@ -11,7 +11,7 @@ namespace platform {
 // Measures text with the bundled face through a private font configuration, so results
 // depend on nothing but the text, the font and the box. Main thread only.
 class TextMeasure {
-public:
+  public:
     // Width of the text on one line (line breaks in the text are kept as breaks: the widest line).
     static double lineWidth(const std::string& text, const Font& font);
     // Size of the text laid out in a box `width` wide (0 or less: no limit), wrapping by word or

@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 
 namespace platform {
 
-TextView::TextView() { setBackgroundColor(Color::white()); }
+TextView::TextView() {
+    setBackgroundColor(Color::white());
+}
 
-TextView::TextView(const Rect& frame) : View(frame) { setBackgroundColor(Color::white()); }
+TextView::TextView(const Rect& frame) : View(frame) {
+    setBackgroundColor(Color::white());
+}
 
 void TextView::setText(std::string text) {
     text_ = std::move(text);
@@ -29,6 +34,11 @@ void TextView::setSelectedRange(TextRange range) {
     range.location = std::min(range.location, n);
     range.length = std::min(range.length, n - range.location);
     selection_ = range;
+}
+
+double TextView::keyboardHeight() const {
+    double h = inputView_ ? inputView_->frame().size.height : Keyboard::height;
+    return h + (inputAccessoryView_ ? inputAccessoryView_->frame().size.height : 0);
 }
 
 bool TextView::becomeFirstResponder() {
@@ -50,13 +60,15 @@ void TextView::didBecomeFirstResponder() {
     editing_ = true;
     selection_ = {Utf16::length(text_), 0};
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidBeginEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextView::didResignFirstResponder() {
     editing_ = false;
     if (auto d = delegate()) d->textViewDidEndEditing(*this);
-    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification, shared_from_this());
+    NotificationCenter::defaultCenter().postNotificationName(TextDidEndEditingNotification,
+                                                             shared_from_this());
 }
 
 void TextView::touchesEnded(const Touches& touches) {

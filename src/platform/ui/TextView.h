@@ -6,7 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextInputTraits.h"
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/TextViewDelegate.h"
 #include "platform/ui/View.h"
@@ -15,7 +15,7 @@ namespace platform {
 
 // A multi-line text input with the same typing model as TextField; return inserts "\n".
 class TextView : public View {
-public:
+  public:
     static constexpr const char* TextDidBeginEditingNotification = "TextViewTextDidBeginEditingNotification";
     static constexpr const char* TextDidChangeNotification = "TextViewTextDidChangeNotification";
     static constexpr const char* TextDidEndEditingNotification = "TextViewTextDidEndEditingNotification";
@@ -66,6 +66,7 @@ public:
 
     bool canBecomeFirstResponder() const override { return editable_; }
     bool showsKeyboard() const override { return true; }
+    double keyboardHeight() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void touchesBegan(const Touches&) override {}
@@ -73,11 +74,11 @@ public:
     void touchesEnded(const Touches& touches) override;
     void touchesCancelled(const Touches&) override {}
 
-protected:
+  protected:
     void didBecomeFirstResponder() override;
     void didResignFirstResponder() override;
 
-private:
+  private:
     bool change(TextRange range, const std::string& replacement);
 
     std::string text_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/TextRange.h"
+#include "platform/foundation/TextRange.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ class TextView;
 
 // Every operation is optional: the defaults allow everything.
 class TextViewDelegate {
-public:
+  public:
     virtual ~TextViewDelegate() = default;
     virtual bool textViewShouldBeginEditing(TextView&) { return true; }
     virtual void textViewDidBeginEditing(TextView&) {}

@@ -9,7 +9,7 @@ namespace platform {
 // clock. At most one transition is pending: starting another finishes the pending one first, so
 // every will-call is followed by its did-call in order.
 class TransitionCoordinator {
-public:
+  public:
     static constexpr double kDuration = 0.35;
 
     static void finishPending();

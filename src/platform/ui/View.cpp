@@ -8,13 +8,16 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
 
 View::View() = default;
 
-View::View(const Rect& frame) { setFrame(frame); }
+View::View(const Rect& frame) {
+    setFrame(frame);
+}
 
 View::~View() {
     for (auto& child : subviews_) child->superview_ = nullptr;
@@ -96,9 +99,9 @@ void View::resizeSubviews(Size oldSize) {
         if (mask == AutoresizingNone) continue;
         Rect f = child->frame();
         double x = f.origin.x, w = f.size.width, y = f.origin.y, h = f.size.height;
-        distribute(size_.width - oldSize.width, oldSize.width, mask & AutoresizingFlexibleLeftMargin, f.origin.x,
-                   mask & AutoresizingFlexibleWidth, f.size.width, mask & AutoresizingFlexibleRightMargin,
-                   oldSize.width - f.maxX(), x, w);
+        distribute(size_.width - oldSize.width, oldSize.width, mask & AutoresizingFlexibleLeftMargin,
+                   f.origin.x, mask & AutoresizingFlexibleWidth, f.size.width,
+                   mask & AutoresizingFlexibleRightMargin, oldSize.width - f.maxX(), x, w);
         distribute(size_.height - oldSize.height, oldSize.height, mask & AutoresizingFlexibleTopMargin,
                    f.origin.y, mask & AutoresizingFlexibleHeight, f.size.height,
                    mask & AutoresizingFlexibleBottomMargin, oldSize.height - f.maxY(), y, h);
@@ -121,7 +124,9 @@ void View::setAnchorPoint(Point anchor) {
     setCenter(c);
 }
 
-void View::setTransform(const Transform& t) { transform_ = t; }
+void View::setTransform(const Transform& t) {
+    transform_ = t;
+}
 
 void View::setOrigin(Point origin) {
     Rect f = frame();
@@ -135,7 +140,9 @@ void View::setSize(Size size) {
     setFrame(f);
 }
 
-void View::setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+void View::setAlpha(double alpha) {
+    alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
 
 bool View::isHiddenInTree() const {
     for (const View* v = this; v; v = v->superview_)
@@ -145,7 +152,9 @@ bool View::isHiddenInTree() const {
 
 // ---- Tree ----
 
-std::shared_ptr<View> View::superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
+std::shared_ptr<View> View::superview() const {
+    return superview_ ? superview_->weak_from_this().lock() : nullptr;
+}
 
 View* View::root() const {
     const View* v = this;
@@ -153,7 +162,9 @@ View* View::root() const {
     return const_cast<View*>(v);
 }
 
-Window* View::windowPtr() const { return dynamic_cast<Window*>(root()); }
+Window* View::windowPtr() const {
+    return dynamic_cast<Window*>(root());
+}
 
 std::shared_ptr<Window> View::window() const {
     Window* w = windowPtr();
@@ -167,9 +178,13 @@ bool View::isDescendantOfView(const View* view) const {
     return false;
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) { attach(view, subviews_.size()); }
+void View::addSubview(const std::shared_ptr<View>& view) {
+    attach(view, subviews_.size());
+}
 
-void View::insertSubview(const std::shared_ptr<View>& view, size_t index) { attach(view, index); }
+void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
+    attach(view, index);
+}
 
 void View::insertSubviewAbove(const std::shared_ptr<View>& view, const std::shared_ptr<View>& sibling) {
     auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
@@ -280,21 +295,44 @@ void View::layoutIfNeeded() {
         if (child->superview_ == this) child->layoutIfNeeded();
 }
 
-Size View::sizeThatFits(Size) const { return size_; }
+void View::setNeedsDisplay() {
+    ++displayRequests_;
+    needsDisplay_ = true;
+    if (Window* w = windowPtr()) w->scheduleLayout();
+}
 
-void View::sizeToFit() { setSize(sizeThatFits(size_)); }
+void View::displayIfNeeded() {
+    if (hidden_) return;
+    std::shared_ptr<View> keep = weak_from_this().lock();
+    if (needsDisplay_) {
+        needsDisplay_ = false;
+        drawRect(bounds());
+    }
+    for (auto& child : std::vector<std::shared_ptr<View>>(subviews_))
+        if (child->superview_ == this) child->displayIfNeeded();
+}
+
+Size View::sizeThatFits(Size) const {
+    return size_;
+}
+
+void View::sizeToFit() {
+    setSize(sizeThatFits(size_));
+}
 
 // ---- Coordinates ----
 
 Point View::toSuperview(Point p) const {
-    if (transform_.isIdentity()) return {origin_.x + (p.x - boundsOrigin_.x), origin_.y + (p.y - boundsOrigin_.y)};
+    if (transform_.isIdentity())
+        return {origin_.x + (p.x - boundsOrigin_.x), origin_.y + (p.y - boundsOrigin_.y)};
     Point c = center();
     return {c.x + transform_.scaleX * (p.x - boundsOrigin_.x - anchorPoint_.x * size_.width),
             c.y + transform_.scaleY * (p.y - boundsOrigin_.y - anchorPoint_.y * size_.height)};
 }
 
 Point View::fromSuperview(Point q) const {
-    if (transform_.isIdentity()) return {q.x - origin_.x + boundsOrigin_.x, q.y - origin_.y + boundsOrigin_.y};
+    if (transform_.isIdentity())
+        return {q.x - origin_.x + boundsOrigin_.x, q.y - origin_.y + boundsOrigin_.y};
     Point c = center();
     double sx = transform_.scaleX != 0 ? transform_.scaleX : 1;
     double sy = transform_.scaleY != 0 ? transform_.scaleY : 1;
@@ -333,7 +371,8 @@ Rect View::convertRectTo(const Rect& r, const View* view) const {
     Point o = convertPointTo(s.origin, view);
     Point e = convertPointTo({s.maxX(), s.maxY()}, view);
     if (o.x <= e.x && o.y <= e.y) return {o.x, o.y, e.x - o.x, e.y - o.y};
-    return boundingBox(o, e, convertPointTo({s.maxX(), s.minY()}, view), convertPointTo({s.minX(), s.maxY()}, view));
+    return boundingBox(o, e, convertPointTo({s.maxX(), s.minY()}, view),
+                       convertPointTo({s.minX(), s.maxY()}, view));
 }
 
 Rect View::convertRectFrom(const Rect& r, const View* view) const {
@@ -357,7 +396,9 @@ std::shared_ptr<View> View::hitTest(Point p) {
     return weak_from_this().lock();
 }
 
-bool View::pointInside(Point p) const { return bounds().contains(p); }
+bool View::pointInside(Point p) const {
+    return bounds().contains(p);
+}
 
 void View::touchesBegan(const Touches& t) {
     if (superview_) superview_->touchesBegan(t);
@@ -381,6 +422,10 @@ Point Touch::previousLocationInView(const View* view) const {
 }
 
 // ---- First responder ----
+
+double View::keyboardHeight() const {
+    return Keyboard::height;
+}
 
 bool View::isFirstResponder() const {
     Window* w = windowPtr();
@@ -442,14 +487,17 @@ void View::animate(double duration, double delay, unsigned, std::function<void()
                                       });
 }
 
-int View::runningAnimationCount() { return runningAnimations(); }
+int View::runningAnimationCount() {
+    return runningAnimations();
+}
 
 // ---- Gestures ----
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
     if (!recognizer) return;
     if (auto old = recognizer->view(); old && old.get() != this) old->removeGestureRecognizer(recognizer);
-    if (std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) != gestureRecognizers_.end())
+    if (std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer) !=
+        gestureRecognizers_.end())
         return;
     gestureRecognizers_.push_back(recognizer);
     recognizer->setView(this);

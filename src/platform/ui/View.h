@@ -67,7 +67,7 @@ struct Transform {
 // The plain view. Always held by std::shared_ptr (make it with std::make_shared); a view
 // owns its subviews and knows its superview weakly.
 class View : public std::enable_shared_from_this<View> {
-public:
+  public:
     View();
     explicit View(const Rect& frame);
     virtual ~View();
@@ -157,8 +157,13 @@ public:
     virtual void layoutSubviews() {}
     virtual Size sizeThatFits(Size size) const;
     void sizeToFit();
-    // Redrawing is not simulated; counted so views can tell a redraw was asked for.
-    void setNeedsDisplay() { ++displayRequests_; }
+    // Nothing is rendered, but drawRect runs where the phone would draw: for a view in a
+    // window, on the next turn of the run loop after layout, when it was asked to (every view
+    // starts out asking) and is not hidden.
+    void setNeedsDisplay();
+    bool needsDisplay() const { return needsDisplay_; }
+    void displayIfNeeded();
+    virtual void drawRect(const Rect& rect) { (void)rect; }
     int displayRequests() const { return displayRequests_; }
 
     // Coordinates. A null view means the root of this view's tree (the window).
@@ -180,6 +185,8 @@ public:
     virtual bool canBecomeFirstResponder() const { return false; }
     // Text inputs bring up the keyboard while they are first responder.
     virtual bool showsKeyboard() const { return false; }
+    // Height of what comes up in place of the keyboard (input view and accessory included).
+    virtual double keyboardHeight() const;
     virtual bool becomeFirstResponder();
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
@@ -205,9 +212,11 @@ public:
     // Gesture recognisers attached here.
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {
+        return gestureRecognizers_;
+    }
 
-protected:
+  protected:
     // The window made this view its first responder / took it away (also when the view left
     // the window). Keyboard notifications go out after these.
     virtual void didBecomeFirstResponder() {}
@@ -215,7 +224,7 @@ protected:
     // Called after the size changed (frame or bounds); the default asks for layout.
     virtual void sizeDidChange() { setNeedsLayout(); }
 
-private:
+  private:
     friend class Window;
     void attach(const std::shared_ptr<View>& view, size_t index);
     void detachChild(View* child);
@@ -250,6 +259,7 @@ private:
     unsigned autoresizingMask_ = AutoresizingNone;
     bool autoresizesSubviews_ = true;
     int displayRequests_ = 0;
+    bool needsDisplay_ = true;
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
 };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <typeinfo>
 
 #include "platform/foundation/Device.h"
@@ -22,10 +22,15 @@ namespace platform {
 
 namespace {
 
-// Every live controller, for memory warnings.
-std::set<ViewController*>& liveControllers() {
-    static std::set<ViewController*> controllers;
+// Every live controller in creation order, for memory warnings.
+std::map<std::uint64_t, ViewController*>& liveControllers() {
+    static std::map<std::uint64_t, ViewController*> controllers;
     return controllers;
+}
+
+std::uint64_t nextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
 }
 
 Rect screenBounds() {
@@ -35,14 +40,17 @@ Rect screenBounds() {
 
 }  // namespace
 
-ViewController::ViewController() { liveControllers().insert(this); }
+ViewController::ViewController() : serial_(nextSerial()) {
+    liveControllers()[serial_] = this;
+}
 
-ViewController::ViewController(std::string layoutName) : layoutName_(std::move(layoutName)) {
-    liveControllers().insert(this);
+ViewController::ViewController(std::string layoutName)
+    : serial_(nextSerial()), layoutName_(std::move(layoutName)) {
+    liveControllers()[serial_] = this;
 }
 
 ViewController::~ViewController() {
-    liveControllers().erase(this);
+    liveControllers().erase(serial_);
     for (const auto& child : children_)
         if (child->parent_ == this) child->parent_ = nullptr;
 }
@@ -61,9 +69,13 @@ std::string ViewController::className() const {
     return name;
 }
 
-void ViewController::bindings(LayoutBindings& b) { b.outlet("view", &ViewController::view_); }
+void ViewController::bindings(LayoutBindings& b) {
+    b.outlet("view", &ViewController::view_);
+}
 
-std::string ViewController::layoutName() const { return layoutName_.empty() ? className() : layoutName_; }
+std::string ViewController::layoutName() const {
+    return layoutName_.empty() ? className() : layoutName_;
+}
 
 std::shared_ptr<View> ViewController::view() {
     if (!view_ && !loadingView_) {
@@ -76,7 +88,9 @@ std::shared_ptr<View> ViewController::view() {
     return view_;
 }
 
-void ViewController::setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+void ViewController::setView(std::shared_ptr<View> view) {
+    view_ = std::move(view);
+}
 
 void ViewController::loadView() {
     std::string name = layoutName();
@@ -107,7 +121,9 @@ const std::shared_ptr<TabBarItem>& ViewController::tabBarItem() {
     return tabBarItem_;
 }
 
-void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) { tabBarItem_ = std::move(item); }
+void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+    tabBarItem_ = std::move(item);
+}
 
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
     if (!child || child.get() == this) return;
@@ -292,7 +308,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
 void ViewController::sendMemoryWarningToAll() {
     // Locked first: a warning may let other controllers go.
     std::vector<std::shared_ptr<ViewController>> controllers;
-    for (auto* c : liveControllers())
+    for (const auto& [serial, c] : liveControllers())
         if (auto strong = c->weak_from_this().lock()) controllers.push_back(std::move(strong));
     for (const auto& c : controllers) c->didReceiveMemoryWarning();
 }

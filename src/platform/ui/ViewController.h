@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, 
 // not animated and TransitionCoordinator::kDuration (0.35 s) later on the main run loop's clock
 // when animated; the did-calls and completions come then.
 class ViewController : public std::enable_shared_from_this<ViewController>, public LayoutOwner {
-public:
+  public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     ViewController();
@@ -110,7 +111,7 @@ public:
     // didReceiveMemoryWarning on every live controller (the application's memory warning).
     static void sendMemoryWarningToAll();
 
-protected:
+  protected:
     // Whether this controller is on screen or coming on screen, so its children's changes show.
     bool isAppearanceActive() const {
         return appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing;
@@ -122,12 +123,12 @@ protected:
     void releaseChild(const std::shared_ptr<ViewController>& child);
     std::vector<std::shared_ptr<ViewController>>& mutableChildren() { return children_; }
 
-private:
-    friend class Window;
+  private:
     // The topmost controller of this one's containment tree: the one that presents.
     std::shared_ptr<ViewController> presentationContext();
     void dismissPresented(bool animated, std::function<void()> completion);
 
+    std::uint64_t serial_;  // creation order, for memory warnings
     std::string layoutName_;
     std::shared_ptr<View> view_;
     bool loadingView_ = false;

@@ -102,6 +102,7 @@ void Window::scheduleLayout() {
         if (!self) return;
         self->layoutTask_.reset();
         self->layoutIfNeeded();
+        self->displayIfNeeded();
     });
 }
 
@@ -136,10 +137,19 @@ void Window::firstResponderChanged(View* oldResponder, View* newResponder) {
     bool shows = newResponder && newResponder->showsKeyboard();
     if (!wasShown && !shows) return;
     Rect b = bounds();
-    Rect up{0, b.size.height - Keyboard::height, b.size.width, Keyboard::height};
-    Rect down{0, b.size.height, b.size.width, Keyboard::height};
+    double h = shows ? newResponder->keyboardHeight() : oldResponder->keyboardHeight();
+    Rect up{0, b.size.height - h, b.size.width, h};
+    Rect down{0, b.size.height, b.size.width, h};
     Json info;
-    info[Keyboard::FrameBeginKey] = Keyboard::rectToJson(shows && !wasShown ? down : (shows ? up : up));
+    // Moving between inputs the keyboard starts where the last one left it.
+    Rect before = up;
+    if (shows && !wasShown) {
+        before = down;
+    } else if (shows) {
+        double oldH = oldResponder->keyboardHeight();
+        before = {0, b.size.height - oldH, b.size.width, oldH};
+    }
+    info[Keyboard::FrameBeginKey] = Keyboard::rectToJson(before);
     info[Keyboard::FrameEndKey] = Keyboard::rectToJson(shows ? up : down);
     info[Keyboard::AnimationDurationKey] = Keyboard::animationDuration;
     info[Keyboard::AnimationCurveKey] = Keyboard::animationCurve;

@@ -1,5 +1,4 @@
 #include "platform/kits/ProgressOverlay.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -10,14 +9,14 @@ using namespace platform;
 namespace {
 
 class CountingOverlayDelegate : public ProgressOverlayDelegate {
-public:
+  public:
     void hudWasHidden(ProgressOverlay&) override { ++hidden; }
     int hidden = 0;
 };
 
 // A screen-sized view with one button, in a visible window.
 class ProgressOverlayTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         window = std::make_shared<Window>();

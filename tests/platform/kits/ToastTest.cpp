@@ -1,5 +1,4 @@
 #include "platform/kits/Toast.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"

@@ -1,5 +1,4 @@
 #include "platform/ui/ActionSheet.h"
-
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PopupRegistry.h"
@@ -12,21 +11,25 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class JournalSheetDelegate : public ActionSheetDelegate {
-public:
+  public:
     void clickedButtonAtIndex(ActionSheet& sheet, int index) override { note("clicked", sheet, index); }
-    void willDismissWithButtonIndex(ActionSheet& sheet, int index) override { note("will dismiss", sheet, index); }
-    void didDismissWithButtonIndex(ActionSheet& sheet, int index) override { note("did dismiss", sheet, index); }
+    void willDismissWithButtonIndex(ActionSheet& sheet, int index) override {
+        note("will dismiss", sheet, index);
+    }
+    void didDismissWithButtonIndex(ActionSheet& sheet, int index) override {
+        note("did dismiss", sheet, index);
+    }
 
     Lines lines;
 
-private:
+  private:
     void note(const std::string& what, ActionSheet& sheet, int index) {
         lines.push_back(what + " " + std::to_string(index) + " tag " + std::to_string(sheet.tag()));
     }
 };
 
 class ActionSheetTest : public QuorviTest {
-protected:
+  protected:
     std::shared_ptr<JournalSheetDelegate> delegate = std::make_shared<JournalSheetDelegate>();
 };
 
@@ -42,8 +45,13 @@ TEST_F(ActionSheetTest, NumbersTheDestructiveButtonFirstAndTheCancelButtonAfterT
     };
     const Case cases[] = {
         {"取消", "从相册选择", {"拍照"}, {"从相册选择", "拍照", "取消"}, 2, 0, 1},
-        {"取消", std::nullopt, {"新浪微博", "腾讯微博", "微信好友", "微信朋友圈"},
-         {"新浪微博", "腾讯微博", "微信好友", "微信朋友圈", "取消"}, 4, -1, 0},
+        {"取消",
+         std::nullopt,
+         {"新浪微博", "腾讯微博", "微信好友", "微信朋友圈"},
+         {"新浪微博", "腾讯微博", "微信好友", "微信朋友圈", "取消"},
+         4,
+         -1,
+         0},
         {"取消", "拨打电话", {}, {"拨打电话", "取消"}, 1, 0, -1},
         {std::nullopt, std::nullopt, {"相册", "拍照"}, {"相册", "拍照"}, -1, -1, 0},
     };
@@ -86,8 +94,8 @@ TEST_F(ActionSheetTest, AFingerOnAButtonTellsTheDelegateAndTheSheetGoes) {
 }
 
 TEST_F(ActionSheetTest, AGoneDelegateIsNotCalled) {
-    auto sheet = std::make_shared<ActionSheet>(std::string("分享到"), delegate, std::string("取消"), std::nullopt,
-                                               std::vector<std::string>{"新浪微博"});
+    auto sheet = std::make_shared<ActionSheet>(std::string("分享到"), delegate, std::string("取消"),
+                                               std::nullopt, std::vector<std::string>{"新浪微博"});
     sheet->showInView(std::make_shared<View>());
     delegate.reset();
     EXPECT_TRUE(sheet->tapButtonTitled("新浪微博"));
@@ -97,8 +105,8 @@ TEST_F(ActionSheetTest, AGoneDelegateIsNotCalled) {
 }
 
 TEST_F(ActionSheetTest, AlertsAndSheetsShareOneOrderAndASheetCarriesViewsOfItsOwn) {
-    auto alert = std::make_shared<AlertView>(std::string("提示"), std::nullopt, std::weak_ptr<AlertViewDelegate>(),
-                                             std::string("确定"));
+    auto alert = std::make_shared<AlertView>(std::string("提示"), std::nullopt,
+                                             std::weak_ptr<AlertViewDelegate>(), std::string("确定"));
     // A title of blank lines makes room for views laid over the sheet.
     auto sheet = std::make_shared<ActionSheet>(std::string("\n\n\n\n\n\n\n\n\n\n\n\n"),
                                                std::weak_ptr<ActionSheetDelegate>(), std::string("取消"),

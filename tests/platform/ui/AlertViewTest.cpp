@@ -1,5 +1,4 @@
 #include "platform/ui/AlertView.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupRegistry.h"
@@ -13,14 +12,18 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class JournalAlertDelegate : public AlertViewDelegate {
-public:
+  public:
     void clickedButtonAtIndex(AlertView& alert, int index) override { note("clicked", alert, index); }
-    void willDismissWithButtonIndex(AlertView& alert, int index) override { note("will dismiss", alert, index); }
-    void didDismissWithButtonIndex(AlertView& alert, int index) override { note("did dismiss", alert, index); }
+    void willDismissWithButtonIndex(AlertView& alert, int index) override {
+        note("will dismiss", alert, index);
+    }
+    void didDismissWithButtonIndex(AlertView& alert, int index) override {
+        note("did dismiss", alert, index);
+    }
 
     Lines lines;
 
-private:
+  private:
     void note(const std::string& what, AlertView& alert, int index) {
         lines.push_back(what + " " + std::to_string(index) + " tag " + std::to_string(alert.tag()) +
                         (alert.isVisible() ? " shown" : " gone"));
@@ -28,7 +31,7 @@ private:
 };
 
 class AlertViewTest : public QuorviTest {
-protected:
+  protected:
     std::shared_ptr<JournalAlertDelegate> delegate = std::make_shared<JournalAlertDelegate>();
 };
 
@@ -105,7 +108,8 @@ TEST_F(AlertViewTest, ProgrammaticDismissalsTellTheDelegateOnlyOfTheDismissalOrN
 TEST_F(AlertViewTest, TheSystemKeepsAShownAlertAliveButNotItsDelegate) {
     std::weak_ptr<AlertView> weakAlert;
     {
-        auto alert = std::make_shared<AlertView>(std::string("提示"), std::string("m"), delegate, std::string("确定"));
+        auto alert =
+            std::make_shared<AlertView>(std::string("提示"), std::string("m"), delegate, std::string("确定"));
         weakAlert = alert;
         alert->show();
     }

@@ -10,7 +10,8 @@ class AnimationTest : public QuorviTest {};
 TEST_F(AnimationTest, ChangesApplyAtOnceAndCompletionWaitsForTheDuration) {
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
     std::vector<bool> done;
-    View::animate(0.25, [&] { v->setAlpha(0); }, [&](bool finished) { done.push_back(finished); });
+    View::animate(
+        0.25, [&] { v->setAlpha(0); }, [&](bool finished) { done.push_back(finished); });
     EXPECT_EQ(v->alpha(), 0);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(View::runningAnimationCount(), 1);
@@ -22,7 +23,8 @@ TEST_F(AnimationTest, ChangesApplyAtOnceAndCompletionWaitsForTheDuration) {
 
     // Zero duration still completes later, never inside the call.
     done.clear();
-    View::animate(0, [] {}, [&](bool f) { done.push_back(f); });
+    View::animate(
+        0, [] {}, [&](bool f) { done.push_back(f); });
     EXPECT_TRUE(done.empty());
     pump();
     EXPECT_EQ(done.size(), 1u);
@@ -31,10 +33,16 @@ TEST_F(AnimationTest, ChangesApplyAtOnceAndCompletionWaitsForTheDuration) {
 TEST_F(AnimationTest, DelayAndChainedAnimationsAddUp) {
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
     std::vector<std::string> steps;
-    View::animate(0.3, 0.2, AnimationOptionCurveEaseOut, [&] { v->setFrame({0, 100, 10, 10}); }, [&](bool) {
-        steps.push_back("moved");
-        View::animate(0.5, [&] { v->setAlpha(0.5); }, [&](bool) { steps.push_back("faded"); });
-    });
+    View::animate(
+        0.3, 0.2, AnimationOptionCurveEaseOut,
+        [&] {
+            v->setFrame({0, 100, 10, 10});
+        },
+        [&](bool) {
+            steps.push_back("moved");
+            View::animate(
+                0.5, [&] { v->setAlpha(0.5); }, [&](bool) { steps.push_back("faded"); });
+        });
     EXPECT_EQ(v->frame().origin.y, 100);
     advance(0.49);
     EXPECT_TRUE(steps.empty());

@@ -1,5 +1,4 @@
 #include "platform/ui/Application.h"
-
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -9,7 +8,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class JournalAppDelegate : public ApplicationDelegate {
-public:
+  public:
     bool didFinishLaunchingWithOptions(Application& app, const Json& options) override {
         note("launch " + options.dump() + " " + state(app));
         return true;
@@ -18,7 +17,9 @@ public:
     void applicationWillResignActive(Application& app) override { note("resign " + state(app)); }
     void applicationDidEnterBackground(Application& app) override { note("background " + state(app)); }
     void applicationWillEnterForeground(Application& app) override { note("foreground " + state(app)); }
-    void didReceiveRemoteNotification(Application&, const Json& info) override { note("push " + info.dump()); }
+    void didReceiveRemoteNotification(Application&, const Json& info) override {
+        note("push " + info.dump());
+    }
     bool openURL(Application&, const std::string& url, const std::string& source, const Json&) override {
         note("open " + url + " from " + source);
         return true;
@@ -26,12 +27,15 @@ public:
 
     Lines lines;
 
-private:
+  private:
     static std::string state(Application& app) {
         switch (app.applicationState()) {
-            case Application::State::Active: return "(active)";
-            case Application::State::Inactive: return "(inactive)";
-            case Application::State::Background: return "(background)";
+            case Application::State::Active:
+                return "(active)";
+            case Application::State::Inactive:
+                return "(inactive)";
+            case Application::State::Background:
+                return "(background)";
         }
         return "";
     }
@@ -39,7 +43,7 @@ private:
 };
 
 class ApplicationTest : public QuorviTest {
-protected:
+  protected:
     Application& app = Application::sharedApplication();
     std::shared_ptr<JournalAppDelegate> delegate = std::make_shared<JournalAppDelegate>();
 };

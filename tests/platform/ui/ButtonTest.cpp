@@ -1,7 +1,6 @@
-#include "platform/ui/Button.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -64,8 +63,10 @@ TEST_F(ButtonTest, TapSendsTouchUpInsideToLiveTargetsOnly) {
     std::vector<std::string> calls;
     auto screen = std::make_shared<int>(0);
     auto gone = std::make_shared<int>(0);
-    b->addTarget(screen, [&](Control&) { calls.push_back("screen"); }, ControlEvents::TouchUpInside);
-    b->addTarget(gone, [&](Control&) { calls.push_back("gone"); }, ControlEvents::TouchUpInside);
+    b->addTarget(
+        screen, [&](Control&) { calls.push_back("screen"); }, ControlEvents::TouchUpInside);
+    b->addTarget(
+        gone, [&](Control&) { calls.push_back("gone"); }, ControlEvents::TouchUpInside);
     b->addAction([&](Control& sender) { calls.push_back(sender.isHighlighted() ? "down" : "up"); },
                  ControlEvents::TouchDown | ControlEvents::TouchUpInside);
     gone.reset();
@@ -99,11 +100,15 @@ TEST_F(ButtonTest, ActionsMayRemoveTargetsWhileSending) {
     auto b = std::make_shared<Button>();
     int first = 0, second = 0;
     auto owner = std::make_shared<int>(0);
-    b->addTarget(owner, [&](Control& c) {
-        ++first;
-        c.removeTarget({}, ControlEvents::AllEvents);
-    }, ControlEvents::ValueChanged);
-    b->addTarget(owner, [&](Control&) { ++second; }, ControlEvents::ValueChanged);
+    b->addTarget(
+        owner,
+        [&](Control& c) {
+            ++first;
+            c.removeTarget({}, ControlEvents::AllEvents);
+        },
+        ControlEvents::ValueChanged);
+    b->addTarget(
+        owner, [&](Control&) { ++second; }, ControlEvents::ValueChanged);
     b->sendActionsForControlEvents(ControlEvents::ValueChanged);
     b->sendActionsForControlEvents(ControlEvents::ValueChanged);
     EXPECT_EQ(first, 1);

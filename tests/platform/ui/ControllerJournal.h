@@ -8,7 +8,7 @@
 
 // A screen that writes its lifecycle calls ("A load", "A will appear", ...) into a shared journal.
 class JournalScreen : public platform::ViewController {
-public:
+  public:
     using Journal = std::vector<std::string>;
 
     JournalScreen(std::string name, std::shared_ptr<Journal> journal)
@@ -23,7 +23,7 @@ public:
     void viewDidDisappear(bool) override { note("did disappear"); }
     void didReceiveMemoryWarning() override { note("memory warning"); }
 
-private:
+  private:
     void note(const std::string& what) { journal_->push_back(name_ + " " + what); }
 
     std::string name_;

@@ -11,7 +11,7 @@
 using namespace platform;
 
 class ControlsTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         window = std::make_shared<Window>(Rect{0, 0, 320, 568});
@@ -103,9 +103,9 @@ TEST_F(ControlsTest, ActivityIndicatorHidesWhenStopped) {
 namespace {
 // Provinces and their cities, as an address form's picker shows them.
 class AreaSource : public PickerViewDataSource, public PickerViewDelegate {
-public:
-    std::vector<std::pair<std::string, std::vector<std::string>>> areas{
-        {"广东", {"广州", "深圳", "珠海"}}, {"福建", {"福州"}}};
+  public:
+    std::vector<std::pair<std::string, std::vector<std::string>>> areas{{"广东", {"广州", "深圳", "珠海"}},
+                                                                        {"福建", {"福州"}}};
     int province = 0;
     int numberOfComponentsInPickerView(PickerView&) override { return 2; }
     int numberOfRowsInComponent(PickerView&, int c) override {

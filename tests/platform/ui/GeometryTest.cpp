@@ -1,6 +1,6 @@
-#include "platform/ui/Geometry.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/ui/Geometry.h"
 
 using namespace platform;
 

@@ -13,7 +13,7 @@ namespace {
 
 // Logs the raw touches it gets, as a custom view overriding the hooks would.
 class TouchLog : public View {
-public:
+  public:
     using View::View;
     void touchesBegan(const Touches& t) override { log.push_back("began " + where(t)); }
     void touchesMoved(const Touches&) override { log.push_back("moved"); }
@@ -29,7 +29,7 @@ public:
 }  // namespace
 
 class GestureRecognizerTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         window = std::make_shared<Window>(Rect{0, 0, 320, 480});

@@ -1,15 +1,14 @@
-#include "platform/ui/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/ui/Image.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
 
 class ImageTest : public QuorviTest {
-protected:
+  protected:
     void TearDown() override {
         Image::clearRegistry();
         Image::setFallbackSize({20, 20});
@@ -17,15 +16,16 @@ protected:
     }
     // A 3x2 picture with distinct, partly transparent pixels.
     static std::shared_ptr<Image> sample() {
-        std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                        10, 20, 30, 128, 255, 255, 255, 0, 0, 0, 0, 255};
+        std::vector<std::uint8_t> px = {255, 0,  0,  255, 0,   255, 0,   255, 0, 0, 255, 255,
+                                        10,  20, 30, 128, 255, 255, 255, 0,   0, 0, 0,   255};
         return Image::fromPixels(3, 2, px);
     }
 };
 
 TEST_F(ImageTest, NamedPicturesComeFromTheRegistry) {
     Image::registerNamed("Comment_score_litstar.png", {22, 21});
-    for (const char* name : {"Comment_score_litstar.png", "Comment_score_litstar", "Comment_score_litstar@2x.png"}) {
+    for (const char* name :
+         {"Comment_score_litstar.png", "Comment_score_litstar", "Comment_score_litstar@2x.png"}) {
         auto img = Image::named(name);
         ASSERT_TRUE(img);
         EXPECT_TRUE(img->isKnown()) << name;
@@ -81,7 +81,8 @@ TEST_F(ImageTest, JpegRoundTripIsCloseAndQualityMatters) {
     // A photo with detail shrinks at a lower quality.
     std::vector<std::uint8_t> noise(64 * 64 * 4);
     std::srand(7);
-    for (size_t i = 0; i < noise.size(); ++i) noise[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(std::rand());
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(std::rand());
     auto photo = Image::fromPixels(64, 64, noise);
     EXPECT_LT(jpegData(*photo, 0.3).size(), jpegData(*photo, 0.9).size());
 
@@ -97,7 +98,7 @@ TEST_F(ImageTest, BrokenDataGivesNoPicture) {
         {},
         {1, 2, 3},
         std::vector<std::uint8_t>(png.begin(), png.begin() + 20),  // cut short
-        {0xFF, 0xD8, 0xFF, 0xE0, 0, 0},                          // a JPEG header and nothing else
+        {0xFF, 0xD8, 0xFF, 0xE0, 0, 0},                            // a JPEG header and nothing else
     };
     for (const auto& data : cases) EXPECT_EQ(Image::fromData(data), nullptr) << data.size();
     EXPECT_EQ(Image::fromPixels(2, 2, std::vector<std::uint8_t>(15)), nullptr);

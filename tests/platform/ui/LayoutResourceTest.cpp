@@ -1,12 +1,11 @@
-#include "platform/ui/LayoutResource.h"
-
 #include <algorithm>
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/LayoutResource.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
@@ -19,7 +18,7 @@ namespace {
 class SampleScreen : public ViewController {
     PLATFORM_CLASS(SampleScreen)
 
-public:
+  public:
     using ViewController::ViewController;
     static void bindings(LayoutBindings& b) {
         ViewController::bindings(b);
@@ -47,7 +46,7 @@ public:
 class SampleCell : public View, public LayoutOwner {
     PLATFORM_CLASS(SampleCell)
 
-public:
+  public:
     static void bindings(LayoutBindings& b) {
         b.outlet("nameLabel", &SampleCell::nameLabel).action("likeAction:", &SampleCell::likeAction);
     }
@@ -93,7 +92,7 @@ PLATFORM_LAYOUT(void, "SampleCell", b) {
 
 // Defines a layout for one test only.
 class ScopedLayout {
-public:
+  public:
     template <class Owner>
     static ScopedLayout define(const std::string& name, LayoutResource::Builder builder) {
         LayoutResource::define<Owner>(name, std::move(builder));
@@ -101,7 +100,7 @@ public:
     }
     ~ScopedLayout() { LayoutResource::remove(name_); }
 
-private:
+  private:
     explicit ScopedLayout(std::string name) : name_(std::move(name)) {}
     std::string name_;
 };
@@ -139,7 +138,8 @@ TEST_F(LayoutResourceTest, CallersTakeTheFirstOrLastObjectAndCellsBindTheirOwnOu
     auto cell = LayoutResource::loadFirst<SampleCell>("SampleCell");
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->awokeWithName);
-    std::dynamic_pointer_cast<Button>(cell->subviews()[1])->sendActionsForControlEvents(ControlEvents::TouchUpInside);
+    std::dynamic_pointer_cast<Button>(cell->subviews()[1])
+        ->sendActionsForControlEvents(ControlEvents::TouchUpInside);
     EXPECT_EQ(cell->likes, 1);
 
     Log::Capture log;
@@ -153,14 +153,14 @@ TEST_F(LayoutResourceTest, TheCheckReportsEveryConnectionThatDoesNotBind) {
         auto label = std::make_shared<Label>();
         auto button = std::make_shared<Button>();
         auto field = std::make_shared<TextField>();
-        b.outlet("titleLable", label);         // misspelled
-        b.outlet("okButton", label);           // a label where a button belongs
-        b.action(button, "cancelAction:");     // no such action
-        b.action(field, "okAction:");          // the action takes a button
-        b.outlet("titleLabel", label);         // fine
-        b.action(button, "refresh");           // fine
+        b.outlet("titleLable", label);      // misspelled
+        b.outlet("okButton", label);        // a label where a button belongs
+        b.action(button, "cancelAction:");  // no such action
+        b.action(field, "okAction:");       // the action takes a button
+        b.outlet("titleLabel", label);      // fine
+        b.action(button, "refresh");        // fine
         auto cell = std::make_shared<SampleCell>();
-        b.outlet(cell, "nameLabel", button);   // a button where a label belongs
+        b.outlet(cell, "nameLabel", button);  // a button where a label belongs
         (void)root;
     });
     auto ownerless = ScopedLayout::define<void>("OwnerlessSample", [](LayoutBuilder& b) {
@@ -179,8 +179,9 @@ TEST_F(LayoutResourceTest, TheCheckReportsEveryConnectionThatDoesNotBind) {
     EXPECT_EQ(LayoutResource::check("OwnerlessSample"),
               (std::vector<std::string>{"OwnerlessSample: outlet \"titleLabel\" has no owner to bind to"}));
     auto all = LayoutResource::checkAll();
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& p) { return p.starts_with("Broken"); }),
-              5);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const std::string& p) { return p.starts_with("Broken"); }),
+        5);
 
     // Loading still goes ahead with what binds.
     Log::Capture log;
@@ -192,7 +193,8 @@ TEST_F(LayoutResourceTest, TheCheckReportsEveryConnectionThatDoesNotBind) {
 }
 
 TEST_F(LayoutResourceTest, ASecondDefinitionOfANameIsRefusedAndReported) {
-    auto first = ScopedLayout::define<void>("Twice", [](LayoutBuilder& b) { b.top(std::make_shared<Label>()); });
+    auto first =
+        ScopedLayout::define<void>("Twice", [](LayoutBuilder& b) { b.top(std::make_shared<Label>()); });
     LayoutResource::define<void>("Twice", [](LayoutBuilder& b) { b.top(std::make_shared<Button>()); });
     EXPECT_NE(LayoutResource::loadFirst<Label>("Twice"), nullptr);
     EXPECT_EQ(LayoutResource::check("Twice"), (std::vector<std::string>{"Twice: defined 2 times"}));

@@ -1,15 +1,14 @@
-#include "platform/ui/NavigationController.h"
-
+#include "ControllerJournal.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TransitionCoordinator.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
-#include "ControllerJournal.h"
 
 using namespace platform;
 using Lines = std::vector<std::string>;
@@ -17,7 +16,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class NavigationControllerTest : public QuorviTest {
-protected:
+  protected:
     std::shared_ptr<JournalScreen> screen(const std::string& name) {
         return std::make_shared<JournalScreen>(name, journal);
     }
@@ -76,7 +75,8 @@ TEST_F(NavigationControllerTest, PopToGivesThePoppedScreensAndOnlyTheVisibleOnes
     auto b = screen("B");
     auto c = screen("C");
     nav->setViewControllers({a, b, c});
-    EXPECT_EQ(take(journal), (Lines{"C load", "A will disappear", "C will appear", "A did disappear", "C did appear"}));
+    EXPECT_EQ(take(journal),
+              (Lines{"C load", "A will disappear", "C will appear", "A did disappear", "C did appear"}));
 
     auto popped = nav->popToViewController(a, true);
     EXPECT_EQ(popped, (std::vector<std::shared_ptr<ViewController>>{b, c}));
@@ -101,8 +101,8 @@ TEST_F(NavigationControllerTest, ASecondTransitionFinishesThePendingOneFirst) {
     auto c = screen("C");
     nav->pushViewController(b, true);
     nav->pushViewController(c, true);
-    EXPECT_EQ(take(journal), (Lines{"B load", "A will disappear", "B will appear", "A did disappear", "B did appear",
-                                    "C load", "B will disappear", "C will appear"}));
+    EXPECT_EQ(take(journal), (Lines{"B load", "A will disappear", "B will appear", "A did disappear",
+                                    "B did appear", "C load", "B will disappear", "C will appear"}));
     advance(TransitionCoordinator::kDuration);
     EXPECT_EQ(take(journal), (Lines{"B did disappear", "C did appear"}));
     advance(10);
@@ -185,8 +185,9 @@ TEST_F(NavigationControllerTest, RecordsHowEachChangeOfTheStackShowed) {
     nav->pushViewController(screen("B"), false);
     EXPECT_FALSE(nav->lastTransition());
     nav->pushViewController(screen("C"), true);
-    EXPECT_EQ(nav->lastTransition(), (ViewTransition{ViewTransition::Type::Push, ViewTransition::Direction::FromRight,
-                                                     TransitionCoordinator::kDuration}));
+    EXPECT_EQ(nav->lastTransition(),
+              (ViewTransition{ViewTransition::Type::Push, ViewTransition::Direction::FromRight,
+                              TransitionCoordinator::kDuration}));
     nav->popViewControllerAnimated(true);
     EXPECT_EQ(nav->lastTransition()->direction, ViewTransition::Direction::FromLeft);
 
@@ -199,7 +200,7 @@ TEST_F(NavigationControllerTest, RecordsHowEachChangeOfTheStackShowed) {
 }
 
 class RefusingPop : public InteractivePopDelegate {
-public:
+  public:
     bool allow = false;
     bool shouldBeginInteractivePop(NavigationController&) override { return allow; }
 };

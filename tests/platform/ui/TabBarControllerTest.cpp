@@ -1,11 +1,10 @@
-#include "platform/ui/TabBarController.h"
-
 #include "ControllerJournal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/TransitionCoordinator.h"
 #include "platform/ui/Window.h"
@@ -17,23 +16,25 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class JournalTabsDelegate : public TabBarControllerDelegate {
-public:
-    explicit JournalTabsDelegate(std::shared_ptr<JournalScreen::Journal> journal) : journal_(std::move(journal)) {}
+  public:
+    explicit JournalTabsDelegate(std::shared_ptr<JournalScreen::Journal> journal)
+        : journal_(std::move(journal)) {}
     bool shouldSelectTabAtIndex(TabBarController&, int index) override { return index != refused; }
     void didSelectTabAtIndex(TabBarController& tabs, int index) override {
         auto nav = std::dynamic_pointer_cast<NavigationController>(tabs.selectedViewController());
-        journal_->push_back("told " + std::to_string(index) + ", selected " + std::to_string(tabs.selectedIndex()) +
-                            ", depth " + std::to_string(nav ? nav->viewControllers().size() : 0));
+        journal_->push_back("told " + std::to_string(index) + ", selected " +
+                            std::to_string(tabs.selectedIndex()) + ", depth " +
+                            std::to_string(nav ? nav->viewControllers().size() : 0));
     }
     int refused = -1;
 
-private:
+  private:
     std::shared_ptr<JournalScreen::Journal> journal_;
 };
 
 // Three tabs, each a bar-less navigation container, inside an outer container as the window's root.
 class TabBarControllerTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         for (const char* name : {"H", "M", "X"}) {
@@ -76,14 +77,15 @@ TEST_F(TabBarControllerTest, OnlyTheSelectedTabLoadsAndAppears) {
 TEST_F(TabBarControllerTest, ATapSwitchesTabsAndTellsTheDelegateAfterwards) {
     journal->clear();
     EXPECT_TRUE(tabs->tapTab(1));
-    EXPECT_EQ(take(journal), (Lines{"M load", "H will disappear", "M will appear", "H did disappear", "M did appear",
-                                    "told 1, selected 1, depth 1"}));
+    EXPECT_EQ(take(journal), (Lines{"M load", "H will disappear", "M will appear", "H did disappear",
+                                    "M did appear", "told 1, selected 1, depth 1"}));
     EXPECT_EQ(navs[1]->view()->superview(), tabs->view());
     EXPECT_EQ(navs[0]->view()->superview(), nullptr);
 
     // Programmatic selection does not involve the delegate.
     tabs->setSelectedIndex(2);
-    EXPECT_EQ(take(journal), (Lines{"X load", "M will disappear", "X will appear", "M did disappear", "X did appear"}));
+    EXPECT_EQ(take(journal),
+              (Lines{"X load", "M will disappear", "X will appear", "M did disappear", "X did appear"}));
 
     delegate->refused = 0;
     EXPECT_FALSE(tabs->tapTab(0));

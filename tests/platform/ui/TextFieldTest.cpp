@@ -1,11 +1,10 @@
-#include "platform/ui/TextField.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 // Keeps at most `limit` UTF-16 units and records every offer, like a phone-number form.
 class LimitDelegate : public TextFieldDelegate {
-public:
+  public:
     explicit LimitDelegate(size_t limit) : limit(limit) {}
     bool shouldChangeCharactersInRange(TextField& f, TextRange range, const std::string& s) override {
         offers.push_back({range, s});
@@ -39,7 +38,7 @@ public:
 }  // namespace
 
 class TextFieldTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         window = std::make_shared<Window>(Rect{0, 0, 320, 568});
@@ -47,7 +46,8 @@ protected:
         for (const char* name : {Keyboard::WillShowNotification, Keyboard::WillHideNotification}) {
             NotificationCenter::defaultCenter().addObserver(nullptr, name, [this](const Notification& n) {
                 Rect end = Keyboard::frameEnd(n.userInfo);
-                keyboard.push_back(n.name.substr(12, 4) + " " + std::to_string(static_cast<int>(end.origin.y)));
+                keyboard.push_back(n.name.substr(12, 4) + " " +
+                                   std::to_string(static_cast<int>(end.origin.y)));
                 EXPECT_EQ(n.userInfo[Keyboard::AnimationDurationKey], 0.25);
             });
         }
@@ -109,7 +109,8 @@ TEST_F(TextFieldTest, EditingEventsAndNotificationsFollowUserChangesOnly) {
     field->setText("");
     field->typeText("ab");
     field->deleteBackward();
-    EXPECT_EQ(seen, (std::vector<std::string>{"changed a", "note", "changed ab", "note", "changed a", "note"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"changed a", "note", "changed ab", "note", "changed a", "note"}));
     EXPECT_FALSE(field->deleteBackward() && field->deleteBackward()) << "nothing left to delete";
 }
 
@@ -158,6 +159,14 @@ TEST_F(TextFieldTest, FirstResponderMovesAndKeyboardFollows) {
     EXPECT_FALSE(phone->becomeFirstResponder());
 }
 
+TEST_F(TextFieldTest, AnInputViewSetsTheKeyboardHeight) {
+    auto city = addField(10);
+    city->setInputView(std::make_shared<View>(Rect{0, 0, 320, 180}));
+    city->setInputAccessoryView(std::make_shared<View>(Rect{0, 0, 320, 44}));
+    ASSERT_TRUE(city->becomeFirstResponder());
+    EXPECT_EQ(keyboard, (std::vector<std::string>{"Show 344"}));
+}
+
 TEST_F(TextFieldTest, ReturnKeyEndsEditingOnlyWhenSomethingListens) {
     auto field = addField(10);
     auto delegate = std::make_shared<LimitDelegate>(20);
@@ -182,7 +191,7 @@ TEST_F(TextFieldTest, SecureFieldsShowDotsPerCharacter) {
 
 namespace {
 class ReturnEndsDelegate : public TextViewDelegate {
-public:
+  public:
     bool shouldChangeTextInRange(TextView& v, TextRange, const std::string& text) override {
         if (text == "\n") {
             v.resignFirstResponder();

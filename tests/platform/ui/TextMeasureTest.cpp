@@ -1,14 +1,15 @@
-#include "platform/ui/TextMeasure.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 
 using namespace platform;
 
-TEST(TextMeasureTest, UsesTheBundledFace) { EXPECT_FALSE(TextMeasure::fontFile().empty()); }
+TEST(TextMeasureTest, UsesTheBundledFace) {
+    EXPECT_FALSE(TextMeasure::fontFile().empty());
+}
 
 TEST(TextMeasureTest, KnownWidthsDoNotDrift) {
     // Pinned values: a change here means layouts everywhere moved.
@@ -60,7 +61,8 @@ TEST(TextMeasureTest, WordWrapKeepsWordsWhereCharacterWrapSplitsThem) {
     EXPECT_EQ(TextMeasure::lineCount(text, f, width, LineBreakMode::CharWrap), 2);
     EXPECT_GT(words.height, chars.height);
     // A word longer than the line still breaks.
-    EXPECT_EQ(TextMeasure::lineCount("abcdefghijklmnopqrstuvwxyz", f, 40), TextMeasure::lineCount("abcdefghijklmnopqrstuvwxyz", f, 40, LineBreakMode::CharWrap));
+    EXPECT_EQ(TextMeasure::lineCount("abcdefghijklmnopqrstuvwxyz", f, 40),
+              TextMeasure::lineCount("abcdefghijklmnopqrstuvwxyz", f, 40, LineBreakMode::CharWrap));
 }
 
 TEST(TextMeasureTest, LabelSizesRoundUpAndRespectLines) {

@@ -1,5 +1,3 @@
-#include "platform/ui/ViewController.h"
-
 #include "ControllerJournal.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Application.h"
@@ -7,6 +5,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TransitionCoordinator.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 // The window's root is a navigation container with screen A.
 class ModalTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         a = screen("A");
@@ -78,8 +77,8 @@ TEST_F(ModalTest, PresentingFromAChildCoversTheWindowAndTheRootDisappears) {
 TEST_F(ModalTest, WithoutAnimationEverythingHappensAtOnce) {
     auto p = screen("P");
     a->presentViewController(p, false, noting("presented"));
-    EXPECT_EQ(take(journal),
-              (Lines{"P load", "A will disappear", "P will appear", "P did appear", "A did disappear", "presented"}));
+    EXPECT_EQ(take(journal), (Lines{"P load", "A will disappear", "P will appear", "P did appear",
+                                    "A did disappear", "presented"}));
     root->dismissViewControllerAnimated(false, noting("dismissed"));
     EXPECT_EQ(take(journal),
               (Lines{"P will disappear", "A will appear", "A did appear", "P did disappear", "dismissed"}));
@@ -90,9 +89,9 @@ TEST_F(ModalTest, NestedPresentationsDismissTogetherAndOnlyTheTopOneDisappears) 
     auto q = screen("Q");
     a->presentViewController(p, false);
     p->presentViewController(q, false);
-    EXPECT_EQ(take(journal), (Lines{"P load", "A will disappear", "P will appear", "P did appear", "A did disappear",
-                                    "Q load", "P will disappear", "Q will appear", "Q did appear",
-                                    "P did disappear"}));
+    EXPECT_EQ(take(journal),
+              (Lines{"P load", "A will disappear", "P will appear", "P did appear", "A did disappear",
+                     "Q load", "P will disappear", "Q will appear", "Q did appear", "P did disappear"}));
     EXPECT_EQ(q->presentingViewController(), p);
     EXPECT_EQ(window->subviews(), (std::vector<std::shared_ptr<View>>{q->view()}));
 
@@ -136,8 +135,8 @@ TEST_F(ModalTest, APresentationDuringAnAnimatedPushFinishesThePushFirst) {
     root->pushViewController(b, true);
     auto p = screen("P");
     b->presentViewController(p, true, noting("presented"));
-    EXPECT_EQ(take(journal), (Lines{"B load", "A will disappear", "B will appear", "A did disappear", "B did appear",
-                                    "P load", "B will disappear", "P will appear"}));
+    EXPECT_EQ(take(journal), (Lines{"B load", "A will disappear", "B will appear", "A did disappear",
+                                    "B did appear", "P load", "B will disappear", "P will appear"}));
     advance(TransitionCoordinator::kDuration);
     EXPECT_EQ(take(journal), (Lines{"P did appear", "B did disappear", "presented"}));
 }
@@ -145,7 +144,8 @@ TEST_F(ModalTest, APresentationDuringAnAnimatedPushFinishesThePushFirst) {
 TEST_F(ModalTest, ReplacingTheWindowsRootMakesTheOldOneDisappear) {
     auto other = screen("O");
     window->setRootViewController(other);
-    EXPECT_EQ(take(journal), (Lines{"O load", "A will disappear", "O will appear", "A did disappear", "O did appear"}));
+    EXPECT_EQ(take(journal),
+              (Lines{"O load", "A will disappear", "O will appear", "A did disappear", "O did appear"}));
     EXPECT_EQ(window->subviews(), (std::vector<std::shared_ptr<View>>{other->view()}));
     window->setHidden(true);
     EXPECT_EQ(take(journal), (Lines{"O will disappear", "O did disappear"}));
@@ -154,9 +154,7 @@ TEST_F(ModalTest, ReplacingTheWindowsRootMakesTheOldOneDisappear) {
 TEST_F(ModalTest, AMemoryWarningReachesEveryLiveScreen) {
     auto b = screen("B");
     Application::sharedApplication().receiveMemoryWarning();
-    auto lines = take(journal);
-    std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (Lines{"A memory warning", "B memory warning"}));
+    EXPECT_EQ(take(journal), (Lines{"A memory warning", "B memory warning"}));  // in creation order
 }
 
 // Layout-backed views
@@ -164,7 +162,7 @@ TEST_F(ModalTest, AMemoryWarningReachesEveryLiveScreen) {
 class TitledScreen : public ViewController {
     PLATFORM_CLASS(TitledScreen)
 
-public:
+  public:
     using ViewController::ViewController;
     static void bindings(LayoutBindings& b) {
         ViewController::bindings(b);

@@ -1,7 +1,6 @@
-#include "platform/ui/View.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/QuorviTest.h"
 
@@ -17,14 +16,16 @@ std::shared_ptr<View> makeView(Rect frame, int tag = 0) {
 
 // Records the hooks the tree calls.
 class HookView : public View {
-public:
+  public:
     using View::View;
     void didMoveToWindow() override { windows.push_back(window() != nullptr); }
     void didMoveToSuperview() override { superviews.push_back(superview() != nullptr); }
     void layoutSubviews() override { ++layouts; }
+    void drawRect(const Rect&) override { draws.push_back(layouts); }
     std::vector<bool> windows;
     std::vector<bool> superviews;
     int layouts = 0;
+    std::vector<int> draws;  // the layout count at each drawing
 };
 
 }  // namespace
@@ -229,6 +230,7 @@ TEST_F(ViewTest, LayoutRunsOncePerRequestAndAutoresizes) {
 
 TEST_F(ViewTest, ViewsInAWindowAreLaidOutOnTheNextTurnOfTheRunLoop) {
     auto window = std::make_shared<Window>();
+    window->makeKeyAndVisible();
     auto hook = std::make_shared<HookView>(Rect{0, 0, 10, 10});
     window->addSubview(hook);
     EXPECT_EQ(hook->layouts, 0);
@@ -240,6 +242,17 @@ TEST_F(ViewTest, ViewsInAWindowAreLaidOutOnTheNextTurnOfTheRunLoop) {
     EXPECT_EQ(hook->layouts, 2) << "requests in one turn make one pass";
     pump();
     EXPECT_EQ(hook->layouts, 2);
+
+    // Drawing follows layout, once at first and then only on request, and skips hidden views.
+    EXPECT_EQ(hook->draws, (std::vector<int>{1}));
+    hook->setNeedsDisplay();
+    hook->setHidden(true);
+    pump();
+    EXPECT_EQ(hook->draws, (std::vector<int>{1}));
+    hook->setHidden(false);
+    hook->setNeedsDisplay();
+    pump();
+    EXPECT_EQ(hook->draws, (std::vector<int>{1, 2}));
 
     // Outside a window nothing happens until asked.
     auto loose = std::make_shared<HookView>(Rect{0, 0, 10, 10});

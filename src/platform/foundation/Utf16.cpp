@@ -1,4 +1,4 @@
-#include "platform/ui/Utf16.h"
+#include "platform/foundation/Utf16.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
@@ -23,7 +23,8 @@ std::string toUtf8(const icu::UnicodeString& u) {
 icu::BreakIterator* characterBreaks() {
     static std::unique_ptr<icu::BreakIterator> it = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> b(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> b(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         return U_SUCCESS(status) ? std::move(b) : nullptr;
     }();
     return it.get();
@@ -31,18 +32,24 @@ icu::BreakIterator* characterBreaks() {
 
 }  // namespace
 
-std::size_t Utf16::length(std::string_view utf8) { return static_cast<std::size_t>(fromUtf8(utf8).length()); }
+std::size_t Utf16::length(std::string_view utf8) {
+    return static_cast<std::size_t>(fromUtf8(utf8).length());
+}
 
 std::optional<std::string> Utf16::substring(std::string_view utf8, TextRange range) {
     icu::UnicodeString u = fromUtf8(utf8);
-    if (range.end() > static_cast<std::size_t>(u.length()) || range.end() < range.location) return std::nullopt;
+    if (range.end() > static_cast<std::size_t>(u.length()) || range.end() < range.location)
+        return std::nullopt;
     return toUtf8(u.tempSubString(static_cast<int32_t>(range.location), static_cast<int32_t>(range.length)));
 }
 
-std::optional<std::string> Utf16::replace(std::string_view utf8, TextRange range, std::string_view replacement) {
+std::optional<std::string> Utf16::replace(std::string_view utf8, TextRange range,
+                                          std::string_view replacement) {
     icu::UnicodeString u = fromUtf8(utf8);
-    if (range.end() > static_cast<std::size_t>(u.length()) || range.end() < range.location) return std::nullopt;
-    u.replace(static_cast<int32_t>(range.location), static_cast<int32_t>(range.length), fromUtf8(replacement));
+    if (range.end() > static_cast<std::size_t>(u.length()) || range.end() < range.location)
+        return std::nullopt;
+    u.replace(static_cast<int32_t>(range.location), static_cast<int32_t>(range.length),
+              fromUtf8(replacement));
     return toUtf8(u);
 }
 
