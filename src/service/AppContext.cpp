@@ -26,7 +26,9 @@ std::shared_ptr<AppContext>& instance() {
     return shared;
 }
 
-platform::UserDefaults& defaults() { return platform::UserDefaults::standardUserDefaults(); }
+platform::UserDefaults& defaults() {
+    return platform::UserDefaults::standardUserDefaults();
+}
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void AppContext::setHomeViewScoreValue(bool loggedIn) {
     for (const std::shared_ptr<HomeScoreView>& home : homeScreens_()) {
         if (!home) continue;
         if (loggedIn) {
-            if (isMobile_) home->setScoreLabelText("我的积分值/M值：" + scoreValue_.value_or("(null)"));
+            if (isMobile_) home->setScoreLabelText("我的积分值/M值：" + scoreValue_.value_or(""));
             home->setLoginLinkHidden(true);
         } else {
             home->setScoreLabelText("我的积分值/M值：");
@@ -113,7 +115,9 @@ void AppContext::connectWithTime(double seconds, std::function<void(AppContext&)
     });
 }
 
-double AppContext::getUpdateFrontTime() const { return WallClock::now() - kReferenceDate; }
+double AppContext::getUpdateFrontTime() const {
+    return WallClock::now() - kReferenceDate;
+}
 
 void AppContext::updateDictionary(platform::Json& target, const platform::Json& with) {
     if (!target.is_object() || !with.is_object()) return;
@@ -127,9 +131,13 @@ void AppContext::updateDictionary(platform::Json& target, const platform::Json& 
     }
 }
 
-void AppContext::removeObjectCacheDataByURLKey(const std::string& key) { defaults().removeObjectForKey(key); }
+void AppContext::removeObjectCacheDataByURLKey(const std::string& key) {
+    defaults().removeObjectForKey(key);
+}
 
-void AppContext::removeCacheDataByURLKey(const std::string& key) { defaults().removeObjectForKey(key); }
+void AppContext::removeCacheDataByURLKey(const std::string& key) {
+    defaults().removeObjectForKey(key);
+}
 
 void AppContext::testGrandCentralDispatch() {
     platform::RunLoop::main().post([] {});

@@ -16,7 +16,7 @@ class HomeScoreView;
 // customer's points and carrier flag, the located address, the picture and
 // push settings, and small caches in user defaults.
 class AppContext : public std::enable_shared_from_this<AppContext> {
-public:
+  public:
     // The Home screens of the first tab's navigation stack, in stack order.
     using HomeScreensProvider = std::function<std::vector<std::shared_ptr<HomeScoreView>>()>;
     // Whether the device reaches the local Wi-Fi network directly.
@@ -62,7 +62,7 @@ public:
     void removeCacheDataByURLKey(const std::string& key);
     void testGrandCentralDispatch();
 
-private:
+  private:
     AppContext() = default;
 
     bool isMobile_ = false;

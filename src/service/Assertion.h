@@ -10,7 +10,7 @@ namespace quorvi {
 // install a handler that records it, and the failing call then returns
 // without doing its work.
 class Assertion {
-public:
+  public:
     using Handler = std::function<void(const std::string& message)>;
 
     static void fail(const std::string& message);

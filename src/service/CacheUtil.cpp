@@ -15,7 +15,9 @@ namespace quorvi {
 
 namespace {
 
-std::string pathOf(const std::string& type) { return CacheUtil::documentPath() + "/" + type; }
+std::string pathOf(const std::string& type) {
+    return CacheUtil::documentPath() + "/" + type;
+}
 
 bool writeWhole(const std::string& path, const std::string& text) {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -28,7 +30,9 @@ bool writeWhole(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string CacheUtil::documentPath() { return platform::Paths::documents(); }
+std::string CacheUtil::documentPath() {
+    return platform::Paths::documents();
+}
 
 void CacheUtil::writeCache(const platform::Json& value, const std::string& type) {
     std::optional<std::string> text = JsonWriter::write(value);

@@ -12,7 +12,7 @@ namespace quorvi {
 // not reported: a write that cannot be made leaves the old file, and a missing
 // or damaged file reads as none.
 class CacheUtil {
-public:
+  public:
     static std::string documentPath();
 
     // Replaces the file atomically, so a reader sees the old or the new content,

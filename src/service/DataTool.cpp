@@ -6,25 +6,33 @@ namespace quorvi {
 
 namespace {
 
-platform::UserDefaults& defaults() { return platform::UserDefaults::standardUserDefaults(); }
+platform::UserDefaults& defaults() {
+    return platform::UserDefaults::standardUserDefaults();
+}
 
 }  // namespace
 
-std::shared_ptr<DataTool> DataTool::sharedDataTool() { return alloc(); }
+std::shared_ptr<DataTool> DataTool::sharedDataTool() {
+    return alloc();
+}
 
 std::shared_ptr<DataTool> DataTool::alloc() {
     static const std::shared_ptr<DataTool> instance(new DataTool());
     return instance;
 }
 
-long long DataTool::showNewFeature() const { return defaults().integerForKey("showNewFeature"); }
+long long DataTool::showNewFeature() const {
+    return defaults().integerForKey("showNewFeature");
+}
 
 void DataTool::setShowNewFeature(long long value) {
     defaults().setInteger(value, "showNewFeature");
     defaults().synchronize();
 }
 
-std::string DataTool::userName() const { return defaults().stringForKey("userName").value_or("admin"); }
+std::string DataTool::userName() const {
+    return defaults().stringForKey("userName").value_or("admin");
+}
 
 void DataTool::setUserName(const std::optional<std::string>& userName) {
     if (!userName) return;
@@ -37,6 +45,8 @@ void DataTool::updataSaveDataWithSound(long long soundOn) {
     defaults().synchronize();
 }
 
-void DataTool::initData() { defaults().synchronize(); }
+void DataTool::initData() {
+    defaults().synchronize();
+}
 
 }  // namespace quorvi

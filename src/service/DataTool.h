@@ -9,7 +9,7 @@ namespace quorvi {
 // Two user-default values: whether the new-feature pages were finished and the
 // last user name typed at login.
 class DataTool {
-public:
+  public:
     static std::shared_ptr<DataTool> sharedDataTool();
     // Always the one instance.
     static std::shared_ptr<DataTool> alloc();
@@ -26,7 +26,7 @@ public:
     void initData();
     void loadData() {}
 
-private:
+  private:
     DataTool() = default;
 };
 

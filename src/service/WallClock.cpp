@@ -21,8 +21,12 @@ double WallClock::now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-double WallClock::virtualEpoch() { return epoch.load(); }
+double WallClock::virtualEpoch() {
+    return epoch.load();
+}
 
-void WallClock::setVirtualEpoch(double date) { epoch.store(date); }
+void WallClock::setVirtualEpoch(double date) {
+    epoch.store(date);
+}
 
 }  // namespace quorvi

@@ -6,7 +6,7 @@ namespace quorvi {
 // clock (tests) it is a fixed start date plus the virtual time, so rules about
 // the age of stored dates follow advance() like every timer does.
 class WallClock {
-public:
+  public:
     static double now();
     // The date the virtual clock's 0 stands for.
     static double virtualEpoch();

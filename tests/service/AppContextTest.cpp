@@ -1,9 +1,8 @@
-#include "service/AppContext.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
+#include "service/AppContext.h"
 #include "service/HomeScoreView.h"
 #include "support/QuorviTest.h"
 
@@ -21,7 +20,7 @@ struct FakeHome : HomeScoreView {
 };
 
 class AppContextTest : public QuorviTest {
-protected:
+  protected:
     void SetUp() override {
         QuorviTest::SetUp();
         AppContext::resetSharedContext();
@@ -76,7 +75,9 @@ TEST_F(AppContextTest, NotificationsAreOnUntilSwitchedOff) {
 TEST_F(AppContextTest, PointsLineOfTheHomeScreens) {
     auto first = std::make_shared<FakeHome>();
     auto second = std::make_shared<FakeHome>();
-    context->setHomeScreensProvider([&] { return std::vector<std::shared_ptr<HomeScoreView>>{first, second}; });
+    context->setHomeScreensProvider([&] {
+        return std::vector<std::shared_ptr<HomeScoreView>>{first, second};
+    });
 
     // A customer outside the regional carrier: the link hides, the text stays.
     context->setScoreValue("1200");
@@ -135,7 +136,8 @@ TEST_F(AppContextTest, AppVersionFallsBackWhenTheBundleHasNone) {
 
 TEST_F(AppContextTest, UpdateDictionaryMergesNestedDictionariesAndSkipsNull) {
     Json target = Json::parse(R"({"a":1,"nested":{"x":1,"y":2},"flat":"old"})");
-    AppContext::updateDictionary(target, Json::parse(R"({"nested":{"y":3,"z":4},"flat":{"k":1},"a":null,"b":2})"));
+    AppContext::updateDictionary(target,
+                                 Json::parse(R"({"nested":{"y":3,"z":4},"flat":{"k":1},"a":null,"b":2})"));
     EXPECT_EQ(target, Json::parse(R"({"a":1,"nested":{"x":1,"y":3,"z":4},"flat":{"k":1},"b":2})"));
 }
 

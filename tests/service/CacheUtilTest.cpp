@@ -1,5 +1,3 @@
-#include "service/CacheUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "platform/foundation/Paths.h"
+#include "service/CacheUtil.h"
 #include "support/QuorviTest.h"
 
 using namespace quorvi;
@@ -16,7 +15,7 @@ using platform::Json;
 namespace {
 
 class CacheUtilTest : public QuorviTest {
-protected:
+  protected:
     static std::string fileText(const std::string& type) {
         std::ifstream in(CacheUtil::documentPath() + "/" + type, std::ios::binary);
         std::ostringstream text;
@@ -31,7 +30,8 @@ protected:
 TEST_F(CacheUtilTest, FilesLieDirectlyInTheDocumentsFolder) {
     EXPECT_EQ(CacheUtil::documentPath(), platform::Paths::documents());
     CacheUtil::writeCache(Json{{"result", "1"}}, "cache_category_info.plist");
-    EXPECT_TRUE(std::filesystem::is_regular_file(platform::Paths::documents() + "/cache_category_info.plist"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(platform::Paths::documents() + "/cache_category_info.plist"));
 }
 
 TEST_F(CacheUtilTest, LoginAnswerReadsBackWithItsChineseTextsAndOrder) {
@@ -50,7 +50,8 @@ TEST_F(CacheUtilTest, LoginAnswerReadsBackWithItsChineseTextsAndOrder) {
 }
 
 TEST_F(CacheUtilTest, WritingTheSameTypeAgainKeepsOnlyTheSecondValue) {
-    CacheUtil::writeCache(Json{{"info", Json::array({1, 2, 3})}, {"extra", "long text"}}, "cache_ad_list.plist");
+    CacheUtil::writeCache(Json{{"info", Json::array({1, 2, 3})}, {"extra", "long text"}},
+                          "cache_ad_list.plist");
     CacheUtil::writeCache(Json::array({"a"}), "cache_ad_list.plist");
     EXPECT_EQ(CacheUtil::readCacheOfType("cache_ad_list.plist"), Json::array({"a"}));
     EXPECT_EQ(fileText("cache_ad_list.plist"), R"(["a"])");
@@ -70,8 +71,8 @@ TEST_F(CacheUtilTest, UnreadableFilesReadAsNone) {
     writeFile("cache_trailing", R"({"a":1} x)");
     std::filesystem::create_directory(CacheUtil::documentPath() + "/cache_folder");
 
-    for (const char* type :
-         {"cache_never_written", "cache_text", "cache_truncated", "cache_empty", "cache_trailing", "cache_folder"}) {
+    for (const char* type : {"cache_never_written", "cache_text", "cache_truncated", "cache_empty",
+                             "cache_trailing", "cache_folder"}) {
         EXPECT_FALSE(CacheUtil::readCacheOfType(type)) << type;
     }
 }

@@ -1,8 +1,7 @@
-#include "service/DataTool.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/foundation/UserDefaults.h"
+#include "service/DataTool.h"
 #include "support/QuorviTest.h"
 
 using namespace quorvi;

@@ -74,7 +74,7 @@ std::map<std::string, std::string> readOverrides(const std::string& path) {
 }
 
 class PinyinReader {
-public:
+  public:
     PinyinReader() {
         UErrorCode status = U_ZERO_ERROR;
         hanLatin_.reset(icu::Transliterator::createInstance("Han-Latin", UTRANS_FORWARD, status));
@@ -109,13 +109,13 @@ public:
         return pinyin;
     }
 
-private:
+  private:
     std::unique_ptr<icu::Transliterator> hanLatin_;
     const icu::Normalizer2* nfd_ = nullptr;
 };
 
 class Database {
-public:
+  public:
     explicit Database(const std::string& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw Failure("cannot create " + path);
     }
@@ -157,7 +157,7 @@ public:
         if (result != SQLITE_DONE) throw Failure("SQL: " + std::string(sqlite3_errmsg(db_)));
     }
 
-private:
+  private:
     sqlite3_stmt* prepare(const std::string& sql) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
@@ -200,9 +200,10 @@ void build(const std::string& sqlPath, const std::string& overridesPath, const s
             provinces.insert(code);
             std::string pinyin = pinyinOf(name);
             std::string letter(1, static_cast<char>(pinyin[0] - 'a' + 'A'));
-            db.update("update province set province_full_pinyin = ?, province_first_letter = ? "
-                      "where province_code = ?",
-                      {pinyin, letter}, code);
+            db.update(
+                "update province set province_full_pinyin = ?, province_first_letter = ? "
+                "where province_code = ?",
+                {pinyin, letter}, code);
         }
 
         std::set<std::string> cityNames;
@@ -215,9 +216,11 @@ void build(const std::string& sqlPath, const std::string& overridesPath, const s
         for (const auto& [code, province] :
              db.pairs("select city_code, cast(province_code as text) from city")) {
             if (code < 100001 || code > 999999 || std::to_string(code / 1000) != province) {
-                throw Failure("city code " + std::to_string(code) + " does not belong to province " + province);
+                throw Failure("city code " + std::to_string(code) + " does not belong to province " +
+                              province);
             }
-            if (!provinces.count(code / 1000)) throw Failure("city of unknown province: " + std::to_string(code));
+            if (!provinces.count(code / 1000))
+                throw Failure("city of unknown province: " + std::to_string(code));
         }
         for (long long province : provinces) {
             if (!provincesWithCities.count(province)) {
@@ -226,7 +229,8 @@ void build(const std::string& sqlPath, const std::string& overridesPath, const s
         }
         db.exec("COMMIT");
     }
-    if (!unusedOverrides.empty()) throw Failure("override for a name that is not in the data: " + *unusedOverrides.begin());
+    if (!unusedOverrides.empty())
+        throw Failure("override for a name that is not in the data: " + *unusedOverrides.begin());
     std::filesystem::rename(temporary, outPath);
 }
 
