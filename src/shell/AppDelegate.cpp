@@ -4,6 +4,10 @@
 
 namespace quorvi {
 
+std::shared_ptr<AppDelegate> AppDelegate::shared() {
+    return std::dynamic_pointer_cast<AppDelegate>(platform::Application::sharedApplication().delegate());
+}
+
 std::shared_ptr<LoginInfo> AppDelegate::loginInfo() const {
     return LoginSession::loginInfo();
 }

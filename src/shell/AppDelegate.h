@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ui/Application.h"
+
 namespace quorvi {
 
 class Area;
@@ -11,10 +13,14 @@ class LoginInfo;
 
 // The object every screen reaches for the shared state: the login, the chosen
 // area and the two tree managers. Start-up fills the fields.
-class AppDelegate {
+class AppDelegate : public platform::ApplicationDelegate {
   public:
     AppDelegate() = default;
-    virtual ~AppDelegate() = default;
+    ~AppDelegate() override = default;
+
+    // The application's delegate, as screens reach it; none when the application has no
+    // AppDelegate.
+    static std::shared_ptr<AppDelegate> shared();
 
     // Kept by the service layer (LoginSession), so that services read the same
     // login the screens see. None means logged out.

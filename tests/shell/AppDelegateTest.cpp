@@ -37,4 +37,13 @@ TEST_F(AppDelegateTest, TheLoginIsTheOneServicesRead) {
     EXPECT_FALSE(LoginSession::loginInfo());
 }
 
+TEST_F(AppDelegateTest, ScreensReachItThroughTheApplication) {
+    EXPECT_FALSE(AppDelegate::shared());
+    auto delegate = std::make_shared<AppDelegate>();
+    platform::Application::sharedApplication().setDelegate(delegate);
+    EXPECT_EQ(AppDelegate::shared(), delegate);
+    platform::Application::sharedApplication().setDelegate(std::make_shared<platform::ApplicationDelegate>());
+    EXPECT_FALSE(AppDelegate::shared());
+}
+
 }  // namespace

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Json.h"
+#include "shell/TTPickerViewDelegate.h"
+#include "shell/TTRefreshTableViewController.h"
+
+namespace quorvi {
+
+class BizzoneInfo;
+class CategoryInfo;
+class DistrictInfo;
+class SortInfo;
+class TTPickerView;
+
+// The base of the paged lists narrowed by where (district, business zone), what (category,
+// sub-category) and in which order (sort). It keeps the choices and the chosen rows, turns them
+// into the codes the services expect, makes the drop-down picker the screen fills, rebuilds the
+// district and category lists when the managers announce fresh trees, and by default loads
+// merchants with "GetPartnerList".
+//
+// Row 0 of every list stands for all: districts and zones are sent as "", categories and
+// sub-categories as "0". An index of -1 makes the preset record (district, bizzone, category,
+// subCategory) count instead of a row; an index past the end of its list (a refreshed tree may
+// shrink it) reads as row 0. A new top-level row resets its second-level index to 0, so set
+// the top-level index before the second-level one.
+class PartnerBaseTableViewController : public TTRefreshTableViewController, public TTPickerViewDelegate {
+    PLATFORM_CLASS(PartnerBaseTableViewController)
+
+  public:
+    static constexpr const char* kAction = "GetPartnerList";
+    static constexpr const char* kAllDistrictsName = "全部地区";
+    static constexpr const char* kAllCategoriesName = "全部分类";
+
+    using TTRefreshTableViewController::TTRefreshTableViewController;
+    ~PartnerBaseTableViewController() override;
+
+    virtual std::string getSubCategory(const std::string& categoryCode);
+    virtual std::string getCategory();
+    std::string getDistrictCode();
+    std::string getBizzoneCode(const std::string& districtCode);
+
+    // The "GetPartnerList" page request.
+    void loadDataForPage(int32_t page) override;
+    // Page 1 with the recommended order first, whatever sort is chosen.
+    void loadFirstPageSortRecommend();
+    // Hooks after categoryArray / districtArray were (re)built.
+    virtual void doAfterLoadCategory() {}
+    virtual void doAfterLoadDistrict() {}
+
+    void viewDidLoad() override;
+    // On "district_update_success" / "category_update_success": rebuilt as initAddress /
+    // initCategory do; the chosen indexes stay.
+    void districtUpdate();
+    void categoryUpdate();
+
+    virtual void initPickerView();
+    virtual void initAddress();
+    virtual void initCategory();
+    virtual void initSort();
+    void didReceiveMemoryWarning() override;
+
+    // The picker's questions; the lists answer them.
+    void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    int32_t numberOfRowsInTopLevel(TTPickerView& pickerView) override;
+    int32_t numberOfRowsByTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    std::optional<std::string> titleForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    std::optional<std::string> titleForIndexPath(TTPickerView& pickerView,
+                                                 const TTIndexPath& indexPath) override;
+
+    std::shared_ptr<TTPickerView> pickerView;
+    // The zones of the district opened in the picker; row 0 is the list's entry for all zones.
+    std::vector<std::shared_ptr<BizzoneInfo>> curbizzoneArray;
+    // The sub-categories of the category opened; row 0 is the list's entry for the whole category.
+    std::vector<std::shared_ptr<CategoryInfo>> curCategoryArray;
+    std::vector<std::shared_ptr<SortInfo>> sortArray;
+    // Which menu the picker shows (0 area, 1 category, 2 sort); the lists' own.
+    int32_t selectItem = 0;
+
+    const std::vector<std::shared_ptr<DistrictInfo>>& districtArray() const { return _districtArray; }
+    void setDistrictArray(std::vector<std::shared_ptr<DistrictInfo>> list) {
+        _districtArray = std::move(list);
+    }
+    const std::vector<std::shared_ptr<CategoryInfo>>& categoryArray() const { return _categoryArray; }
+    void setCategoryArray(std::vector<std::shared_ptr<CategoryInfo>> list) {
+        _categoryArray = std::move(list);
+    }
+
+    const std::shared_ptr<DistrictInfo>& district() const { return _district; }
+    void setDistrict(std::shared_ptr<DistrictInfo> district) { _district = std::move(district); }
+    const std::shared_ptr<BizzoneInfo>& bizzone() const { return _bizzone; }
+    void setBizzone(std::shared_ptr<BizzoneInfo> bizzone) { _bizzone = std::move(bizzone); }
+    const std::shared_ptr<CategoryInfo>& category() const { return _category; }
+    void setCategory(std::shared_ptr<CategoryInfo> category) { _category = std::move(category); }
+    const std::shared_ptr<CategoryInfo>& subCategory() const { return _subCategory; }
+    void setSubCategory(std::shared_ptr<CategoryInfo> subCategory) { _subCategory = std::move(subCategory); }
+
+    int32_t districtSelectIndex() const { return _districtSelectIndex; }
+    // A new row (0 or more) resets bizzoneSelectIndex to 0.
+    void setDistrictSelectIndex(int32_t index);
+    int32_t bizzoneSelectIndex() const { return _bizzoneSelectIndex; }
+    void setBizzoneSelectIndex(int32_t index) { _bizzoneSelectIndex = index; }
+    int32_t categorySelectIndex() const { return _categorySelectIndex; }
+    // A new row (0 or more) resets subCategorySelectIndex to 0.
+    void setCategorySelectIndex(int32_t index);
+    int32_t subCategorySelectIndex() const { return _subCategorySelectIndex; }
+    void setSubCategorySelectIndex(int32_t index) { _subCategorySelectIndex = index; }
+    int32_t sortSelectIndex() const { return _sortSelectIndex; }
+    void setSortSelectIndex(int32_t index) { _sortSelectIndex = index; }
+
+  private:
+    // The parameters of the page request (ordertype "1" when recommendedFirst).
+    platform::Json partnerListParameters(int32_t page, bool recommendedFirst);
+    void requestPage(int32_t page, bool recommendedFirst);
+    // The base's own rebuilds, also used by the update notifications whatever a list replaces.
+    void initAddressList();
+    void initCategoryList();
+    // The sort row chosen, row 0 when the index lies outside the list; none for an empty list.
+    std::shared_ptr<SortInfo> chosenSort() const;
+
+    std::vector<std::shared_ptr<DistrictInfo>> _districtArray;
+    std::vector<std::shared_ptr<CategoryInfo>> _categoryArray;
+    std::shared_ptr<DistrictInfo> _district;
+    std::shared_ptr<BizzoneInfo> _bizzone;
+    std::shared_ptr<CategoryInfo> _category;
+    std::shared_ptr<CategoryInfo> _subCategory;
+    int32_t _districtSelectIndex = 0;
+    int32_t _bizzoneSelectIndex = 0;
+    int32_t _categorySelectIndex = 0;
+    int32_t _subCategorySelectIndex = 0;
+    int32_t _sortSelectIndex = 0;
+};
+
+}  // namespace quorvi

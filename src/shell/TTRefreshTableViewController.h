@@ -1,0 +1,143 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/kits/RefreshHeaderViewDelegate.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "shell/BaseViewController.h"
+
+namespace platform {
+class RefreshHeaderView;
+class ScrollView;
+class TableView;
+class TableViewCell;
+}  // namespace platform
+
+namespace quorvi {
+
+class MoreButton;
+
+// The base of the paged lists: one table with one section of rows, pull-to-refresh for page 1,
+// and, while the server says more pages exist, a load-more row whose button (or a drag at least
+// kLoadMoreDragDistance points past the end) loads the next page.
+//
+// A list implements loadDataForPage and its cells, returning moreCell() for the row at index
+// dataArray().size(). Its loader, for page p with _pageSize rows per page:
+//   accepted: page 1 replaces dataArray, later pages append; _hasMore takes "hasmore";
+//             _pageIndex becomes p; then doneLoadingData();
+//   refused or failed: only doneLoadingData(), so rows, _pageIndex and _hasMore stay.
+// pageRequestTicket / isCurrentPageRequest let a loader drop an answer outdated by a newer
+// page-1 request.
+//
+// The table comes from the screen's layout, bound to the outlet "tableView"; the screen becomes
+// its data source and delegate in viewDidLoad.
+class TTRefreshTableViewController : public BaseViewController,
+                                     public platform::TableViewDataSource,
+                                     public platform::TableViewDelegate,
+                                     public platform::RefreshHeaderViewDelegate {
+    PLATFORM_CLASS(TTRefreshTableViewController)
+
+  public:
+    static constexpr double kLoadMoreDragDistance = 65;
+    static constexpr const char* kMoreCellIdentifier = "MoreCell";
+
+    using BaseViewController::BaseViewController;
+    ~TTRefreshTableViewController() override;
+
+    // The "tableView" outlet.
+    static void bindings(platform::LayoutBindings& b);
+
+    // Lists load the page here; the base only logs.
+    virtual void loadDataForPage(int32_t page);
+
+    void viewDidLoad() override;
+    void didReceiveMemoryWarning() override;
+
+    // The rows of dataArray, plus the load-more row while _hasMore.
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    // None: lists give their own cells.
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+
+    // Made on first use, then kept; never taken from the table's reuse queue.
+    std::shared_ptr<platform::TableViewCell> moreCell();
+
+    // Page 1.
+    virtual void reloadTableViewDataSource();
+    // Page _pageIndex + 1, when _hasMore.
+    void loadMore();
+    // Ends every load: the header and the more button come to rest and the table reloads.
+    virtual void doneLoadingData();
+
+    float tableViewHeight();
+    // How far the visible bottom is from the end of the content; negative past the end.
+    virtual float endOfTableView(platform::ScrollView& scrollView);
+
+    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
+    void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
+
+    void refreshHeaderDidTriggerRefresh(platform::RefreshHeaderView& view) override;
+    bool refreshHeaderDataSourceIsLoading(platform::RefreshHeaderView& view) override;
+    // The current date and time.
+    std::optional<double> refreshHeaderDataSourceLastUpdated(platform::RefreshHeaderView& view) override;
+
+    const std::shared_ptr<platform::TableView>& tableView() const { return _tableView; }
+    void setTableView(std::shared_ptr<platform::TableView> tableView) { _tableView = std::move(tableView); }
+
+    // The rows shown, each a record held by std::shared_ptr (lists decide the type).
+    std::vector<std::any>& dataArray() { return _dataArray; }
+    const std::vector<std::any>& dataArray() const { return _dataArray; }
+    void setDataArray(std::vector<std::any> rows) { _dataArray = std::move(rows); }
+    template <class T>
+    void setRows(const std::vector<std::shared_ptr<T>>& rows) {
+        _dataArray.assign(rows.begin(), rows.end());
+    }
+    template <class T>
+    void appendRows(const std::vector<std::shared_ptr<T>>& rows) {
+        _dataArray.insert(_dataArray.end(), rows.begin(), rows.end());
+    }
+    // The row as that record type; none when out of range or of another type.
+    template <class T>
+    std::shared_ptr<T> rowAtIndex(int index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _dataArray.size()) return nullptr;
+        auto* row = std::any_cast<std::shared_ptr<T>>(&_dataArray[static_cast<size_t>(index)]);
+        return row ? *row : nullptr;
+    }
+
+    bool isLoading() const { return _loading; }
+    int32_t pageIndex() const { return _pageIndex; }
+    int32_t pageSize() const { return _pageSize; }
+    bool hasMore() const { return _hasMore; }
+    const std::shared_ptr<platform::RefreshHeaderView>& refreshHeaderView() const {
+        return _refreshHeaderView;
+    }
+    const std::shared_ptr<MoreButton>& moreButton() const { return _moreButton; }
+
+  protected:
+    // A ticket for a request of that page; a page-1 ticket outdates every earlier one.
+    uint64_t pageRequestTicket(int32_t page);
+    // Whether no page-1 request was sent after the one the ticket belongs to.
+    bool isCurrentPageRequest(uint64_t ticket) const { return ticket >= pageTicketFloor_; }
+
+    bool _loading = false;
+    int32_t _pageIndex = 0;
+    int32_t _pageSize = 0;
+    bool _hasMore = false;
+    std::shared_ptr<platform::RefreshHeaderView> _refreshHeaderView;
+    std::shared_ptr<MoreButton> _moreButton;
+    std::shared_ptr<platform::TableView> _tableView;
+    std::vector<std::any> _dataArray;
+    std::shared_ptr<platform::TableViewCell> _moreCell;
+
+  private:
+    uint64_t nextPageTicket_ = 1;
+    uint64_t pageTicketFloor_ = 0;
+};
+
+}  // namespace quorvi

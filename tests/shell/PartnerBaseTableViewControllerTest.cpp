@@ -1,0 +1,650 @@
+#include "model/BizzoneInfo.h"
+#include "model/CategoryInfo.h"
+#include "model/CityInfo.h"
+#include "model/DistrictInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PartnerInfo.h"
+#include "model/ProvinceInfo.h"
+#include "model/SortInfo.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Log.h"
+#include "platform/kits/ProgressOverlay.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PopupRegistry.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/Window.h"
+#include "service/Area.h"
+#include "service/CategoryManager.h"
+#include "service/DistrictManager.h"
+#include "service/LoginSession.h"
+#include "service/ServiceSingletons.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+#include "shell/MoreButton.h"
+#include "shell/PartnerBaseTableViewController.h"
+#include "shell/TTPickerView.h"
+#include "support/ServerTest.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+// A merchant list as the app's lists build on the base: a filter bar of three buttons opening
+// the picker for area, category and sort, rows of merchant names, page 1 on set-up.
+class MerchantListScreen : public PartnerBaseTableViewController {
+    PLATFORM_CLASS(MerchantListScreen)
+
+  public:
+    static void bindings(LayoutBindings& b) {
+        PartnerBaseTableViewController::bindings(b);
+        b.outlet("areaButton", &MerchantListScreen::areaButton)
+            .outlet("categoryButton", &MerchantListScreen::categoryButton)
+            .outlet("sortButton", &MerchantListScreen::sortButton)
+            .action("showArea", &MerchantListScreen::showArea)
+            .action("showCategory", &MerchantListScreen::showCategory)
+            .action("showSort", &MerchantListScreen::showSort);
+    }
+
+    void viewDidLoad() override {
+        PartnerBaseTableViewController::viewDidLoad();
+        _pageSize = 20;
+        initAddress();
+        initCategory();
+        loadDataForPage(1);
+    }
+    void doAfterLoadDistrict() override { ++districtLoads; }
+    void doAfterLoadCategory() override { ++categoryLoads; }
+
+    void showArea() { open(0); }
+    void showCategory() { open(1); }
+    void showSort() { open(2); }
+
+    std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table,
+                                                         const IndexPath& indexPath) override {
+        if (indexPath.row == static_cast<int>(dataArray().size())) return moreCell();
+        auto cell = table.dequeueReusableCellWithIdentifier("PartnerCell");
+        if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, "PartnerCell");
+        cell->textLabel()->setText(rowAtIndex<PartnerInfo>(indexPath.row)->partnerName.value_or(""));
+        return cell;
+    }
+
+    int32_t numberOfRowsInTopLevel(TTPickerView&) override {
+        size_t n = selectItem == 0   ? districtArray().size()
+                   : selectItem == 1 ? categoryArray().size()
+                                     : sortArray.size();
+        return static_cast<int32_t>(n);
+    }
+    int32_t numberOfRowsByTopLevel(TTPickerView&, int32_t top) override {
+        return static_cast<int32_t>(selectItem == 0 ? zonesOf(top).size() : subCategoriesOf(top).size());
+    }
+    std::optional<std::string> titleForTopLevel(TTPickerView&, int32_t top) override {
+        auto i = static_cast<size_t>(top);
+        if (selectItem == 0) return districtArray().at(i)->name;
+        if (selectItem == 1) return categoryArray().at(i)->name;
+        return sortArray.at(i)->name;
+    }
+    std::optional<std::string> titleForIndexPath(TTPickerView&, const TTIndexPath& path) override {
+        auto i = static_cast<size_t>(path.secondLevel);
+        return selectItem == 0 ? zonesOf(path.topLevel).at(i)->name
+                               : subCategoriesOf(path.topLevel).at(i)->name;
+    }
+    void didSelectTopLevel(TTPickerView& picker, int32_t top) override {
+        if (selectItem == 2) {
+            setSortSelectIndex(top);
+            return choose();
+        }
+        if (selectItem == 0) {
+            curbizzoneArray = zonesOf(top);
+            if (curbizzoneArray.size() > 1) return picker.reloadSecondLevelData();
+            setDistrictSelectIndex(top);
+        } else {
+            curCategoryArray = subCategoriesOf(top);
+            if (curCategoryArray.size() > 1) return picker.reloadSecondLevelData();
+            setCategorySelectIndex(top);
+        }
+        choose();
+    }
+    void didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& path) override {
+        if (selectItem == 0) {
+            setDistrictSelectIndex(path.topLevel);
+            setBizzoneSelectIndex(path.secondLevel);
+        } else {
+            setCategorySelectIndex(path.topLevel);
+            setSubCategorySelectIndex(path.secondLevel);
+        }
+        choose();
+    }
+
+    std::shared_ptr<Button> areaButton;
+    std::shared_ptr<Button> categoryButton;
+    std::shared_ptr<Button> sortButton;
+    int districtLoads = 0;
+    int categoryLoads = 0;
+
+  private:
+    void open(int item) {
+        selectItem = item;
+        pickerView->setLevelCount(item == 2 ? 1 : 2);
+        pickerView->reloadData();
+        int32_t top = item == 0   ? districtSelectIndex()
+                      : item == 1 ? categorySelectIndex()
+                                  : sortSelectIndex();
+        pickerView->setSelectedTopIndex(std::max(top, 0));
+        pickerView->setHidden(false);
+    }
+    void choose() {
+        pickerView->setHidden(true);
+        loadDataForPage(1);
+    }
+    // Row 0 of a second level is the list's own entry for all of the top-level entry.
+    std::vector<std::shared_ptr<BizzoneInfo>> zonesOf(int32_t top) const {
+        auto all = std::make_shared<BizzoneInfo>();
+        all->name = "全部商圈";
+        std::vector<std::shared_ptr<BizzoneInfo>> zones{all};
+        auto district = districtArray().at(static_cast<size_t>(top));
+        if (top > 0 && district->bizzoneArray)
+            zones.insert(zones.end(), district->bizzoneArray->begin(), district->bizzoneArray->end());
+        return zones;
+    }
+    std::vector<std::shared_ptr<CategoryInfo>> subCategoriesOf(int32_t top) const {
+        auto all = std::make_shared<CategoryInfo>();
+        all->name = "全部";
+        std::vector<std::shared_ptr<CategoryInfo>> subs{all};
+        const auto& list = categoryArray().at(static_cast<size_t>(top))->categoryArray;
+        if (top > 0 && list) subs.insert(subs.end(), list->begin(), list->end());
+        return subs;
+    }
+};
+
+PLATFORM_LAYOUT(MerchantListScreen, "MerchantListScreen", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 504}));
+    const char* titles[] = {"全部地区", "全部分类", "默认排序"};
+    const char* outlets[] = {"areaButton", "categoryButton", "sortButton"};
+    const char* actions[] = {"showArea", "showCategory", "showSort"};
+    for (int i = 0; i < 3; ++i) {
+        auto button = std::make_shared<Button>(Rect{i * 107.0, 0, 106, 43});
+        button->setTitle(std::string(titles[i]));
+        root->addSubview(button);
+        b.outlet(outlets[i], button);
+        b.action(button, actions[i]);
+    }
+    auto table = std::make_shared<TableView>(Rect{0, 43, 320, 461});
+    root->addSubview(table);
+    b.outlet("tableView", table);
+}
+
+Json districtAnswer(const std::vector<std::pair<std::string, std::string>>& districts) {
+    Json list = Json::array();
+    for (const auto& [code, name] : districts)
+        list.push_back({{"code", code}, {"name", name}, {"parentid", "122001"}});
+    Json zones = Json::array({
+        {{"code", "9001"}, {"name", "花园路"}, {"parentid", "410105"}},
+        {{"code", "9002"}, {"name", "经三路"}, {"parentid", "410105"}},
+        {{"code", "9101"}, {"name", "德化街"}, {"parentid", "410103"}},
+    });
+    return {{"result", "1"}, {"districtinfo", list}, {"bizzoneinfo", zones}};
+}
+
+Json categoryAnswer() {
+    return {{"result", "1"},
+            {"info", Json::array({
+                         {{"id", "1"}, {"name", "餐饮美食"}, {"parentid", "0"}},
+                         {{"id", "2"}, {"name", "休闲娱乐"}, {"parentid", "0"}},
+                         {{"id", "101"}, {"name", "火锅"}, {"parentid", "1"}},
+                         {{"id", "102"}, {"name", "烧烤"}, {"parentid", "1"}},
+                     })}};
+}
+
+Json partnerAnswer(const std::vector<std::string>& names, bool hasMore) {
+    Json info = Json::array();
+    for (const auto& name : names) info.push_back({{"partnerid", name}, {"partnername", name}});
+    return {{"result", "1"}, {"hasmore", hasMore ? "1" : "0"}, {"info", info}};
+}
+
+const std::vector<std::pair<std::string, std::string>> kDistricts = {{"410105", "金水区"},
+                                                                     {"410103", "二七区"}};
+
+class PartnerBaseTableViewControllerTest : public ServerTest {
+  protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        Device::current().setIdentifier(std::string("device-1"));
+        server.answerJson("GetDistrictList", districtAnswer(kDistricts));
+        server.answerJson("GetCategoryList", categoryAnswer());
+        delegate = std::make_shared<AppDelegate>();
+        delegate->setArea(Area::areaInfo());
+        delegate->setDistrictManager(DistrictManager::districtManager());
+        delegate->setCategoryManager(CategoryManager::categoryManager());
+        Application::sharedApplication().setDelegate(delegate);
+        ASSERT_TRUE(pumpUntil([&] {
+            return delegate->districtManager()->districtArray() &&
+                   delegate->categoryManager()->categoryArray();
+        }));
+        requestsBefore = server.requestCount();
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        LoginSession::setLoginInfo(nullptr);
+        TTLocationService::resetSharedService();
+        ServiceSingletons::reset();
+    }
+
+    // The list on screen, with its first page answered.
+    void openList(const Json& firstPage = partnerAnswer({"老王烩面", "蜜雪冰城"}, true)) {
+        server.answerJson(PartnerBaseTableViewController::kAction, firstPage);
+        list = std::make_shared<MerchantListScreen>();
+        window = std::make_shared<Window>();
+        window->setRootViewController(std::make_shared<NavigationController>(list));
+        window->makeKeyAndVisible();
+        waitForLoad();
+    }
+    // Waits for the next list request and its answer.
+    void waitForLoad() {
+        ASSERT_TRUE(server.waitForRequests(++partnerRequests + requestsBefore));
+        ASSERT_TRUE(pumpUntil([&] { return !list->isLoading() && !list->hud(); }));
+    }
+    Json lastParameters() {
+        auto request = server.lastRequest(PartnerBaseTableViewController::kAction);
+        EXPECT_TRUE(request && request->reqJson);
+        if (!request || !request->reqJson) return Json::object();
+        Json parameters = *request->reqJson;
+        parameters.erase("version");
+        return parameters;
+    }
+    std::string sent(const std::string& key) { return lastParameters().value(key, "(missing)"); }
+    std::vector<std::string> rowTexts() {
+        std::vector<std::string> texts;
+        for (const auto& cell : list->tableView()->visibleCells()) {
+            if (cell->reuseIdentifier() == "PartnerCell") texts.push_back(cell->textLabel()->text());
+        }
+        return texts;
+    }
+    // A finger on the row showing the text (its label lets touches through to the row).
+    void tapRow(const std::string& text) {
+        std::shared_ptr<View> view = driver.find(By::text(text).ofClass("Label"));
+        while (view && !std::dynamic_pointer_cast<TableViewCell>(view)) view = view->superview();
+        ASSERT_TRUE(view) << text;
+        driver.tap(view);
+    }
+    void tapMore() {
+        driver.tap(By::text(MoreButton::kTitle));
+        waitForLoad();
+    }
+
+    std::shared_ptr<AppDelegate> delegate;
+    std::shared_ptr<MerchantListScreen> list;
+    std::shared_ptr<Window> window;
+    UiDriver driver;
+    size_t requestsBefore = 0;
+    size_t partnerRequests = 0;
+};
+
+TEST_F(PartnerBaseTableViewControllerTest, TheFirstPageSendsEveryParameter) {
+    auto login = LoginInfo::initWithDic(Json{{"customerid", 7}});
+    login->phonenum = "13800138000";
+    LoginSession::setLoginInfo(login);
+    openList();
+
+    Json expected = {
+        {"msisdn", "13800138000"},
+        {"longitude", "116.374200"},  // no fix yet: the default position
+        {"latitude", "39.907400"},
+        {"keyword", ""},
+        {"provincecode", delegate->area()->province()->provinceCode()},
+        {"citycode", *delegate->area()->city()->cityCode()},
+        {"bizzonecode", ""},
+        {"districtcode", ""},
+        {"category", "0"},
+        {"subcategory", "0"},
+        {"ordertype", "0"},
+        {"isasc", "false"},
+        {"minavgprice", "0"},
+        {"maxavgprice", "0"},
+        {"groupid", "0"},
+        {"pagesize", "20"},
+        {"pageindex", "1"},
+        {"minrecommendnum", "0"},
+        {"maxrecommendnum", "0"},
+        {"imei", "device-1"},
+        {"ua", Device::current().model()},
+        {"platform", "ios"},
+        {"source", "3"},
+    };
+    EXPECT_EQ(lastParameters(), expected);
+    EXPECT_EQ(sent("provincecode"), "00122");
+    EXPECT_EQ(sent("citycode"), "00122001");
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"老王烩面", "蜜雪冰城"}));
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, WithoutLoginOrAreaTheAccountAndPlaceAreEmpty) {
+    delegate->setArea(nullptr);
+    openList();
+    EXPECT_EQ(sent("msisdn"), "");
+    EXPECT_EQ(sent("provincecode"), "");  // never "(null)"
+    EXPECT_EQ(sent("citycode"), "0");
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, PagesAppendAndPullToRefreshStartsOver) {
+    openList();
+    EXPECT_TRUE(list->hasMore());
+    EXPECT_EQ(list->pageIndex(), 1);
+
+    server.answerJson(PartnerBaseTableViewController::kAction, partnerAnswer({"巴奴火锅"}, false));
+    tapMore();
+    EXPECT_EQ(sent("pageindex"), "2");
+    EXPECT_EQ(list->pageIndex(), 2);
+    EXPECT_FALSE(list->hasMore());
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"老王烩面", "蜜雪冰城", "巴奴火锅"}));
+    EXPECT_FALSE(driver.exists(By::text(MoreButton::kTitle)));
+
+    server.hold(PartnerBaseTableViewController::kAction);
+    list->tableView()->dragTo({0, -70});
+    ASSERT_TRUE(server.waitForRequests(requestsBefore + ++partnerRequests));
+    EXPECT_EQ(sent("pageindex"), "1");
+    EXPECT_NE(driver.screenText().find("progress \"加载中...\""), std::string::npos);
+    server.respondJson(server.requestCount() - 1, partnerAnswer({"方中山胡辣汤"}, true));
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    EXPECT_FALSE(list->hud());
+    EXPECT_EQ(list->pageIndex(), 1);
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"方中山胡辣汤"});
+    EXPECT_TRUE(driver.exists(By::text(MoreButton::kTitle)));
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, RefusedAndFailedPagesKeepRowsAndPageIndex) {
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(Json{{"result", "0"}, {"notice", "系统繁忙"}})},
+        {"result not exactly \"1\"",
+         HarnessAnswer::json(Json{{"result", 1}, {"hasmore", "0"}, {"info", Json::array()}})},
+        {"server error", HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt}},
+        {"not JSON", HarnessAnswer{200, "application/json", "<html>", {}, std::nullopt}},
+    };
+    openList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(PartnerBaseTableViewController::kAction, c.answer);
+        tapMore();
+        EXPECT_EQ(sent("pageindex"), "2");
+        EXPECT_EQ(list->pageIndex(), 1);
+        EXPECT_TRUE(list->hasMore());
+        EXPECT_EQ(rowTexts(), (std::vector<std::string>{"老王烩面", "蜜雪冰城"}));
+        EXPECT_EQ(list->moreButton()->currentTitle(), "加载更多");
+        EXPECT_TRUE(PopupRegistry::shown().empty());  // nothing is shown to the user
+    }
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, AnswersOutdatedByANewerFirstPageAreDropped) {
+    openList();
+    server.hold(PartnerBaseTableViewController::kAction);
+    auto held = [&](size_t n) {
+        return server.requests(PartnerBaseTableViewController::kAction).at(n).index;
+    };
+    auto arrived = [&](size_t n) { return server.waitForRequests(requestsBefore + n); };
+
+    // Page 2 is on its way when the user changes the order: page 1 of the new order is asked.
+    driver.tap(By::text(MoreButton::kTitle));
+    list->setSortSelectIndex(3);
+    list->loadDataForPage(1);
+    ASSERT_TRUE(arrived(3));
+    server.respondJson(held(2), partnerAnswer({"新店甲", "新店乙"}, true));
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    Log::Capture log;
+    server.respondJson(held(1), partnerAnswer({"旧店"}, false));
+    ASSERT_TRUE(pumpUntil([&] { return log.contains("dropped the outdated answer for page 2"); }));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"新店甲", "新店乙"}));
+    EXPECT_EQ(list->pageIndex(), 1);
+    EXPECT_TRUE(list->hasMore());
+
+    // An older first page answering late leaves the newer request its overlay and its load.
+    list->loadDataForPage(1);
+    list->setSortSelectIndex(4);
+    list->loadDataForPage(1);
+    ASSERT_TRUE(arrived(5));
+    auto overlay = list->hud();
+    server.respond(held(3), 500, "text/plain", "busy");
+    ASSERT_TRUE(pumpUntil([&] { return log.contains("dropped the outdated failure for page 1"); }));
+    EXPECT_EQ(list->hud(), overlay);
+    EXPECT_TRUE(overlay->isShowing());
+    server.respondJson(held(4), partnerAnswer({"按喜欢"}, false));
+    ASSERT_TRUE(pumpUntil([&] { return !list->hud(); }));
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"按喜欢"});
+    EXPECT_EQ(sent("ordertype"), "4");
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, SortRowsDecideOrderAndDirection) {
+    struct Case {
+        int32_t row;
+        bool recommendedFirst;
+        const char* ordertype;
+        const char* isasc;
+    };
+    const Case cases[] = {
+        {0, false, "0", "false"}, {5, false, "5", "true"}, {6, false, "6", "false"},  {7, false, "7", "true"},
+        {7, true, "1", "true"},   {6, true, "1", "false"}, {12, false, "0", "false"},  // past the end: row 0
+    };
+    openList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        list->setSortSelectIndex(c.row);
+        Log::Capture log;
+        c.recommendedFirst ? list->loadFirstPageSortRecommend() : list->loadDataForPage(1);
+        waitForLoad();
+        EXPECT_EQ(sent("ordertype"), c.ordertype);
+        EXPECT_EQ(sent("isasc"), c.isasc);
+        EXPECT_EQ(sent("pageindex"), "1");
+        EXPECT_EQ(log.contains("json:"), c.recommendedFirst);
+    }
+    EXPECT_EQ(list->sortArray.size(), 8u);
+    EXPECT_EQ(*list->sortArray[7]->name, "按人均价格");
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, ThePickerOpensChoosesAndCloses) {
+    openList();
+    auto picker = list->pickerView;
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_FALSE(driver.exists(By::text("金水区")));
+
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    EXPECT_FALSE(picker->isHidden());
+    EXPECT_EQ(picker->levelCount(), 2);
+    tapRow("金水区");
+    EXPECT_TRUE(driver.exists(By::text("花园路")));
+    EXPECT_EQ(server.requests(PartnerBaseTableViewController::kAction).size(), 1u);  // nothing yet
+    tapRow("经三路");
+    EXPECT_TRUE(picker->isHidden());
+    waitForLoad();
+    EXPECT_EQ(sent("districtcode"), "410105");
+    EXPECT_EQ(sent("bizzonecode"), "9002");
+
+    driver.tap(By::outlet("categoryButton"));
+    advance(0.35);
+    tapRow("餐饮美食");
+    tapRow("烧烤");
+    waitForLoad();
+    EXPECT_EQ(sent("category"), "1");
+    EXPECT_EQ(sent("subcategory"), "102");
+    EXPECT_EQ(sent("districtcode"), "410105");
+
+    driver.tap(By::outlet("sortButton"));
+    advance(0.35);
+    EXPECT_EQ(picker->levelCount(), 1);
+    EXPECT_TRUE(picker->secondLevelTableView()->isHidden());
+    tapRow("按距离");
+    EXPECT_TRUE(picker->isHidden());
+    waitForLoad();
+    EXPECT_EQ(sent("ordertype"), "5");
+    EXPECT_EQ(sent("isasc"), "true");
+    EXPECT_EQ(sent("subcategory"), "102");
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, NoRequestMixesADistrictWithAnotherDistrictsZone) {
+    openList();
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    tapRow("金水区");
+    tapRow("花园路");
+    waitForLoad();
+    EXPECT_EQ(sent("bizzonecode"), "9001");
+
+    // The user opens another district, then leaves the menu without choosing and refreshes.
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    tapRow("二七区");
+    EXPECT_TRUE(driver.exists(By::text("德化街")));
+    list->pickerView->setHidden(true);
+    list->tableView()->dragTo({0, -70});
+    waitForLoad();
+    EXPECT_EQ(sent("districtcode"), "410105");
+    EXPECT_EQ(sent("bizzonecode"), "");  // not the other district's zone
+
+    // Choosing a district without zones drops the zone chosen under the old one.
+    list->setBizzoneSelectIndex(1);
+    list->setDistrictSelectIndex(2);
+    EXPECT_EQ(list->bizzoneSelectIndex(), 0);
+    list->setBizzoneSelectIndex(1);
+    list->setDistrictSelectIndex(2);  // the same row keeps it
+    EXPECT_EQ(list->bizzoneSelectIndex(), 1);
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, FreshTreesRebuildTheChoiceLists) {
+    openList();
+    auto names = [](const auto& records) {
+        std::vector<std::string> out;
+        for (const auto& r : records) out.push_back(r->name.value_or(""));
+        return out;
+    };
+    EXPECT_EQ(names(list->districtArray()), (std::vector<std::string>{"全部地区", "金水区", "二七区"}));
+    EXPECT_EQ(names(list->categoryArray()), (std::vector<std::string>{"全部分类", "餐饮美食", "休闲娱乐"}));
+    EXPECT_EQ(list->districtLoads, 1);
+    list->setDistrictSelectIndex(2);
+
+    server.answerJson("GetDistrictList",
+                      districtAnswer({{"410105", "金水区"}, {"410103", "二七区"}, {"410102", "中原区"}}));
+    delegate->districtManager()->getDistrictListFromNetwork();
+    ASSERT_TRUE(pumpUntil([&] { return list->districtLoads == 2; }));
+    EXPECT_EQ(names(list->districtArray()),
+              (std::vector<std::string>{"全部地区", "金水区", "二七区", "中原区"}));
+    EXPECT_EQ(list->districtSelectIndex(), 2);
+
+    // A tree that shrank under the chosen row: the row reads as all districts.
+    server.answerJson("GetDistrictList", districtAnswer({{"410105", "金水区"}}));
+    delegate->districtManager()->getDistrictListFromNetwork();
+    ASSERT_TRUE(pumpUntil([&] { return list->districtLoads == 3; }));
+    EXPECT_EQ(names(list->districtArray()), (std::vector<std::string>{"全部地区", "金水区"}));
+    list->loadDataForPage(1);
+    waitForLoad();
+    EXPECT_EQ(sent("districtcode"), "");
+
+    server.answerJson("GetCategoryList",
+                      Json{{"result", "1"},
+                           {"info", Json::array({{{"id", "3"}, {"name", "美容美发"}, {"parentid", "0"}}})}});
+    delegate->categoryManager()->getCategoryListFromNetwork();
+    ASSERT_TRUE(pumpUntil([&] { return list->categoryLoads == 2; }));
+    EXPECT_EQ(names(list->categoryArray()), (std::vector<std::string>{"全部分类", "美容美发"}));
+}
+
+class PartnerBaseUnitTest : public QuorviTest {};
+
+// The codes the chosen rows stand for, on a list whose view is never shown.
+TEST_F(PartnerBaseUnitTest, ChosenRowsBecomeCodes) {
+    auto district = [](const char* code, const char* name) {
+        auto d = std::make_shared<DistrictInfo>();
+        if (code) d->code = code;
+        d->name = name;
+        return d;
+    };
+    auto zone = [](const char* code, const char* parent) {
+        auto z = std::make_shared<BizzoneInfo>();
+        if (code) z->code = code;
+        if (parent) z->parentId = parent;
+        return z;
+    };
+    auto category = [](const char* id, const char* parent) {
+        auto c = std::make_shared<CategoryInfo>();
+        if (id) c->categoryId = id;
+        if (parent) c->parentId = parent;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        int32_t district, bizzone, category, subCategory;
+        bool presets;
+        const char* districtCode;
+        const char* bizzoneCode;
+        const char* categoryCode;
+        const char* subCategoryCode;
+    };
+    const Case cases[] = {
+        {"all", 0, 0, 0, 0, false, "", "", "0", "0"},
+        {"rows", 1, 1, 1, 2, false, "410105", "9001", "1", "102"},
+        {"zone below all districts", 0, 1, 0, 0, false, "", "", "0", "0"},
+        {"sub-category below all categories", 0, 0, 0, 1, false, "", "", "0", "0"},
+        {"presets win over rows", -1, -1, -1, -1, true, "410199", "9999", "8", "801"},
+        {"preset indexes without records", -1, -1, -1, -1, false, "", "", "0", "0"},
+        {"rows past the end read as all", 7, 1, 9, 1, false, "", "", "0", "0"},
+        {"negative rows read as all", -3, -2, -5, -4, false, "", "", "0", "0"},
+        {"zone of another district", 2, 1, 2, 1, false, "410103", "", "2", "0"},
+        {"district without code", 3, 1, 3, 1, false, "", "", "0", "0"},
+        {"zone and sub-category without codes", 1, 3, 1, 3, false, "410105", "", "1", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<PartnerBaseTableViewController>();
+        screen->setDistrictArray({district("0", "全部地区"), district("410105", "金水区"),
+                                  district("410103", "二七区"), district(nullptr, "无编码")});
+        screen->curbizzoneArray = {zone("", nullptr), zone("9001", "410105"), zone("9002", "410105"),
+                                   zone(nullptr, nullptr)};
+        screen->setCategoryArray(
+            {category("0", nullptr), category("1", "0"), category("2", "0"), category(nullptr, "0")});
+        screen->curCategoryArray = {category("0", nullptr), category("101", "1"), category("102", "1"),
+                                    category(nullptr, "1")};
+        if (c.presets) {
+            screen->setDistrict(district("410199", "预设"));
+            screen->setBizzone(zone("9999", "410199"));
+            screen->setCategory(category("8", "0"));
+            screen->setSubCategory(category("801", "8"));
+        }
+        screen->setDistrictSelectIndex(c.district);
+        screen->setBizzoneSelectIndex(c.bizzone);
+        screen->setCategorySelectIndex(c.category);
+        screen->setSubCategorySelectIndex(c.subCategory);
+        std::string districtCode = screen->getDistrictCode();
+        std::string categoryCode = screen->getCategory();
+        EXPECT_EQ(districtCode, c.districtCode);
+        EXPECT_EQ(screen->getBizzoneCode(districtCode), c.bizzoneCode);
+        EXPECT_EQ(categoryCode, c.categoryCode);
+        EXPECT_EQ(screen->getSubCategory(categoryCode), c.subCategoryCode);
+    }
+}
+
+TEST_F(PartnerBaseUnitTest, ThePickerSitsBelowTheFilterBarForTheSystemVersion) {
+    struct Case {
+        const char* version;
+        double top;
+    };
+    const Case cases[] = {{"6.1", 87}, {"7.0", 107}, {"8.4", 107}, {"9.0", 87}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Device::current().setSystemVersion(c.version);
+        auto screen = std::make_shared<PartnerBaseTableViewController>();
+        screen->loadViewIfNeeded();
+        ASSERT_TRUE(screen->pickerView);
+        EXPECT_EQ(screen->pickerView->frame(), (Rect{0, c.top, 320, 265}));
+        EXPECT_TRUE(screen->pickerView->isHidden());
+        EXPECT_EQ(screen->pickerView->superview(), screen->view());
+        EXPECT_EQ(screen->pickerView->mDelegate(), screen);
+        EXPECT_EQ(screen->sortSelectIndex(), 0);
+    }
+}
+
+}  // namespace
