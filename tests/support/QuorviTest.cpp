@@ -11,6 +11,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/kits/Kits.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WebView.h"
 
@@ -25,6 +26,7 @@ void resetPlatform() {
     UserDefaults::resetStandardUserDefaults();
     Device::current().reset();
     Application::sharedApplication().reset();
+    Kits::resetAll();
     WebView::resetPageProvider();
 }
 
