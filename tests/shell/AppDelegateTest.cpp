@@ -2,14 +2,25 @@
 
 #include "model/LoginInfo.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TransitionCoordinator.h"
+#include "platform/ui/Window.h"
 #include "service/LoginSession.h"
 #include "service/ServiceSingletons.h"
 #include "shell/AppDelegate.h"
+#include "shell/BaseViewController.h"
 #include "support/QuorviTest.h"
 
+using namespace platform;
 using namespace quorvi;
 
 namespace {
+
+class DetailScreen : public BaseViewController {
+    PLATFORM_CLASS(DetailScreen)
+};
 
 class AppDelegateTest : public QuorviTest {
   protected:
@@ -20,21 +31,68 @@ class AppDelegateTest : public QuorviTest {
 };
 
 TEST_F(AppDelegateTest, StartsEmpty) {
-    AppDelegate delegate;
-    EXPECT_FALSE(delegate.loginInfo());
-    EXPECT_FALSE(delegate.area());
-    EXPECT_FALSE(delegate.districtManager());
-    EXPECT_FALSE(delegate.categoryManager());
+    auto delegate = std::make_shared<AppDelegate>();
+    EXPECT_FALSE(delegate->loginInfo());
+    EXPECT_FALSE(delegate->area());
+    EXPECT_FALSE(delegate->districtManager());
+    EXPECT_FALSE(delegate->categoryManager());
+    EXPECT_FALSE(delegate->window());
+    EXPECT_FALSE(delegate->deviceToken());
+    EXPECT_EQ(delegate->scene(), 0);
+    EXPECT_FALSE(delegate->isLocal());
+    EXPECT_EQ(delegate->lastSelectedIndex(), 0);
+    EXPECT_FALSE(delegate->becomeActiveFirst());
 }
 
 TEST_F(AppDelegateTest, TheLoginIsTheOneServicesRead) {
-    AppDelegate delegate;
+    auto delegate = std::make_shared<AppDelegate>();
     auto login = LoginInfo::initWithDic(platform::Json{{"customerid", 7}});
-    delegate.setLoginInfo(login);
+    delegate->setLoginInfo(login);
     EXPECT_EQ(LoginSession::loginInfo(), login);
-    EXPECT_EQ(delegate.loginInfo(), login);
-    delegate.setLoginInfo(nullptr);
+    EXPECT_EQ(delegate->loginInfo(), login);
+    delegate->setLoginInfo(nullptr);
     EXPECT_FALSE(LoginSession::loginInfo());
+}
+
+TEST_F(AppDelegateTest, ScreensAreFoundThroughTheApplication) {
+    EXPECT_FALSE(AppDelegate::shared());
+    auto delegate = std::make_shared<AppDelegate>();
+    Application::sharedApplication().setDelegate(delegate);
+    EXPECT_EQ(AppDelegate::shared(), delegate);
+}
+
+TEST_F(AppDelegateTest, PushControllerPushesAboveTheTabs) {
+    auto delegate = std::make_shared<AppDelegate>();
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({std::make_shared<DetailScreen>()});
+    auto outer = std::make_shared<NavigationController>(tabs);
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 568});
+    window->setRootViewController(outer);
+    window->makeKeyAndVisible();
+    delegate->setNavigationController(outer);
+
+    auto detail = std::make_shared<DetailScreen>();
+    delegate->pushController(detail);
+    EXPECT_EQ(outer->topViewController(), detail);
+    EXPECT_EQ(outer->viewControllers().size(), 2u);
+    EXPECT_FALSE(detail->isVisible()) << "animated: it shows once the transition ends";
+    advance(TransitionCoordinator::kDuration);
+    EXPECT_TRUE(detail->isVisible());
+}
+
+TEST_F(AppDelegateTest, ClearShakeMeDataForgetsTheSuggestedMerchants) {
+    auto delegate = std::make_shared<AppDelegate>();
+    auto& defaults = UserDefaults::standardUserDefaults();
+    defaults.setString("kept", "other");
+    delegate->clearShakeMeData();  // never written: nothing to change
+    EXPECT_FALSE(defaults.hasKey("excludeIdArray"));
+    EXPECT_EQ(defaults.stringForKey("other"), "kept");
+
+    defaults.setObject(Json::array({3, 9}), "excludeIdArray");
+    delegate->clearShakeMeData();
+    restartDefaults();
+    EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("excludeIdArray"));
+    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("other"), "kept");
 }
 
 }  // namespace
