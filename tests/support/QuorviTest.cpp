@@ -13,6 +13,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/Kits.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WebView.h"
 
 using namespace platform;
 
@@ -26,6 +27,7 @@ void resetPlatform() {
     Device::current().reset();
     Application::sharedApplication().reset();
     Kits::resetAll();
+    WebView::resetPageProvider();
 }
 
 }  // namespace
