@@ -34,6 +34,10 @@ class NavigationBar : public View {
     std::shared_ptr<Button> leftButton() const;
     std::shared_ptr<Button> rightButton() const;
 
+    // A translucent bar lets the screen show through; bars start translucent, as on the phone.
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool translucent) { translucent_ = translucent; }
+
     // What the back button does (the container pops).
     void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
 
@@ -50,6 +54,7 @@ class NavigationBar : public View {
     std::shared_ptr<Button> back_;
     std::shared_ptr<View> left_;
     std::shared_ptr<View> right_;
+    bool translucent_ = true;
 };
 
 }  // namespace platform

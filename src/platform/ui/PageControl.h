@@ -5,7 +5,8 @@
 namespace platform {
 
 // A row of page dots. A tap on the left half goes one page back, on the right half one page
-// on, and sends ValueChanged when the page moved.
+// on, and sends ValueChanged when the page moved. Subclasses that show dots of their own
+// override the page setters and the size.
 class PageControl : public Control {
   public:
     PageControl();
@@ -15,12 +16,12 @@ class PageControl : public Control {
     void setNumberOfPages(int pages);
     // Clamped to the pages there are; from code: no ValueChanged.
     int currentPage() const { return currentPage_; }
-    void setCurrentPage(int page);
+    virtual void setCurrentPage(int page);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
     void setHidesForSinglePage(bool on) { hidesForSinglePage_ = on; }
     bool defersCurrentPageDisplay() const { return defersCurrentPageDisplay_; }
     void setDefersCurrentPageDisplay(bool on) { defersCurrentPageDisplay_ = on; }
-    void updateCurrentPageDisplay() { displayedPage_ = currentPage_; }
+    virtual void updateCurrentPageDisplay() { displayedPage_ = currentPage_; }
     // The page the dots show (lags currentPage while display is deferred).
     int displayedPage() const { return displayedPage_; }
     // False when there is nothing to draw: no pages, or one page with hidesForSinglePage.
@@ -34,7 +35,7 @@ class PageControl : public Control {
     static constexpr double kDotSize = 7;
     static constexpr double kDotSpacing = 9;
     static constexpr double kHeight = 37;
-    Size sizeForNumberOfPages(int pages) const;
+    virtual Size sizeForNumberOfPages(int pages) const;
     Size sizeThatFits(Size) const override { return sizeForNumberOfPages(numberOfPages_); }
 
   protected:
