@@ -100,6 +100,13 @@ TEST_F(LoginViewControllerTest, AnAcceptedLoginBecomesTheApplicationsLogin) {
     EXPECT_EQ(login->passWord, "pass 1");
     EXPECT_EQ(std::count(posted.begin(), posted.end(), "login_success"), 1);
 
+    // No points were held, so the new customer's are asked for.
+    EXPECT_EQ(postedActions().back(), "GetIntegral");
+    ASSERT_TRUE(pumpUntil([&] { return server.lastRequest("GetIntegral").has_value(); }));
+    const Json points = *server.lastRequest("GetIntegral")->reqJson;
+    EXPECT_EQ(points["msisdn"], " 13812345678 ");
+    EXPECT_EQ(points["customerid"], 5021);
+
     advance(0.35);
     EXPECT_FALSE(app->navigationController()->presentedViewController());
     EXPECT_EQ(app->tabbarController()->selectedIndex(), 2) << "the My tab stays selected";

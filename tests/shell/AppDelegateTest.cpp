@@ -2,7 +2,9 @@
 
 #include "model/LoginInfo.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TransitionCoordinator.h"
@@ -11,6 +13,7 @@
 #include "service/ServiceSingletons.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/TTGuideView.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
@@ -93,6 +96,45 @@ TEST_F(AppDelegateTest, ClearShakeMeDataForgetsTheSuggestedMerchants) {
     restartDefaults();
     EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("excludeIdArray"));
     EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("other"), "kept");
+}
+
+TEST_F(AppDelegateTest, TheGuideShowsOnlyOnce) {
+    auto delegate = std::make_shared<AppDelegate>();
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 568});
+    delegate->setWindow(window);
+
+    delegate->showGuide();
+    ASSERT_EQ(window->subviews().size(), 1u);
+    auto guide = std::dynamic_pointer_cast<TTGuideView>(window->subviews().back());
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(UserDefaults::standardUserDefaults().boolForKey("app_launched"));
+    advance(0.35);
+    EXPECT_EQ(guide->alpha(), 1.0);
+
+    delegate->showGuide();
+    EXPECT_EQ(window->subviews().size(), 1u);
+}
+
+TEST_F(AppDelegateTest, NetworkStatusToastTexts) {
+    auto delegate = std::make_shared<AppDelegate>();
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 568});
+    delegate->setWindow(window);
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "网络连接已断开"}, {1, "网络已连接"}, {2, "网络已连接"}, {7, ""}};
+    for (const auto& [status, text] : cases) {
+        SCOPED_TRACE(status);
+        delegate->printF(Notification{"NetworkStatusChanged", nullptr, Json{{"status", status}}});
+        auto label = window->subviews().empty() ? nullptr
+                                                : std::dynamic_pointer_cast<Label>(window->subviews().back());
+        if (text.empty()) {
+            EXPECT_FALSE(label);
+            continue;
+        }
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), text);
+        advance(2.0 + 0.5);
+        EXPECT_TRUE(window->subviews().empty()) << "faded out and removed";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "account/LoginViewController.h"
 #include "account/MyViewController.h"
 #include "aroundme/AroundMeViewController.h"
+#include "coupons/NewCouponDetailViewController.h"
+#include "deals/GroupPurchaseDetailViewController.h"
 #include "home/HomeViewController.h"
 #include "model/CityInfo.h"
 #include "model/LoginInfo.h"
@@ -19,9 +21,11 @@
 #include "platform/kits/Analytics.h"
 #include "platform/kits/ChatKit.h"
 #include "platform/kits/LocationController.h"
+#include "platform/kits/MapServicesController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/testing/UiDriverError.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
@@ -31,6 +35,7 @@
 #include "service/EncryptUtil.h"
 #include "service/TTLocationService.h"
 #include "shell/AppLaunchTest.h"
+#include "shell/SplashView.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -92,6 +97,23 @@ TEST_F(StartupTest, BuildsFourBarlessTabsUnderOneOuterContainer) {
     EXPECT_NE(screen.find("HomeViewController"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("CategoryViewController"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("ReserveViewController"), std::string::npos) << screen;
+}
+
+TEST_F(StartupTest, TheSplashCoversTheTabsUntilItCloses) {
+    server.hold("GetWelcome");  // only the splash's own timer closes it
+    launch();
+    auto splash = app->splashView();
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->superview(), app->window());
+
+    UiDriver driver;
+    EXPECT_THROW(driver.chooseTab(1), UiDriverError);
+    advance(3.0 + SplashView::kFadeDuration);
+    EXPECT_FALSE(splash->superview());
+    EXPECT_EQ(app->splashView(), splash) << "kept after closing";
+    driver.chooseTab(1);
+    EXPECT_EQ(app->tabbarController()->selectedIndex(), 1);
+    EXPECT_EQ(app->lastSelectedIndex(), 1);
 }
 
 TEST_F(StartupTest, StartsTheKitsWithTheirKeys) {
@@ -197,7 +219,7 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     advance(1.0);
     EXPECT_FALSE(app->loginInfo());
     const std::vector<std::string> actions = postedActions();
-    const std::vector<std::string> expected = {"GetDistrictList", "GetCategoryList"};
+    const std::vector<std::string> expected = {"GetDistrictList", "GetCategoryList", "GetWelcome"};
     EXPECT_EQ(actions, expected);
 
     ASSERT_TRUE(server.waitForRequests(expected.size()));
@@ -207,6 +229,11 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     EXPECT_EQ((*districts->reqJson)["citycode"], *app->area()->city()->cityCode())
         << "the restored area's city";
     EXPECT_TRUE(server.requests("LoginClient").empty());
+    auto welcome = server.lastRequest("GetWelcome");
+    ASSERT_TRUE(welcome && welcome->reqJson);
+    EXPECT_EQ((*welcome->reqJson)["width"], "320.000000");
+    EXPECT_EQ((*welcome->reqJson)["height"], "568.000000");
+    EXPECT_EQ((*welcome->reqJson)["imei"], Device::current().identifier());
 }
 
 TEST_F(StartupTest, RestoresTheCachedLoginWithTheStoredNameAndPassword) {
@@ -222,7 +249,8 @@ TEST_F(StartupTest, RestoresTheCachedLoginWithTheStoredNameAndPassword) {
 
     // The silent re-login waits half a second.
     advance(0.4);
-    EXPECT_EQ(postedActions(), (std::vector<std::string>{"GetDistrictList", "GetCategoryList"}));
+    EXPECT_EQ(postedActions(),
+              (std::vector<std::string>{"GetDistrictList", "GetCategoryList", "GetWelcome"}));
     advance(0.1);
     EXPECT_EQ(postedActions().back(), "LoginClient");
 
@@ -304,6 +332,7 @@ TEST_F(StartupTest, ARestoredLoginWithoutCredentialsIsDroppedWithoutAsking) {
         {"no phone number", std::nullopt, "secret"},
         {"no password", "13812345678", std::nullopt},
         {"empty password", "13812345678", ""},
+        {"password too long to encrypt", "13812345678", std::string(1024, 'p')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +361,71 @@ TEST_F(StartupTest, ADamagedLoginCacheGivesNoLogin) {
     EXPECT_FALSE(app->loginInfo());
     const auto actions = postedActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "LoginClient"), 0);
+}
+
+TEST_F(StartupTest, ALaunchPushOpensItsScreenAboveTheTabsOneSecondLater) {
+    launch({{"Type", 2}, {"Id", "123"}});
+    advance(0.9);
+    EXPECT_EQ(app->navigationController()->viewControllers().size(), 1u);
+    advance(0.1);
+    auto coupon = std::dynamic_pointer_cast<NewCouponDetailViewController>(
+        app->navigationController()->topViewController());
+    ASSERT_TRUE(coupon);
+    EXPECT_EQ(coupon->couponId(), 123);
+    EXPECT_EQ(app->navigationController()->viewControllers().front(), app->tabbarController());
+    EXPECT_EQ(Analytics::shared().events("PushOpen").size(), 1u);
+}
+
+TEST_F(StartupTest, PushesOpenOnlyOnTheWayBackFromTheBackground) {
+    launch();
+    Application& application = Application::sharedApplication();
+    const Json push = {{"Type", 3}, {"Id", "456"}};
+
+    application.receiveRemoteNotification(push);  // while active
+    advance(1.0);
+    EXPECT_EQ(app->navigationController()->viewControllers().size(), 1u);
+
+    application.enterBackground();
+    application.enterForeground();
+    application.receiveRemoteNotification(push);  // the user tapped it
+    application.becomeActive();
+    advance(1.0);
+    auto deal = std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(
+        app->navigationController()->topViewController());
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(deal->productId(), 456);
+    EXPECT_EQ(PushKit::shared().handledNotifications().size(), 2u) << "the push kit hears both";
+}
+
+TEST_F(StartupTest, BecomingActiveRegistersTheDeviceOnceATokenAndAnAddressAreKnown) {
+    MapServicesController::setScript([](const Coordinate&) {
+        return ReverseGeocodeAnswer::address({"河南省", "郑州市", "金水区", "花园路", "8号"});
+    });
+    launch();
+    LocationController::deliverLocation(34.78, 113.66, 10);
+    ASSERT_TRUE(pumpUntil([] { return TTLocationService::sharedService()->addressComponent().has_value(); }));
+
+    // Without a push token nothing is sent.
+    Application& application = Application::sharedApplication();
+    application.enterBackground();
+    application.enterForeground();
+    application.becomeActive();
+    auto actions = postedActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "CustomerLoginClient"), 0);
+
+    application.answerRemoteNotificationRegistration(std::string("\x0a\xbc\x00\xff", 4));
+    EXPECT_EQ(app->deviceToken(), "0abc00ff");
+    application.enterBackground();
+    application.enterForeground();
+    application.becomeActive();
+    actions = postedActions();
+    ASSERT_EQ(std::count(actions.begin(), actions.end(), "CustomerLoginClient"), 1);
+
+    ASSERT_TRUE(pumpUntil([&] { return server.lastRequest("CustomerLoginClient").has_value(); }));
+    const Json sent = *server.lastRequest("CustomerLoginClient")->reqJson;
+    EXPECT_EQ(sent["devicetoken"], "0abc00ff");
+    EXPECT_EQ(sent["address"], "河南省郑州市金水区花园路8号");
+    EXPECT_EQ(sent["customerid"], 0) << "logged out";
 }
 
 TEST_F(StartupTest, LifecycleClearsTheBadgeAndTheShakeListAndReopensTheLaunchWindow) {
