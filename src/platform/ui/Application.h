@@ -46,6 +46,8 @@ class Application {
     enum class State { Active, Inactive, Background };
     enum class StatusBarStyle { Default, LightContent };
     enum RemoteNotificationType { Badge = 1, Sound = 2, Alert = 4 };
+    // Launch options of a start by a push hold its payload under this key.
+    static constexpr const char* kLaunchOptionsRemoteNotificationKey = "remoteNotification";
 
     // One call to the push registration of the system, in order.
     struct RemoteNotificationCall {
