@@ -1,5 +1,7 @@
 #include "shell/TTPageControl.h"
 
+#include <algorithm>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -63,7 +65,8 @@ void TTPageControl::updateDots() {
 
 Size TTPageControl::sizeForNumberOfPages(int pages) const {
     double current = imageCurrent_ ? imageCurrent_->size().width / 2 : 0;
-    return {current * pages + 10.0 * (pages - 1), 36};
+    // No pages take no width (not minus one gap).
+    return {std::max(0.0, current * pages + 10.0 * (pages - 1)), 36};
 }
 
 }  // namespace quorvi

@@ -185,6 +185,7 @@ TEST_F(TTPageControlTest, SizeCountsHalfTheCurrentPictureAndTenPointGaps) {
     dots->setImageCurrent(Image::named("guide_dot_on"));
     EXPECT_EQ(dots->sizeForNumberOfPages(4), (Size{62, 36}));
     EXPECT_EQ(dots->sizeForNumberOfPages(1), (Size{8, 36}));
+    EXPECT_EQ(dots->sizeForNumberOfPages(0), (Size{0, 36}));
 }
 
 }  // namespace
