@@ -61,7 +61,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 std::string withoutAll(std::string text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 
@@ -169,14 +170,16 @@ std::string PushRouter::tokenText(const std::string& description) {
     return text;
 }
 
-void PushRouter::didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate, const std::string& token) {
+void PushRouter::didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate,
+                                                                  const std::string& token) {
     std::string text = tokenText(tokenDescription(token));
     delegate.setDeviceToken(text);
     QLOG("%s", text.c_str());
     platform::PushKit::shared().registerDeviceToken(token);
 }
 
-void PushRouter::didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate, const std::string& error) {
+void PushRouter::didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate,
+                                                                  const std::string& error) {
     QLOG("failed to regist:%s", error.c_str());
     // The registration is still sent, with an empty token.
     delegate.setDeviceToken(std::string());
@@ -187,7 +190,8 @@ bool PushRouter::openURL(AppDelegate& delegate, const std::string& url, const st
     Url parsed = parseUrl(url);
     if (parsed.host && parsed.host->find(deployment::kWebSiteDomain) != std::string::npos) {
         if (auto screen = screenForLinkPath(parsed.path)) {
-            if (auto navigation = delegate.navigationController()) navigation->popToRootViewControllerAnimated(false);
+            if (auto navigation = delegate.navigationController())
+                navigation->popToRootViewControllerAnimated(false);
             pushLater(delegate, screen);
         }
     }

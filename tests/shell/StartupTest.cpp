@@ -197,7 +197,7 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     advance(1.0);
     EXPECT_FALSE(app->loginInfo());
     const std::vector<std::string> actions = postedActions();
-    const std::vector<std::string> expected = {"GetDistrictList", "GetCategoryList"};
+    const std::vector<std::string> expected = {"GetDistrictList", "GetCategoryList", "GetWelcome"};
     EXPECT_EQ(actions, expected);
 
     ASSERT_TRUE(server.waitForRequests(expected.size()));
@@ -222,7 +222,7 @@ TEST_F(StartupTest, RestoresTheCachedLoginWithTheStoredNameAndPassword) {
 
     // The silent re-login waits half a second.
     advance(0.4);
-    EXPECT_EQ(postedActions(), (std::vector<std::string>{"GetDistrictList", "GetCategoryList"}));
+    EXPECT_EQ(postedActions(), (std::vector<std::string>{"GetDistrictList", "GetCategoryList", "GetWelcome"}));
     advance(0.1);
     EXPECT_EQ(postedActions().back(), "LoginClient");
 
