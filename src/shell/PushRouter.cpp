@@ -67,9 +67,11 @@ std::string withoutAll(std::string text, const std::string& part) {
 }
 
 void pushLater(AppDelegate& delegate, std::shared_ptr<platform::ViewController> screen) {
+    auto self = delegate.weak_from_this().lock();
+    if (!self) return;
     // The block keeps the screen until it is pushed.
-    platform::RunLoop::main().performAfterDelay(delegate.shared_from_this(), PushRouter::kOpenDelay,
-                                                [weak = delegate.weak_from_this(), screen] {
+    platform::RunLoop::main().performAfterDelay(self, PushRouter::kOpenDelay,
+                                                [weak = std::weak_ptr(self), screen] {
                                                     if (auto d = weak.lock()) d->pushController(screen);
                                                 });
 }

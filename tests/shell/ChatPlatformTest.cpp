@@ -106,7 +106,10 @@ TEST_F(ChatPlatformTest, RequestsOfTheChatApplicationAreShown) {
         std::string message;
         int tag;
     } cases[] = {
-        {{ChatRequest::Kind::GetMessage, {}}, "微信请求App提供内容", "", ChatPlatform::kGetMessageAlertTag},
+        {{ChatRequest::Kind::GetMessage, {}},
+         "微信请求App提供内容",
+         "微信请求App提供内容，App需要用获取消息的应答把内容回传给微信",
+         ChatPlatform::kGetMessageAlertTag},
         {show, "微信请求App显示内容",
          "标题：周末特惠 \n内容：全场五折 \n附带信息：id=42 \n缩略图:0 bytes\n\n", 0},
         {{ChatRequest::Kind::LaunchFromChat, {}}, "从微信启动", "这是从微信启动的消息", 0},
@@ -119,9 +122,7 @@ TEST_F(ChatPlatformTest, RequestsOfTheChatApplicationAreShown) {
         auto shown = alerts();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->title(), c.title);
-        if (!c.message.empty()) EXPECT_EQ(shown[0]->message(), c.message);
-        EXPECT_EQ(shown[0]->message().value_or("").rfind(c.title, 0) == 0, c.tag != 0)
-            << "the content request repeats its title";
+        EXPECT_EQ(shown[0]->message(), c.message);
         EXPECT_EQ(shown[0]->tag(), c.tag);
         EXPECT_EQ(shown[0]->buttonTitleAtIndex(0), "OK");
         shown[0]->dismiss();
