@@ -85,14 +85,15 @@ void ChatPlatform::onReq(AppDelegate& delegate, const platform::ChatRequest& req
     switch (request.kind) {
         case Kind::GetMessage: {
             const std::string title = "微信请求App提供内容";
-            showAlert(delegate, title, title + "，App需要用获取消息的应答把内容回传给微信", "OK", kGetMessageAlertTag);
+            showAlert(delegate, title, title + "，App需要用获取消息的应答把内容回传给微信", "OK",
+                      kGetMessageAlertTag);
             break;
         }
         case Kind::ShowMessage: {
             const auto& message = request.message;
             std::string body = "标题：" + message.title + " \n内容：" + message.description +
-                               " \n附带信息：" + message.extInfo + " \n缩略图:" +
-                               std::to_string(message.thumbData.size()) + " bytes\n\n";
+                               " \n附带信息：" + message.extInfo +
+                               " \n缩略图:" + std::to_string(message.thumbData.size()) + " bytes\n\n";
             showAlert(delegate, "微信请求App显示内容", body, "OK");
             break;
         }

@@ -107,7 +107,8 @@ std::shared_ptr<CityInfo> DeviceRegistration::locatedCity(AppDelegate& delegate)
 void DeviceRegistration::setLocatedCity(AppDelegate& delegate, std::shared_ptr<CityInfo> city) {
     delegate.locatedCity_ = std::move(city);
     auto& defaults = platform::UserDefaults::standardUserDefaults();
-    std::optional<std::string> code = delegate.locatedCity_ ? delegate.locatedCity_->cityCode() : std::nullopt;
+    std::optional<std::string> code =
+        delegate.locatedCity_ ? delegate.locatedCity_->cityCode() : std::nullopt;
     if (code) {
         defaults.setString(*code, kLocatedCityKey);
     } else {
@@ -138,7 +139,7 @@ void DeviceRegistration::loadScore(AppDelegate& delegate) {
     APIClient::sharedClient().postAction(
         "GetIntegral", parameters,
         [customerId, weak = delegate.weak_from_this()](const APIOperation&,
-                                                      const std::optional<platform::Json>& answer) {
+                                                       const std::optional<platform::Json>& answer) {
             platform::Json body = answer.value_or(platform::Json());
             QLOG("response:%s", logText(body).c_str());
             // The customer logged out or changed while the answer was on its way.

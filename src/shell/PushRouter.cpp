@@ -61,14 +61,17 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 std::string withoutAll(std::string text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
     return text;
 }
 
 void pushLater(AppDelegate& delegate, std::shared_ptr<platform::ViewController> screen) {
+    auto self = delegate.weak_from_this().lock();
+    if (!self) return;
     // The block keeps the screen until it is pushed.
-    platform::RunLoop::main().performAfterDelay(delegate.shared_from_this(), PushRouter::kOpenDelay,
-                                                [weak = delegate.weak_from_this(), screen] {
+    platform::RunLoop::main().performAfterDelay(self, PushRouter::kOpenDelay,
+                                                [weak = std::weak_ptr(self), screen] {
                                                     if (auto d = weak.lock()) d->pushController(screen);
                                                 });
 }
@@ -169,14 +172,16 @@ std::string PushRouter::tokenText(const std::string& description) {
     return text;
 }
 
-void PushRouter::didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate, const std::string& token) {
+void PushRouter::didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate,
+                                                                  const std::string& token) {
     std::string text = tokenText(tokenDescription(token));
     delegate.setDeviceToken(text);
     QLOG("%s", text.c_str());
     platform::PushKit::shared().registerDeviceToken(token);
 }
 
-void PushRouter::didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate, const std::string& error) {
+void PushRouter::didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate,
+                                                                  const std::string& error) {
     QLOG("failed to regist:%s", error.c_str());
     // The registration is still sent, with an empty token.
     delegate.setDeviceToken(std::string());
@@ -187,7 +192,8 @@ bool PushRouter::openURL(AppDelegate& delegate, const std::string& url, const st
     Url parsed = parseUrl(url);
     if (parsed.host && parsed.host->find(deployment::kWebSiteDomain) != std::string::npos) {
         if (auto screen = screenForLinkPath(parsed.path)) {
-            if (auto navigation = delegate.navigationController()) navigation->popToRootViewControllerAnimated(false);
+            if (auto navigation = delegate.navigationController())
+                navigation->popToRootViewControllerAnimated(false);
             pushLater(delegate, screen);
         }
     }

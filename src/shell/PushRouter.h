@@ -28,8 +28,10 @@ class PushRouter {
     static void checkLaunchOptions(AppDelegate& delegate, const platform::Json& launchOptions);
     static void didReceiveRemoteNotification(AppDelegate& delegate, const platform::Json& userInfo);
     // token: the token's bytes as the system hands them.
-    static void didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate, const std::string& token);
-    static void didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate, const std::string& error);
+    static void didRegisterForRemoteNotificationsWithDeviceToken(AppDelegate& delegate,
+                                                                 const std::string& token);
+    static void didFailToRegisterForRemoteNotificationsWithError(AppDelegate& delegate,
+                                                                 const std::string& error);
     static bool openURL(AppDelegate& delegate, const std::string& url, const std::string& sourceApplication,
                         const platform::Json& annotation);
     static bool handleOpenURL(AppDelegate& delegate, const std::string& url);

@@ -41,7 +41,8 @@ std::shared_ptr<SplashView> SplashView::initWithFrame(const platform::Rect& fram
 
 SplashView::SplashView(const platform::Rect& frame) : View(frame) {
     setBackgroundColor(platform::Color::black());
-    splashImageView_ = std::make_shared<platform::Button>(platform::Rect{0, 0, frame.size.width, frame.size.height});
+    splashImageView_ =
+        std::make_shared<platform::Button>(platform::Rect{0, 0, frame.size.width, frame.size.height});
     splashImageView_->setContentMode(platform::ContentMode::ScaleAspectFill);
     splashImageView_->imageView()->setContentMode(platform::ContentMode::ScaleAspectFill);
     addSubview(splashImageView_);
@@ -87,8 +88,9 @@ void SplashView::loadSplash() {
     }
     if (cityCode.empty()) cityCode = "0";
     auto screen = platform::Device::current().screenSize();
-    platform::Rect windowFrame = delegate && delegate->window() ? delegate->window()->frame()
-                                                                : platform::Rect{0, 0, screen.width, screen.height};
+    platform::Rect windowFrame = delegate && delegate->window()
+                                     ? delegate->window()->frame()
+                                     : platform::Rect{0, 0, screen.width, screen.height};
     platform::Json parameters = platform::Json::object();
     parameters["longitude"] = sixDecimals(location.longitude);
     parameters["latitude"] = sixDecimals(location.latitude);
@@ -168,8 +170,7 @@ std::shared_ptr<platform::Image> SplashView::getPreviousImage() {
 void SplashView::fadeOut() {
     auto splash = self();
     platform::View::animate(
-        kFadeDuration, [splash] { splash->setAlpha(0); },
-        [splash](bool) { splash->removeFromSuperview(); });
+        kFadeDuration, [splash] { splash->setAlpha(0); }, [splash](bool) { splash->removeFromSuperview(); });
 }
 
 void SplashView::dismissMySelf() {
@@ -186,7 +187,8 @@ void SplashView::setImageWithURL(const std::string& url) {
     loader.downloadWithURL(url, std::weak_ptr<platform::WebImageDownloadDelegate>(self()));
 }
 
-void SplashView::webImageDownloadDidFinish(const std::string&, const std::shared_ptr<platform::Image>& image) {
+void SplashView::webImageDownloadDidFinish(const std::string&,
+                                           const std::shared_ptr<platform::Image>& image) {
     setWelcomeImage(image);
     saveImage(image);
 }
@@ -197,12 +199,13 @@ void SplashView::webImageDownloadDidFail(const std::string&, const std::string&)
 
 void SplashView::initCloseBtn() {
     auto size = bounds().size;
-    auto close = std::make_shared<platform::Button>(platform::Rect{size.width - 50, size.height - 50, 50, 50});
+    auto close =
+        std::make_shared<platform::Button>(platform::Rect{size.width - 50, size.height - 50, 50, 50});
     close->setImage(platform::Image::named("btn_close"), platform::ControlState::Normal);
     close->setBackgroundColor(platform::Color::red());
     close->addTarget(
-        std::weak_ptr<View>(shared_from_this()),
-        [this](platform::Control&) { closeSplash(); }, platform::ControlEvents::TouchUpInside);
+        std::weak_ptr<View>(shared_from_this()), [this](platform::Control&) { closeSplash(); },
+        platform::ControlEvents::TouchUpInside);
     addSubview(close);
 }
 

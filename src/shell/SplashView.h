@@ -43,7 +43,8 @@ class SplashView : public platform::View, public platform::WebImageDownloadDeleg
 
     // Download of the advertisement's picture (none for an empty address).
     void setImageWithURL(const std::string& url);
-    void webImageDownloadDidFinish(const std::string& url, const std::shared_ptr<platform::Image>& image) override;
+    void webImageDownloadDidFinish(const std::string& url,
+                                   const std::shared_ptr<platform::Image>& image) override;
     void webImageDownloadDidFail(const std::string& url, const std::string& error) override;
 
     // Kept for a clickable splash; nothing uses them.

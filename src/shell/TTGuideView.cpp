@@ -45,7 +45,8 @@ void TTGuideView::build() {
     addSubview(scrollView_);
 
     for (int i = 0; i < kPageCount; ++i) {
-        auto page = std::make_shared<platform::ImageView>(platform::Rect{kPageWidth * i, 0, kPageWidth, height});
+        auto page =
+            std::make_shared<platform::ImageView>(platform::Rect{kPageWidth * i, 0, kPageWidth, height});
         page->setImage(resourceImage("guide" + std::to_string(i) + ".jpg"));
         scrollView_->addSubview(page);
     }
