@@ -18,7 +18,19 @@ function(quorvi_test_executable name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quorvi_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  set(libs)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib STREQUAL "quorvi_app")
+      # Screens and layouts register themselves from their own files.
+      list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,quorvi_app>")
+    else()
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE quorvi_test_support ${libs} GTest::gtest GTest::gmock)
+  # One CTest entry per executable: a process start under the sanitizers costs
+  # more than most tests, so tests share processes and executables run in parallel.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

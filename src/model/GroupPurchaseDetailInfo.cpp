@@ -1,5 +1,6 @@
 #include "model/GroupPurchaseDetailInfo.h"
 
+#include "model/OrderInfo.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
 
@@ -81,6 +82,16 @@ std::shared_ptr<GroupPurchaseDetailInfo> GroupPurchaseDetailInfo::groupPurchaseD
     const int64_t left =
         static_cast<int64_t>(readInt(dic, "maxnumber")) - static_cast<int64_t>(readInt(dic, "nownumber"));
     info->isLeftProduct = left >= kLeftProductThreshold;
+    return info;
+}
+
+std::shared_ptr<GroupPurchaseDetailInfo> GroupPurchaseDetailInfo::GroupPruchaseDetailInfoFromOrderInfo(
+    const std::shared_ptr<OrderInfo>& order) {
+    auto info = std::make_shared<GroupPurchaseDetailInfo>();
+    if (order) {
+        info->productName = order->productName;
+        info->orderNumber = order->orderId;
+    }
     return info;
 }
 

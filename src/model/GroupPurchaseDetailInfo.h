@@ -8,12 +8,18 @@
 
 namespace quorvi {
 
+class OrderInfo;
+
 // One product (deal or coupon) in detail, from the whole "GetProductDetail" answer.
 class GroupPurchaseDetailInfo {
   public:
     // Always a record; an answer that is no object gives a fresh one (apart
     // from `tips`, which is never empty).
     static std::shared_ptr<GroupPurchaseDetailInfo> groupPurchaseDetailInfoWithDic(const platform::Json& dic);
+    // A deal record standing for an order: the order's product name, and its id as
+    // `orderNumber`; everything else fresh.
+    static std::shared_ptr<GroupPurchaseDetailInfo> GroupPruchaseDetailInfoFromOrderInfo(
+        const std::shared_ptr<OrderInfo>& order);
 
     std::optional<std::string> productName2;
     platform::Json allowPhoneFeePay;  // the payment screens take its boolean reading

@@ -11,7 +11,9 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/kits/Kits.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WebView.h"
 
 using namespace platform;
 
@@ -24,6 +26,8 @@ void resetPlatform() {
     UserDefaults::resetStandardUserDefaults();
     Device::current().reset();
     Application::sharedApplication().reset();
+    Kits::resetAll();
+    WebView::resetPageProvider();
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class LayoutBindings {
         std::type_index type;
         // Stores the object in the owner; with no owner only checks the type. False on a type mismatch.
         std::function<bool(LayoutOwner* owner, const LayoutObject& object)> set;
+        // What the owner's outlet holds now; none when it holds nothing or the owner is another class.
+        std::function<LayoutObject(const LayoutOwner& owner)> get;
     };
     struct Action {
         std::string name;
@@ -61,16 +63,25 @@ class LayoutBindings {
     LayoutBindings& outlet(std::string name, std::shared_ptr<T> C::*member) {
         static_assert(std::is_base_of_v<View, T> || std::is_base_of_v<GestureRecognizer, T>,
                       "an outlet holds a view or a gesture recogniser");
-        outlets_.push_back(
-            {std::move(name), typeid(T), [member](LayoutOwner* owner, const LayoutObject& object) {
-                 auto typed = cast<T>(object);
-                 if (!typed) return false;
-                 if (!owner) return true;
-                 auto* self = dynamic_cast<C*>(owner);
-                 if (!self) return false;
-                 self->*member = std::move(typed);
-                 return true;
-             }});
+        outlets_.push_back({std::move(name), typeid(T),
+                            [member](LayoutOwner* owner, const LayoutObject& object) {
+                                auto typed = cast<T>(object);
+                                if (!typed) return false;
+                                if (!owner) return true;
+                                auto* self = dynamic_cast<C*>(owner);
+                                if (!self) return false;
+                                self->*member = std::move(typed);
+                                return true;
+                            },
+                            [member](const LayoutOwner& owner) -> LayoutObject {
+                                const auto* self = dynamic_cast<const C*>(&owner);
+                                std::shared_ptr<T> held = self ? self->*member : nullptr;
+                                if constexpr (std::is_base_of_v<View, T>) {
+                                    return std::shared_ptr<View>(held);
+                                } else {
+                                    return std::shared_ptr<GestureRecognizer>(held);
+                                }
+                            }});
         return *this;
     }
 

@@ -147,6 +147,12 @@ const LayoutBindings::Action* LayoutBindings::findAction(const std::string& name
     return nullptr;
 }
 
+LayoutObject LayoutResource::outletObject(const LayoutOwner& owner, const std::string& name) {
+    const auto* outlet = owner.layoutBindings().findOutlet(name);
+    if (!outlet) return std::shared_ptr<View>();
+    return outlet->get(owner);
+}
+
 std::string LayoutResource::demangle(const char* mangled) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

@@ -99,6 +99,10 @@ class LayoutResource {
     static std::vector<std::string> check(const std::string& name);
     static std::vector<std::string> checkAll();
 
+    // The object the owner's outlet `name` holds now (the owner's class declares the outlet); none
+    // when there is no such outlet or it holds nothing.
+    static LayoutObject outletObject(const LayoutOwner& owner, const std::string& name);
+
     // "Label" for typeid(Label); "no sender" for typeid(void).
     static std::string typeName(std::type_index type);
 

@@ -1,0 +1,196 @@
+#include "platform/kits/WebImageLoader.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/kits/WebImageCache.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+namespace platform {
+
+WebImageLoader& WebImageLoader::shared() {
+    static WebImageLoader* loader = new WebImageLoader();
+    return *loader;
+}
+
+uint64_t WebImageLoader::load(const std::string& url, Completion done, bool synchronous) {
+    if (synchronous) {
+        if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url)) {
+            if (done) done(image, "", url);
+            return 0;
+        }
+    }
+    uint64_t token = nextToken_++;
+    live_.insert(token);
+    bool first = waiting_.find(url) == waiting_.end();
+    waiting_[url].push_back({token, std::move(done)});
+    if (first) {
+        uint64_t generation = generation_;
+        RunLoop::main().post([this, url, generation] {
+            if (generation == generation_) resolve(url);
+        });
+    }
+    return token;
+}
+
+uint64_t WebImageLoader::failSoon(const std::string& url, Completion done, const std::string& error) {
+    uint64_t token = nextToken_++;
+    live_.insert(token);
+    uint64_t generation = generation_;
+    RunLoop::main().post([this, token, generation, url, done = std::move(done), error] {
+        if (generation != generation_ || live_.erase(token) == 0) return;
+        if (done) done(nullptr, error, url);
+    });
+    return token;
+}
+
+void WebImageLoader::cancel(uint64_t token) {
+    live_.erase(token);
+}
+
+void WebImageLoader::resolve(const std::string& url) {
+    auto it = waiting_.find(url);
+    if (it == waiting_.end()) return;
+    bool wanted = false;
+    for (const Waiter& waiter : it->second) wanted = wanted || live_.count(waiter.token) > 0;
+    if (!wanted) {
+        waiting_.erase(it);  // everyone cancelled before anything was fetched
+        return;
+    }
+    if (auto image = WebImageCache::shared().imageFromCacheForKey(url)) {
+        finish(url, image, "");
+        return;
+    }
+    ++transfers_;
+    uint64_t generation = generation_;
+    HttpClient::shared().get(url, [this, url, generation](const HttpResponse& response) {
+        if (generation != generation_) return;
+        --transfers_;
+        if (!response.transportOk()) {
+            finish(url, nullptr, response.error);
+            return;
+        }
+        if (response.status < 200 || response.status >= 300) {
+            finish(url, nullptr, "HTTP status " + std::to_string(response.status));
+            return;
+        }
+        std::vector<uint8_t> data(response.body.begin(), response.body.end());
+        auto image = Image::fromData(data);
+        if (!image) {
+            finish(url, nullptr, "not a PNG or JPEG picture");
+            return;
+        }
+        // Cached even when every asker has cancelled meanwhile: the next one needs no fetch.
+        WebImageCache::shared().storeImage(image, data, url);
+        finish(url, image, "");
+    });
+}
+
+void WebImageLoader::finish(const std::string& url, const std::shared_ptr<Image>& image,
+                            const std::string& error) {
+    auto it = waiting_.find(url);
+    if (it == waiting_.end()) return;
+    std::vector<Waiter> waiters = std::move(it->second);
+    waiting_.erase(it);
+    for (Waiter& waiter : waiters) {
+        // A block run before this one may have cancelled it.
+        if (live_.erase(waiter.token) == 0) continue;
+        if (waiter.done) waiter.done(image, error, url);
+    }
+}
+
+void WebImageLoader::setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& url,
+                                     std::shared_ptr<Image> placeholder, unsigned options,
+                                     Completion completion) {
+    if (!view) return;
+    cancelCurrentImageLoad(view.get());
+    view->setImageURL(url);
+    if (!((options & kWebImageKeepCurrentImage) && view->image())) view->setImage(placeholder);
+
+    const void* key = view.get();
+    std::weak_ptr<ImageView> weak = view;
+    auto done = [this, weak, key, completion = std::move(completion)](const std::shared_ptr<Image>& image,
+                                                                      const std::string& error,
+                                                                      const std::string& address) {
+        auto shown = weak.lock();
+        if (shown) viewLoads_.erase(key);
+        // The address check guards against a caller that changed it by hand.
+        if (shown && image && shown->imageURL() == address) shown->setImage(image);
+        if (completion) completion(image, error, address);
+    };
+    uint64_t token =
+        url.empty() ? failSoon(url, std::move(done), "empty address") : load(url, std::move(done), true);
+    if (token) viewLoads_[key] = token;
+}
+
+void WebImageLoader::setImageWithURL(const std::shared_ptr<Button>& button, const std::string& url,
+                                     ControlState state, std::shared_ptr<Image> placeholder, unsigned options,
+                                     Completion completion) {
+    if (!button) return;
+    cancelCurrentImageLoad(button.get());
+    if (!((options & kWebImageKeepCurrentImage) && button->imageForState(state)))
+        button->setImage(placeholder, state);
+
+    const void* key = button.get();
+    std::weak_ptr<Button> weak = button;
+    auto done = [this, weak, key, state, completion = std::move(completion)](
+                    const std::shared_ptr<Image>& image, const std::string& error,
+                    const std::string& address) {
+        auto shown = weak.lock();
+        if (shown) viewLoads_.erase(key);
+        if (shown && image) shown->setImage(image, state);
+        if (completion) completion(image, error, address);
+    };
+    uint64_t token =
+        url.empty() ? failSoon(url, std::move(done), "empty address") : load(url, std::move(done), true);
+    if (token) viewLoads_[key] = token;
+}
+
+void WebImageLoader::cancelCurrentImageLoad(const void* view) {
+    auto it = viewLoads_.find(view);
+    if (it == viewLoads_.end()) return;
+    cancel(it->second);
+    viewLoads_.erase(it);
+}
+
+void WebImageLoader::downloadWithURL(const std::string& url,
+                                     std::weak_ptr<WebImageDownloadDelegate> delegate) {
+    auto listener = delegate.lock();
+    if (!listener) return;
+    const void* key = listener.get();
+    auto done = [delegate](const std::shared_ptr<Image>& image, const std::string& error,
+                           const std::string& address) {
+        auto told = delegate.lock();
+        if (!told) return;
+        if (image) {
+            told->webImageDownloadDidFinish(address, image);
+        } else {
+            told->webImageDownloadDidFail(address, error);
+        }
+    };
+    uint64_t token =
+        url.empty() ? failSoon(url, std::move(done), "empty address") : load(url, std::move(done), false);
+    auto range = delegateLoads_.equal_range(key);
+    for (auto it = range.first; it != range.second;) {
+        it = live_.count(it->second) ? std::next(it) : delegateLoads_.erase(it);  // finished ones
+    }
+    delegateLoads_.emplace(key, token);
+}
+
+void WebImageLoader::cancelForDelegate(const WebImageDownloadDelegate* delegate) {
+    auto range = delegateLoads_.equal_range(delegate);
+    for (auto it = range.first; it != range.second; ++it) cancel(it->second);
+    delegateLoads_.erase(range.first, range.second);
+}
+
+void WebImageLoader::reset() {
+    ++generation_;
+    waiting_.clear();
+    live_.clear();
+    viewLoads_.clear();
+    delegateLoads_.clear();
+    transfers_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace platform {
+
+class Button;
+class Image;
+class ImageView;
+
+// Options of a load, combinable.
+constexpr unsigned kWebImageKeepCurrentImage = 1u << 0;  // keep the shown picture until the new one arrives
+
+class WebImageDownloadDelegate {
+  public:
+    virtual ~WebImageDownloadDelegate() = default;
+    virtual void webImageDownloadDidFinish(const std::string& url, const std::shared_ptr<Image>& image) = 0;
+    virtual void webImageDownloadDidFail(const std::string& url, const std::string& error) = 0;
+};
+
+// Loads pictures from web addresses: the shared cache first (memory, then
+// disk), else a GET through HttpClient::shared(); the bytes must decode as
+// PNG or JPEG. Loads of one address share one transfer. Main thread only.
+//
+// A picture in memory is set at once; everything else arrives later from the
+// main loop. A view's new load cancels its earlier one, so a late picture
+// never replaces a newer request's.
+class WebImageLoader {
+  public:
+    // image is none when the load failed; error is then not empty.
+    using Completion = std::function<void(const std::shared_ptr<Image>& image, const std::string& error,
+                                          const std::string& url)>;
+
+    static WebImageLoader& shared();
+
+    // Shows placeholder (none clears the picture) until the picture arrives;
+    // with kWebImageKeepCurrentImage a view that shows a picture keeps it
+    // instead. The view keeps the address (ImageView::imageURL). A failed load
+    // leaves what is shown. An empty address fails at once.
+    void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& url,
+                         std::shared_ptr<Image> placeholder = nullptr, unsigned options = 0,
+                         Completion completion = nullptr);
+    // The same for a button's picture in one state.
+    void setImageWithURL(const std::shared_ptr<Button>& button, const std::string& url,
+                         ControlState state = ControlState::Normal,
+                         std::shared_ptr<Image> placeholder = nullptr, unsigned options = 0,
+                         Completion completion = nullptr);
+    void cancelCurrentImageLoad(const void* view);
+
+    // A download reported to a delegate, always from the main loop (also for
+    // a picture in memory). A delegate may have several at once.
+    void downloadWithURL(const std::string& url, std::weak_ptr<WebImageDownloadDelegate> delegate);
+    void cancelForDelegate(const WebImageDownloadDelegate* delegate);
+
+    // Transfers started and not yet finished (for tests).
+    size_t transfersInFlight() const { return transfers_; }
+
+    // Forgets every load; transfers still running finish into nothing.
+    void reset();
+
+  private:
+    struct Waiter {
+        uint64_t token = 0;
+        Completion done;
+    };
+
+    WebImageLoader() = default;
+
+    // Returns the load's token, or 0 when synchronous and the picture was in
+    // memory (done has then already run).
+    uint64_t load(const std::string& url, Completion done, bool synchronous);
+    uint64_t failSoon(const std::string& url, Completion done, const std::string& error);
+    void cancel(uint64_t token);
+    void resolve(const std::string& url);
+    void finish(const std::string& url, const std::shared_ptr<Image>& image, const std::string& error);
+
+    std::map<std::string, std::vector<Waiter>> waiting_;  // an entry lives until its address is resolved
+    std::set<uint64_t> live_;                             // tokens not yet finished or cancelled
+    std::map<const void*, uint64_t> viewLoads_;
+    std::multimap<const void*, uint64_t> delegateLoads_;
+    uint64_t nextToken_ = 1;
+    uint64_t generation_ = 0;
+    size_t transfers_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/testing/By.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+
+namespace platform {
+
+By By::text(std::string text) {
+    return By(Kind::Text, std::move(text));
+}
+
+By By::textContaining(std::string part) {
+    return By(Kind::TextContaining, std::move(part));
+}
+
+By By::outlet(std::string name) {
+    return By(Kind::Outlet, std::move(name));
+}
+
+By By::className(std::string name) {
+    return By(Kind::ClassName, std::move(name));
+}
+
+By By::tag(int tag) {
+    return By(Kind::Tag, std::to_string(tag), tag);
+}
+
+By By::identifier(std::string identifier) {
+    return By(Kind::Identifier, std::move(identifier));
+}
+
+By By::path(std::string path) {
+    return By(Kind::Path, std::move(path));
+}
+
+By& By::ofClass(std::string name) {
+    class_ = std::move(name);
+    return *this;
+}
+
+By& By::at(size_t index) {
+    index_ = index;
+    return *this;
+}
+
+By& By::anywhere() {
+    anywhere_ = true;
+    return *this;
+}
+
+std::optional<std::string> By::shownText(const View& view) {
+    if (auto* b = dynamic_cast<const Button*>(&view)) return b->currentTitle();
+    if (auto* l = dynamic_cast<const Label*>(&view)) {
+        // A button's title is the button's.
+        if (auto* owner = dynamic_cast<const Button*>(view.superview().get());
+            owner && owner->titleLabel().get() == l)
+            return std::nullopt;
+        return l->text();
+    }
+    if (auto* f = dynamic_cast<const TextField*>(&view)) return f->text();
+    if (auto* t = dynamic_cast<const TextView*>(&view)) return t->text();
+    return std::nullopt;
+}
+
+bool By::matchesClass(const View& view) const {
+    return !class_ || view.className() == *class_;
+}
+
+bool By::matches(const View& view) const {
+    if (!matchesClass(view)) return false;
+    switch (kind_) {
+        case Kind::Text:
+        case Kind::TextContaining: {
+            auto shown = shownText(view);
+            if (!shown) return false;
+            auto hit = [&](const std::string& s) {
+                return kind_ == Kind::Text ? s == value_ : s.find(value_) != std::string::npos;
+            };
+            if (hit(*shown)) return true;
+            auto* field = dynamic_cast<const TextField*>(&view);
+            return field && !field->placeholder().empty() && hit(field->placeholder());
+        }
+        case Kind::ClassName:
+            return view.className() == value_;
+        case Kind::Tag:
+            return view.tag() == tag_;
+        case Kind::Identifier:
+            return view.accessibilityIdentifier() == value_;
+        case Kind::Outlet:
+        case Kind::Path:
+            return false;
+    }
+    return false;
+}
+
+std::string By::description() const {
+    std::string d;
+    switch (kind_) {
+        case Kind::Text:
+            d = "text \"" + value_ + "\"";
+            break;
+        case Kind::TextContaining:
+            d = "text containing \"" + value_ + "\"";
+            break;
+        case Kind::Outlet:
+            d = "outlet " + value_;
+            break;
+        case Kind::ClassName:
+            d = "class " + value_;
+            break;
+        case Kind::Tag:
+            d = "tag " + value_;
+            break;
+        case Kind::Identifier:
+            d = "identifier \"" + value_ + "\"";
+            break;
+        case Kind::Path:
+            d = "path \"" + value_ + "\"";
+            break;
+    }
+    if (class_) d += " of class " + *class_;
+    if (index_) d += " at " + std::to_string(*index_);
+    if (anywhere_) d += " anywhere";
+    return d;
+}
+
+}  // namespace platform

@@ -1,0 +1,323 @@
+#include "platform/testing/ScreenScope.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/kits/ProgressOverlay.h"
+#include "platform/testing/By.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PopupRegistry.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+namespace platform {
+
+namespace {
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string pointText(Point p) {
+    return "(" + number(p.x) + ", " + number(p.y) + ")";
+}
+
+std::string rectText(const Rect& r) {
+    return "(" + number(r.origin.x) + ", " + number(r.origin.y) + ", " + number(r.size.width) + " x " +
+           number(r.size.height) + ")";
+}
+
+// Every controller reachable from the root: all children, whether shown or not, and what is presented.
+void collectAll(const std::shared_ptr<ViewController>& c, std::vector<std::shared_ptr<ViewController>>& out) {
+    if (!c || std::find(out.begin(), out.end(), c) != out.end()) return;
+    out.push_back(c);
+    for (const auto& child : c->childViewControllers()) collectAll(child, out);
+    collectAll(c->presentedViewController(), out);
+}
+
+std::string popupName(const std::shared_ptr<View>& popup) {
+    if (auto alert = std::dynamic_pointer_cast<AlertView>(popup)) {
+        std::string name = "the alert";
+        if (alert->title() && !alert->title()->empty())
+            name += " " + ScreenScope::quote(*alert->title());
+        else if (alert->message())
+            name += " " + ScreenScope::quote(*alert->message());
+        return name;
+    }
+    if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(popup)) {
+        std::string name = "the action sheet";
+        if (sheet->title() && !sheet->title()->empty()) name += " " + ScreenScope::quote(*sheet->title());
+        return name;
+    }
+    return "the " + popup->className();
+}
+
+}  // namespace
+
+ScreenScope::ScreenScope(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+
+std::vector<std::shared_ptr<Window>> ScreenScope::windows() const {
+    std::vector<std::shared_ptr<Window>> result;
+    if (window_) result.push_back(window_);
+    for (const auto& popup : PopupRegistry::shown()) {
+        if (auto w = popup->window(); w && w != window_) result.push_back(w);
+    }
+    return result;
+}
+
+void ScreenScope::layout() const {
+    for (const auto& w : windows()) w->layoutIfNeeded();
+}
+
+std::vector<std::shared_ptr<ViewController>> ScreenScope::visibleControllers() const {
+    std::vector<std::shared_ptr<ViewController>> out;
+    if (!window_) return out;
+    std::function<void(const std::shared_ptr<ViewController>&)> add =
+        [&](const std::shared_ptr<ViewController>& c) {
+            if (!c || std::find(out.begin(), out.end(), c) != out.end()) return;
+            out.push_back(c);
+            if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+                add(nav->topViewController());
+            } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
+                add(tabs->selectedViewController());
+            } else {
+                for (const auto& child : c->childViewControllers()) {
+                    auto v = child->viewIfLoaded();
+                    if (v && v->windowPtr() == window_.get()) add(child);
+                }
+            }
+        };
+    for (auto c = window_->rootViewController(); c; c = c->presentedViewController()) {
+        if (std::find(out.begin(), out.end(), c) != out.end()) break;
+        add(c);
+    }
+    return out;
+}
+
+std::shared_ptr<ViewController> ScreenScope::topPresentedController() const {
+    if (!window_) return nullptr;
+    auto c = window_->rootViewController();
+    while (c && c->presentedViewController() && c->presentedViewController() != c)
+        c = c->presentedViewController();
+    return c;
+}
+
+std::shared_ptr<ViewController> ScreenScope::topScreen() const {
+    auto c = topPresentedController();
+    while (c) {
+        std::shared_ptr<ViewController> next;
+        if (auto nav = std::dynamic_pointer_cast<NavigationController>(c))
+            next = nav->topViewController();
+        else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c))
+            next = tabs->selectedViewController();
+        if (!next) break;
+        c = next;
+    }
+    return c;
+}
+
+std::vector<std::shared_ptr<ViewController>> ScreenScope::allControllers() const {
+    std::vector<std::shared_ptr<ViewController>> all;
+    if (window_) collectAll(window_->rootViewController(), all);
+    return all;
+}
+
+std::shared_ptr<NavigationController> ScreenScope::topNavigationController() const {
+    std::shared_ptr<NavigationController> found;
+    for (const auto& c : visibleControllers())
+        if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) found = nav;
+    return found;
+}
+
+std::shared_ptr<TabBarController> ScreenScope::topTabBarController() const {
+    std::shared_ptr<TabBarController> found;
+    for (const auto& c : visibleControllers())
+        if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) found = tabs;
+    return found;
+}
+
+void ScreenScope::walk(const std::function<bool(const std::shared_ptr<View>&)>& visit) const {
+    std::function<void(const std::shared_ptr<View>&)> step = [&](const std::shared_ptr<View>& v) {
+        if (!visit(v)) return;
+        auto children = v->subviews();  // a copy: visiting may change the tree
+        for (const auto& child : children) step(child);
+    };
+    for (const auto& w : windows()) step(w);
+}
+
+bool ScreenScope::beneathTopScreen(const View& view) const {
+    auto top = topPresentedController();
+    auto topView = top ? top->viewIfLoaded() : nullptr;
+    if (!topView || topView->superview() != window_ || view.windowPtr() != window_.get()) return false;
+    const View* level = &view;
+    while (level->superview() && level->superview() != window_) level = level->superview().get();
+    if (level == topView.get() || level == window_.get()) return false;
+    const auto& subviews = window_->subviews();
+    auto at = [&](const View* v) {
+        return std::find_if(subviews.begin(), subviews.end(), [v](const auto& s) { return s.get() == v; });
+    };
+    return at(level) < at(topView.get());
+}
+
+Rect ScreenScope::visibleRect(const View& view) const {
+    Window* w = view.windowPtr();
+    if (!w) return {};
+    Rect r = view.convertRectTo(view.bounds(), nullptr).intersection(w->bounds());
+    for (auto a = view.superview(); a && a.get() != w; a = a->superview()) {
+        // Scroll views show only their bounds' part of the content, as on the phone.
+        if (a->clipsToBounds() || std::dynamic_pointer_cast<ScrollView>(a))
+            r = r.intersection(a->convertRectTo(a->bounds(), nullptr));
+    }
+    return r;
+}
+
+std::optional<std::string> ScreenScope::whereIsIt(const View& view) const {
+    auto all = allControllers();
+    std::shared_ptr<ViewController> owner;
+    size_t depth = 0;
+    for (const auto& c : all) {
+        auto v = c->viewIfLoaded();
+        if (!v || !view.isDescendantOfView(v.get())) continue;
+        size_t d = 0;
+        for (auto a = v->superview(); a; a = a->superview()) ++d;
+        // The innermost screen's view is the one the view sits in.
+        if (!owner || d >= depth) {
+            owner = c;
+            depth = d;
+        }
+    }
+    if (owner) {
+        std::string text = "it belongs to " + owner->className() + ", which is not on screen";
+        auto top = topPresentedController();
+        if (top && top != owner) text += " (" + top->className() + " is)";
+        return text;
+    }
+    if (view.windowPtr()) return "it is in another window";
+    return "it is in no window";
+}
+
+std::optional<std::string> ScreenScope::whyNotVisible(const View& view, bool offScreenCounts) const {
+    for (const View* a = &view; a; a = a->superview().get()) {
+        bool self = a == &view;
+        if (a->isHidden()) {
+            if (dynamic_cast<const Window*>(a)) return std::string("its window is not visible");
+            return self ? std::string("it is hidden") : "it is inside a hidden " + describe(*a);
+        }
+        if (a->alpha() < 0.01) {
+            return self ? "it is transparent (alpha " + number(a->alpha()) + ")"
+                        : "it is inside a transparent " + describe(*a);
+        }
+    }
+    auto shownWindows = windows();
+    Window* w = view.windowPtr();
+    if (!w ||
+        std::none_of(shownWindows.begin(), shownWindows.end(), [w](const auto& s) { return s.get() == w; }))
+        return whereIsIt(view);
+    if (offScreenCounts) return std::nullopt;
+    if (beneathTopScreen(view)) return "it is beneath the screen " + topPresentedController()->className();
+    if (visibleRect(view).isEmpty()) {
+        Rect r = view.convertRectTo(view.bounds(), nullptr);
+        if (view.bounds().isEmpty()) return "it has no size (at " + rectText(r) + ")";
+        return "it is off screen (at " + rectText(r) + ")";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScreenScope::whyNotTappable(const View& view, Point* point) const {
+    if (auto why = whyNotVisible(view)) return why;
+    for (const View* a = &view; a; a = a->superview().get()) {
+        if (a->isUserInteractionEnabled()) continue;
+        if (a == &view) return std::string("it does not take touches (user interaction is off)");
+        return "it is inside " + describe(*a) + ", which does not take touches";
+    }
+    if (auto* control = dynamic_cast<const Control*>(&view); control && !control->isEnabled())
+        return std::string("it is disabled");
+
+    Point p = visibleRect(view).center();
+    auto shownWindows = windows();
+    Window* w = view.windowPtr();
+    auto it =
+        std::find_if(shownWindows.begin(), shownWindows.end(), [w](const auto& s) { return s.get() == w; });
+    if (it + 1 != shownWindows.end()) {
+        // Alerts and sheets take every touch on the screen below them.
+        auto popups = PopupRegistry::shown();
+        return "it is covered by " +
+               (popups.empty() ? std::string("another window") : popupName(popups.back()));
+    }
+    auto hit = w->hitTest(p);
+    if (hit && (hit.get() == &view || hit->isDescendantOfView(&view))) {
+        if (point) *point = p;
+        return std::nullopt;
+    }
+    if (!hit) return "a touch at " + pointText(p) + " reaches nothing";
+    for (auto a = hit; a; a = a->superview()) {
+        if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(a)) {
+            std::string text = overlay->labelText().value_or("");
+            return "it is covered by the progress overlay" +
+                   (text.empty() ? std::string() : " " + quote(text));
+        }
+    }
+    if (view.isDescendantOfView(hit.get()))
+        return "a touch at " + pointText(p) + " goes to " + describe(*hit) + ", which holds it";
+    return "it is covered by " + describe(*hit) + " at " + pointText(p);
+}
+
+std::vector<std::string> ScreenScope::shownTexts(const View& view) {
+    std::vector<std::string> texts;
+    std::function<void(const View&)> step = [&](const View& v) {
+        if (v.isHidden() || v.alpha() < 0.01) return;
+        if (auto text = By::shownText(v); text && !text->empty()) texts.push_back(*text);
+        if (dynamic_cast<const Button*>(&v)) return;  // its title is its text
+        for (const auto& child : v.subviews()) step(*child);
+    };
+    step(view);
+    return texts;
+}
+
+std::string ScreenScope::quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ScreenScope::describe(const View& view) {
+    std::string d = view.className();
+    if (auto overlay = dynamic_cast<const ProgressOverlay*>(&view)) {
+        if (overlay->labelText()) d += " " + quote(*overlay->labelText());
+    } else if (auto text = By::shownText(view)) {
+        d += " " + quote(*text);
+        auto* field = dynamic_cast<const TextField*>(&view);
+        if (field && !field->placeholder().empty()) d += " placeholder " + quote(field->placeholder());
+    }
+    if (!view.accessibilityIdentifier().empty()) d += " #" + view.accessibilityIdentifier();
+    if (view.tag() != 0) d += " tag " + std::to_string(view.tag());
+    return d;
+}
+
+}  // namespace platform

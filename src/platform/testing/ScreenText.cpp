@@ -1,0 +1,245 @@
+#include "platform/testing/ScreenText.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/kits/ProgressOverlay.h"
+#include "platform/kits/Toast.h"
+#include "platform/testing/ScreenScope.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
+
+namespace platform {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string q(const std::string& text) {
+    return ScreenScope::quote(text);
+}
+
+std::string screenName(const ViewController& c) {
+    return c.title().empty() ? c.className() : c.className() + " " + q(c.title());
+}
+
+std::string withId(std::string line, const View& view) {
+    if (!view.accessibilityIdentifier().empty()) line += " #" + view.accessibilityIdentifier();
+    return line;
+}
+
+std::string buttonTitles(const std::vector<std::string>& titles) {
+    std::string out;
+    for (const auto& t : titles) out += (out.empty() ? "" : " | ") + q(t);
+    return out;
+}
+
+// The shown child a container passes the screen to.
+std::shared_ptr<ViewController> shownChild(const ViewController& c, const Window& window) {
+    if (auto nav = dynamic_cast<const NavigationController*>(&c)) return nav->topViewController();
+    if (auto tabs = dynamic_cast<const TabBarController*>(&c)) return tabs->selectedViewController();
+    for (const auto& child : c.childViewControllers()) {
+        auto v = child->viewIfLoaded();
+        if (v && v->windowPtr() == &window) return child;
+    }
+    return nullptr;
+}
+
+void describeScreens(const ScreenScope& scope, Lines& out) {
+    const auto& window = scope.window();
+    bool first = true;
+    for (auto context = window->rootViewController(); context;) {
+        std::string chain;
+        Lines stacks;
+        for (auto c = context; c; c = shownChild(*c, *window)) {
+            chain += (chain.empty() ? "" : " > ") + screenName(*c);
+            if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+                std::string stack;
+                for (const auto& s : nav->viewControllers())
+                    stack += (stack.empty() ? "" : " > ") + screenName(*s);
+                stacks.push_back("stack: " + stack);
+            }
+        }
+        out.push_back((first ? "screen: " : "presented: ") + chain);
+        out.insert(out.end(), stacks.begin(), stacks.end());
+        first = false;
+        auto next = context->presentedViewController();
+        if (next == context) break;
+        context = next;
+    }
+}
+
+std::string barButton(const char* role, const std::shared_ptr<Button>& button) {
+    std::string part = std::string(role) + " " + q(button->currentTitle());
+    if (!button->isEnabled()) part += " disabled";
+    return part;
+}
+
+// Describes one view; returns the subviews still to walk (the parts it described itself left out).
+std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const std::shared_ptr<View>& view,
+                                                bool shows, Lines& out) {
+    std::vector<std::shared_ptr<View>> rest = view->subviews();
+    auto leaveOut = [&rest](const std::shared_ptr<View>& part) {
+        if (part) std::erase(rest, part);
+    };
+
+    if (auto bar = std::dynamic_pointer_cast<NavigationBar>(view)) {
+        Lines parts;
+        if (auto b = bar->backButton()) parts.push_back(barButton("back", b));
+        if (auto b = bar->leftButton()) parts.push_back(barButton("left", b));
+        if (bar->titleLabel()->superview() == bar)
+            parts.push_back("title " + q(bar->titleLabel()->text()));
+        else if (bar->topItem() && bar->topItem()->titleView())
+            parts.push_back("title view");
+        if (auto b = bar->rightButton()) parts.push_back(barButton("right", b));
+        std::string line = "navbar:";
+        for (size_t i = 0; i < parts.size(); ++i) line += (i ? " | " : " ") + parts[i];
+        if (shows) out.push_back(line);
+        for (const auto& b : {bar->backButton(), bar->leftButton(), bar->rightButton()}) leaveOut(b);
+        leaveOut(bar->titleLabel());
+        return rest;
+    }
+    if (auto tabs = std::dynamic_pointer_cast<TabBar>(view)) {
+        std::string line = "tabs:";
+        for (size_t i = 0; i < tabs->items().size(); ++i) {
+            line += (i ? " | " : " ") + q(tabs->items()[i]->title());
+            if (static_cast<int>(i) == tabs->selectedIndex()) line += " selected";
+            if (auto badge = tabs->badgeAtIndex(i)) line += " badge " + q(badge->text());
+        }
+        if (shows) out.push_back(line);
+        return {};
+    }
+    if (auto alert = std::dynamic_pointer_cast<AlertView>(view)) {
+        std::string line = "alert";
+        if (alert->title()) line += " title " + q(*alert->title());
+        if (alert->message()) line += " message " + q(*alert->message());
+        std::vector<std::string> titles;
+        for (int i = 0; i < alert->numberOfButtons(); ++i) {
+            titles.push_back(alert->buttonTitleAtIndex(i));
+            leaveOut(alert->buttonAtIndex(i));
+        }
+        line += " buttons " + buttonTitles(titles);
+        out.push_back(line);
+        leaveOut(alert->titleLabel());
+        leaveOut(alert->messageLabel());
+        return rest;
+    }
+    if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(view)) {
+        std::string line = "sheet";
+        if (sheet->title()) line += " title " + q(*sheet->title());
+        std::vector<std::string> titles;
+        for (int i = 0; i < sheet->numberOfButtons(); ++i) {
+            titles.push_back(sheet->buttonTitleAtIndex(i));
+            leaveOut(sheet->buttonAtIndex(i));
+        }
+        line += " buttons " + buttonTitles(titles);
+        out.push_back(line);
+        leaveOut(sheet->titleLabel());
+        return rest;
+    }
+    if (auto overlay = std::dynamic_pointer_cast<ProgressOverlay>(view)) {
+        if (!overlay->isShowing()) return {};
+        std::string text = overlay->labelText().value_or("");
+        out.push_back(text.empty() ? "progress" : "progress " + q(text));
+        return {};
+    }
+    if (auto toast = std::dynamic_pointer_cast<Toast>(view)) {
+        out.push_back("toast " + q(toast->text()));
+        return {};
+    }
+    if (auto web = std::dynamic_pointer_cast<WebView>(view)) {
+        if (!shows) return rest;
+        std::string line = "web title " + q(web->pageTitle()) + " address " + q(web->requestURL());
+        if (web->isLoading()) line += " loading";
+        out.push_back(withId(line, *view));
+        return {};
+    }
+    if (auto table = std::dynamic_pointer_cast<TableView>(view)) {
+        // Rows in index order; their cells are read here, not walked.
+        for (const auto& cell : table->visibleCells()) {
+            leaveOut(cell);
+            auto indexPath = table->indexPathForCell(cell);
+            if (!shows || !indexPath || cell->isHidden() || scope.visibleRect(*cell).isEmpty()) continue;
+            std::string line = "row " + indexPath->description();
+            auto texts = ScreenScope::shownTexts(*cell);
+            for (size_t i = 0; i < texts.size(); ++i) line += (i ? " | " : " ") + q(texts[i]);
+            if (cell->isSelected()) line += " selected";
+            out.push_back(withId(line, *cell));
+        }
+        return rest;
+    }
+    if (!shows) return rest;
+    if (auto button = std::dynamic_pointer_cast<Button>(view)) {
+        std::string line =
+            "button " + q(button->currentTitle()) + (button->isEnabled() ? " enabled" : " disabled");
+        if (button->isSelected()) line += " selected";
+        out.push_back(withId(line, *view));
+        return {};
+    }
+    if (auto label = std::dynamic_pointer_cast<Label>(view)) {
+        if (!label->text().empty()) out.push_back(withId("label " + q(label->text()), *view));
+        return rest;
+    }
+    if (auto field = std::dynamic_pointer_cast<TextField>(view)) {
+        std::string line = "field " + q(field->text());
+        if (!field->placeholder().empty()) line += " placeholder " + q(field->placeholder());
+        if (field->isSecureTextEntry()) line += " secure";
+        if (!field->isEnabled()) line += " disabled";
+        if (field->isEditing()) line += " editing";
+        out.push_back(withId(line, *view));
+        return rest;
+    }
+    if (auto text = std::dynamic_pointer_cast<TextView>(view)) {
+        std::string line = "textview " + q(text->text());
+        if (!text->isEditable()) line += " read-only";
+        if (text->isEditing()) line += " editing";
+        out.push_back(withId(line, *view));
+        return rest;
+    }
+    if (auto toggle = std::dynamic_pointer_cast<Switch>(view)) {
+        std::string line = std::string("switch ") + (toggle->isOn() ? "on" : "off");
+        if (!toggle->isEnabled()) line += " disabled";
+        out.push_back(withId(line, *view));
+        return {};
+    }
+    return rest;
+}
+
+}  // namespace
+
+std::string ScreenText::describe(const ScreenScope& scope) {
+    Lines out;
+    if (!scope.window()) return "no window\n";
+    describeScreens(scope, out);
+
+    std::function<void(const std::shared_ptr<View>&)> step = [&](const std::shared_ptr<View>& view) {
+        // What is hidden, transparent or beneath the top screen hides everything inside it.
+        if (view->isHidden() || view->alpha() < 0.01 || scope.beneathTopScreen(*view)) return;
+        bool shows = !scope.visibleRect(*view).isEmpty();
+        for (const auto& child : describeView(scope, view, shows, out)) step(child);
+    };
+    for (const auto& w : scope.windows()) step(w);
+
+    std::string text;
+    for (const auto& line : out) text += line + "\n";
+    return text;
+}
+
+}  // namespace platform

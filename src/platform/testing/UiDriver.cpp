@@ -1,0 +1,514 @@
+#include "platform/testing/UiDriver.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Utf16.h"
+#include "platform/testing/ScreenText.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PopupRegistry.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kMaxListed = 12;
+constexpr double kSwipeLength = 100;
+
+std::string listTitles(const std::vector<std::string>& titles) {
+    std::string out;
+    for (size_t i = 0; i < titles.size(); ++i)
+        out += (i ? ", " : "") + std::string("[") + std::to_string(i) + "] " + ScreenScope::quote(titles[i]);
+    return out.empty() ? "none" : out;
+}
+
+template <class Popup>
+std::vector<std::string> titlesOf(const Popup& popup) {
+    std::vector<std::string> titles;
+    for (int i = 0; i < popup.numberOfButtons(); ++i) titles.push_back(popup.buttonTitleAtIndex(i));
+    return titles;
+}
+
+struct PathStep {
+    std::string name;
+    std::optional<size_t> index;
+};
+
+std::vector<PathStep> parsePath(const std::string& path) {
+    std::vector<PathStep> steps;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            PathStep step{part, std::nullopt};
+            size_t open = part.rfind('[');
+            if (open != std::string::npos && part.back() == ']') {
+                std::string digits = part.substr(open + 1, part.size() - open - 2);
+                if (!digits.empty() && std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+                    step.name = part.substr(0, open);
+                    step.index = std::stoul(digits);
+                }
+            }
+            steps.push_back(step);
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return steps;
+}
+
+bool matchesStep(const View& view, const PathStep& step) {
+    return view.accessibilityIdentifier() == step.name || view.accessibilityLabel() == step.name ||
+           view.className() == step.name;
+}
+
+// Descendants in screen order, leaving out what is hidden or transparent.
+void shownDescendants(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out) {
+    for (const auto& child : view->subviews()) {
+        if (child->isHidden() || child->alpha() < 0.01) continue;
+        out.push_back(child);
+        shownDescendants(child, out);
+    }
+}
+
+// "[0, 1] \"name\" | \"detail\"" for each row on screen.
+std::string listRows(const ScreenScope& scope, TableView& table) {
+    std::string out;
+    for (const auto& cell : table.visibleCells()) {
+        auto indexPath = table.indexPathForCell(cell);
+        if (!indexPath || scope.whyNotVisible(*cell)) continue;
+        out += "\n  " + indexPath->description();
+        auto texts = ScreenScope::shownTexts(*cell);
+        for (size_t i = 0; i < texts.size(); ++i) out += (i ? " | " : " ") + ScreenScope::quote(texts[i]);
+    }
+    return out.empty() ? " none" : out;
+}
+
+// The tables on screen, in screen order.
+std::vector<std::shared_ptr<TableView>> shownTables(const ScreenScope& scope) {
+    std::vector<std::shared_ptr<TableView>> tables;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (auto table = std::dynamic_pointer_cast<TableView>(v); table && !scope.whyNotVisible(*table))
+            tables.push_back(table);
+        return true;
+    });
+    return tables;
+}
+
+}  // namespace
+
+UiDriver::UiDriver() = default;
+
+UiDriver::UiDriver(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+
+std::shared_ptr<Window> UiDriver::window() const {
+    auto w = window_ ? window_ : Window::keyWindow();
+    if (!w) throw UiDriverError("no window to drive: none was given and none is key");
+    return w;
+}
+
+ScreenScope UiDriver::scope() const {
+    ScreenScope s(window());
+    s.layout();
+    return s;
+}
+
+void UiDriver::fail(const std::string& action, const std::string& reason) const {
+    std::string message = action + ": " + reason + "\n--- the screen showed ---\n";
+    auto w = window_ ? window_ : Window::keyWindow();
+    message += w ? ScreenText::describe(ScreenScope(w)) : "no window\n";
+    throw UiDriverError(message);
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::candidates(const ScreenScope& scope, const By& by) const {
+    std::vector<std::shared_ptr<View>> order;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        order.push_back(v);
+        return true;
+    });
+
+    std::vector<std::shared_ptr<View>> found;
+    auto add = [&](const std::shared_ptr<View>& v) {
+        if (v && by.matchesClass(*v) && std::find(found.begin(), found.end(), v) == found.end())
+            found.push_back(v);
+    };
+
+    if (by.kind() == By::Kind::Outlet) {
+        std::string owner, name = by.value();
+        if (auto dot = name.rfind('.'); dot != std::string::npos) {
+            owner = name.substr(0, dot);
+            name = name.substr(dot + 1);
+        }
+        std::vector<const LayoutOwner*> owners;
+        for (const auto& c : scope.allControllers()) owners.push_back(c.get());
+        for (const auto& v : order)
+            if (auto* o = dynamic_cast<const LayoutOwner*>(v.get())) owners.push_back(o);
+        for (const auto* o : owners) {
+            if (!owner.empty() && o->className() != owner) continue;
+            auto object = LayoutResource::outletObject(*o, name);
+            if (auto* v = std::get_if<std::shared_ptr<View>>(&object)) add(*v);
+        }
+    } else if (by.kind() == By::Kind::Path) {
+        std::vector<std::shared_ptr<View>> current;
+        for (const auto& w : scope.windows()) current.push_back(w);
+        for (const auto& step : parsePath(by.value())) {
+            std::vector<std::shared_ptr<View>> next;
+            for (const auto& base : current) {
+                std::vector<std::shared_ptr<View>> below, matching;
+                shownDescendants(base, below);
+                for (const auto& v : below)
+                    if (matchesStep(*v, step)) matching.push_back(v);
+                if (step.index) {
+                    if (*step.index < matching.size())
+                        matching = {matching[*step.index]};
+                    else
+                        matching.clear();
+                }
+                for (const auto& v : matching)
+                    if (std::find(next.begin(), next.end(), v) == next.end()) next.push_back(v);
+            }
+            current = std::move(next);
+        }
+        for (const auto& v : current) add(v);
+    } else {
+        for (const auto& v : order)
+            if (by.matches(*v)) add(v);
+    }
+
+    // Screen order; what is in no window of the screen comes last.
+    std::map<const View*, size_t> rank;
+    for (size_t i = 0; i < order.size(); ++i) rank[order[i].get()] = i;
+    std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+        auto ra = rank.count(a.get()) ? rank[a.get()] : order.size();
+        auto rb = rank.count(b.get()) ? rank[b.get()] : order.size();
+        return ra < rb;
+    });
+    return found;
+}
+
+std::vector<std::shared_ptr<View>> UiDriver::findAll(const By& by) const {
+    auto s = scope();
+    std::vector<std::shared_ptr<View>> shown;
+    for (const auto& v : candidates(s, by))
+        if (!s.whyNotVisible(*v, by.includesOffScreen())) shown.push_back(v);
+    if (by.index()) {
+        if (*by.index() >= shown.size()) return {};
+        return {shown[*by.index()]};
+    }
+    return shown;
+}
+
+std::shared_ptr<View> UiDriver::find(const By& by) const {
+    return locate(scope(), by, "find " + by.description());
+}
+
+std::shared_ptr<View> UiDriver::locate(const ScreenScope& s, const By& by, const std::string& action) const {
+    auto all = candidates(s, by);
+    std::vector<std::shared_ptr<View>> shown;
+    std::string unseen;
+    size_t listed = 0;
+    for (const auto& v : all) {
+        if (auto why = s.whyNotVisible(*v, by.includesOffScreen())) {
+            if (listed++ < kMaxListed) unseen += "\n  " + ScreenScope::describe(*v) + ": " + *why;
+        } else {
+            shown.push_back(v);
+        }
+    }
+    if (by.index()) {
+        if (*by.index() < shown.size()) return shown[*by.index()];
+        fail(action, std::to_string(shown.size()) + " view(s) on screen match" +
+                         (unseen.empty() ? "" : "; others that match do not show:" + unseen));
+    }
+    if (shown.size() == 1) return shown.front();
+    if (shown.empty()) {
+        if (unseen.empty()) fail(action, "nothing matches");
+        fail(action, "nothing on screen matches; what matches does not show:" + unseen);
+    }
+    std::string list;
+    for (size_t i = 0; i < shown.size() && i < kMaxListed; ++i)
+        list += "\n  [" + std::to_string(i) + "] " + ScreenScope::describe(*shown[i]);
+    fail(action, std::to_string(shown.size()) + " views match; say which with at():" + list);
+}
+
+std::shared_ptr<ViewController> UiDriver::topScreen() const {
+    auto screen = scope().topScreen();
+    if (!screen) fail("top screen", "the window has no root screen");
+    return screen;
+}
+
+void UiDriver::tapChecked(const ScreenScope& s, const std::shared_ptr<View>& view,
+                          const std::string& action) {
+    Point point;
+    if (auto why = s.whyNotTappable(*view, &point)) fail(action, *why);
+    view->window()->tap(point);
+}
+
+void UiDriver::tap(const By& by) {
+    auto s = scope();
+    std::string action = "tap " + by.description();
+    tapChecked(s, locate(s, by, action), action);
+}
+
+void UiDriver::tap(const std::shared_ptr<View>& view) {
+    if (!view) fail("tap", "no view given");
+    tapChecked(scope(), view, "tap " + ScreenScope::describe(*view));
+}
+
+std::shared_ptr<View> UiDriver::startEditing(const ScreenScope& s, const By& by, const std::string& action) {
+    auto view = locate(s, by, action);
+    if (!std::dynamic_pointer_cast<TextField>(view) && !std::dynamic_pointer_cast<TextView>(view))
+        fail(action, "it is " + ScreenScope::describe(*view) + ", not a text input");
+    tapChecked(s, view, action);
+    if (!view->isFirstResponder())
+        fail(action, "it did not start editing (its delegate refused, or it is read-only)");
+    return view;
+}
+
+bool UiDriver::type(const By& by, const std::string& text) {
+    auto view = startEditing(scope(), by, "type into " + by.description());
+    if (auto field = std::dynamic_pointer_cast<TextField>(view)) return field->typeText(text);
+    return std::static_pointer_cast<TextView>(view)->typeText(text);
+}
+
+void UiDriver::clear(const By& by) {
+    std::string action = "clear " + by.description();
+    auto view = startEditing(scope(), by, action);
+    if (auto field = std::dynamic_pointer_cast<TextField>(view)) {
+        if (!field->clear()) fail(action, "its delegate refused to clear it");
+        return;
+    }
+    auto textView = std::static_pointer_cast<TextView>(view);
+    if (textView->text().empty()) return;
+    textView->setSelectedRange({0, Utf16::length(textView->text())});
+    if (!textView->deleteBackward()) fail(action, "its delegate refused to delete the text");
+}
+
+void UiDriver::swipe(const By& by, SwipeDirection direction) {
+    auto s = scope();
+    std::string action = "swipe " + by.description();
+    stroke(s, locate(s, by, action), direction, action);
+}
+
+void UiDriver::swipe(SwipeDirection direction) {
+    auto screen = topScreen();
+    auto s = scope();
+    std::string action = "swipe on " + screen->className();
+    auto view = screen->viewIfLoaded();
+    if (!view) fail(action, "it has no view");
+    stroke(s, view, direction, action);
+}
+
+void UiDriver::stroke(const ScreenScope& s, const std::shared_ptr<View>& view, SwipeDirection direction,
+                      const std::string& action) {
+    Point from;
+    if (auto why = s.whyNotTappable(*view, &from)) fail(action, *why);
+    Point to = from;
+    switch (direction) {
+        case SwipeDirectionRight:
+            to.x += kSwipeLength;
+            break;
+        case SwipeDirectionLeft:
+            to.x -= kSwipeLength;
+            break;
+        case SwipeDirectionUp:
+            to.y -= kSwipeLength;
+            break;
+        case SwipeDirectionDown:
+            to.y += kSwipeLength;
+            break;
+    }
+    view->window()->swipe(from, to);
+}
+
+void UiDriver::scroll(const By& by, Point offset) {
+    auto s = scope();
+    std::string action = "scroll " + by.description();
+    auto view = locate(s, by, action);
+    auto scrollView = std::dynamic_pointer_cast<ScrollView>(view);
+    if (!scrollView) fail(action, "it is " + ScreenScope::describe(*view) + ", not a scroll view");
+    if (auto why = s.whyNotTappable(*scrollView)) fail(action, *why);
+    if (!scrollView->dragTo(offset))
+        fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
+}
+
+void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                      const std::string& action) {
+    auto cell = table->cellForRowAtIndexPath(indexPath);
+    if (!cell || s.whyNotVisible(*cell))
+        fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
+                         listRows(s, *table));
+    if (auto why = s.whyNotTappable(*cell)) fail(action, "row " + indexPath.description() + ": " + *why);
+    if (!table->tapRowAtIndexPath(indexPath))
+        fail(action, "the table does not let row " + indexPath.description() + " be selected");
+}
+
+void UiDriver::chooseRow(IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "choose row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1)
+        fail(action, std::to_string(tables.size()) + " tables are on screen; say which with a By");
+    tapRow(s, tables.front(), indexPath, action);
+}
+
+void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "choose row " + indexPath.description() + " of " + by.description();
+    auto view = locate(s, by, action);
+    auto table = std::dynamic_pointer_cast<TableView>(view);
+    if (!table) fail(action, "it is " + ScreenScope::describe(*view) + ", not a table");
+    tapRow(s, table, indexPath, action);
+}
+
+void UiDriver::chooseRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "choose row " + ScreenScope::quote(text);
+    std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> matches;
+    std::string rows;
+    for (const auto& table : shownTables(s)) {
+        rows += listRows(s, *table);
+        for (const auto& cell : table->visibleCells()) {
+            auto indexPath = table->indexPathForCell(cell);
+            if (!indexPath || s.whyNotVisible(*cell)) continue;
+            auto texts = ScreenScope::shownTexts(*cell);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end())
+                matches.emplace_back(table, *indexPath);
+        }
+    }
+    if (matches.empty())
+        fail(action, "no row on screen shows it; the rows on screen are" + (rows.empty() ? " none" : rows));
+    if (matches.size() > 1) {
+        std::string list;
+        for (const auto& [table, indexPath] : matches) list += " " + indexPath.description();
+        fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; choose by index path");
+    }
+    tapRow(s, matches.front().first, matches.front().second, action);
+}
+
+void UiDriver::tapAlertButton(const std::string& title) {
+    std::string action = "tap alert button " + ScreenScope::quote(title);
+    scope();
+    auto top = PopupRegistry::top();
+    if (auto alert = std::dynamic_pointer_cast<AlertView>(top)) {
+        if (!alert->tapButtonTitled(title))
+            fail(action, "the alert's buttons are " + listTitles(titlesOf(*alert)));
+    } else if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(top)) {
+        if (!sheet->tapButtonTitled(title))
+            fail(action, "the action sheet's buttons are " + listTitles(titlesOf(*sheet)));
+    } else {
+        fail(action, "no alert or action sheet is shown");
+    }
+}
+
+void UiDriver::tapAlertButton(int index) {
+    std::string action = "tap alert button " + std::to_string(index);
+    scope();
+    auto top = PopupRegistry::top();
+    auto check = [&](const auto& popup, const char* kind) {
+        if (index < 0 || index >= popup.numberOfButtons())
+            fail(action, std::string("the ") + kind + "'s buttons are " + listTitles(titlesOf(popup)));
+    };
+    if (auto alert = std::dynamic_pointer_cast<AlertView>(top)) {
+        check(*alert, "alert");
+        alert->tapButtonAtIndex(index);
+    } else if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(top)) {
+        check(*sheet, "action sheet");
+        sheet->tapButtonAtIndex(index);
+    } else {
+        fail(action, "no alert or action sheet is shown");
+    }
+}
+
+void UiDriver::tapNavigationButton(NavigationButton which) {
+    static const char* const names[] = {"back", "left", "right"};
+    std::string role = names[static_cast<int>(which)];
+    std::string action = "tap the " + role + " button of the navigation bar";
+    auto s = scope();
+    auto nav = s.topNavigationController();
+    if (!nav) fail(action, "no navigation container is on screen");
+    const auto& bar = nav->navigationBar();
+    auto button = which == NavigationButton::Back   ? bar->backButton()
+                  : which == NavigationButton::Left ? bar->leftButton()
+                                                    : bar->rightButton();
+    if (!button) fail(action, "the bar has no " + role + " button");
+    tapChecked(s, button, action);
+}
+
+void UiDriver::tapNavigationButton(const std::string& title) {
+    std::string action = "tap the navigation bar button " + ScreenScope::quote(title);
+    auto s = scope();
+    auto nav = s.topNavigationController();
+    if (!nav) fail(action, "no navigation container is on screen");
+    const auto& bar = nav->navigationBar();
+    std::vector<std::string> titles;
+    for (const auto& button : {bar->backButton(), bar->leftButton(), bar->rightButton()}) {
+        if (!button) continue;
+        if (button->currentTitle() == title) return tapChecked(s, button, action);
+        titles.push_back(button->currentTitle());
+    }
+    fail(action, "the bar's buttons are " + listTitles(titles));
+}
+
+bool UiDriver::swipeBack() {
+    auto s = scope();
+    auto nav = s.topNavigationController();
+    if (!nav) fail("swipe back", "no navigation container is on screen");
+    if (s.windows().size() > 1) fail("swipe back", "the screen is covered by an alert or action sheet");
+    return nav->swipeBack();
+}
+
+void UiDriver::chooseTab(int index) {
+    std::string action = "choose tab " + std::to_string(index);
+    auto s = scope();
+    auto tabs = s.topTabBarController();
+    if (!tabs) fail(action, "no tab bar controller is on screen");
+    auto button = index < 0 ? nullptr : tabs->tabBar()->buttonAtIndex(static_cast<size_t>(index));
+    if (!button) fail(action, "there are " + std::to_string(tabs->tabBar()->items().size()) + " tabs");
+    tapChecked(s, button, action);
+}
+
+void UiDriver::chooseTab(const std::string& title) {
+    std::string action = "choose tab " + ScreenScope::quote(title);
+    auto s = scope();
+    auto tabs = s.topTabBarController();
+    if (!tabs) fail(action, "no tab bar controller is on screen");
+    std::vector<std::string> titles;
+    for (const auto& item : tabs->tabBar()->items()) titles.push_back(item->title());
+    auto it = std::find(titles.begin(), titles.end(), title);
+    if (it == titles.end()) fail(action, "the tabs are " + listTitles(titles));
+    tapChecked(s, tabs->tabBar()->buttonAtIndex(static_cast<size_t>(it - titles.begin())), action);
+}
+
+void UiDriver::advance(double seconds) {
+    RunLoop::main().advance(seconds);
+}
+
+void UiDriver::pump() {
+    RunLoop::main().pump();
+}
+
+bool UiDriver::pumpUntil(const std::function<bool()>& condition, double realTimeoutSeconds) {
+    return RunLoop::main().pumpUntil(condition, realTimeoutSeconds);
+}
+
+std::string UiDriver::screenText() const {
+    return ScreenText::describe(scope());
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing/By.h"
+#include "platform/testing/ScreenScope.h"
+#include "platform/testing/UiDriverError.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/SwipeGestureRecognizer.h"
+
+namespace platform {
+
+class TableView;
+class View;
+class ViewController;
+class Window;
+
+// Drives the app the way a finger would, over a window (the key window unless given one) and the
+// alerts and sheets shown over it. Finds only what a user can see; taps go through hit-testing,
+// so a hidden, disabled or covered view is refused. Every refusal throws UiDriverError saying
+// what was looked for, why it failed and what the screen showed.
+class UiDriver {
+  public:
+    enum class NavigationButton { Back, Left, Right };
+
+    UiDriver();
+    explicit UiDriver(std::shared_ptr<Window> window);
+
+    // The window driven; throws when there is none.
+    std::shared_ptr<Window> window() const;
+    ScreenScope scope() const;
+
+    // Finding. find throws when nothing on screen matches or several do (say which with at()).
+    std::shared_ptr<View> find(const By& by) const;
+    template <class T>
+    std::shared_ptr<T> find(const By& by) const {
+        auto view = find(by);
+        auto typed = std::dynamic_pointer_cast<T>(view);
+        if (!typed)
+            fail("find " + by.description(),
+                 "it is " + ScreenScope::describe(*view) + ", not a " + LayoutResource::typeName(typeid(T)));
+        return typed;
+    }
+    std::vector<std::shared_ptr<View>> findAll(const By& by) const;
+    bool exists(const By& by) const { return !findAll(by).empty(); }
+
+    // The innermost screen shown (top of the navigation stack, selected tab, presented screen).
+    std::shared_ptr<ViewController> topScreen() const;
+    template <class T>
+    std::shared_ptr<T> topScreen() const {
+        auto screen = topScreen();
+        auto typed = std::dynamic_pointer_cast<T>(screen);
+        if (!typed) fail("top screen", "the top screen is not a " + LayoutResource::typeName(typeid(T)));
+        return typed;
+    }
+
+    // A finger on the view.
+    void tap(const By& by);
+    void tap(const std::shared_ptr<View>& view);
+    // Taps the field (a TextField or TextView) and types the text key by key through its delegate.
+    // False when the delegate refused some of it; throws when the field would not start editing.
+    bool type(const By& field, const std::string& text);
+    // Taps the field and empties it: a text field's clear button, a text view's select-all and
+    // delete. Throws when the delegate refuses.
+    void clear(const By& field);
+    // A quick stroke across the view (the top screen's view when none is given).
+    void swipe(const By& by, SwipeDirection direction);
+    void swipe(SwipeDirection direction);
+
+    // A finger drags the scroll view's content to the offset (ScrollView::dragTo), so the scroll
+    // view's own rules (bounces, paging) apply and its delegate hears the drag.
+    void scroll(const By& scrollView, Point offset);
+    // A finger on a row on screen: of the only table on screen, of the table found, or the row
+    // whose cell shows the text (exactly) in any table on screen.
+    void chooseRow(IndexPath indexPath);
+    void chooseRow(const By& table, IndexPath indexPath);
+    void chooseRow(const std::string& text);
+
+    // The alert or action sheet on top.
+    void tapAlertButton(const std::string& title);
+    void tapAlertButton(int index);
+    // A button of the top navigation container's bar, by role or by title.
+    void tapNavigationButton(NavigationButton which);
+    void tapNavigationButton(const std::string& title);
+    // The edge swipe of the top navigation container; true when it went back.
+    bool swipeBack();
+    // A tab of the top tab bar controller, by index or title.
+    void chooseTab(int index);
+    void chooseTab(const std::string& title);
+
+    // Time, on the main run loop.
+    void advance(double seconds);
+    void pump();
+    bool pumpUntil(const std::function<bool()>& condition, double realTimeoutSeconds = 5.0);
+
+    // The screen as text (see ScreenText).
+    std::string screenText() const;
+
+  private:
+    [[noreturn]] void fail(const std::string& action, const std::string& reason) const;
+    std::vector<std::shared_ptr<View>> candidates(const ScreenScope& scope, const By& by) const;
+    // The one view on screen that matches; fails naming the action.
+    std::shared_ptr<View> locate(const ScreenScope& scope, const By& by, const std::string& action) const;
+    void tapChecked(const ScreenScope& scope, const std::shared_ptr<View>& view, const std::string& action);
+    void tapRow(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                const std::string& action);
+    void stroke(const ScreenScope& scope, const std::shared_ptr<View>& view, SwipeDirection direction,
+                const std::string& action);
+    std::shared_ptr<View> startEditing(const ScreenScope& scope, const By& field, const std::string& action);
+
+    std::shared_ptr<Window> window_;  // none: the key window at each use
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include <vector>
+
+#include "platform/kits/ShareKit.h"
+#include "support/QuorviTest.h"
+
+using namespace platform;
+
+class ShareKitTest : public QuorviTest {
+  protected:
+    ShareKit& kit = ShareKit::shared();
+};
+
+TEST_F(ShareKitTest, PostsWaitForTheirAnswerAndHearItFromTheMainLoop) {
+    std::vector<int> first;
+    std::vector<int> second;
+    int a = kit.postShare(SharePlatform::MicroBlog, "  Quorvi", "Icon-120.png", "",
+                          [&](int code) { first.push_back(code); });
+    int b = kit.postShare(SharePlatform::ChatTimeline, "hello", "", "http://m.example/1",
+                          [&](int code) { second.push_back(code); });
+    ASSERT_EQ(kit.posts().size(), 2u);
+    EXPECT_EQ(kit.posts()[1].platform, SharePlatform::ChatTimeline);
+    EXPECT_EQ(kit.posts()[1].url, "http://m.example/1");
+
+    EXPECT_TRUE(kit.answerPost(b, kShareResponseCancel));
+    EXPECT_FALSE(kit.answerPost(b, kShareResponseSuccess)) << "answered once only";
+    EXPECT_TRUE(kit.answerNextPost(kShareResponseSuccess));
+    EXPECT_FALSE(kit.answerNextPost(kShareResponseSuccess));
+    EXPECT_TRUE(first.empty());
+    pump();
+
+    EXPECT_EQ(first, std::vector{kShareResponseSuccess});
+    EXPECT_EQ(second, std::vector{kShareResponseCancel});
+    EXPECT_EQ(kit.posts()[0].id, a);
+    EXPECT_EQ(kit.posts()[0].responseCode, kShareResponseSuccess);
+}
+
+TEST_F(ShareKitTest, KeepsKeysPerPlatformAndTheLatestWins) {
+    kit.setAppKey("0123456789abcdef01234567");
+    kit.setPlatformKeys(SharePlatform::ChatSession, {"wx1", "secret1", "http://m.example"});
+    kit.setPlatformKeys(SharePlatform::Messenger, {"100", "key", "http://m.example"});
+    kit.setPlatformKeys(SharePlatform::ChatSession, {"wx2", "secret2", "http://m.example"});
+    EXPECT_EQ(kit.platformKeys(SharePlatform::ChatSession)->appId, "wx2");
+    EXPECT_EQ(kit.platformKeys(SharePlatform::Messenger)->appSecret, "key");
+    EXPECT_FALSE(kit.platformKeys(SharePlatform::MicroBlog));
+    EXPECT_EQ(kit.appKey(), "0123456789abcdef01234567");
+}

@@ -1,0 +1,235 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Paths.h"
+#include "platform/kits/WebImageCache.h"
+#include "platform/kits/WebImageLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "support/ServerTest.h"
+
+using namespace platform;
+
+namespace {
+
+std::string bytes(const std::vector<uint8_t>& data) {
+    return std::string(data.begin(), data.end());
+}
+
+std::string png(Size size, const Color& color) {
+    return bytes(pngData(*Image::filled(size, color)));
+}
+
+struct Downloads : WebImageDownloadDelegate {
+    std::vector<std::string> finished;
+    std::vector<std::string> failed;
+    void webImageDownloadDidFinish(const std::string& url, const std::shared_ptr<Image>&) override {
+        finished.push_back(url);
+    }
+    void webImageDownloadDidFail(const std::string& url, const std::string&) override {
+        failed.push_back(url);
+    }
+};
+
+}  // namespace
+
+class WebImageLoaderTest : public ServerTest {
+  protected:
+    WebImageLoader& loader = WebImageLoader::shared();
+    WebImageCache& cache = WebImageCache::shared();
+    std::shared_ptr<Image> placeholder = Image::filled({4, 4}, Color::gray());
+
+    // Loads into a fresh view and waits for the outcome; returns the error ("" on success).
+    std::string loadInto(const std::shared_ptr<ImageView>& view, const std::string& url,
+                         unsigned options = 0) {
+        std::optional<std::string> outcome;
+        loader.setImageWithURL(view, url, placeholder, options,
+                               [&](const std::shared_ptr<Image>&, const std::string& error,
+                                   const std::string&) { outcome = error; });
+        EXPECT_TRUE(pumpUntil([&] { return outcome.has_value(); }, 20)) << url;
+        return outcome.value_or("no answer");
+    }
+};
+
+TEST_F(WebImageLoaderTest, PictureArrivesOverHttpThenComesFromMemoryAndDisk) {
+    server.answer("", 200, "image/png", png({8, 6}, Color::red()));
+    auto view = std::make_shared<ImageView>();
+    std::optional<std::string> outcome;
+    loader.setImageWithURL(view, "http://img.test/ad/1.png", placeholder, 0,
+                           [&](const std::shared_ptr<Image>&, const std::string& error, const std::string&) {
+                               outcome = error;
+                           });
+    EXPECT_EQ(view->image(), placeholder);
+    EXPECT_EQ(view->imageURL(), "http://img.test/ad/1.png");
+    ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, 20));
+    EXPECT_EQ(*outcome, "");
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->pixelWidth(), 8);
+    EXPECT_EQ(view->image()->pixelColor(0, 0), Color::red());
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    EXPECT_EQ(server.requests()[0].serviceHost, "img.test");
+    EXPECT_EQ(server.requests()[0].path, "/ad/1.png");
+
+    // In memory: set before the call returns, no request.
+    auto second = std::make_shared<ImageView>();
+    loader.setImageWithURL(second, "http://img.test/ad/1.png", placeholder);
+    EXPECT_EQ(second->image(), view->image());
+
+    // On disk only (as after a restart): from the main loop, still no request.
+    cache.clearMemory();
+    auto third = std::make_shared<ImageView>();
+    EXPECT_EQ(loadInto(third, "http://img.test/ad/1.png"), "");
+    EXPECT_EQ(third->image()->pixelColor(1, 1), Color::red());
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(WebImageLoaderTest, RemovedOrClearedPicturesAreFetchedAgain) {
+    const std::string url = "http://img.test/avatar.jpg";
+    server.answer("", 200, "image/jpeg", bytes(jpegData(*Image::filled({16, 16}, Color::blue()), 0.9)));
+    auto view = std::make_shared<ImageView>();
+    ASSERT_EQ(loadInto(view, url), "");
+    EXPECT_EQ(view->image()->pixelWidth(), 16);
+
+    cache.removeImageForKey(url);
+    EXPECT_FALSE(cache.imageFromCacheForKey(url));
+    ASSERT_EQ(loadInto(view, url), "");
+    EXPECT_EQ(server.requestCount(), 2u);
+
+    cache.clearDisk();
+    cache.clearMemory();
+    ASSERT_EQ(loadInto(view, url), "");
+    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_TRUE(cache.imageFromDiskCacheForKey(url)) << "stored again";
+}
+
+TEST_F(WebImageLoaderTest, FailedLoadsReportAnErrorLeaveThePictureShownAndCacheNothing) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"missing", 404, png({2, 2}, Color::red())},
+        {"server error", 500, ""},
+        {"not a picture", 200, "<html>moved</html>"},
+        {"cut short", 200, png({32, 32}, Color::green()).substr(0, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer("", c.status, "image/png", c.body);
+        auto view = std::make_shared<ImageView>();
+        std::string url = std::string("http://img.test/") + c.name;
+        EXPECT_NE(loadInto(view, url), "");
+        EXPECT_EQ(view->image(), placeholder);
+        EXPECT_FALSE(cache.imageFromCacheForKey(url));
+    }
+    auto view = std::make_shared<ImageView>();
+    EXPECT_NE(loadInto(view, ""), "") << "an empty address fails";
+    EXPECT_EQ(view->image(), placeholder);
+}
+
+TEST_F(WebImageLoaderTest, KeepCurrentImageRetainsTheShownPictureWhileLoadingAndAfterAFailure) {
+    server.hold("");
+    auto current = Image::filled({3, 3}, Color::green());
+    auto kept = std::make_shared<ImageView>(current);
+    auto replaced = std::make_shared<ImageView>(current);
+    auto empty = std::make_shared<ImageView>();
+    std::vector<std::string> errors;
+    auto note = [&](const std::shared_ptr<Image>&, const std::string& error, const std::string&) {
+        errors.push_back(error);
+    };
+    loader.setImageWithURL(kept, "http://img.test/k", placeholder, kWebImageKeepCurrentImage, note);
+    loader.setImageWithURL(replaced, "http://img.test/r", placeholder, 0, note);
+    loader.setImageWithURL(empty, "http://img.test/e", placeholder, kWebImageKeepCurrentImage, note);
+
+    EXPECT_EQ(kept->image(), current);
+    EXPECT_EQ(replaced->image(), placeholder);
+    EXPECT_EQ(empty->image(), placeholder) << "nothing to keep: the placeholder shows";
+
+    ASSERT_TRUE(server.waitForRequests(3, 20));
+    for (size_t i = 0; i < 3; ++i) server.respond(i, 404, "text/plain", "gone");
+    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 3; }, 20));
+    EXPECT_EQ(kept->image(), current);
+}
+
+TEST_F(WebImageLoaderTest, ANewerLoadOfAViewWinsOverALateAnswerForItsOlderOne) {
+    server.hold("");
+    auto view = std::make_shared<ImageView>();
+    int olderCompletions = 0;
+    loader.setImageWithURL(
+        view, "http://img.test/old.png", placeholder, 0,
+        [&](const std::shared_ptr<Image>&, const std::string&, const std::string&) { ++olderCompletions; });
+    ASSERT_TRUE(server.waitForRequests(1, 20));
+    bool newerDone = false;
+    loader.setImageWithURL(
+        view, "http://img.test/new.png", placeholder, 0,
+        [&](const std::shared_ptr<Image>&, const std::string&, const std::string&) { newerDone = true; });
+    ASSERT_TRUE(server.waitForRequests(2, 20));
+
+    server.respond(1, 200, "image/png", png({2, 2}, Color::blue()));
+    ASSERT_TRUE(pumpUntil([&] { return newerDone; }, 20));
+    server.respond(0, 200, "image/png", png({2, 2}, Color::red()));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return cache.imageFromMemoryCacheForKey("http://img.test/old.png") != nullptr; }, 20));
+
+    EXPECT_EQ(view->image()->pixelColor(0, 0), Color::blue());
+    EXPECT_EQ(view->imageURL(), "http://img.test/new.png");
+    EXPECT_EQ(olderCompletions, 0);
+}
+
+TEST_F(WebImageLoaderTest, LoadsOfOneAddressShareOneTransfer) {
+    server.hold("");
+    auto a = std::make_shared<ImageView>();
+    auto b = std::make_shared<ImageView>();
+    auto button = std::make_shared<Button>();
+    const std::string url = "http://img.test/shared.png";
+    loader.setImageWithURL(a, url);
+    loader.setImageWithURL(b, url);
+    loader.setImageWithURL(button, url, ControlState::Normal);
+    ASSERT_TRUE(server.waitForRequests(1, 20));
+    pump();
+    EXPECT_EQ(loader.transfersInFlight(), 1u);
+
+    server.respond(0, 200, "image/png", png({5, 5}, Color::yellow()));
+    ASSERT_TRUE(pumpUntil([&] { return b->image() != nullptr; }, 20));
+    EXPECT_EQ(a->image(), b->image());
+    EXPECT_EQ(button->imageForState(ControlState::Normal), a->image());
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(WebImageLoaderTest, DelegateDownloadsReportFromTheMainLoopAndCanBeCancelled) {
+    server.answer("", 200, "image/png", png({2, 2}, Color::red()));
+    auto downloads = std::make_shared<Downloads>();
+    loader.downloadWithURL("http://img.test/welcome.png", downloads);
+    ASSERT_TRUE(pumpUntil([&] { return !downloads->finished.empty(); }, 20));
+
+    // A picture already in memory is still reported later, never inside the call.
+    loader.downloadWithURL("http://img.test/welcome.png", downloads);
+    EXPECT_EQ(downloads->finished.size(), 1u);
+    pump();
+    EXPECT_EQ(downloads->finished.size(), 2u);
+
+    // Cancelled before anything was fetched: nothing is fetched.
+    loader.downloadWithURL("http://img.test/never.png", downloads);
+    loader.downloadWithURL("", downloads);
+    loader.cancelForDelegate(downloads.get());
+    pump();
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    // Cancelled mid-transfer: the picture is still cached, the delegate hears nothing.
+    loader.downloadWithURL("http://img.test/other.png", downloads);
+    ASSERT_TRUE(server.waitForRequests(2, 20));
+    loader.cancelForDelegate(downloads.get());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return cache.imageFromMemoryCacheForKey("http://img.test/other.png") != nullptr; }, 20));
+    EXPECT_EQ(downloads->finished.size(), 2u);
+    EXPECT_TRUE(downloads->failed.empty());
+
+    loader.downloadWithURL("", downloads);
+    pump();
+    EXPECT_EQ(downloads->failed, std::vector<std::string>{""});
+}
