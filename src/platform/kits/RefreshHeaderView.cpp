@@ -150,13 +150,26 @@ std::string RefreshHeaderView::formatDate(double date, const std::string& patter
         while (i + run < pattern.size() && pattern[i + run] == c) ++run;
         int value = -1;
         switch (c) {
-            case 'y': value = tm.tm_year + 1900; break;
-            case 'M': value = tm.tm_mon + 1; break;
-            case 'd': value = tm.tm_mday; break;
-            case 'H': value = tm.tm_hour; break;
-            case 'm': value = tm.tm_min; break;
-            case 's': value = tm.tm_sec; break;
-            default: break;
+            case 'y':
+                value = tm.tm_year + 1900;
+                break;
+            case 'M':
+                value = tm.tm_mon + 1;
+                break;
+            case 'd':
+                value = tm.tm_mday;
+                break;
+            case 'H':
+                value = tm.tm_hour;
+                break;
+            case 'm':
+                value = tm.tm_min;
+                break;
+            case 's':
+                value = tm.tm_sec;
+                break;
+            default:
+                break;
         }
         if (value < 0) {
             out.append(pattern, i, run);

@@ -14,7 +14,9 @@ class RefreshHeaderViewDelegate {
     // While true, pulling does not arm the header and letting go starts nothing.
     virtual bool refreshHeaderDataSourceIsLoading(RefreshHeaderView&) = 0;
     // Seconds since 1970; none leaves the last-update line empty.
-    virtual std::optional<double> refreshHeaderDataSourceLastUpdated(RefreshHeaderView&) { return std::nullopt; }
+    virtual std::optional<double> refreshHeaderDataSourceLastUpdated(RefreshHeaderView&) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace platform

@@ -25,7 +25,8 @@ class CollectionView : public ScrollView {
   public:
     using CellFactory = std::function<std::shared_ptr<CollectionViewCell>()>;
 
-    explicit CollectionView(const Rect& frame = {}, std::shared_ptr<CollectionViewFlowLayout> layout = nullptr);
+    explicit CollectionView(const Rect& frame = {},
+                            std::shared_ptr<CollectionViewFlowLayout> layout = nullptr);
     ~CollectionView() override;
 
     const std::shared_ptr<CollectionViewFlowLayout>& collectionViewLayout() const { return layout_; }

@@ -14,7 +14,8 @@ class CollectionViewFlowLayout;
 // Every operation is optional; sizes and insets left unanswered (none) take the layout's.
 class CollectionViewDelegate : public virtual ScrollViewDelegate {
   public:
-    virtual std::optional<Size> sizeForItemAtIndexPath(CollectionView&, CollectionViewFlowLayout&, const IndexPath&) {
+    virtual std::optional<Size> sizeForItemAtIndexPath(CollectionView&, CollectionViewFlowLayout&,
+                                                       const IndexPath&) {
         return std::nullopt;
     }
     virtual std::optional<EdgeInsets> insetForSectionAtIndex(CollectionView&, CollectionViewFlowLayout&,

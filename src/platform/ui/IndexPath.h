@@ -16,7 +16,9 @@ struct IndexPath {
 
     auto operator<=>(const IndexPath&) const = default;
     bool operator==(const IndexPath&) const = default;
-    std::string description() const { return "[" + std::to_string(section) + ", " + std::to_string(row) + "]"; }
+    std::string description() const {
+        return "[" + std::to_string(section) + ", " + std::to_string(row) + "]";
+    }
 };
 
 }  // namespace platform

@@ -7,9 +7,13 @@
 
 namespace platform {
 
-ScrollView::ScrollView() = default;
+ScrollView::ScrollView() {
+    setClipsToBounds(true);
+}
 
-ScrollView::ScrollView(const Rect& frame) : View(frame) {}
+ScrollView::ScrollView(const Rect& frame) : View(frame) {
+    setClipsToBounds(true);
+}
 
 ScrollView::~ScrollView() = default;
 

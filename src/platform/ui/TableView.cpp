@@ -76,7 +76,8 @@ void TableView::setSectionFooterHeight(double height) {
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     if (view == tableHeaderView_) return;
-    if (tableHeaderView_ && tableHeaderView_->superview().get() == this) tableHeaderView_->removeFromSuperview();
+    if (tableHeaderView_ && tableHeaderView_->superview().get() == this)
+        tableHeaderView_->removeFromSuperview();
     tableHeaderView_ = std::move(view);
     if (tableHeaderView_) addSubview(tableHeaderView_);
     if (loaded_ && !tiling_) {
@@ -87,7 +88,8 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
     if (view == tableFooterView_) return;
-    if (tableFooterView_ && tableFooterView_->superview().get() == this) tableFooterView_->removeFromSuperview();
+    if (tableFooterView_ && tableFooterView_->superview().get() == this)
+        tableFooterView_->removeFromSuperview();
     tableFooterView_ = std::move(view);
     if (tableFooterView_) addSubview(tableFooterView_);
     if (loaded_ && !tiling_) {
@@ -413,7 +415,8 @@ void TableView::tileSupplementary(bool header) {
             v = it->second;
             views.erase(it);
         } else {
-            v = d ? (header ? d->viewForHeaderInSection(*this, s) : d->viewForFooterInSection(*this, s)) : nullptr;
+            v = d ? (header ? d->viewForHeaderInSection(*this, s) : d->viewForFooterInSection(*this, s))
+                  : nullptr;
             const auto& title = header ? sec.headerTitle : sec.footerTitle;
             if (!v && title && !title->empty()) v = makeTitleView(*title, header);
             if (!v) continue;
@@ -603,10 +606,17 @@ double TableView::scrollTarget(const Rect& rect, TableViewScrollPosition positio
             return y;
     }
     switch (position) {
-        case TableViewScrollPosition::Top: y = rect.minY() - inset.top; break;
-        case TableViewScrollPosition::Middle: y = rect.midY() - inset.top - visible / 2; break;
-        case TableViewScrollPosition::Bottom: y = rect.maxY() - inset.top - visible; break;
-        case TableViewScrollPosition::None: break;
+        case TableViewScrollPosition::Top:
+            y = rect.minY() - inset.top;
+            break;
+        case TableViewScrollPosition::Middle:
+            y = rect.midY() - inset.top - visible / 2;
+            break;
+        case TableViewScrollPosition::Bottom:
+            y = rect.maxY() - inset.top - visible;
+            break;
+        case TableViewScrollPosition::None:
+            break;
     }
     return std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
 }

@@ -129,7 +129,8 @@ void TableViewCell::layoutSubviews() {
     double accessory = 0;
     if (accessoryView_) {
         Size a = accessoryView_->frame().size;
-        accessoryView_->setFrame({size.width - 10 - a.width, (size.height - a.height) / 2, a.width, a.height});
+        accessoryView_->setFrame(
+            {size.width - 10 - a.width, (size.height - a.height) / 2, a.width, a.height});
         accessory = a.width + 20;
     } else if (accessoryType_ != TableViewCellAccessoryType::None) {
         accessory = kAccessoryWidth;
@@ -149,7 +150,9 @@ void TableViewCell::layoutSubviews() {
     double rest = std::max(0.0, width - x - kMargin);
     double h = size.height;
     switch (style_) {
-        case TableViewCellStyle::Default: textLabel_->setFrame({x, 0, rest, h}); break;
+        case TableViewCellStyle::Default:
+            textLabel_->setFrame({x, 0, rest, h});
+            break;
         case TableViewCellStyle::Subtitle:
             textLabel_->setFrame({x, 2, rest, h / 2 - 2});
             detailTextLabel_->setFrame({x, h / 2, rest, h / 2 - 2});

@@ -32,7 +32,9 @@ class TableViewDataSource {
     }
     // The index along the table's edge; read on reloadData.
     virtual std::vector<std::string> sectionIndexTitlesForTableView(TableView&) { return {}; }
-    virtual int sectionForSectionIndexTitle(TableView&, const std::string& /*title*/, int index) { return index; }
+    virtual int sectionForSectionIndexTitle(TableView&, const std::string& /*title*/, int index) {
+        return index;
+    }
 
     // Swipe-to-delete is offered only on rows this answers true for.
     virtual bool canEditRowAtIndexPath(TableView&, const IndexPath&) { return false; }

@@ -16,9 +16,15 @@ class View;
 // Every operation is optional. Heights left unanswered (none) take the table's defaults.
 class TableViewDelegate : public virtual ScrollViewDelegate {
   public:
-    virtual std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) { return std::nullopt; }
-    virtual std::optional<double> heightForHeaderInSection(TableView&, int /*section*/) { return std::nullopt; }
-    virtual std::optional<double> heightForFooterInSection(TableView&, int /*section*/) { return std::nullopt; }
+    virtual std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) {
+        return std::nullopt;
+    }
+    virtual std::optional<double> heightForHeaderInSection(TableView&, int /*section*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<double> heightForFooterInSection(TableView&, int /*section*/) {
+        return std::nullopt;
+    }
     // Asked when the section's header (footer) comes on screen; none falls back to the title.
     virtual std::shared_ptr<View> viewForHeaderInSection(TableView&, int /*section*/) { return nullptr; }
     virtual std::shared_ptr<View> viewForFooterInSection(TableView&, int /*section*/) { return nullptr; }
@@ -28,7 +34,7 @@ class TableViewDelegate : public virtual ScrollViewDelegate {
     // Only for a finger; selectRowAtIndexPath from code tells nobody.
     virtual void didSelectRowAtIndexPath(TableView&, const IndexPath&) {}
     virtual std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(TableView&,
-                                                                                        const IndexPath&) {
+                                                                                         const IndexPath&) {
         return std::nullopt;
     }
 };

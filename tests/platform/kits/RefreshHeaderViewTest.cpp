@@ -35,7 +35,9 @@ class Owner : public TableViewDataSource, public TableViewDelegate, public Refre
         header->refreshScrollViewDidScroll(s);
         if (s.isDragging()) statusSeen.push_back(header->statusLabel()->text());
     }
-    void scrollViewDidEndDragging(ScrollView& s, bool) override { header->refreshScrollViewDidEndDragging(s); }
+    void scrollViewDidEndDragging(ScrollView& s, bool) override {
+        header->refreshScrollViewDidEndDragging(s);
+    }
 
     void refreshHeaderDidTriggerRefresh(RefreshHeaderView&) override {
         ++refreshes;
@@ -68,7 +70,9 @@ class RefreshHeaderViewTest : public QuorviTest {
 
     // A finger on the table moving down by each pull in turn, then lifting.
     void finger(const std::vector<double>& pulls) {
-        auto at = [](double pull) { return Touches{Touch{{100, 200 + pull}, {100, 200}, TouchPhase::Moved}}; };
+        auto at = [](double pull) {
+            return Touches{Touch{{100, 200 + pull}, {100, 200}, TouchPhase::Moved}};
+        };
         table().touchesBegan(at(0));
         for (double pull : pulls) table().touchesMoved(at(pull));
         table().touchesEnded(at(pulls.back()));
@@ -111,7 +115,8 @@ TEST_F(RefreshHeaderViewTest, LettingGoAt65PointsStartsARefreshAndKeepsTheGap) {
 TEST_F(RefreshHeaderViewTest, PullingBackAboveTheLineDisarmsAndALoadingListIgnoresPulls) {
     // The finger goes back up before letting go.
     finger({50, 100, 30});
-    EXPECT_EQ(owner->statusSeen, (std::vector<std::string>{"下拉开始刷新", "松开即可开始刷新", "下拉开始刷新"}));
+    EXPECT_EQ(owner->statusSeen,
+              (std::vector<std::string>{"下拉开始刷新", "松开即可开始刷新", "下拉开始刷新"}));
     EXPECT_EQ(owner->refreshes, 0);
     EXPECT_EQ(table().contentOffset().y, 0);
 

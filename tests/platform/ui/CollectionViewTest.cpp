@@ -25,8 +25,11 @@ class Items : public CollectionViewDataSource, public CollectionViewDelegate {
     int asked = 0;
 
     int numberOfSectionsInCollectionView(CollectionView&) override { return static_cast<int>(counts.size()); }
-    int numberOfItemsInSection(CollectionView&, int section) override { return counts[static_cast<size_t>(section)]; }
-    std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(CollectionView& cv, const IndexPath& ip) override {
+    int numberOfItemsInSection(CollectionView&, int section) override {
+        return counts[static_cast<size_t>(section)];
+    }
+    std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(CollectionView& cv,
+                                                               const IndexPath& ip) override {
         ++asked;
         auto cell = cv.dequeueReusableCellWithReuseIdentifier(identifier, ip);
         cell->setTag(ip.section * 1000 + ip.item());
@@ -36,14 +39,18 @@ class Items : public CollectionViewDataSource, public CollectionViewDelegate {
         auto it = headers.find(section);
         return it == headers.end() ? nullptr : it->second;
     }
-    std::optional<Size> sizeForItemAtIndexPath(CollectionView&, CollectionViewFlowLayout&, const IndexPath& ip) override {
+    std::optional<Size> sizeForItemAtIndexPath(CollectionView&, CollectionViewFlowLayout&,
+                                               const IndexPath& ip) override {
         auto it = sizes.find(ip);
         return it == sizes.end() ? std::nullopt : std::optional(it->second);
     }
-    std::optional<EdgeInsets> insetForSectionAtIndex(CollectionView&, CollectionViewFlowLayout&, int) override {
+    std::optional<EdgeInsets> insetForSectionAtIndex(CollectionView&, CollectionViewFlowLayout&,
+                                                     int) override {
         return inset;
     }
-    bool shouldSelectItemAtIndexPath(CollectionView&, const IndexPath& ip) override { return !unselectable.count(ip); }
+    bool shouldSelectItemAtIndexPath(CollectionView&, const IndexPath& ip) override {
+        return !unselectable.count(ip);
+    }
     void didSelectItemAtIndexPath(CollectionView&, const IndexPath& ip) override {
         journal.push_back("select " + std::to_string(ip.item()));
     }
@@ -107,8 +114,13 @@ TEST_F(CollectionViewTest, FlowLayoutFillsLinesSpreadsFullOnesAndCentresItemsInT
              layout->setMinimumLineSpacing(6);
              layout->setMinimumInteritemSpacing(6);
          },
-         {{0, 0, 100, 150}, {110, 0, 100, 150}, {220, 0, 100, 150}, {0, 156, 100, 150}, {110, 156, 100, 150},
-          {220, 156, 100, 150}, {0, 312, 100, 150}},
+         {{0, 0, 100, 150},
+          {110, 0, 100, 150},
+          {220, 0, 100, 150},
+          {0, 156, 100, 150},
+          {110, 156, 100, 150},
+          {220, 156, 100, 150},
+          {0, 312, 100, 150}},
          {320, 462}},
         {"delegate sizes and insets; items centred in the line's height",
          [&] {

@@ -44,7 +44,9 @@ class ScrollJournal : public ScrollViewDelegate {
     }
 
   private:
-    void note(const std::string& what, ScrollView& s) { lines.push_back(what + " " + offsetText(s.contentOffset())); }
+    void note(const std::string& what, ScrollView& s) {
+        lines.push_back(what + " " + offsetText(s.contentOffset()));
+    }
 };
 
 using Lines = std::vector<std::string>;
@@ -104,20 +106,38 @@ TEST_F(ScrollViewTest, DragCallsComeInThePhonesOrderAndTheContentComesToRest) {
         Point rest;
     };
     const Case cases[] = {
-        {"within the content: no deceleration", {0, 0}, {0, 100}, true,
-         {"begin drag 0,0", "scroll 0,50", "scroll 0,100", "end drag 0,100"}, {0, 100}},
-        {"past the top: bounces back", {0, 0}, {0, -80}, true,
+        {"within the content: no deceleration",
+         {0, 0},
+         {0, 100},
+         true,
+         {"begin drag 0,0", "scroll 0,50", "scroll 0,100", "end drag 0,100"},
+         {0, 100}},
+        {"past the top: bounces back",
+         {0, 0},
+         {0, -80},
+         true,
          {"begin drag 0,0", "scroll 0,-40", "scroll 0,-80", "end drag decelerate 0,-80", "scroll 0,0",
           "end decelerating 0,0"},
          {0, 0}},
-        {"past the end: bounces back to the last screen", {0, 500}, {0, 700}, true,
+        {"past the end: bounces back to the last screen",
+         {0, 500},
+         {0, 700},
+         true,
          {"begin drag 0,500", "scroll 0,600", "scroll 0,700", "end drag decelerate 0,700", "scroll 0,600",
           "end decelerating 0,600"},
          {0, 600}},
-        {"no bounces: held at the edge", {0, 500}, {0, 700}, false,
-         {"begin drag 0,500", "scroll 0,550", "scroll 0,600", "end drag 0,600"}, {0, 600}},
-        {"the content fits no wider: x stays", {0, 0}, {90, 40}, true,
-         {"begin drag 0,0", "scroll 0,20", "scroll 0,40", "end drag 0,40"}, {0, 40}},
+        {"no bounces: held at the edge",
+         {0, 500},
+         {0, 700},
+         false,
+         {"begin drag 0,500", "scroll 0,550", "scroll 0,600", "end drag 0,600"},
+         {0, 600}},
+        {"the content fits no wider: x stays",
+         {0, 0},
+         {90, 40},
+         true,
+         {"begin drag 0,0", "scroll 0,20", "scroll 0,40", "end drag 0,40"},
+         {0, 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +161,8 @@ TEST_F(ScrollViewTest, ShortContentPullsOnlyWhereItMayBounce) {
 
     scroll->setAlwaysBounceVertical(true);
     scroll->dragTo({0, 80}, 1);
-    EXPECT_EQ(journal->take(), (Lines{"begin drag 0,0", "scroll 0,80", "end drag decelerate 0,80", "scroll 0,0"}));
+    EXPECT_EQ(journal->take(),
+              (Lines{"begin drag 0,0", "scroll 0,80", "end drag decelerate 0,80", "scroll 0,0"}));
 
     scroll->setScrollEnabled(false);
     EXPECT_FALSE(scroll->dragTo({0, 80}));
@@ -154,7 +175,8 @@ TEST_F(ScrollViewTest, PagingSnapsToTheNearestPageAndSwipesTurnWholePages) {
 
     // A slow drag rests on the nearest page.
     scroll->dragTo({120, 0}, 1);
-    EXPECT_EQ(journal->take(), (Lines{"begin drag 0,0", "scroll 120,0", "end drag decelerate 120,0", "scroll 0,0"}));
+    EXPECT_EQ(journal->take(),
+              (Lines{"begin drag 0,0", "scroll 120,0", "end drag decelerate 120,0", "scroll 0,0"}));
     advance(ScrollView::kDecelerationDuration);
     EXPECT_EQ(journal->take(), (Lines{"end decelerating 0,0"}));
     scroll->dragTo({200, 0}, 1);
@@ -189,13 +211,15 @@ TEST_F(ScrollViewTest, AFingerOnMovingContentStopsItWithoutAnEnd) {
     scroll->dragTo({320, 0});  // caught while decelerating; already on a page
     advance(1);
     Lines lines = journal->take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "end decelerating 320,0"), 0) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "end decelerating 320,0"), 0)
+        << ::testing::PrintToString(lines);
 
     scroll->setContentOffset({640, 0}, true);
     scroll->dragTo({640, 0});
     advance(1);
     lines = journal->take();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("end animation"); }), 0);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("end animation"); }), 0);
 }
 
 TEST_F(ScrollViewTest, ZoomIsClampedScalesTheZoomViewAndSetsTheContentSize) {
@@ -256,4 +280,52 @@ TEST_F(ScrollViewTest, ScrollRectToVisibleMovesTheLeastWithinTheContent) {
     scroll->setContentOffset({0, 600});
     scroll->scrollRectToVisible({0, 20, 320, 30}, false);  // above: its top meets the top
     EXPECT_EQ(scroll->contentOffset(), (Point{0, 20}));
+}
+
+namespace {
+
+// An endless carousel: three pages, the middle one shown; reaching an outer page turns the page
+// and moves the offset back to the middle from inside did-scroll.
+class Carousel : public ScrollViewDelegate {
+  public:
+    int page = 0;
+    int ends = 0;
+    void scrollViewDidScroll(ScrollView& s) override {
+        if (s.contentOffset().x >= 640) {
+            ++page;
+            s.setContentOffset({320, 0});
+        } else if (s.contentOffset().x <= 0) {
+            --page;
+            s.setContentOffset({320, 0});
+        }
+    }
+    void scrollViewDidEndDecelerating(ScrollView& s) override {
+        ++ends;
+        s.setContentOffset({320, 0}, true);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollViewTest, ADelegateThatMovesTheOffsetFromDidScrollStillGetsItsEnds) {
+    auto carousel = std::make_shared<Carousel>();
+    scroll->setDelegate(carousel);
+    scroll->setContentSize({960, 400});
+    scroll->setPagingEnabled(true);
+    scroll->setContentOffset({320, 0});
+
+    scroll->swipePages(1);
+    EXPECT_EQ(carousel->page, 1);
+    EXPECT_EQ(scroll->contentOffset(), (Point{320, 0}));
+    advance(ScrollView::kDecelerationDuration);
+    EXPECT_EQ(carousel->ends, 1);
+    scroll->swipePages(-1);
+    advance(ScrollView::kDecelerationDuration);
+    EXPECT_EQ(carousel->page, 0);
+    EXPECT_EQ(carousel->ends, 2);
+
+    // The timer's turn: an animated scroll to the last page.
+    scroll->setContentOffset({640, 0}, true);
+    EXPECT_EQ(carousel->page, 1);
+    EXPECT_EQ(scroll->contentOffset(), (Point{320, 0}));
 }

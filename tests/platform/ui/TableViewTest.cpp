@@ -54,7 +54,9 @@ class Rows : public TableViewDataSource, public TableViewDelegate {
     int dequeued = 0;
 
     int numberOfSectionsInTableView(TableView&) override { return static_cast<int>(counts.size()); }
-    int numberOfRowsInSection(TableView&, int section) override { return counts[static_cast<size_t>(section)]; }
+    int numberOfRowsInSection(TableView&, int section) override {
+        return counts[static_cast<size_t>(section)];
+    }
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& ip) override {
         asked.push_back(name(ip));
         if (cellHook) return cellHook(table, ip);
@@ -84,7 +86,8 @@ class Rows : public TableViewDataSource, public TableViewDelegate {
     }
     bool canEditRowAtIndexPath(TableView&, const IndexPath& ip) override { return editable.count(ip) > 0; }
     void commitEditingStyle(TableView&, TableViewCellEditingStyle style, const IndexPath& ip) override {
-        journal.push_back(std::string(style == TableViewCellEditingStyle::Delete ? "delete " : "? ") + name(ip));
+        journal.push_back(std::string(style == TableViewCellEditingStyle::Delete ? "delete " : "? ") +
+                          name(ip));
         if (onCommit) onCommit(ip);
     }
 
@@ -96,10 +99,14 @@ class Rows : public TableViewDataSource, public TableViewDelegate {
         auto it = headerViews.find(section);
         return it == headerViews.end() ? nullptr : it->second;
     }
-    bool shouldHighlightRowAtIndexPath(TableView&, const IndexPath& ip) override { return !noHighlight.count(ip); }
-    void didSelectRowAtIndexPath(TableView&, const IndexPath& ip) override { journal.push_back("select " + name(ip)); }
-    std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(TableView&,
-                                                                                const IndexPath& ip) override {
+    bool shouldHighlightRowAtIndexPath(TableView&, const IndexPath& ip) override {
+        return !noHighlight.count(ip);
+    }
+    void didSelectRowAtIndexPath(TableView&, const IndexPath& ip) override {
+        journal.push_back("select " + name(ip));
+    }
+    std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(
+        TableView&, const IndexPath& ip) override {
         auto it = deleteTitles.find(ip);
         return it == deleteTitles.end() ? std::nullopt : std::optional(it->second);
     }
@@ -434,14 +441,11 @@ TEST_F(TableViewTest, ScrollToRowPositionsStayWithinTheContent) {
     };
     using P = TableViewScrollPosition;
     const Case cases[] = {
-        {{0, 50}, P::Top, 0, 2200},
-        {{0, 50}, P::Middle, 0, 2002},
-        {{0, 50}, P::Bottom, 0, 1804},
-        {{0, 5}, P::None, 100, 100},    // already in sight
-        {{0, 50}, P::None, 0, 1804},    // below: comes up to the bottom
-        {{0, 50}, P::None, 3000, 2200},  // above: comes down to the top
-        {{0, 99}, P::Top, 0, 3960},
-        {{0, 0}, P::Bottom, 500, 0},
+        {{0, 50}, P::Top, 0, 2200},     {{0, 50}, P::Middle, 0, 2002},
+        {{0, 50}, P::Bottom, 0, 1804},  {{0, 5}, P::None, 100, 100},  // already in sight
+        {{0, 50}, P::None, 0, 1804},                                  // below: comes up to the bottom
+        {{0, 50}, P::None, 3000, 2200},                               // above: comes down to the top
+        {{0, 99}, P::Top, 0, 3960},     {{0, 0}, P::Bottom, 500, 0},
     };
     for (const auto& c : cases) {
         table->setContentOffset({0, c.start});
