@@ -47,8 +47,9 @@ void TKPageControl::setCurrentPage(std::int32_t page) {
     if (page == currentPage_) return;
     std::int32_t n = numberOfPages_;
     if (n == 0) {
-        // No page to show or to report.
+        // Clamping gives -1; wrapping has no page to wrap onto, so it reports nothing.
         currentPage_ = -1;
+        if (!wrap_ && page == -1) sendActionsForControlEvents(ControlEvents::ValueChanged);
     } else {
         currentPage_ = wrap_ ? ((page % n) + n) % n : std::clamp(page, 0, n - 1);
         if (currentPage_ == page) sendActionsForControlEvents(ControlEvents::ValueChanged);

@@ -134,10 +134,20 @@ TEST_F(TKPageControlTest, FewerPagesClampTheCurrentPage) {
     control->setCurrentPage(4);
     control->setNumberOfPages(2);
     EXPECT_EQ(control->currentPage(), 1);
+    changes = 0;
     control->setNumberOfPages(0);
     EXPECT_EQ(control->currentPage(), -1);
+    EXPECT_EQ(changes, 1);  // clamped onto the page asked for
     control->setNumberOfPages(3);
     EXPECT_EQ(control->currentPage(), 0);
+
+    // With wrap on there is no page to wrap onto: -1, and nothing reported.
+    control->setWrap(true);
+    control->setCurrentPage(2);
+    changes = 0;
+    control->setNumberOfPages(0);
+    EXPECT_EQ(control->currentPage(), -1);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(TKPageControlTest, DeferredDisplayWaitsForUpdateCurrentPageDisplay) {
