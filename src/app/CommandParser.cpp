@@ -46,6 +46,9 @@ const Entry kCommands[] = {
     {"quit", Command::Kind::Quit, "quit", "leave"},
 };
 
+// Longer waits are typing mistakes; the console would not answer for that long.
+constexpr double kLongestWait = 3600;
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -211,6 +214,9 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
         case Command::Kind::Wait: {
             auto seconds = number(rest);
             if (!seconds || *seconds < 0) throw usage();
+            if (*seconds > kLongestWait)
+                throw CommandError("wait at most " + std::to_string(int(kLongestWait)) +
+                                   " seconds at a time");
             command.x = *seconds;
             break;
         }

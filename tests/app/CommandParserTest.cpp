@@ -76,6 +76,7 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"scroll 0 10", "usage: scroll TARGET X Y"},
         {"wait soon", "usage: wait SECONDS"},
         {"wait -1", "usage: wait SECONDS"},
+        {"wait 1e300", "wait at most 3600 seconds at a time"},
         {"location 95 113", "the latitude must be a number from -90 to 90: \"95\""},
         {"location 34.7", "usage: location LAT LON"},
         {"push [1, 2]", "the push payload must be a JSON object: [1, 2]"},

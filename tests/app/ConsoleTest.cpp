@@ -6,7 +6,7 @@
 #include "app/LineReader.h"
 #include "app/OutsideWorld.h"
 #include "model/LoginInfo.h"
-#include "platform/kits/LocationController.h"
+#include "platform/kits/ShareKit.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppLaunchTest.h"
@@ -104,7 +104,7 @@ TEST_F(ConsoleTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
         << "the commands after the failures ran";
 }
 
-TEST_F(ConsoleTest, TheOutsideWorldAnswersWithAPositionAnAddressAndAPushToken) {
+TEST_F(ConsoleTest, TheOutsideWorldAnswersWithAPositionAnAddressAPushTokenAndShareResults) {
     run("wait 1\n");
     EXPECT_EQ(console->delegate()->deviceToken(), OutsideWorld::kPushToken);
     auto service = TTLocationService::sharedService();
@@ -119,6 +119,13 @@ TEST_F(ConsoleTest, TheOutsideWorldAnswersWithAPositionAnAddressAndAPushToken) {
     run("wait 0.1\n");
     EXPECT_NEAR(service->location().latitude, 34.80, 0.05);
     EXPECT_NEAR(service->location().longitude, 113.70, 0.05);
+
+    // A share post waits for the console's answer.
+    std::optional<int> code;
+    platform::ShareKit::shared().postShare(platform::SharePlatform::ChatSession, "一起来", "", "",
+                                           [&](int response) { code = response; });
+    run("share cancel\n");
+    EXPECT_EQ(code, platform::kShareResponseCancel);
 }
 
 TEST_F(ConsoleTest, APushAndALinkOpenTheirScreens) {
