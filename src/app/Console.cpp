@@ -4,7 +4,6 @@
 #include <istream>
 #include <ostream>
 
-#include "app/CommandError.h"
 #include "app/CommandParser.h"
 #include "app/LineReader.h"
 #include "platform/testing/UiDriverError.h"
@@ -20,6 +19,16 @@ std::string reasonOf(const platform::UiDriverError& error) {
     std::string text = error.what();
     auto cut = text.find("\n--- the screen showed ---");
     return cut == std::string::npos ? text : text.substr(0, cut);
+}
+
+bool blank(const std::string& line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+// A script written elsewhere may end its lines with "\r\n".
+std::string withoutCarriageReturn(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
 }
 
 // While input waits, the loop runs in turns this long.
@@ -76,7 +85,8 @@ void Console::settleAndShow(double limit) {
 int Console::runScript(std::istream& script) {
     std::string line;
     while (std::getline(script, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        line = withoutCarriageReturn(line);
+        if (blank(line)) continue;
         settleAndShow();
         out_ << "> " << line << "\n";
         if (!execute(line)) break;
@@ -100,8 +110,8 @@ int Console::runInteractive(LineReader& input, bool echo) {
         const bool mayRun =
             settled || std::chrono::duration<double>(Clock::now() - *busySince).count() > kSettleLimit;
         if (mayRun && input.hasLine()) {
-            std::string line = *input.take();
-            if (echo && line.find_first_not_of(" \t\r") != std::string::npos) out_ << "> " << line << "\n";
+            std::string line = withoutCarriageReturn(*input.take());
+            if (echo && !blank(line)) out_ << "> " << line << "\n";
             if (!execute(line)) break;
             continue;
         }

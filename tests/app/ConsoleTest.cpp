@@ -149,7 +149,7 @@ TEST_F(ConsoleTest, APushAndALinkOpenTheirScreens) {
 }
 
 TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
-    std::istringstream typed("wait 3.5\n\nbogus\ntab 2\n");
+    std::istringstream typed("wait 3.5\n\nbogus\ntab 2\r\n");
     LineReader input(typed);
     EXPECT_EQ(console->runInteractive(input, true), 1);
     const std::string output = out.str();
