@@ -1,11 +1,56 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/LineReader.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: quorvi [--script FILE] [--version]\n");
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") != 0) {
-        std::fprintf(stderr, "usage: quorvi [--version]\n");
-        return 2;
+    const char* script = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quorvi %s\n", QUORVI_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !script) {
+            script = argv[++i];
+        } else {
+            return usage();
+        }
     }
-    std::printf("quorvi %s\n", QUORVI_VERSION);
-    return 0;
+    std::ifstream file;
+    if (script) {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "quorvi: cannot read %s\n", script);
+            return 2;
+        }
+    }
+    if (!std::getenv("QUORVI_CONNECT_TO"))
+        std::fprintf(stderr, "quorvi: QUORVI_CONNECT_TO is not set; the services will not be reached\n");
+
+    platform::RunLoop::main().useSteadyClock();
+    quorvi::Console console(std::cout);
+    console.launch();
+    if (script) return console.runScript(file);
+    if (isatty(STDIN_FILENO)) std::cout << "quorvi " << QUORVI_VERSION << ": type help for the commands\n";
+    quorvi::LineReader input(std::cin);
+    const int status = console.runInteractive(input, !isatty(STDIN_FILENO));
+    // The reader may still wait on the terminal: leave without unwinding it.
+    std::cout.flush();
+    std::_Exit(status);
 }

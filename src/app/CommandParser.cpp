@@ -1,0 +1,271 @@
+#include "app/CommandParser.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "app/CommandError.h"
+#include "platform/foundation/Json.h"
+
+namespace quorvi {
+
+namespace {
+
+struct Entry {
+    const char* name;
+    Command::Kind kind;
+    const char* usage;
+    const char* meaning;
+};
+
+const Entry kCommands[] = {
+    {"tap", Command::Kind::Tap, "tap TARGET [n]",
+     "tap the view showing TARGET, or the outlet, identifier or class named TARGET ([n]: the n-th of "
+     "several)"},
+    {"type", Command::Kind::Type, "type FIELD TEXT",
+     "type TEXT into the field (its text, placeholder or outlet)"},
+    {"clear", Command::Kind::Clear, "clear FIELD", "empty the field"},
+    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
+    {"scroll", Command::Kind::Scroll, "scroll TARGET X Y",
+     "drag the scroll view (outlet, text or class, e.g. TableView) to the offset X, Y"},
+    {"back", Command::Kind::Back, "back", "swipe back on the top navigation container"},
+    {"tab", Command::Kind::Tab, "tab TITLE | tab N", "choose a tab by its title or index"},
+    {"answer", Command::Kind::Answer, "answer TITLE | answer N",
+     "tap a button of the alert or action sheet on top, by title or index"},
+    {"wait", Command::Kind::Wait, "wait SECONDS", "let the time pass, the application running"},
+    {"location", Command::Kind::Location, "location LAT LON",
+     "a position fix, also given to every later position request"},
+    {"push", Command::Kind::Push, "push JSON",
+     "the user opens a push with that payload, e.g. push {\"Type\":3,\"Id\":\"456\"}"},
+    {"link", Command::Kind::Link, "link URL", "another application opens the link in this one"},
+    {"pay", Command::Kind::Pay, "pay success|fail|cancel", "the result of the card payment under way"},
+    {"share", Command::Kind::Share, "share success|cancel|fail|CODE",
+     "the result of the oldest open share post"},
+    {"screen", Command::Kind::Screen, "screen", "show the screen"},
+    {"help", Command::Kind::Help, "help", "this list"},
+    {"quit", Command::Kind::Quit, "quit", "leave"},
+};
+
+// Longer waits are typing mistakes; the console would not answer for that long.
+constexpr double kLongestWait = 3600;
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string trim(const std::string& s) {
+    size_t begin = 0, end = s.size();
+    while (begin < end && isSpace(s[begin])) ++begin;
+    while (end > begin && isSpace(s[end - 1])) --end;
+    return s.substr(begin, end - begin);
+}
+
+// A quoted word from the start of `text` (which begins with '"'); `end` is just past the closing quote.
+std::string quoted(const std::string& text, size_t* end) {
+    std::string word;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            word += text[++i];
+        } else if (text[i] == '"') {
+            *end = i + 1;
+            return word;
+        } else {
+            word += text[i];
+        }
+    }
+    throw CommandError("a quote is not closed: " + text);
+}
+
+// The first word of `rest` (quoted or up to a space); `rest` keeps what follows it, trimmed.
+std::string takeWord(std::string& rest) {
+    std::string word;
+    size_t end = 0;
+    if (!rest.empty() && rest[0] == '"') {
+        word = quoted(rest, &end);
+    } else {
+        while (end < rest.size() && !isSpace(rest[end])) ++end;
+        word = rest.substr(0, end);
+    }
+    rest = trim(rest.substr(end));
+    return word;
+}
+
+// The whole of `rest` as one text: the inside of the quotes when it is one quoted word.
+std::string wholeText(const std::string& rest) {
+    if (!rest.empty() && rest[0] == '"') {
+        size_t end = 0;
+        std::string word = quoted(rest, &end);
+        if (trim(rest.substr(end)).empty()) return word;
+    }
+    return rest;
+}
+
+std::optional<double> number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> integer(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoi(text);
+}
+
+// A view named by `rest`, with an optional trailing " [n]".
+void readTarget(const std::string& rest, Command& command) {
+    std::string target = rest;
+    if (!target.empty() && target.back() == ']') {
+        size_t open = target.rfind('[');
+        auto n = open == std::string::npos ? std::nullopt
+                                           : integer(target.substr(open + 1, target.size() - open - 2));
+        std::string before = open == std::string::npos ? "" : trim(target.substr(0, open));
+        if (n && !before.empty() && (before.size() < open || before.back() == '"')) {
+            command.at = static_cast<size_t>(*n);
+            target = before;
+        }
+    }
+    command.target = wholeText(target);
+}
+
+// "S R", "S,R" or "[S, R]".
+std::optional<platform::IndexPath> indexPath(std::string text) {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    std::string rest = trim(text);
+    auto section = integer(takeWord(rest));
+    auto row = integer(takeWord(rest));
+    if (!section || !row || !rest.empty()) return std::nullopt;
+    return platform::IndexPath{*section, *row};
+}
+
+// A title, or an index when the text is a plain number.
+void readTitleOrIndex(const std::string& rest, Command& command) {
+    if (auto n = integer(rest)) {
+        command.index = *n;
+    } else {
+        command.target = wholeText(rest);
+    }
+}
+
+double coordinate(const std::string& text, double limit, const char* what) {
+    auto value = number(text);
+    if (!value || std::fabs(*value) > limit)
+        throw CommandError(std::string(what) + " must be a number from -" + std::to_string(int(limit)) +
+                           " to " + std::to_string(int(limit)) + ": \"" + text + "\"");
+    return *value;
+}
+
+}  // namespace
+
+std::optional<Command> CommandParser::parse(const std::string& line) {
+    std::string rest = trim(line);
+    if (rest.empty() || rest[0] == '#') return std::nullopt;
+    const std::string name = takeWord(rest);
+    const Entry* entry = nullptr;
+    for (const Entry& e : kCommands)
+        if (name == e.name) entry = &e;
+    if (!entry) throw CommandError("unknown command \"" + name + "\"; type help for the list");
+
+    Command command;
+    command.kind = entry->kind;
+    auto usage = [&] { return CommandError(std::string("usage: ") + entry->usage); };
+    switch (command.kind) {
+        case Command::Kind::Tap:
+        case Command::Kind::Clear:
+            if (rest.empty()) throw usage();
+            readTarget(rest, command);
+            break;
+        case Command::Kind::Type: {
+            if (rest.empty()) throw usage();
+            command.target = takeWord(rest);
+            if (rest.empty()) throw usage();
+            command.text = wholeText(rest);
+            break;
+        }
+        case Command::Kind::Row:
+            if (rest.empty()) throw usage();
+            command.indexPath = indexPath(rest);
+            if (!command.indexPath) command.target = wholeText(rest);
+            break;
+        case Command::Kind::Scroll: {
+            size_t cut = rest.find_last_of(" \t");
+            std::string yText = cut == std::string::npos ? "" : rest.substr(cut + 1);
+            std::string head = cut == std::string::npos ? "" : trim(rest.substr(0, cut));
+            cut = head.find_last_of(" \t");
+            std::string xText = cut == std::string::npos ? "" : head.substr(cut + 1);
+            std::string target = cut == std::string::npos ? "" : trim(head.substr(0, cut));
+            auto x = number(xText), y = number(yText);
+            if (!x || !y || target.empty()) throw usage();
+            readTarget(target, command);
+            command.x = *x;
+            command.y = *y;
+            break;
+        }
+        case Command::Kind::Tab:
+        case Command::Kind::Answer:
+            if (rest.empty()) throw usage();
+            readTitleOrIndex(rest, command);
+            break;
+        case Command::Kind::Wait: {
+            auto seconds = number(rest);
+            if (!seconds || *seconds < 0) throw usage();
+            if (*seconds > kLongestWait)
+                throw CommandError("wait at most " + std::to_string(int(kLongestWait)) +
+                                   " seconds at a time");
+            command.x = *seconds;
+            break;
+        }
+        case Command::Kind::Location: {
+            std::string latitude = takeWord(rest);
+            std::string longitude = takeWord(rest);
+            if (longitude.empty() || !rest.empty()) throw usage();
+            command.x = coordinate(latitude, 90, "the latitude");
+            command.y = coordinate(longitude, 180, "the longitude");
+            break;
+        }
+        case Command::Kind::Push: {
+            if (rest.empty()) throw usage();
+            platform::Json payload = platform::Json::parse(rest, nullptr, false);
+            if (!payload.is_object()) throw CommandError("the push payload must be a JSON object: " + rest);
+            command.target = rest;
+            break;
+        }
+        case Command::Kind::Link:
+            if (rest.empty()) throw usage();
+            command.target = wholeText(rest);
+            break;
+        case Command::Kind::Pay:
+            if (rest != "success" && rest != "fail" && rest != "cancel") throw usage();
+            command.target = rest;
+            break;
+        case Command::Kind::Share:
+            if (rest != "success" && rest != "fail" && rest != "cancel" && !integer(rest)) throw usage();
+            command.target = rest;
+            break;
+        case Command::Kind::Back:
+        case Command::Kind::Screen:
+        case Command::Kind::Help:
+        case Command::Kind::Quit:
+            if (!rest.empty()) throw usage();
+            break;
+    }
+    return command;
+}
+
+std::string CommandParser::help() {
+    size_t width = 0;
+    for (const Entry& e : kCommands) width = std::max(width, std::string(e.usage).size());
+    std::string text;
+    for (const Entry& e : kCommands) {
+        std::string usage = e.usage;
+        text += usage + std::string(width + 2 - usage.size(), ' ') + e.meaning + "\n";
+    }
+    return text;
+}
+
+}  // namespace quorvi

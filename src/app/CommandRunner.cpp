@@ -1,0 +1,133 @@
+#include "app/CommandRunner.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/CommandError.h"
+#include "app/ConsoleLoop.h"
+#include "app/OutsideWorld.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/kits/PushKit.h"
+#include "platform/kits/ShareKit.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/View.h"
+
+namespace quorvi {
+
+namespace {
+
+int shareCode(const std::string& result) {
+    if (result == "success") return platform::kShareResponseSuccess;
+    if (result == "cancel") return platform::kShareResponseCancel;
+    if (result == "fail") return platform::kShareResponseFailure;
+    return std::stoi(result);
+}
+
+}  // namespace
+
+platform::By CommandRunner::locate(const Command& command) const {
+    const std::string& name = command.target;
+    std::vector<platform::By> ways = {platform::By::text(name), platform::By::outlet(name),
+                                      platform::By::identifier(name), platform::By::className(name)};
+    for (platform::By& by : ways) {
+        if (command.at) by.at(*command.at);
+        if (!driver_.findAll(by).empty()) return by;
+    }
+    return ways.front();
+}
+
+void CommandRunner::tap(const Command& command) {
+    platform::By by = locate(command);
+    if (!command.at) {
+        // A title label often shows the text of the button beside it: take the one a finger reaches.
+        auto shown = driver_.findAll(by);
+        if (shown.size() > 1) {
+            auto scope = driver_.scope();
+            std::vector<std::shared_ptr<platform::View>> reachable;
+            for (const auto& view : shown)
+                if (!scope.whyNotTappable(*view)) reachable.push_back(view);
+            if (reachable.size() == 1) return driver_.tap(reachable.front());
+        }
+    }
+    driver_.tap(by);
+}
+
+std::string CommandRunner::run(const Command& command) {
+    auto& application = platform::Application::sharedApplication();
+    switch (command.kind) {
+        case Command::Kind::Tap:
+            tap(command);
+            return "";
+        case Command::Kind::Type:
+            if (!driver_.type(locate(command), command.text)) return "the field did not take all of the text";
+            return "";
+        case Command::Kind::Clear:
+            driver_.clear(locate(command));
+            return "";
+        case Command::Kind::Row:
+            if (command.indexPath) {
+                driver_.chooseRow(*command.indexPath);
+            } else {
+                driver_.chooseRow(command.target);
+            }
+            return "";
+        case Command::Kind::Scroll:
+            driver_.scroll(locate(command), {command.x, command.y});
+            return "";
+        case Command::Kind::Back:
+            if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
+            return "";
+        case Command::Kind::Tab:
+            if (command.index) {
+                driver_.chooseTab(*command.index);
+            } else {
+                driver_.chooseTab(command.target);
+            }
+            return "";
+        case Command::Kind::Answer:
+            if (command.index) {
+                driver_.tapAlertButton(*command.index);
+            } else {
+                driver_.tapAlertButton(command.target);
+            }
+            return "";
+        case Command::Kind::Wait:
+            loop_.runFor(command.x);
+            return "";
+        case Command::Kind::Location: {
+            const size_t told = world_.moveTo(command.x, command.y);
+            char text[96];
+            std::snprintf(text, sizeof text,
+                          "position %.6f, %.6f, told to %zu location manager(s) updating now", command.x,
+                          command.y, told);
+            return text;
+        }
+        case Command::Kind::Push:
+            // The user taps the push: the application comes back from the background with it.
+            application.enterBackground();
+            application.enterForeground();
+            platform::PushKit::shared().deliverRemoteNotification(platform::Json::parse(command.target));
+            platform::RunLoop::main().pump();
+            application.becomeActive();
+            return "";
+        case Command::Kind::Link:
+            if (!application.openIncomingURL(command.target)) return "the application did not take the link";
+            return "";
+        case Command::Kind::Pay:
+            // The phone has no card-payment plug-in yet.
+            throw CommandError("nothing is waiting for a payment result");
+        case Command::Kind::Share:
+            if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
+                throw CommandError("nothing is waiting for a share result");
+            return "";
+        case Command::Kind::Screen:
+        case Command::Kind::Help:
+        case Command::Kind::Quit:
+            break;
+    }
+    throw CommandError("the console carries out this command itself");
+}
+
+}  // namespace quorvi

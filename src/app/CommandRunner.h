@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "app/Command.h"
+
+namespace platform {
+class By;
+class UiDriver;
+}  // namespace platform
+
+namespace quorvi {
+
+class ConsoleLoop;
+class OutsideWorld;
+
+// Carries out the commands that act on the application: the driver's finger, time, and the
+// outside world's events. Screen, help and quit are the console's own.
+class CommandRunner {
+  public:
+    CommandRunner(platform::UiDriver& driver, OutsideWorld& world, ConsoleLoop& loop)
+        : driver_(driver), world_(world), loop_(loop) {}
+
+    // What to tell the user ("" for nothing). Throws UiDriverError when the driver refuses, and
+    // CommandError when nothing takes the command.
+    std::string run(const Command& command);
+
+  private:
+    // The view named by the target: what it shows, else an outlet, identifier or class of that
+    // name. When none is on screen, the text, so that the driver says why.
+    platform::By locate(const Command& command) const;
+    void tap(const Command& command);
+
+    platform::UiDriver& driver_;
+    OutsideWorld& world_;
+    ConsoleLoop& loop_;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/CommandRunner.h"
+#include "app/ConsoleLoop.h"
+#include "app/OutsideWorld.h"
+#include "app/ScreenPrinter.h"
+#include "platform/testing/UiDriver.h"
+
+namespace quorvi {
+
+class AppDelegate;
+class LineReader;
+
+// The application on a terminal: it starts Quorvi as the system would, prints each screen as text
+// once the application has settled on it, and carries out commands read line by line. A command
+// that fails says why; the console goes on.
+class Console {
+  public:
+    // How long a command waits for the application to settle (transfers end, answers arrive)
+    // before it goes ahead anyway, in seconds of real time.
+    static constexpr double kSettleLimit = 40.0;
+
+    explicit Console(std::ostream& out);
+    ~Console();
+
+    // Starts the application with AppDelegate, as the system does; it becomes active.
+    void launch();
+
+    // Carries out one line, prints what comes of it. False when it asks to quit.
+    bool execute(const std::string& line);
+    // Lets the application settle, then prints the screen when it changed.
+    void settleAndShow(double limit = kSettleLimit);
+
+    // Each line of the script echoed ("> line") and carried out once the application has settled;
+    // 1 when a command failed, else 0.
+    int runScript(std::istream& script);
+    // Lines as they come (echoed when asked, for input that is not typed), the screen printed
+    // whenever it settles on a change; ends with the input or quit. 1 when a command failed, else 0.
+    int runInteractive(LineReader& input, bool echo);
+
+    bool failed() const { return failed_; }
+    const std::shared_ptr<AppDelegate>& delegate() const { return delegate_; }
+
+  private:
+    std::ostream& out_;
+    OutsideWorld world_;
+    ConsoleLoop loop_;
+    platform::UiDriver driver_;
+    CommandRunner runner_;
+    ScreenPrinter printer_;
+    std::shared_ptr<AppDelegate> delegate_;
+    bool failed_ = false;
+};
+
+}  // namespace quorvi

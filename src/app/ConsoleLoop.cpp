@@ -1,0 +1,78 @@
+#include "app/ConsoleLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/OutsideWorld.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SerialQueue.h"
+#include "platform/net/HttpClient.h"
+
+namespace quorvi {
+
+namespace {
+
+// Time passes in steps this long, so the outside world answers within one.
+constexpr double kStep = 0.1;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool transfersDone() {
+    return platform::HttpClient::shared().waitUntilIdle(std::chrono::milliseconds(0));
+}
+
+}  // namespace
+
+bool ConsoleLoop::quiet() {
+    auto& loop = platform::RunLoop::main();
+    if (!transfersDone()) return false;
+    loop.pump();
+    // Service answers are decoded on this queue before they come back to the main loop.
+    platform::SerialQueue::shared("quorvi.json-decoding").waitUntilIdle();
+    loop.pump();
+    return transfersDone();
+}
+
+bool ConsoleLoop::settle(double limit) {
+    auto& loop = platform::RunLoop::main();
+    const auto start = Clock::now();
+    while (true) {
+        const bool answered = world_.answer();
+        loop.pump();
+        if (!answered && quiet()) return true;
+        const double left = limit - secondsSince(start);
+        if (left <= 0) return false;
+        loop.pumpUntil(transfersDone, std::min(kStep, left));
+    }
+}
+
+void ConsoleLoop::runFor(double seconds) {
+    auto& loop = platform::RunLoop::main();
+    if (loop.usesVirtualClock()) {
+        for (double left = seconds; left > 0; left -= kStep) {
+            world_.answer();
+            loop.advance(std::min(kStep, left));
+        }
+    } else {
+        const double end = loop.now() + seconds;
+        for (double left = seconds; left > 0; left = end - loop.now()) {
+            world_.answer();
+            loop.pumpUntil([] { return false; }, std::min(kStep, left));
+        }
+    }
+    world_.answer();
+    loop.pump();
+}
+
+void ConsoleLoop::waitForActivity(double limit, const std::function<bool()>& until) {
+    // pumpUntil checks before its first pump, after it, and after each wake-up: the third check
+    // comes once something has happened on the loop.
+    int checks = 0;
+    platform::RunLoop::main().pumpUntil([&] { return until() || ++checks > 2; }, limit);
+}
+
+}  // namespace quorvi

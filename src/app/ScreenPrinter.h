@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quorvi {
+
+// Prints the screen as text (the UI driver's description of the key window), only when it
+// differs from what was printed last unless asked to.
+class ScreenPrinter {
+  public:
+    explicit ScreenPrinter(std::ostream& out) : out_(out) {}
+
+    // True when it printed.
+    bool show(bool evenUnchanged = false);
+    static std::string current();
+
+  private:
+    std::ostream& out_;
+    std::string last_;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/CommandError.h"
+#include "app/CommandParser.h"
+
+using namespace quorvi;
+using Kind = Command::Kind;
+
+namespace {
+
+TEST(CommandParserTest, ReadsEachCommandsArguments) {
+    struct Case {
+        std::string line;
+        Kind kind;
+        std::string target;
+        std::optional<size_t> at = std::nullopt;
+        std::string text = "";
+        std::optional<platform::IndexPath> indexPath = std::nullopt;
+        std::optional<int> index = std::nullopt;
+        double x = 0, y = 0;
+    };
+    const Case cases[] = {
+        {"tap 登录", Kind::Tap, "登录"},
+        {"  tap   忘记密码？  ", Kind::Tap, "忘记密码？"},
+        {"tap 登录 [1]", Kind::Tap, "登录", 1},
+        {"tap \"快速 注册\" [0]", Kind::Tap, "快速 注册", 0},
+        {"tap items[2]", Kind::Tap, "items[2]"},
+        {"type usernameField 13812345678", Kind::Type, "usernameField", std::nullopt, "13812345678"},
+        {"type \"手 机\" \" a b \"", Kind::Type, "手 机", std::nullopt, " a b "},
+        {"type passwordField pass word", Kind::Type, "passwordField", std::nullopt, "pass word"},
+        {"clear usernameField", Kind::Clear, "usernameField"},
+        {"row 商户 2", Kind::Row, "商户 2"},
+        {"row [0, 2]", Kind::Row, "", std::nullopt, "", platform::IndexPath{0, 2}},
+        {"row 1 3", Kind::Row, "", std::nullopt, "", platform::IndexPath{1, 3}},
+        {"scroll TableView 0 120.5", Kind::Scroll, "TableView", std::nullopt, "", std::nullopt, std::nullopt,
+         0, 120.5},
+        {"tab 我 的", Kind::Tab, "我 的"},
+        {"tab 2", Kind::Tab, "", std::nullopt, "", std::nullopt, 2},
+        {"answer \"1\"", Kind::Answer, "1"},
+        {"answer 0", Kind::Answer, "", std::nullopt, "", std::nullopt, 0},
+        {"wait 3.5", Kind::Wait, "", std::nullopt, "", std::nullopt, std::nullopt, 3.5},
+        {"location 34.7466 113.6254", Kind::Location, "", std::nullopt, "", std::nullopt, std::nullopt,
+         34.7466, 113.6254},
+        {"push {\"Type\":3,\"Id\":\"456\"}", Kind::Push, "{\"Type\":3,\"Id\":\"456\"}"},
+        {"link http://m.quorvi.test/tuan/456.html", Kind::Link, "http://m.quorvi.test/tuan/456.html"},
+        {"share cancel", Kind::Share, "cancel"},
+        {"pay success", Kind::Pay, "success"},
+        {"back", Kind::Back, ""},
+        {"quit", Kind::Quit, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto command = CommandParser::parse(c.line);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->kind, c.kind);
+        EXPECT_EQ(command->target, c.target);
+        EXPECT_EQ(command->at, c.at);
+        EXPECT_EQ(command->text, c.text);
+        EXPECT_EQ(command->indexPath, c.indexPath);
+        EXPECT_EQ(command->index, c.index);
+        EXPECT_DOUBLE_EQ(command->x, c.x);
+        EXPECT_DOUBLE_EQ(command->y, c.y);
+    }
+    EXPECT_FALSE(CommandParser::parse("   "));
+    EXPECT_FALSE(CommandParser::parse("# past the splash"));
+}
+
+TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"fly away", "unknown command \"fly\"; type help for the list"},
+        {"tap", "usage: tap TARGET [n]"},
+        {"type usernameField", "usage: type FIELD TEXT"},
+        {"tap \"登录", "a quote is not closed: \"登录"},
+        {"scroll 0 10", "usage: scroll TARGET X Y"},
+        {"wait soon", "usage: wait SECONDS"},
+        {"wait -1", "usage: wait SECONDS"},
+        {"wait 1e300", "wait at most 3600 seconds at a time"},
+        {"location 95 113", "the latitude must be a number from -90 to 90: \"95\""},
+        {"location 34.7", "usage: location LAT LON"},
+        {"push [1, 2]", "the push payload must be a JSON object: [1, 2]"},
+        {"push {\"Type\":", "the push payload must be a JSON object: {\"Type\":"},
+        {"share maybe", "usage: share success|cancel|fail|CODE"},
+        {"back now", "usage: back"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        try {
+            CommandParser::parse(line);
+            ADD_FAILURE() << "accepted";
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST(CommandParserTest, HelpGivesEveryCommandOneLine) {
+    const std::string help = "\n" + CommandParser::help();
+    for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
+                             "location", "push", "link", "pay", "share", "screen", "help", "quit"})
+        EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 18);
+}
+
+}  // namespace

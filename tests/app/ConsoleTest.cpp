@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Console.h"
+#include "app/LineReader.h"
+#include "app/OutsideWorld.h"
+#include "model/LoginInfo.h"
+#include "platform/kits/ShareKit.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+#include "shell/AppLaunchTest.h"
+
+using namespace quorvi;
+
+namespace {
+
+// The console in-process, on the virtual clock, against the harness server.
+class ConsoleTest : public AppLaunchTest {
+  protected:
+    void SetUp() override {
+        AppLaunchTest::SetUp();
+        TTLocationService::resetSharedService();
+        console = std::make_unique<Console>(out);
+        console->launch();
+    }
+    void TearDown() override {
+        console.reset();
+        TTLocationService::resetSharedService();
+        AppLaunchTest::TearDown();
+    }
+
+    // What the console printed while it ran the script; `status` gets its exit status.
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        status = console->runScript(in);
+        return out.str();
+    }
+
+    // The part of the output after the line.
+    static std::string after(const std::string& output, const std::string& line) {
+        auto at = output.find(line + "\n");
+        return at == std::string::npos ? "" : output.substr(at + line.size() + 1);
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<Console> console;
+    int status = -1;
+};
+
+TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
+    server.answerJson("LoginClient", loginAnswer());
+    const std::string output =
+        run("wait 3.5\n"
+            "tab 我 的\n"
+            "type 请输入手机号 13812345678\n"
+            "type passwordField secret1\n"
+            "tap 登录\n"
+            "wait 0.35\n");
+    EXPECT_EQ(status, 0) << output;
+
+    const std::string login = after(output, "> tab 我 的");
+    EXPECT_NE(login.find("presented: NavigationController > LoginViewController"), std::string::npos)
+        << output;
+    EXPECT_NE(login.find("field \"13812345678\" placeholder \"请输入手机号\""), std::string::npos) << output;
+
+    const std::string loggedIn = after(output, "> tap 登录");
+    EXPECT_NE(loggedIn.find("screen: NavigationController > TabBarController > NavigationController > "
+                            "MyViewController\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(loggedIn.find("tabs: \"\" | \"\" | \"我 的\" selected | \"更 多\""), std::string::npos)
+        << output;
+    EXPECT_EQ(loggedIn.find("LoginViewController"), std::string::npos) << output;
+    ASSERT_TRUE(console->delegate()->loginInfo());
+    EXPECT_EQ(console->delegate()->loginInfo()->customerId, 5021);
+    ASSERT_TRUE(server.lastRequest("LoginClient"));
+    EXPECT_EQ((*server.lastRequest("LoginClient")->reqJson)["msisdn"], "13812345678");
+}
+
+TEST_F(ConsoleTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
+    const std::string output =
+        run("wait 3.5\n"
+            "fly away\n"
+            "tap 登录\n"
+            "answer 确定\n"
+            "share success\n"
+            "pay cancel\n"
+            "tab 2\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("> fly away\n! unknown command \"fly\"; type help for the list\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("> tap 登录\n! tap text \"登录\": nothing matches\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("> answer 确定\n! tap alert button \"确定\": no alert or action sheet is shown\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("> share success\n! nothing is waiting for a share result\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("> pay cancel\n! nothing is waiting for a payment result\n"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("--- the screen showed ---"), std::string::npos) << "the screen is printed once";
+    EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos)
+        << "the commands after the failures ran";
+}
+
+TEST_F(ConsoleTest, TheOutsideWorldAnswersWithAPositionAnAddressAPushTokenAndShareResults) {
+    run("wait 1\n");
+    EXPECT_EQ(console->delegate()->deviceToken(), OutsideWorld::kPushToken);
+    auto service = TTLocationService::sharedService();
+    ASSERT_TRUE(service->addressComponent());
+    EXPECT_EQ(service->addressComponent()->province, "河南省");
+    EXPECT_EQ(service->addressComponent()->city, "郑州市");
+    EXPECT_NEAR(service->location().latitude, OutsideWorld::kLatitude, 0.05) << "in the map's coordinates";
+
+    // A new fix reaches the next position request.
+    run("location 34.80 113.70\n");
+    service->updateLocation();
+    run("wait 0.1\n");
+    EXPECT_NEAR(service->location().latitude, 34.80, 0.05);
+    EXPECT_NEAR(service->location().longitude, 113.70, 0.05);
+
+    // A share post waits for the console's answer.
+    std::optional<int> code;
+    platform::ShareKit::shared().postShare(platform::SharePlatform::ChatSession, "一起来", "", "",
+                                           [&](int response) { code = response; });
+    run("share cancel\n");
+    EXPECT_EQ(code, platform::kShareResponseCancel);
+}
+
+TEST_F(ConsoleTest, APushAndALinkOpenTheirScreens) {
+    const std::string output =
+        run("wait 3.5\n"
+            "push {\"Type\":3,\"Id\":\"456\"}\n"
+            "wait 1.35\n"
+            "back\n"
+            "wait 0.35\n"
+            "link http://m.quorvi.test/youhui/77.html\n"
+            "wait 1.35\n");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(
+        after(output, "> wait 1.35").find("stack: TabBarController > GroupPurchaseDetailViewController"),
+        std::string::npos)
+        << output;
+    EXPECT_NE(after(after(output, "> wait 1.35"), "> wait 1.35")
+                  .find("stack: TabBarController > NewCouponDetailViewController"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
+    std::istringstream typed("wait 3.5\n\nbogus\ntab 2\r\n");
+    LineReader input(typed);
+    EXPECT_EQ(console->runInteractive(input, true), 1);
+    const std::string output = out.str();
+    EXPECT_NE(output.find("> bogus\n! unknown command \"bogus\""), std::string::npos) << output;
+    EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;
+}
+
+}  // namespace
