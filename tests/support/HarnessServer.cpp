@@ -1,248 +1,25 @@
 #include "support/HarnessServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <nettle/md5.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <cerrno>
-#include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
-#include <list>
 #include <map>
 #include <mutex>
 #include <set>
-#include <stdexcept>
-#include <thread>
 
+#include "LoopbackHttpServer.h"
+#include "ServiceForm.h"
 #include "platform/foundation/RunLoop.h"
 
 namespace {
 
-// One thread per connection: the stock pool has a fixed size, and held
-// requests or idle keep-alive connections would starve it.
-class ThreadPerConnection : public httplib::TaskQueue {
-  public:
-    void enqueue(std::function<void()> task) override {
-        std::lock_guard lock(mutex_);
-        reapFinished();
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        threads_.push_back({std::thread([task = std::move(task), done] {
-                                task();
-                                done->store(true);
-                            }),
-                            done});
-    }
-
-    void shutdown() override {
-        std::list<Worker> all;
-        {
-            std::lock_guard lock(mutex_);
-            all.swap(threads_);
-        }
-        for (auto& worker : all) worker.thread.join();
-    }
-
-  private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-
-    void reapFinished() {
-        for (auto it = threads_.begin(); it != threads_.end();) {
-            if (it->done->load()) {
-                it->thread.join();
-                it = threads_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::list<Worker> threads_;
-};
-
-constexpr int kIoTimeoutMs = 5000;
-
-// A socket stream that reads through a buffer (the request parser reads byte
-// by byte) and waits at most kIoTimeoutMs for each read or write.
-class ConnectionStream : public httplib::Stream {
-  public:
-    explicit ConnectionStream(socket_t socket) : socket_(socket) {}
-
-    bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN); }
-    bool is_writable() const override { return waitFor(POLLOUT); }
-
-    ssize_t read(char* data, size_t size) override {
-        if (begin_ == end_) {
-            if (!waitFor(POLLIN)) return -1;
-            ssize_t received;
-            do {
-                received = ::recv(socket_, buffer_, sizeof buffer_, 0);
-            } while (received < 0 && errno == EINTR);
-            if (received <= 0) return received;
-            begin_ = 0;
-            end_ = static_cast<size_t>(received);
-        }
-        size_t count = std::min(size, end_ - begin_);
-        std::memcpy(data, buffer_ + begin_, count);
-        begin_ += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* data, size_t size) override {
-        if (!waitFor(POLLOUT)) return -1;
-        ssize_t sent;
-        do {
-            sent = ::send(socket_, data, size, MSG_NOSIGNAL);
-        } while (sent < 0 && errno == EINTR);
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(::getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        addressOf(::getsockname, ip, port);
-    }
-    socket_t socket() const override { return socket_; }
-
-  private:
-    bool waitFor(short events) const {
-        pollfd entry{socket_, events, 0};
-        int ready;
-        do {
-            ready = ::poll(&entry, 1, kIoTimeoutMs);
-        } while (ready < 0 && errno == EINTR);
-        return ready > 0;
-    }
-
-    void addressOf(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        if (query(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            address.sin_family != AF_INET) {
-            return;
-        }
-        char text[INET_ADDRSTRLEN] = {};
-        ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-        ip = text;
-        port = ntohs(address.sin_port);
-    }
-
-    socket_t socket_;
-    char buffer_[16384];
-    size_t begin_ = 0;
-    size_t end_ = 0;
-};
-
-// The stock connection loop gives an idle keep-alive connection a fixed time
-// before each request, the first one included, and only notices stop() after
-// it: too short loses requests under load, too long makes every stop() wait.
-// This loop keeps a connection as long as the client does and ends idle ones
-// at once on stop.
-class ListeningServer : public httplib::Server {
-  public:
-    ListeningServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC)) {}
-    ~ListeningServer() override { ::close(stopSignal_); }
-
-    socket_t listeningSocket() const { return svr_sock_; }
-
-    // Wakes every idle connection for good.
-    void endIdleConnections() {
-        uint64_t one = 1;
-        [[maybe_unused]] ssize_t written = ::write(stopSignal_, &one, sizeof one);
-    }
-
-  private:
-    bool process_and_close_socket(socket_t socket) override {
-        int on = 1;
-        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        ConnectionStream stream(socket);
-        while (waitForRequest(socket)) {
-            bool closed = false;
-            if (!process_request(stream, false, closed, nullptr) || closed) break;
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return true;
-    }
-
-    // True when the client sent something (or closed); false once stopping.
-    bool waitForRequest(socket_t socket) const {
-        pollfd entries[2] = {{socket, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
-        int ready;
-        do {
-            ready = ::poll(entries, 2, -1);
-        } while (ready < 0 && errno == EINTR);
-        return ready > 0 && entries[1].revents == 0;
-    }
-
-    int stopSignal_;
-};
-
 // Marks an answer that must go out without a Content-Type header.
 const char* const kNoContentType = "X-Harness-No-Content-Type";
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Strict percent-decoding: "+" is left alone (the client escapes a space as
-// %20), and a broken escape is kept as written.
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int high = hexValue(text[i + 1]);
-            int low = hexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out.push_back(static_cast<char>(high * 16 + low));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-Fields decodedForm(std::string_view body) {
-    Fields fields;
-    while (!body.empty()) {
-        size_t end = body.find('&');
-        std::string_view pair = body.substr(0, end);
-        if (!pair.empty()) {
-            size_t equals = pair.find('=');
-            std::string_view name = pair.substr(0, equals);
-            std::string_view value =
-                equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-            fields.emplace_back(percentDecoded(name), percentDecoded(value));
-        }
-        if (end == std::string_view::npos) break;
-        body.remove_prefix(end + 1);
-    }
-    return fields;
-}
 
 std::string md5Hex(const std::string& text) {
     md5_ctx context;
@@ -259,25 +36,7 @@ std::string md5Hex(const std::string& text) {
     return out;
 }
 
-std::string hostWithoutPort(const std::string& host) {
-    if (host.starts_with('[')) {
-        size_t close = host.find(']');
-        return close == std::string::npos ? host : host.substr(1, close - 1);
-    }
-    size_t colon = host.find(':');
-    return colon == std::string::npos ? host : host.substr(0, colon);
-}
-
-std::string lowerMediaType(const std::string& contentType) {
-    std::string type = contentType.substr(0, contentType.find(';'));
-    type.erase(std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }),
-               type.end());
-    std::transform(type.begin(), type.end(), type.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return type;
-}
-
-HarnessRequest recordOf(const httplib::Request& request, std::string body, Fields parts,
+HarnessRequest recordOf(const httplib::Request& request, std::string body, quorvi::FormFields parts,
                         const std::optional<std::string>& salt) {
     HarnessRequest record;
     record.method = request.method;
@@ -288,13 +47,13 @@ HarnessRequest recordOf(const httplib::Request& request, std::string body, Field
             continue;
         record.headers.emplace_back(name, value);
     }
-    record.serviceHost = hostWithoutPort(request.get_header_value("Host"));
+    record.serviceHost = quorvi::hostWithoutPort(request.get_header_value("Host"));
     record.body = std::move(body);
     if (request.is_multipart_form_data()) {
         record.form = std::move(parts);
-    } else if (lowerMediaType(request.get_header_value("Content-Type")) ==
+    } else if (quorvi::mediaTypeOf(request.get_header_value("Content-Type")) ==
                "application/x-www-form-urlencoded") {
-        record.form = decodedForm(record.body);
+        record.form = quorvi::decodedForm(record.body);
     }
     record.action = record.field("action").value_or("");
     record.req = record.field("req").value_or("");
@@ -344,7 +103,7 @@ struct HarnessServer::Impl {
         bool used = false;
     };
 
-    void handle(const httplib::Request& request, std::string body, Fields parts,
+    void handle(const httplib::Request& request, std::string body, quorvi::FormFields parts,
                 httplib::Response& response) {
         HarnessAnswer answer;
         size_t index = 0;
@@ -392,8 +151,7 @@ struct HarnessServer::Impl {
         queue.push_back({std::move(answer), false});
     }
 
-    ListeningServer server;
-    std::thread listener;
+    quorvi::LoopbackHttpServer server;
     int port = 0;
 
     mutable std::mutex mutex;
@@ -415,36 +173,14 @@ HarnessServer::~HarnessServer() {
 }
 
 void HarnessServer::start() {
-    if (impl_->listener.joinable()) throw std::logic_error("harness server started twice");
-    ListeningServer& server = impl_->server;
-    server.new_task_queue = [] { return new ThreadPerConnection; };
-    // Without it a reused connection waits ~40 ms per request (delayed ACK).
-    server.set_tcp_nodelay(true);
+    quorvi::LoopbackHttpServer& server = impl_->server;
     auto withoutBody = [this](const httplib::Request& request, httplib::Response& response) {
         impl_->handle(request, request.body, {}, response);
     };
-    // Reading the body ourselves skips the library's 8 KB cap on form bodies.
     auto withBody = [this](const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& reader) {
-        std::string body;
-        Fields parts;
-        if (request.is_multipart_form_data()) {
-            reader(
-                [&](const httplib::MultipartFormData& part) {
-                    parts.emplace_back(part.name, "");
-                    return true;
-                },
-                [&](const char* data, size_t size) {
-                    if (!parts.empty()) parts.back().second.append(data, size);
-                    return true;
-                });
-        } else {
-            reader([&](const char* data, size_t size) {
-                body.append(data, size);
-                return true;
-            });
-        }
-        impl_->handle(request, std::move(body), std::move(parts), response);
+        auto received = quorvi::LoopbackHttpServer::readBody(request, reader);
+        impl_->handle(request, std::move(received.body), std::move(received.parts), response);
     };
     server.Get(".*", withoutBody);
     server.Options(".*", withoutBody);
@@ -460,18 +196,7 @@ void HarnessServer::start() {
             response.headers.erase(kNoContentType);
         }
     });
-
-    impl_->port = server.bind_to_any_port("127.0.0.1");
-    if (impl_->port <= 0) throw std::runtime_error("harness server could not bind");
-    ::listen(server.listeningSocket(), SOMAXCONN);
-    impl_->listener = std::thread([&server] { server.listen_after_bind(); });
-    // The library signals nothing when it is ready; stop() before this would be lost.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!server.is_running()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("harness server did not start");
-        std::this_thread::yield();
-    }
+    impl_->port = server.startListening();
 }
 
 void HarnessServer::stop() {
@@ -480,11 +205,7 @@ void HarnessServer::stop() {
         impl_->stopping = true;
     }
     impl_->answered.notify_all();
-    if (impl_->listener.joinable()) {
-        impl_->server.endIdleConnections();
-        impl_->server.stop();
-        impl_->listener.join();
-    }
+    impl_->server.stopListening();
 }
 
 int HarnessServer::port() const {

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <variant>
+
+#include "BehaviourService.h"
+#include "CustomerService.h"
+#include "PlatformServer.h"
+#include "ServiceDatabase.h"
+#include "model/CategoryInfo.h"
+#include "model/DistrictInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PartnerInfo.h"
+#include "model/RecordReader.h"
+#include "model/ResponseState.h"
+#include "model/WelcomeInfo.h"
+#include "platform/foundation/Device.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Image.h"
+#include "service/APIClient.h"
+#include "service/AcceptedAnswer.h"
+#include "service/Deployment.h"
+#include "service/EncryptUtil.h"
+#include "service/StringAdditions.h"
+#include "support/QuorviTest.h"
+
+using namespace quorvi;
+using platform::Json;
+
+namespace {
+
+constexpr const char* kSamplePhone = "13838371234";
+constexpr const char* kSamplePassword = "quorvi123";
+
+// The server in this process on a free port, every host routed to it the way
+// QUORVI_CONNECT_TO routes the application, driven through the real client.
+class PlatformServerTest : public QuorviTest {
+  protected:
+    void SetUp() override {
+        QuorviTest::SetUp();
+        startServer();
+    }
+
+    void startServer() {
+        server_.reset();
+        server_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, dataFolder(), false});
+        const int port = server_->start();
+        platform::HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(port));
+    }
+
+    std::string dataFolder() const { return home() + "/platform"; }
+
+    void TearDown() override {
+        EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
+        platform::HttpClient::shared().setConnectTo(std::nullopt);
+        server_.reset();
+        QuorviTest::TearDown();
+    }
+
+    // The decoded answer of a posted action; a test failure when the transfer fails.
+    Json post(const std::string& action, const Json& parameters) {
+        std::optional<Json> answer;
+        bool done = false;
+        APIClient::sharedClient().postAction(
+            action, parameters,
+            [&](const APIOperation&, const std::optional<Json>& body) {
+                answer = body;
+                done = true;
+            },
+            [&](const APIOperation&, const APIError& error) {
+                ADD_FAILURE() << action << ": " << error.description;
+                done = true;
+            });
+        EXPECT_TRUE(pumpUntil([&] { return done; })) << action;
+        return answer.value_or(Json());
+    }
+
+    // Sends a request as given, bypassing the client's signing.
+    platform::HttpResponse send(platform::HttpRequest request) {
+        std::optional<platform::HttpResponse> response;
+        platform::HttpClient::shared().send(
+            std::move(request), [&](const platform::HttpResponse& received) { response = received; });
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        return response.value_or(platform::HttpResponse{});
+    }
+
+    static Json loginParameters(const std::string& phone, const std::string& password) {
+        const std::string imei = platform::Device::current().identifier();
+        return {{"msisdn", phone},
+                {"password",
+                 *EncryptUtil::encryptUseDES(password, imei + std::string(deployment::kPasswordKeySuffix))},
+                {"imei", imei},
+                {"ua", "iPhone"},
+                {"version", "1.0"},
+                {"platform", "ios"},
+                {"source", "3"}};
+    }
+
+    // The list screens also send every filter as "all" ("" or "0"): the same as leaving it out.
+    static Json partnerListParameters(int page, const Json& overrides = Json::object()) {
+        Json parameters = {{"longitude", "113.678500"},
+                           {"latitude", "34.763100"},
+                           {"citycode", "00122001"},
+                           {"ordertype", "0"},
+                           {"isasc", "false"},
+                           {"pagesize", "10"},
+                           {"pageindex", std::to_string(page)}};
+        for (const auto& [key, value] : overrides.items()) parameters[key] = value;
+        return parameters;
+    }
+
+    std::unique_ptr<PlatformServer> server_;
+};
+
+TEST_F(PlatformServerTest, LoginAcceptsTheSampleAccountAndRefusesOthersWithANotice) {
+    Json accepted = post("LoginClient", loginParameters(kSamplePhone, kSamplePassword));
+    ASSERT_TRUE(ResponseState::responseStateWithDic(accepted)->success()) << accepted.dump();
+    auto login = LoginInfo::loginInfoWithdic(accepted);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->customerId, 10001);
+    EXPECT_EQ(login->levelString, "Level2");
+    EXPECT_EQ(login->cityCode, "122001");
+    EXPECT_EQ(login->nickName, "郑州小吃货");
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {kSamplePhone, "quorvi124"},       // wrong password
+        {"13838370000", kSamplePassword},  // no such account
+    };
+    for (const auto& [phone, password] : refusals) {
+        auto state =
+            ResponseState::responseStateWithDic(post("LoginClient", loginParameters(phone, password)));
+        EXPECT_FALSE(state->success()) << phone;
+        EXPECT_EQ(state->responseMessage, CustomerService::kWrongLoginNotice) << phone;
+    }
+    // Encrypted under another device's key, the right password reads as wrong.
+    Json foreignKey = loginParameters(kSamplePhone, kSamplePassword);
+    foreignKey["imei"] = "another-device";
+    EXPECT_FALSE(ResponseState::responseStateWithDic(post("LoginClient", foreignKey))->success());
+}
+
+TEST_F(PlatformServerTest, PointsAnswerTheLoggedInCustomer) {
+    Json points = post("GetIntegral", {{"msisdn", kSamplePhone},
+                                       {"imei", "x"},
+                                       {"version", "1.0"},
+                                       {"source", "3"},
+                                       {"customerid", 10001}});
+    EXPECT_EQ(readText(points, "integralvalue"), "1280");
+    EXPECT_TRUE(readBool(points, "iscorviayidongmobile"));
+    Json nobody = post("GetIntegral", {{"msisdn", ""}, {"customerid", 0}});
+    EXPECT_FALSE(ResponseState::responseStateWithDic(nobody)->success());
+    EXPECT_FALSE(valueForKeyNotNull(nobody, "integralvalue"));
+}
+
+TEST_F(PlatformServerTest, ARestartKeepsTheDatabaseItSeeded) {
+    Json registration = post("CustomerLoginClient", {{"customerid", 10001},
+                                                     {"devicetoken", "token"},
+                                                     {"deviceid", "device-1"},
+                                                     {"address", "河南省郑州市金水区"}});
+    EXPECT_EQ(readInt(registration, "result"), 1);
+    EXPECT_EQ(readText(post("CustomerLoginClient", {{"devicetoken", "token"}}), "notice"),
+              BehaviourService::kMissingDeviceNotice);
+
+    startServer();  // the same folder: opened, not seeded again
+    EXPECT_TRUE(ResponseState::responseStateWithDic(
+                    post("LoginClient", loginParameters(kSamplePhone, kSamplePassword)))
+                    ->success());
+    ServiceDatabase database(dataFolder());
+    auto rows = database.query("SELECT deviceid, address FROM device_registration");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["address"], "河南省郑州市金水区");
+}
+
+TEST_F(PlatformServerTest, RefusesBadSignaturesUnknownActionsAndWrongHostsWithANotice) {
+    // "GetFile" is in the client's table but no service answers it.
+    auto unanswered = ResponseState::responseStateWithDic(post("GetFile", Json::object()));
+    EXPECT_FALSE(unanswered->success());
+    EXPECT_EQ(unanswered->responseMessage, std::string(PlatformServer::kUnknownActionNotice) + "：GetFile");
+
+    const platform::HttpRequest signed_ = *APIClient::sharedClient().requestWithAction(
+        "GetWelcome", {{"citycode", "122001"}, {"version", "1.0.0"}});
+    platform::HttpRequest badHash = signed_;
+    badHash.body.replace(badHash.body.size() - 32, 32, std::string(32, '0'));
+    platform::HttpRequest unknownAction = signed_;
+    unknownAction.body.replace(unknownAction.body.find("GetWelcome"), 10, "GetWelcomX");
+    platform::HttpRequest wrongHost = signed_;
+    wrongHost.url = "http://" + std::string(deployment::kPartnerHost) + std::string(deployment::kServicePath);
+    platform::HttpRequest notJson = *APIClient::sharedClient().requestWithAction("GetWelcome", Json());
+    notJson.body = "action=GetWelcome&req=%5B1%5D&apiversion=1%2E0&reqhash=" +
+                   MD5String({"[1]", deployment::kSigningSalt}).value();
+
+    const std::pair<const char*, platform::HttpRequest> cases[] = {
+        {PlatformServer::kBadSignatureNotice, badHash},
+        {"不支持的请求：GetWelcomX", unknownAction},
+        {"不支持的请求：GetWelcome", wrongHost},
+        {PlatformServer::kBadRequestNotice, notJson},
+    };
+    for (const auto& [notice, request] : cases) {
+        platform::HttpResponse response = send(request);
+        auto outcome = APIClient::answerFromResponse(response);
+        ASSERT_TRUE(std::holds_alternative<std::optional<Json>>(outcome)) << notice << " " << response.error;
+        const Json answer = std::get<std::optional<Json>>(outcome).value_or(Json());
+        EXPECT_EQ(readText(answer, "result"), "0") << notice;
+        EXPECT_EQ(readText(answer, "notice"), notice);
+    }
+    // The unaltered request is answered.
+    EXPECT_EQ(
+        readText(*std::get<std::optional<Json>>(APIClient::answerFromResponse(send(signed_))), "result"),
+        "1");
+}
+
+TEST_F(PlatformServerTest, CategoryAndDistrictTreesBuildTheManagersRecords) {
+    const Json device = {
+        {"msisdn", ""}, {"imei", "x"}, {"ua", "iPhone"}, {"platform", "ios"}, {"source", "3"}};
+    Json categoryAnswer = post("GetCategoryList", device);
+    ASSERT_TRUE(AcceptedAnswer::isAccepted(categoryAnswer));
+    auto categories = CategoryInfo::categoryListWithDic(categoryAnswer);
+    ASSERT_TRUE(categories);
+    ASSERT_EQ(categories->size(), 7u);
+    size_t subCategories = 0;
+    std::set<std::string> subIds;
+    for (const auto& category : *categories) {
+        ASSERT_TRUE(category->categoryArray) << *category->name;
+        subCategories += category->categoryArray->size();
+        for (const auto& sub : *category->categoryArray) subIds.insert(*sub->categoryId);
+    }
+    EXPECT_EQ(subCategories, 23u);
+    EXPECT_EQ(categories->front()->name, "餐饮美食");
+    EXPECT_EQ(categories->front()->iconName, "ic_category_food");
+    // Ids the screens preset: hot pot, KTV, cinema, hair salon, lodging.
+    for (const char* id : {"9", "31", "33", "140", "65"}) EXPECT_TRUE(subIds.count(id)) << id;
+
+    Json districtParameters = device;
+    districtParameters["citycode"] = "00122001";
+    Json districtAnswer = post("GetDistrictList", districtParameters);
+    ASSERT_TRUE(AcceptedAnswer::isAccepted(districtAnswer));
+    auto districts = DistrictInfo::districtListWithDic(districtAnswer);
+    ASSERT_TRUE(districts);
+    ASSERT_EQ(districts->size(), 12u);
+    size_t zones = 0;
+    for (const auto& district : *districts) {
+        EXPECT_EQ(intValueOfText(district->parentId.value_or("")), 122001);
+        ASSERT_TRUE(district->bizzoneArray) << *district->name;
+        zones += district->bizzoneArray->size();
+    }
+    EXPECT_EQ(zones, 23u);
+    EXPECT_EQ((*districts)[3]->name, "金水区");
+    EXPECT_EQ((*districts)[3]->bizzoneArray->size(), 4u);
+
+    districtParameters["citycode"] = "00122002";  // a city with no data: empty, not refused
+    auto none = DistrictInfo::districtListWithDic(post("GetDistrictList", districtParameters));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+TEST_F(PlatformServerTest, PartnerListPagesFiltersAndSorts) {
+    size_t total = 0;
+    std::set<std::string> seen;
+    for (int page = 1; page <= 3; ++page) {
+        Json answer = post("GetPartnerList", partnerListParameters(page));
+        ASSERT_TRUE(AcceptedAnswer::isAccepted(answer));
+        auto partners = PartnerInfo::partnerListWithDic(answer);
+        ASSERT_TRUE(partners);
+        EXPECT_EQ(partners->size(), 10u) << page;
+        EXPECT_EQ(readBool(answer, "hasmore"), page < 3) << page;
+        for (const auto& partner : *partners) seen.insert(*partner->partnerId);
+        total += partners->size();
+    }
+    EXPECT_EQ(seen.size(), 30u);
+    auto beyond = PartnerInfo::partnerListWithDic(post("GetPartnerList", partnerListParameters(4)));
+    ASSERT_TRUE(beyond);
+    EXPECT_TRUE(beyond->empty());
+
+    struct Filter {
+        Json overrides;
+        size_t count;
+    };
+    const Filter filters[] = {
+        {{{"category", "3"}, {"subcategory", "140"}}, 3},  // the hair salons
+        {{{"districtcode", "12200104"}, {"pagesize", "30"}}, 11},
+        {{{"districtcode", "12200102"}, {"bizzonecode", "1220010201"}}, 4},
+        {{{"keyword", "火锅"}}, 2},
+        {{{"keyword", "%"}}, 0},  // matches itself, not everything
+        {{{"citycode", "00122002"}}, 0},
+        {{{"districtcode", ""},
+          {"bizzonecode", ""},
+          {"category", "0"},
+          {"subcategory", "0"},
+          {"pagesize", "50"}},
+         30},  // the codes for all
+    };
+    for (const auto& filter : filters) {
+        auto partners = PartnerInfo::partnerListWithDic(
+            post("GetPartnerList", partnerListParameters(1, filter.overrides)));
+        ASSERT_TRUE(partners);
+        EXPECT_EQ(partners->size(), filter.count) << filter.overrides.dump();
+        for (const auto& partner : *partners) {
+            if (filter.overrides.value("subcategory", "") == "140") {
+                EXPECT_EQ(partner->subCategoryName, "140");
+            }
+        }
+    }
+
+    // Distance and price sort upwards (isasc "true"), as the list screens send them.
+    const std::pair<const char*, std::function<double(const PartnerInfo&)>> sorts[] = {
+        {"5", [](const PartnerInfo& p) { return p.distance; }},
+        {"7", [](const PartnerInfo& p) { return p.averagePrice; }},
+    };
+    for (const auto& [orderType, key] : sorts) {
+        auto partners = PartnerInfo::partnerListWithDic(post(
+            "GetPartnerList",
+            partnerListParameters(1, {{"ordertype", orderType}, {"isasc", "true"}, {"pagesize", "30"}})));
+        ASSERT_TRUE(partners);
+        ASSERT_EQ(partners->size(), 30u);
+        for (size_t i = 1; i < partners->size(); ++i) {
+            EXPECT_LE(key(*(*partners)[i - 1]), key(*(*partners)[i]))
+                << "ordertype " << orderType << " row " << i;
+        }
+    }
+    auto nearest = PartnerInfo::partnerListWithDic(
+        post("GetPartnerList", partnerListParameters(1, {{"ordertype", "5"}, {"isasc", "true"}})));
+    ASSERT_TRUE(nearest && !nearest->empty());
+    EXPECT_LT(nearest->front()->distance, 200);
+    EXPECT_TRUE(nearest->front()->iconUrl->starts_with("http://img.quorvi.test/pictures/merchant/"));
+}
+
+TEST_F(PlatformServerTest, WelcomePictureAddressIsServedAsAnImage) {
+    Json answer = post("GetWelcome", {{"longitude", "113.665000"},
+                                      {"latitude", "34.757000"},
+                                      {"citycode", "00122001"},
+                                      {"width", "320.000000"},
+                                      {"height", "480.000000"},
+                                      {"imei", "x"}});
+    auto welcome = WelcomeInfo::welcomeInfoWithDic(answer);
+    ASSERT_TRUE(welcome->imageUrl);
+    ASSERT_TRUE(
+        welcome->imageUrl->starts_with("http://img." + std::string(deployment::kWebSiteDomain) + "/"));
+
+    platform::HttpRequest get;
+    get.method = "GET";
+    get.url = *welcome->imageUrl;
+    platform::HttpResponse picture = send(get);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.contentType, "image/png");
+    auto image = platform::Image::fromData(std::vector<uint8_t>(picture.body.begin(), picture.body.end()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 320);
+    EXPECT_EQ(image->pixelHeight(), 480);
+
+    get.url = "http://img.quorvi.test/pictures/welcome/..%2Fetc.png";
+    EXPECT_EQ(send(get).status, 404);
+}
+
+}  // namespace

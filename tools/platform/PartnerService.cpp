@@ -1,0 +1,209 @@
+#include "PartnerService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ActionTable.h"
+#include "PictureMaker.h"
+#include "ServiceAnswer.h"
+#include "ServiceCall.h"
+#include "ServiceDatabase.h"
+#include "service/Deployment.h"
+
+namespace quorvi {
+
+using platform::Json;
+
+namespace {
+
+double real(const Json& value) {
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+// Metres between two positions (haversine; the earth as a sphere is close
+// enough inside one city).
+double metresBetween(double longitude1, double latitude1, double longitude2, double latitude2) {
+    constexpr double kEarthRadius = 6371000;
+    constexpr double kRadians = M_PI / 180;
+    const double dLatitude = (latitude2 - latitude1) * kRadians;
+    const double dLongitude = (longitude2 - longitude1) * kRadians;
+    const double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
+                     std::cos(latitude1 * kRadians) * std::cos(latitude2 * kRadians) *
+                         std::sin(dLongitude / 2) * std::sin(dLongitude / 2);
+    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+// "%" and "_" in the user's keyword match themselves.
+std::string likePattern(const std::string& keyword) {
+    std::string pattern = "%";
+    for (char c : keyword) {
+        if (c == '%' || c == '_' || c == '\\') pattern.push_back('\\');
+        pattern.push_back(c);
+    }
+    return pattern + "%";
+}
+
+constexpr long long kMaxPageIndex = 1000000;
+
+struct Candidate {
+    Json row;
+    int distance = 0;
+    int goodRate = 0;
+};
+
+// The sort key of "ordertype": 1 recommended, 2 popular, 3 newest, 4 liked,
+// 5 distance, 6 good reviews, 7 price per head; anything else keeps the id order.
+double sortKey(const Candidate& candidate, long long orderType) {
+    const Json& row = candidate.row;
+    switch (orderType) {
+        case 1:
+            return real(row["recommendnum"]);
+        case 2:
+            return real(row["commentnum"]);
+        case 3: {
+            // "yyyy-MM-dd HH:mm:ss" orders as its digits.
+            std::string digits;
+            for (char c : columnText(row["addtime"])) {
+                if (c >= '0' && c <= '9') digits.push_back(c);
+            }
+            return digits.empty() ? 0 : std::stod(digits);
+        }
+        case 4:
+            return real(row["likenum"]);
+        case 5:
+            return candidate.distance;
+        case 6:
+            return candidate.goodRate;
+        case 7:
+            return real(row["avgprice"]);
+        default:
+            return real(row["partnerid"]);
+    }
+}
+
+Json partnerItem(const Candidate& candidate) {
+    const Json& row = candidate.row;
+    return {{"partnerid", row["partnerid"]},
+            {"partnername", row["partnername"]},
+            {"address", row["address"]},
+            {"phone", row["phone"]},
+            {"iconurl", PictureMaker::addressOf(columnText(row["picture"]))},
+            {"longitude", row["longitude"]},
+            {"latitude", row["latitude"]},
+            {"distance", candidate.distance},
+            {"category", columnText(row["category"])},
+            {"subcategory", columnText(row["subcategory"])},
+            {"districtcode", columnText(row["districtcode"])},
+            {"bizzonecode", columnText(row["bizzonecode"])},
+            {"partnerlevel", row["partnerlevel"]},
+            {"groupid", row["groupid"]},
+            {"couponid", row["couponid"].is_null() ? Json(0) : row["couponid"]},
+            {"coupondiscount", row["coupondiscount"].is_null() ? Json(0) : row["coupondiscount"]},
+            {"grouppurchase", real(row["dealcount"]) > 0 ? "1" : "0"},
+            {"PartnerScore",
+             {{"avgprice", row["avgprice"]},
+              {"commentnum", row["commentnum"]},
+              {"downloadnum", row["downloadnum"]},
+              {"goodcommentnum", row["goodcommentnum"]},
+              {"goodcommentrate", candidate.goodRate},
+              {"likenum", row["likenum"]},
+              {"score1", row["score1"]},
+              {"score2", row["score2"]},
+              {"score3", row["score3"]},
+              {"score4", row["score4"]}}}};
+}
+
+}  // namespace
+
+void PartnerService::addActions(ActionTable& table) {
+    table.add(deployment::kPartnerHost, "GetCategoryList", &PartnerService::getCategoryList);
+    table.add(deployment::kPartnerHost, "GetPartnerList", &PartnerService::getPartnerList);
+}
+
+Json PartnerService::getCategoryList(const ServiceCall& call) {
+    Json categories = Json::array();
+    for (Json& row :
+         call.database.query("SELECT c.id, c.name, c.ordernum, c.parentid FROM category c "
+                             "LEFT JOIN category p ON p.id = c.parentid "
+                             "ORDER BY COALESCE(p.ordernum, c.ordernum), c.parentid <> 0, c.ordernum")) {
+        categories.push_back({{"id", columnText(row["id"])},
+                              {"name", row["name"]},
+                              {"ordernum", row["ordernum"]},
+                              {"parentid", columnText(row["parentid"])}});
+    }
+    return ServiceAnswer::accepted({{"info", std::move(categories)}});
+}
+
+Json PartnerService::getPartnerList(const ServiceCall& call) {
+    // Filters whose value stands for all: "0" or "" for codes and ids, 0 for bounds.
+    std::string sql =
+        "SELECT p.*, "
+        "(SELECT productid FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
+        " ORDER BY productid LIMIT 1) AS couponid, "
+        "(SELECT coupondiscount FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
+        " ORDER BY productid LIMIT 1) AS coupondiscount, "
+        "(SELECT COUNT(*) FROM product WHERE partnerid = p.partnerid AND producttype = 2) AS dealcount "
+        "FROM partner p WHERE 1";
+    std::vector<Json> bindings;
+    auto filter = [&](const char* clause, Json value) {
+        sql += clause;
+        bindings.push_back(std::move(value));
+    };
+    if (long long city = call.integer("citycode"); city != 0) filter(" AND p.citycode = ?", city);
+    if (long long district = call.integer("districtcode"); district != 0)
+        filter(" AND p.districtcode = ?", district);
+    if (long long zone = call.integer("bizzonecode"); zone != 0) filter(" AND p.bizzonecode = ?", zone);
+    if (long long category = call.integer("category"); category != 0) filter(" AND p.category = ?", category);
+    if (long long sub = call.integer("subcategory"); sub != 0) filter(" AND p.subcategory = ?", sub);
+    if (long long group = call.integer("groupid"); group != 0) filter(" AND p.groupid = ?", group);
+    if (double low = call.number("minavgprice"); low > 0) filter(" AND p.avgprice >= ?", low);
+    if (double high = call.number("maxavgprice"); high > 0) filter(" AND p.avgprice <= ?", high);
+    if (const std::string keyword = call.text("keyword"); !keyword.empty()) {
+        const std::string pattern = likePattern(keyword);
+        filter(" AND (p.partnername LIKE ? ESCAPE '\\'", pattern);
+        filter(" OR p.address LIKE ? ESCAPE '\\')", pattern);
+    }
+
+    const double longitude = call.number("longitude");
+    const double latitude = call.number("latitude");
+    const bool positioned = longitude != 0 && latitude != 0;
+    std::vector<Candidate> candidates;
+    for (Json& row : call.database.query(sql, bindings)) {
+        Candidate candidate;
+        if (positioned) {
+            candidate.distance = static_cast<int>(std::lround(
+                metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"]))));
+        }
+        const double comments = real(row["commentnum"]);
+        candidate.goodRate =
+            comments > 0 ? static_cast<int>(real(row["goodcommentnum"]) * 100 / comments) : 0;
+        candidate.row = std::move(row);
+        candidates.push_back(std::move(candidate));
+    }
+
+    const long long orderType = call.integer("ordertype");
+    const bool ascending = orderType == 0 || call.text("isasc") == "true";
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+        const double keyA = sortKey(a, orderType);
+        const double keyB = sortKey(b, orderType);
+        if (keyA != keyB) return ascending ? keyA < keyB : keyA > keyB;
+        return real(a.row["partnerid"]) < real(b.row["partnerid"]);
+    });
+
+    const long long pageIndex =
+        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPageIndex);
+    const long long pageSize =
+        std::clamp(call.integer(call.firstPresent({"pagesize", "pageSize"}), kDefaultPageSize), 1LL,
+                   static_cast<long long>(kMaxPageSize));
+    const long long total = static_cast<long long>(candidates.size());
+    const long long first = std::min(total, (pageIndex - 1) * pageSize);
+    const long long end = std::min(total, first + pageSize);
+    Json items = Json::array();
+    for (long long i = first; i < end; ++i) items.push_back(partnerItem(candidates[static_cast<size_t>(i)]));
+    return ServiceAnswer::accepted(
+        {{"hasmore", end < total}, {"totalcount", total}, {"info", std::move(items)}});
+}
+
+}  // namespace quorvi

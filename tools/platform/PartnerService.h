@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/foundation/Json.h"
+
+namespace quorvi {
+
+class ActionTable;
+class ServiceCall;
+
+// The partner service: the category tree and the merchant lists.
+class PartnerService {
+  public:
+    static void addActions(ActionTable& table);
+
+    // Every category, tops ("parentid" "0") and their sub-categories, in one list.
+    static platform::Json getCategoryList(const ServiceCall& call);
+    // One page of the merchants that pass the filters (city, district, business
+    // zone, category, sub-category, keyword, chain, price range), in the order
+    // "ordertype" names; "hasmore" tells whether a later page has any.
+    static platform::Json getPartnerList(const ServiceCall& call);
+
+    static constexpr int kDefaultPageSize = 10;
+    static constexpr int kMaxPageSize = 100;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,117 @@
+#include "PlatformServer.h"
+
+#include <iostream>
+#include <mutex>
+
+#include "ActionTable.h"
+#include "LoopbackHttpServer.h"
+#include "PictureMaker.h"
+#include "ServiceAnswer.h"
+#include "ServiceCall.h"
+#include "ServiceDatabase.h"
+#include "ServiceForm.h"
+#include "model/RecordReader.h"
+#include "service/Deployment.h"
+#include "service/StringAdditions.h"
+
+namespace quorvi {
+
+using platform::Json;
+
+namespace {
+
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+
+std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+struct PlatformServer::Impl {
+    explicit Impl(Options options) : options(std::move(options)), database(this->options.dataFolder) {}
+
+    void log(const std::string& line) const {
+        if (!options.log) return;
+        std::lock_guard lock(logMutex());
+        std::cerr << "quorvi-platform: " << line << std::endl;
+    }
+
+    Options options;
+    ServiceDatabase database;
+    ActionTable actions = ActionTable::standard();
+    LoopbackHttpServer http;
+    int port = 0;
+};
+
+PlatformServer::PlatformServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+PlatformServer::~PlatformServer() {
+    stop();
+}
+
+int PlatformServer::start() {
+    LoopbackHttpServer& http = impl_->http;
+    http.Post(std::string(deployment::kServicePath), [this](const httplib::Request& request,
+                                                            httplib::Response& response,
+                                                            const httplib::ContentReader& reader) {
+        auto received = LoopbackHttpServer::readBody(request, reader);
+        const std::string host = hostWithoutPort(request.get_header_value("Host"));
+        // Only a form carries a request; anything else reads as no fields.
+        const bool isForm =
+            mediaTypeOf(request.get_header_value("Content-Type")) == "application/x-www-form-urlencoded";
+        const Json reply = answer(host, isForm ? received.body : std::string());
+        response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
+    });
+    http.Get(std::string(PictureMaker::kPathPrefix) + ".*",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 auto png = PictureMaker::pngFor(request.path);
+                 if (!png) {
+                     response.status = 404;
+                     response.set_content("no such picture", "text/plain");
+                 } else {
+                     response.status = 200;
+                     response.set_content(std::string(png->begin(), png->end()), "image/png");
+                 }
+                 impl_->log("GET " + request.path + " " + std::to_string(response.status));
+             });
+    impl_->port = http.startListening(impl_->options.port);
+    return impl_->port;
+}
+
+void PlatformServer::stop() {
+    impl_->http.stopListening();
+}
+
+int PlatformServer::port() const {
+    return impl_->port;
+}
+
+Json PlatformServer::answer(const std::string& host, const std::string& formBody) {
+    const FormFields form = decodedForm(formBody);
+    const std::string action = formField(form, "action");
+    const std::string req = formField(form, "req");
+    Json answer;
+    if (MD5String({req, deployment::kSigningSalt}).value_or("") != formField(form, "reqhash")) {
+        answer = ServiceAnswer::refused(kBadSignatureNotice);
+    } else if (Json parameters = Json::parse(req, nullptr, false); !parameters.is_object()) {
+        answer = ServiceAnswer::refused(kBadRequestNotice);
+    } else if (const ActionTable::Handler* handler = impl_->actions.find(host, action); !handler) {
+        answer = ServiceAnswer::refused(std::string(kUnknownActionNotice) + "：" + action);
+    } else {
+        try {
+            answer = (*handler)(ServiceCall(action, host, std::move(parameters), impl_->database));
+        } catch (const std::exception& error) {
+            impl_->log(action + " failed: " + error.what());
+            answer = ServiceAnswer::refused(kServerErrorNotice);
+        }
+    }
+    std::string line = host + " " + (action.empty() ? "(no action)" : action) +
+                       " result=" + readText(answer, "result").value_or("");
+    if (!ServiceAnswer::isAccepted(answer)) line += " notice=" + readText(answer, "notice").value_or("");
+    impl_->log(line);
+    return answer;
+}
+
+}  // namespace quorvi

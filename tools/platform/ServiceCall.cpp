@@ -1,0 +1,61 @@
+#include "ServiceCall.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "model/RecordReader.h"
+
+namespace quorvi {
+
+namespace {
+
+using platform::Json;
+
+const Json* member(const Json& object, std::string_view key) {
+    return valueForKeyNotNull(object, key);
+}
+
+// Clamped, as a converted out-of-range float would be undefined.
+long long wholePart(double value) {
+    constexpr double kLimit = 9.0e18;
+    return static_cast<long long>(std::clamp(value, -kLimit, kLimit));
+}
+
+}  // namespace
+
+std::string ServiceCall::text(std::string_view key) const {
+    return textValue(member(req, key)).value_or("");
+}
+
+long long ServiceCall::integer(std::string_view key, long long fallback) const {
+    const platform::Json* value = member(req, key);
+    if (value == nullptr) return fallback;
+    if (value->is_number_integer()) return value->get<long long>();
+    if (value->is_number()) return wholePart(value->get<double>());
+    if (!value->is_string()) return fallback;
+    const std::string& text = value->get_ref<const std::string&>();
+    char* end = nullptr;
+    long long parsed = std::strtoll(text.c_str(), &end, 10);
+    return end == text.c_str() ? fallback : parsed;
+}
+
+double ServiceCall::number(std::string_view key, double fallback) const {
+    const platform::Json* value = member(req, key);
+    if (value == nullptr) return fallback;
+    if (value->is_number()) return value->get<double>();
+    if (!value->is_string()) return fallback;
+    const std::string& text = value->get_ref<const std::string&>();
+    char* end = nullptr;
+    double parsed = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? fallback : parsed;
+}
+
+std::string ServiceCall::firstPresent(std::initializer_list<std::string_view> keys) const {
+    for (std::string_view key : keys) {
+        if (member(req, key) != nullptr) return std::string(key);
+    }
+    return {};
+}
+
+}  // namespace quorvi

@@ -1,0 +1,144 @@
+#include "ServiceDatabase.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "SeedSql.h"
+#include "model/RecordReader.h"
+
+namespace quorvi {
+
+namespace {
+
+using platform::Json;
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+sqlite3* openFile(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + file.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+// Seeds a side file and renames it into place, so an interrupted seeding never
+// leaves a half-filled database behind.
+void seed(const std::filesystem::path& file) {
+    std::filesystem::path seeding = file;
+    seeding += ".seeding";
+    std::filesystem::remove(seeding);
+    sqlite3* db = openFile(seeding);
+    std::string script = "BEGIN;\n" + std::string(SeedSql::text()) + "\nCOMMIT;";
+    char* error = nullptr;
+    if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        std::filesystem::remove(seeding);
+        throw std::runtime_error("cannot seed " + file.string() + ": " + message);
+    }
+    sqlite3_close(db);
+    std::filesystem::rename(seeding, file);
+}
+
+void bind(sqlite3* db, sqlite3_stmt* statement, int index, const Json& value) {
+    int status;
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        status =
+            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    } else if (value.is_boolean()) {
+        status = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
+    } else if (value.is_number_integer()) {
+        status = sqlite3_bind_int64(statement, index, value.get<sqlite3_int64>());
+    } else if (value.is_number()) {
+        status = sqlite3_bind_double(statement, index, value.get<double>());
+    } else {
+        status = sqlite3_bind_null(statement, index);
+    }
+    if (status != SQLITE_OK) fail(db, "cannot bind parameter " + std::to_string(index));
+}
+
+Json columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                               static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / kFileName;
+    if (!std::filesystem::exists(file)) seed(file);
+    db_ = openFile(file);
+}
+
+ServiceDatabase::~ServiceDatabase() {
+    sqlite3_close(db_);
+}
+
+std::vector<Json> ServiceDatabase::query(std::string_view sql, const std::vector<Json>& bindings) {
+    return run(sql, bindings);
+}
+
+std::optional<Json> ServiceDatabase::queryRow(std::string_view sql, const std::vector<Json>& bindings) {
+    std::vector<Json> rows = run(sql, bindings);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+void ServiceDatabase::execute(std::string_view sql, const std::vector<Json>& bindings) {
+    run(sql, bindings);
+}
+
+std::vector<Json> ServiceDatabase::run(std::string_view sql, const std::vector<Json>& bindings) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        fail(db_, "cannot prepare \"" + std::string(sql) + "\"");
+    }
+    std::vector<Json> rows;
+    try {
+        for (size_t i = 0; i < bindings.size(); ++i)
+            bind(db_, statement, static_cast<int>(i + 1), bindings[i]);
+        int status;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            Json row = Json::object();
+            const int columns = sqlite3_column_count(statement);
+            for (int column = 0; column < columns; ++column) {
+                row[sqlite3_column_name(statement, column)] = columnValue(statement, column);
+            }
+            rows.push_back(std::move(row));
+        }
+        if (status != SQLITE_DONE) fail(db_, "cannot run \"" + std::string(sql) + "\"");
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::string columnText(const Json& value) {
+    return textValue(&value).value_or("");
+}
+
+}  // namespace quorvi

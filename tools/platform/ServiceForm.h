@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Reading the form that the service client posts.
+namespace quorvi {
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+// Strict percent-decoding: "+" is left alone (the client escapes a space as
+// %20), and a broken escape is kept as written.
+std::string percentDecoded(std::string_view text);
+
+// An application/x-www-form-urlencoded body, fields in the order sent.
+FormFields decodedForm(std::string_view body);
+
+// The value of the first field of that name; empty when there is none.
+std::string formField(const FormFields& fields, std::string_view name);
+
+// "host:port", "host" or "[::1]:port" without the port.
+std::string hostWithoutPort(const std::string& host);
+
+// The media type of a Content-Type value, lower case, without parameters.
+std::string mediaTypeOf(const std::string& contentType);
+
+}  // namespace quorvi
