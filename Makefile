@@ -25,7 +25,7 @@ build: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build
-	$(RUN_DIR)/src/quorvi
+	scripts/run $(RUN_DIR) $(ARGS)
 
 clean:
 	rm -rf build

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
@@ -385,8 +387,17 @@ TEST_F(PartnerBaseTableViewControllerTest, RefusedAndFailedPagesKeepRowsAndPageI
 TEST_F(PartnerBaseTableViewControllerTest, AnswersOutdatedByANewerFirstPageAreDropped) {
     openList();
     server.hold(PartnerBaseTableViewController::kAction);
-    auto held = [&](size_t n) {
-        return server.requests(PartnerBaseTableViewController::kAction).at(n).index;
+    // Requests sent back to back may arrive in either order: find each by what it asks.
+    auto held = [&](const char* page, const char* order) {
+        std::optional<size_t> index;
+        for (const auto& request : server.requests(PartnerBaseTableViewController::kAction)) {
+            if (request.reqJson && request.reqJson->value("pageindex", "") == page &&
+                request.reqJson->value("ordertype", "") == order) {
+                index = request.index;
+            }
+        }
+        EXPECT_TRUE(index) << "no request for page " << page << " in order " << order;
+        return index.value_or(0);
     };
     auto arrived = [&](size_t n) { return server.waitForRequests(requestsBefore + n); };
 
@@ -395,10 +406,10 @@ TEST_F(PartnerBaseTableViewControllerTest, AnswersOutdatedByANewerFirstPageAreDr
     list->setSortSelectIndex(3);
     list->loadDataForPage(1);
     ASSERT_TRUE(arrived(3));
-    server.respondJson(held(2), partnerAnswer({"新店甲", "新店乙"}, true));
+    server.respondJson(held("1", "3"), partnerAnswer({"新店甲", "新店乙"}, true));
     ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
     Log::Capture log;
-    server.respondJson(held(1), partnerAnswer({"旧店"}, false));
+    server.respondJson(held("2", "0"), partnerAnswer({"旧店"}, false));
     ASSERT_TRUE(pumpUntil([&] { return log.contains("dropped the outdated answer for page 2"); }));
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"新店甲", "新店乙"}));
     EXPECT_EQ(list->pageIndex(), 1);
@@ -410,14 +421,13 @@ TEST_F(PartnerBaseTableViewControllerTest, AnswersOutdatedByANewerFirstPageAreDr
     list->loadDataForPage(1);
     ASSERT_TRUE(arrived(5));
     auto overlay = list->hud();
-    server.respond(held(3), 500, "text/plain", "busy");
+    server.respond(held("1", "3"), 500, "text/plain", "busy");
     ASSERT_TRUE(pumpUntil([&] { return log.contains("dropped the outdated failure for page 1"); }));
     EXPECT_EQ(list->hud(), overlay);
     EXPECT_TRUE(overlay->isShowing());
-    server.respondJson(held(4), partnerAnswer({"按喜欢"}, false));
+    server.respondJson(held("1", "4"), partnerAnswer({"按喜欢"}, false));
     ASSERT_TRUE(pumpUntil([&] { return !list->hud(); }));
     EXPECT_EQ(rowTexts(), std::vector<std::string>{"按喜欢"});
-    EXPECT_EQ(sent("ordertype"), "4");
 }
 
 TEST_F(PartnerBaseTableViewControllerTest, SortRowsDecideOrderAndDirection) {
