@@ -42,9 +42,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// System versions 7 and 8 draw the status bar over the screen.
+// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
 bool underStatusBar() {
-    const double version = std::atof(Device::current().systemVersion().c_str());
+    const int version = std::atoi(Device::current().systemVersion().c_str());
     return version > 6.1 && version < 8.5;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TabBarController.h"
@@ -208,6 +209,23 @@ TEST_F(LoginViewControllerTest, TheLastNameIsOfferedUnlessItIsTheDefault) {
         auto screen = std::make_shared<LoginViewController>();
         screen->loadViewIfNeeded();
         EXPECT_EQ(screen->usernameField->text(), c.shown);
+    }
+}
+
+TEST_F(LoginViewControllerTest, OnSystemsSevenAndEightTheFormMovesBelowTheStatusBar) {
+    // Only the major number counts: every 8.x moves, no 6.x does.
+    const std::pair<const char*, bool> cases[] = {{"6.1", false}, {"6.9", false}, {"7.0", true},
+                                                  {"8.1", true},  {"8.6", true},  {"9.0", false}};
+    for (const auto& [version, moves] : cases) {
+        SCOPED_TRACE(version);
+        Device::current().setSystemVersion(version);
+        auto screen = std::make_shared<LoginViewController>();
+        screen->loadViewIfNeeded();
+        EXPECT_EQ(screen->navBgView->frame().size.height, moves ? 64 : 44);
+        EXPECT_EQ(screen->scrollView->frame(), (Rect{0, moves ? 64.0 : 44.0, 320, moves ? 504.0 : 524.0}));
+        ASSERT_TRUE(screen->loginButton);
+        EXPECT_EQ(screen->loginButton->superview(), screen->scrollView);
+        EXPECT_EQ(screen->loginButton->frame(), (Rect{20, 160, 280, 40}));
     }
 }
 
