@@ -22,10 +22,11 @@ namespace platform {
 
 namespace {
 
-// Every live controller in creation order, for memory warnings.
+// Every live controller in creation order, for memory warnings. Never destroyed: controllers
+// held by other statics (the application's delegate) are released after this file's statics.
 std::map<std::uint64_t, ViewController*>& liveControllers() {
-    static std::map<std::uint64_t, ViewController*> controllers;
-    return controllers;
+    static auto* controllers = new std::map<std::uint64_t, ViewController*>;
+    return *controllers;
 }
 
 std::uint64_t nextSerial() {

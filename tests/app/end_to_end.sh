@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
+# splash gone, the Home tab, the login screen from the My tab and the sample account logged in.
+# usage: end_to_end.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+status=0
+out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$here/login.script" 2>"$home/stderr") ||
+    status=$?
+
+fail() {
+    echo "end to end: $1"
+    echo "--- console"
+    echo "$out"
+    echo "--- stderr"
+    cat "$home/stderr" "$home/platform.log" 2>/dev/null | tail -40
+    exit 1
+}
+# What the console printed after the command, up to the next one.
+after() { awk -v cmd="> $1" '$0 == cmd { on = 1; next } /^> / { on = 0 } on' <<<"$out"; }
+shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lacks: $2"; }
+lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
+
+[[ $status -eq 0 ]] || fail "the script failed (status $status)"
+shows "wait 4" 'NavigationController > TabBarController > NavigationController > HomeViewController'
+lacks "wait 4" 'button ""'
+shows "tab 我 的" 'presented: NavigationController > LoginViewController'
+shows "tab 我 的" 'field "" placeholder "请输入手机号"'
+shows "tap 登录" 'tabs: "" | "" | "我 的" selected | "更 多"'
+lacks "tap 登录" 'LoginViewController'
+lacks "tap 登录" 'alert'
+grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
+echo "end to end: ok"
