@@ -200,6 +200,8 @@ std::shared_ptr<CityInfo> DataSource::getCityWithCityId(const std::string& cityC
 // Names come from outside (a reverse geocode, a picker): they are bound, never
 // spliced into the statement.
 std::shared_ptr<CityInfo> DataSource::cityInfoWithCityName(const std::string& cityName) {
+    // LIKE stops at a zero byte: such a name would match the part before it.
+    if (cityName.find('\0') != std::string::npos) return nullptr;
     sqlite3_stmt* statement = prepare("select * from city where city_name like ?");
     if (statement != nullptr) sqlite3_bind_text(statement, 1, cityName.c_str(), -1, SQLITE_TRANSIENT);
     auto found = cities(statement, true);
@@ -207,6 +209,7 @@ std::shared_ptr<CityInfo> DataSource::cityInfoWithCityName(const std::string& ci
 }
 
 std::shared_ptr<ProvinceInfo> DataSource::provinceInfoWithProvinceName(const std::string& provinceName) {
+    if (provinceName.find('\0') != std::string::npos) return nullptr;
     sqlite3_stmt* statement = prepare("select * from province where province_name like ?");
     if (statement != nullptr) sqlite3_bind_text(statement, 1, provinceName.c_str(), -1, SQLITE_TRANSIENT);
     auto found = provinces(statement, true);

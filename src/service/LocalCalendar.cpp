@@ -1,8 +1,9 @@
 #include "service/LocalCalendar.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
+
+#include "service/WallClock.h"
 
 namespace quorvi {
 
@@ -40,8 +41,7 @@ void appendPadded(std::string& out, long value, int width) {
 }  // namespace
 
 double LocalCalendar::now() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return WallClock::now();
 }
 
 LocalCalendar::Fields LocalCalendar::fields(double date) {

@@ -21,7 +21,7 @@ class LocalCalendar {
         long utcOffset = 0;  // seconds east of UTC at that date
     };
 
-    // Seconds since 1970 now, on the wall clock.
+    // Seconds since 1970 now, on the wall clock (which follows the virtual clock in tests).
     static double now();
 
     static Fields fields(double date);

@@ -117,6 +117,8 @@ TEST_F(DataSourceTest, PinyinReadsPlaceNamesRight) {
         {"蚌埠市", "bengbushi"},
         {"六安市", "luanshi"},
         {"佛山市", "foshanshi"},
+        {"成都市", "chengdushi"},
+        {"昌都市", "changdushi"},
         {"喀什地区", "kashidiqu"},
         {"阿勒泰地区", "aletaidiqu"},
         {"锡林郭勒盟", "xilinguolemeng"},
@@ -164,8 +166,9 @@ TEST_F(DataSourceTest, CodeLookups) {
 
 TEST_F(DataSourceTest, NameLookupsBindTheName) {
     auto source = DataSource::sharedInstance();
+    using namespace std::string_view_literals;
     struct Case {
-        const char* name;
+        std::string_view name;
         const char* found;  // nullptr: nothing
     } cases[] = {
         {"郑州市", "郑州市"},
@@ -175,9 +178,10 @@ TEST_F(DataSourceTest, NameLookupsBindTheName) {
         {"O'Hare", nullptr},        // a quote matches nothing and breaks nothing
         {"x' or '1'='1", nullptr},  // text, never statement
         {"", nullptr},
+        {"郑州市\0x"sv, nullptr},  // the whole name, not the part before a zero byte
     };
     for (const Case& c : cases) {
-        auto city = source->cityInfoWithCityName(c.name);
+        auto city = source->cityInfoWithCityName(std::string(c.name));
         if (c.found) {
             ASSERT_TRUE(city) << c.name;
             EXPECT_EQ(city->cityName, c.found) << c.name;

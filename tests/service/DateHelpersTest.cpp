@@ -55,6 +55,14 @@ TEST_F(DateHelpersTest, TextsThatDoNotMatchCountAsTimeZero) {
     EXPECT_EQ(NSDateEx::dateStringWithDateString("2014-05-06 07:08:09"), "2014-05-06 07:08");
 }
 
+TEST_F(DateHelpersTest, RelativeTextsFollowThePhoneClock) {
+    // The virtual clock starts at 2015-06-01 20:00:00 in Shanghai.
+    EXPECT_EQ(NSDateEx::dateStringWithDateString("2015-06-01 19:58:00"), "2分钟前");
+    advance(3600);
+    EXPECT_EQ(NSDateEx::dateStringWithDateString("2015-06-01 19:58:00"), "19:58");
+    EXPECT_TRUE(isToday(at(2015, 6, 1, 0, 0, 1)));
+}
+
 TEST_F(DateHelpersTest, ReadsAndWritesFixedFormats) {
     EXPECT_EQ(NSDateEx::stringFromDate(0), "1970-01-01 08:00:00 GMT+8");
     EXPECT_EQ(NSDateEx::dateFromString("1970-01-01 08:00:01"), 1.0);
