@@ -5,8 +5,8 @@
 
 #include "app/OutsideWorld.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SerialQueue.h"
 #include "platform/net/HttpClient.h"
+#include "service/APIClient.h"
 
 namespace quorvi {
 
@@ -31,8 +31,7 @@ bool ConsoleLoop::quiet() {
     auto& loop = platform::RunLoop::main();
     if (!transfersDone()) return false;
     loop.pump();
-    // Service answers are decoded on this queue before they come back to the main loop.
-    platform::SerialQueue::shared("quorvi.json-decoding").waitUntilIdle();
+    APIClient::waitUntilAnswersPosted();
     loop.pump();
     return transfersDone();
 }

@@ -205,6 +205,8 @@ platform::SerialQueue& decodingQueue() {
 
 }  // namespace
 
+void APIClient::waitUntilAnswersPosted() { decodingQueue().waitUntilIdle(); }
+
 std::variant<std::optional<Json>, APIError> APIClient::answerFromResponse(
     const platform::HttpResponse& response) {
     if (!response.transportOk()) {

@@ -50,6 +50,10 @@ class APIClient {
     static std::variant<std::optional<platform::Json>, APIError> answerFromResponse(
         const platform::HttpResponse& response);
 
+    // Blocks until every answer received so far has been decoded and its block posted to the
+    // main loop; for a caller that waits for the application to settle.
+    static void waitUntilAnswersPosted();
+
     // "Accept", "Accept-Language" and "User-Agent", from the device facts.
     std::vector<std::pair<std::string, std::string>> defaultHeaders() const;
 
