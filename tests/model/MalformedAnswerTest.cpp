@@ -7,7 +7,9 @@
 
 #include "RecordBuilders.h"
 #include "model/CommentInfo.h"
+#include "model/CouponDetail.h"
 #include "model/GroupPurchaseInfo.h"
+#include "model/MyPreferInfo.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -57,7 +59,9 @@ std::vector<Json> wrongValues() {
         Json(" -99999999999999999999.5e99999"),
         Json("【"),
         Json("】】】"),
-        Json("\xE2\x82"),  // a cut UTF-8 sequence
+        Json("\xE2\x82"),             // a cut UTF-8 sequence
+        Json("9999-12-31 23:59:59"),  // past the clock's reach
+        Json("0001-01-01 00:00:00"),
         Json::array(),
         Json::array({1, "a", nullptr, Json::array(), Json::object()}),
         Json::object(),
@@ -118,4 +122,23 @@ TEST(MalformedAnswerTest, HugeLists) {
     const auto comments = CommentInfo::commentListWithdic(answer);
     ASSERT_TRUE(comments);
     EXPECT_EQ(comments->size(), 13333u);
+}
+
+TEST(MalformedAnswerTest, DatesBeyondTheClock) {
+    // An offer that never ends is sent with the year 9999: it stays far ahead.
+    Json coupon = {{"productname", "n"},
+                   {"recentpartner", Json::array()},
+                   {"begindate", "2014-01-01 00:00:00"},
+                   {"enddate", "9999-12-31 23:59:59"}};
+    const auto detail = CouponDetail::couponDetailWithdic(coupon);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->endDate, Date::max());
+    EXPECT_GT(detail->remainday, 365 * 200);
+
+    const Json prefer = {{"info", Json::array({Json{{"begindate", "0001-01-01 00:00:00"},
+                                                    {"enddate", "9999-01-01 00:00:00"}}})}};
+    const auto list = MyPreferInfo::preferListWithDic(prefer);
+    ASSERT_TRUE(list && list->size() == 1);
+    EXPECT_FALSE(list->front()->beginDate);
+    EXPECT_EQ(list->front()->endDate, Date::max());
 }
