@@ -1,10 +1,13 @@
-# Entry points: `make test` (sanitized build, every test) and `make run`.
+# Entry points: `make test` (sanitized build, every test), `make fuzz` (record fuzzer, briefly)
+# and `make run`.
 JOBS ?= $(shell nproc)
 CMAKE_GEN = -G Ninja
 ASAN_DIR = build/asan
 RUN_DIR = build/release
+FUZZ_DIR = build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps test run build clean
+.PHONY: all deps test fuzz run build clean
 
 all: build
 
@@ -14,12 +17,20 @@ deps:
 $(ASAN_DIR)/build.ninja: | deps
 	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQUORVI_SANITIZE=ON -DQUORVI_BENCH=OFF
 
+$(FUZZ_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUORVI_FUZZ=ON
+
 $(RUN_DIR)/build.ninja: | deps
 	cmake -S . -B $(RUN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 test: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 120
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 build: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS)

@@ -97,6 +97,12 @@ std::optional<Date> dateFromServiceText(std::string_view text) {
     fields.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&fields);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The clock reaches the years 1678 to 2261: a later date (the 9999 of an offer that
+    // never ends) is its last moment, an earlier one no date.
+    constexpr std::time_t reach =
+        std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count();
+    if (seconds >= reach) return Date::max();
+    if (seconds <= -reach) return std::nullopt;
     return std::chrono::system_clock::from_time_t(seconds);
 }
 

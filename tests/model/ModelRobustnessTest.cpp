@@ -4,47 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "model/APPInfo.h"
+#include "RecordBuilders.h"
 #include "model/AddressInfo.h"
-#include "model/CommentCategory.h"
-#include "model/CommentPhotoInfo.h"
 #include "model/FilmProduct.h"
-#include "model/HairManListInfo.h"
 #include "model/HairManModel.h"
 #include "model/HomeVCModel.h"
 #include "model/LikedHairManListInfo.h"
 #include "model/Message.h"
 #include "model/MovieDetailInfo.h"
-#include "model/MoviePlaysListInfo.h"
-#include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/MoviesPartnerList.h"
-#include "model/MyPreferInfo.h"
-#include "model/OrderDetailInfo.h"
 #include "model/OrderInfo.h"
-#include "model/OrderListInfo.h"
-#include "model/PayOrderResult.h"
-#include "model/PlayInfo.h"
-#include "model/PosterInfoList.h"
 #include "model/ProductModel.h"
 #include "model/ProvinceAndCityInfo.h"
 #include "model/ReserveDetailInfo.h"
-#include "model/ReserveHairManCommentInfo.h"
 #include "model/ReserveHairManListInfo.h"
-#include "model/ReserveHairManPostionInfo.h"
-#include "model/ReserveHairManPriceInfo.h"
-#include "model/ReserveHairManProductInfo.h"
 #include "model/ReserveListInfo.h"
-#include "model/ReserveProductInfo.h"
-#include "model/SimpleCouponInfo.h"
 #include "model/SimpleOrder.h"
-#include "model/VersonInfo.h"
-#include "model/WealthConsumeInfo.h"
-#include "model/WealthInfo.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -245,198 +224,17 @@ std::vector<Json> oddAnswers() {
     return answers;
 }
 
-size_t itemCount(const Json& answer, const char* key) {
-    if (!answer.is_object()) return 0;
-    const auto found = answer.find(key);
-    return found != answer.end() && found->is_array() ? found->size() : 0;
-}
-
-template <class List>
-void expectUsableList(const List& list, const Json& answer, const char* key, const std::string& where) {
-    EXPECT_LE(list.size(), itemCount(answer, key)) << where;
-    for (const auto& record : list) EXPECT_TRUE(record != nullptr) << where;
-}
-
-template <class T>
-void expectUsableList(const RecordList<T>& list, const Json& answer, const char* key,
-                      const std::string& where) {
-    if (list) expectUsableList(*list, answer, key, where);
-}
-
-bool isDecimalInt(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return false;
-    size_t i = (*text)[0] == '-' ? 1 : 0;
-    if (i == text->size()) return false;
-    for (; i < text->size(); ++i) {
-        if ((*text)[i] < '0' || (*text)[i] > '9') return false;
-    }
-    return true;
-}
-
-using Check = std::function<void(const Json&, const std::string&)>;
-
-std::vector<std::pair<const char*, Check>> builders() {
-    return {
-        {"OrderInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(OrderInfo::orderArrayWithDic(a), a, "info", w);
-             OrderInfo::initWithDic(a);
-         }},
-        {"OrderListInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(OrderListInfo::orderListWithDic(a), a, "info", w);
-         }},
-        {"SimpleCouponInfo",
-         [](const Json& a, const std::string& w) {
-             if (const auto voucher = SimpleCouponInfo::initWithDic(a)) {
-                 EXPECT_EQ(voucher->couponStatusStr,
-                           SimpleCouponInfo::couponStatusText(voucher->couponStatus))
-                     << w;
-                 if (voucher->latestUseDate) {
-                     EXPECT_EQ(voucher->latestUseDate->find(' '), std::string::npos) << w;
-                 }
-             }
-         }},
-        {"OrderDetailInfo",
-         [](const Json& a, const std::string& w) {
-             const auto order = OrderDetailInfo::orderDetailWithdic(a);
-             EXPECT_EQ(order != nullptr, a.is_object()) << w;
-             if (order && order->couponArray) expectUsableList(*order->couponArray, a, "coupon", w);
-             if (order && order->partnerArray) expectUsableList(*order->partnerArray, a, "partners", w);
-             expectUsableList(OrderDetailInfo::orderDetailArrayWithDic(a), a, "info", w);
-         }},
-        {"PayOrderResult", [](const Json& a, const std::string&) { PayOrderResult::initWithDic(a); }},
-        {"MyPreferInfo",
-         [](const Json& a, const std::string& w) {
-             const auto list = MyPreferInfo::preferListWithDic(a);
-             expectUsableList(list, a, "info", w);
-             if (list) {
-                 for (const auto& info : *list) {
-                     if (!info->commentTypeList) continue;
-                     for (const auto& category : *info->commentTypeList)
-                         EXPECT_TRUE(category != nullptr) << w;
-                 }
-             }
-         }},
-        {"WealthInfo", [](const Json& a, const std::string&) { WealthInfo::initWithDic(a); }},
-        {"WealthConsumeInfo",
-         [](const Json& a, const std::string& w) {
-             bool hasMore = false;
-             expectUsableList(WealthConsumeInfo::wealthConsumeListWithDic(a, hasMore), a, "info", w);
-         }},
-        {"Message",
-         [](const Json& a, const std::string& w) {
-             bool hasMore = false;
-             const auto list = Message::messageArrayWithDic(a, hasMore);
-             expectUsableList(list, a, "info", w);
-             if (list) {
-                 for (const auto& message : *list) {
-                     if (message->avatarURL) {
-                         EXPECT_FALSE(message->avatarURL->empty()) << w;
-                     }
-                 }
-             }
-         }},
-        {"VersonInfo",
-         [](const Json& a, const std::string& w) {
-             EXPECT_EQ(VersonInfo::versonInfoWithdic(a) != nullptr, a.is_object()) << w;
-         }},
-        {"APPInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(APPInfo::appArrayWithDic(a), a, "info", w);
-         }},
-        {"PosterInfoList",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(PosterInfoList::posterArrayListWithDic(a), a, "info", w);
-         }},
-        {"MoviesPartnerList",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(MoviesPartnerList::moviesPartnerListWithDic(a), a, "info", w);
-         }},
-        {"MoviePlaysListInfo",
-         [](const Json& a, const std::string& w) {
-             const auto list = MoviePlaysListInfo::moviePlaysListWithDic(a);
-             expectUsableList(list, a, "info", w);
-             if (list) {
-                 for (const auto& film : *list) {
-                     for (const auto& play : film->today) EXPECT_TRUE(play != nullptr) << w;
-                     for (const auto& play : film->tomorrow) EXPECT_TRUE(play != nullptr) << w;
-                 }
-             }
-         }},
-        {"MoviesNearbyPartnerListInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(MoviesNearbyPartnerListInfo::moviesNearbyPartnerListWithDic(a), a, "info", w);
-         }},
-        {"FilmProduct",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(FilmProduct::filmProductListWithDic(a), a, "product", w);
-         }},
-        {"MovieDetailInfo",
-         [](const Json& a, const std::string& w) {
-             if (const auto detail = MovieDetailInfo::movieDetailInfoWithDic(a)) {
-                 EXPECT_FALSE(detail->carousel.is_null()) << w;
-             }
-         }},
-        {"ReserveProductInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(ReserveProductInfo::productArray(a), a, "info", w);
-         }},
-        {"ReserveHairManListInfo",
-         [](const Json& a, const std::string& w) {
-             const auto list = ReserveHairManListInfo::hairManArray(a);
-             expectUsableList(list, a, "info", w);
-             if (list) {
-                 for (const auto& stylist : *list) {
-                     EXPECT_TRUE(isDecimalInt(stylist->likedNum)) << w;
-                     EXPECT_TRUE(isDecimalInt(stylist->commentNum)) << w;
-                     EXPECT_TRUE(isDecimalInt(stylist->reserverdNum)) << w;
-                     for (const auto& comment : stylist->commentArray) EXPECT_TRUE(comment != nullptr) << w;
-                 }
-             }
-             EXPECT_EQ(ReserveHairManListInfo::hairStyleProductsArray(a).has_value(), list.has_value()) << w;
-         }},
-        {"LikedHairManListInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(LikedHairManListInfo::likeHairManArray(a), a, "info", w);
-         }},
-        {"ReserveListInfo",
-         [](const Json& a, const std::string& w) {
-             for (const auto& booking : ReserveListInfo::reserveListArray(a)) {
-                 ASSERT_TRUE(booking != nullptr) << w;
-                 for (const auto& order : booking->quanArray) EXPECT_TRUE(order != nullptr) << w;
-             }
-         }},
-        {"booking filters",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(ReserveHairManProductInfo::reserveHairManProductInfoWith(a), a, "info", w);
-             expectUsableList(ReserveHairManPostionInfo::reserveHairManPostionInfoWith(a), a, "info", w);
-             expectUsableList(ReserveHairManPriceInfo::reserveHairManPriceInfoWith(a), a, "info", w);
-         }},
-        {"ReserveDetailInfo",
-         [](const Json& a, const std::string& w) {
-             EXPECT_EQ(ReserveDetailInfo::initWithDic(a) != nullptr, a.is_object()) << w;
-             expectUsableList(ReserveDetailInfo::reserveDetailHairMenArrayWithDic(a), a, "info", w);
-         }},
-        {"AddressInfo",
-         [](const Json& a, const std::string& w) {
-             expectUsableList(AddressInfo::addressInfoArray(a), a, "info", w);
-         }},
-        {"CommentPhotoInfo",
-         [](const Json& a, const std::string& w) {
-             EXPECT_EQ(CommentPhotoInfo::commentPhotoInfoWith(a) != nullptr, a.is_object()) << w;
-         }},
-    };
-}
-
 }  // namespace
 
 TEST(ModelRobustnessTest, MalformedAnswersBuildNothingOrUsableRecords) {
     const std::vector<Json> answers = oddAnswers();
-    for (const auto& [name, check] : builders()) {
+    for (const RecordBuilder& builder : recordBuilders()) {
         for (size_t i = 0; i < answers.size(); ++i) {
-            const std::string where = std::string(name) + ", answer " + std::to_string(i);
-            EXPECT_NO_THROW(check(answers[i], where)) << where;
+            SCOPED_TRACE(std::string(builder.name) + ", answer " + std::to_string(i));
+            EXPECT_NO_THROW(builder.build(answers[i], [](bool ok, const char* what) {
+                EXPECT_TRUE(ok) << what;
+                return ok;
+            }));
         }
     }
 }
