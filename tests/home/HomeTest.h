@@ -9,6 +9,7 @@
 
 #include "home/HomeViewController.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
@@ -17,6 +18,11 @@
 // The application launched against the harness, past its splash, with the Home tab showing.
 class HomeTest : public AppLaunchTest {
   protected:
+    void TearDown() override {
+        driver_.reset();
+        AppLaunchTest::TearDown();
+    }
+
     void SetUp() override {
         AppLaunchTest::SetUp();
         observer_ = std::make_shared<int>(0);
@@ -73,8 +79,14 @@ class HomeTest : public AppLaunchTest {
             std::count_if(posted.begin(), posted.end(), [&](const auto& note) { return note.name == name; }));
     }
 
+    platform::UiDriver& driver() {
+        if (!driver_) driver_ = std::make_unique<platform::UiDriver>();
+        return *driver_;
+    }
+
     std::vector<platform::Notification> posted;
 
   private:
     std::shared_ptr<int> observer_;
+    std::unique_ptr<platform::UiDriver> driver_;
 };
