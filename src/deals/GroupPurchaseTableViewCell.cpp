@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "model/GroupPurchaseInfo.h"
 #include "model/RecordReader.h"
@@ -27,28 +28,19 @@ double textWidth(const Label& label) {
     return std::floor(std::min(400.0, TextMeasure::lineWidth(label.text(), label.font())));
 }
 
-void setX(View& view, double x) {
+// Frames are replaced whole; what a step does not name keeps its value.
+void reframe(View& view, const std::function<void(Rect&)>& change) {
     Rect frame = view.frame();
-    frame.origin.x = x;
+    change(frame);
     view.setFrame(frame);
+}
+
+void setX(View& view, double x) {
+    reframe(view, [x](Rect& frame) { frame.origin.x = x; });
 }
 
 void setWidth(View& view, double width) {
-    Rect frame = view.frame();
-    frame.size.width = width;
-    view.setFrame(frame);
-}
-
-void setY(View& view, double y) {
-    Rect frame = view.frame();
-    frame.origin.y = y;
-    view.setFrame(frame);
-}
-
-void setHeight(View& view, double height) {
-    Rect frame = view.frame();
-    frame.size.height = height;
-    view.setFrame(frame);
+    reframe(view, [width](Rect& frame) { frame.size.width = width; });
 }
 
 double maxX(const View& view) {
@@ -206,10 +198,10 @@ void GroupPurchaseTableViewCell::fill(const std::shared_ptr<GroupPurchaseInfo>& 
     }
 
     if (filling == Filling::Detail) {
-        setY(*cellLine, 89);
-        setHeight(*imageBg, 74);
-        setHeight(*groupPurchaseImage, 64);
-        setY(*couponIcon, 64);
+        reframe(*cellLine, [](Rect& frame) { frame.origin.y = 89; });
+        reframe(*imageBg, [](Rect& frame) { frame.size.height = 74; });
+        reframe(*groupPurchaseImage, [](Rect& frame) { frame.size.height = 64; });
+        reframe(*couponIcon, [](Rect& frame) { frame.origin.y = 64; });
     }
 }
 

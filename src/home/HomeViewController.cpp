@@ -372,8 +372,9 @@ void HomeViewController::clickedButtonAtIndex(AlertView& alertView, int buttonIn
     if (alertView.tag() != 0) return;
     if (buttonIndex != alertView.cancelButtonIndex()) {
         auto delegate = AppDelegate::shared();
-        if (delegate && delegate->area()) {
-            delegate->area()->setCity(delegate->locatedCity());
+        auto located = delegate ? delegate->locatedCity() : nullptr;
+        if (located && delegate->area()) {
+            delegate->area()->setCity(located);
             auto city = delegate->area()->city();
             setCityName(city ? city->cityName.value_or("") : "");
             if (delegate->districtManager()) delegate->districtManager()->getDistrictListFromNetwork();
