@@ -11,9 +11,12 @@ class GroupPurchaseDetailViewController : public BaseViewController {
   public:
     int productId() const { return productId_; }
     void setProductId(int productId) { productId_ = productId; }
+    bool isScoreCanBuy() const { return isScoreCanBuy_; }
+    void setIsScoreCanBuy(bool isScoreCanBuy) { isScoreCanBuy_ = isScoreCanBuy; }
 
   private:
     int productId_ = 0;
+    bool isScoreCanBuy_ = false;
 };
 
 }  // namespace quorvi

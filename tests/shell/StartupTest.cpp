@@ -219,7 +219,9 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     advance(1.0);
     EXPECT_FALSE(app->loginInfo());
     const std::vector<std::string> actions = postedActions();
-    const std::vector<std::string> expected = {"GetDistrictList", "GetCategoryList", "GetWelcome"};
+    // The Home deal list asks at once, its city list 0.1 s later.
+    const std::vector<std::string> expected = {"GetProductIndexList", "GetDistrictList", "GetCategoryList",
+                                               "GetWelcome", "GetCityList"};
     EXPECT_EQ(actions, expected);
 
     ASSERT_TRUE(server.waitForRequests(expected.size()));
@@ -249,8 +251,8 @@ TEST_F(StartupTest, RestoresTheCachedLoginWithTheStoredNameAndPassword) {
 
     // The silent re-login waits half a second.
     advance(0.4);
-    EXPECT_EQ(postedActions(),
-              (std::vector<std::string>{"GetDistrictList", "GetCategoryList", "GetWelcome"}));
+    EXPECT_EQ(postedActions(), (std::vector<std::string>{"GetProductIndexList", "GetDistrictList",
+                                                         "GetCategoryList", "GetWelcome", "GetCityList"}));
     advance(0.1);
     EXPECT_EQ(postedActions().back(), "LoginClient");
 

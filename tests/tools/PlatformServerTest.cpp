@@ -10,7 +10,9 @@
 #include "PlatformServer.h"
 #include "ServiceDatabase.h"
 #include "model/CategoryInfo.h"
+#include "model/CityInfo.h"
 #include "model/DistrictInfo.h"
+#include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -350,6 +352,40 @@ TEST_F(PlatformServerTest, WelcomePictureAddressIsServedAsAnImage) {
 
     get.url = "http://img.quorvi.test/pictures/welcome/..%2Fetc.png";
     EXPECT_EQ(send(get).status, 404);
+}
+
+TEST_F(PlatformServerTest, HomeDealIndexPagesTheDealsAndTheCityListReadsAsCities) {
+    std::set<int> seen;
+    for (int page = 1; page <= 4; ++page) {
+        Json answer = post("GetProductIndexList", {{"citycode", "00122001"},
+                                                   {"producttype", "2"},
+                                                   {"pagesize", "10"},
+                                                   {"pageindex", std::to_string(page)}});
+        ASSERT_TRUE(AcceptedAnswer::isAccepted(answer));
+        EXPECT_EQ(readBool(answer, "hasmore"), page < 4) << page;
+        auto deals = GroupPurchaseInfo::groupPurchaseListWithDic(answer);
+        ASSERT_TRUE(deals);
+        ASSERT_EQ(deals->size(), 10u) << page;
+        for (const auto& deal : *deals) {
+            EXPECT_EQ(deal->productType, 2);
+            EXPECT_GT(deal->salePrice, 0);
+            EXPECT_TRUE(deal->productName && deal->productName->starts_with("【"));
+            EXPECT_TRUE(deal->iconUrl && deal->iconUrl->starts_with("http://img.quorvi.test/pictures/deal/"));
+            seen.insert(deal->productId);
+        }
+    }
+    EXPECT_EQ(seen.size(), 40u);
+    auto elsewhere = GroupPurchaseInfo::groupPurchaseListWithDic(
+        post("GetProductIndexList", {{"citycode", "00122002"}, {"producttype", "2"}, {"pageindex", "1"}}));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(elsewhere->empty());
+
+    Json cities = post("GetCityList", {{"imei", platform::Device::current().identifier()}, {"msisdn", ""}});
+    auto list = CityInfo::cityListWithDic(cities);
+    ASSERT_TRUE(list && !list->empty());
+    EXPECT_EQ(list->front()->cityCode(), "00122001");
+    EXPECT_EQ(list->front()->cityName, "郑州市");
+    EXPECT_EQ(list->front()->cityPinyin, "zhengzhou");
 }
 
 }  // namespace

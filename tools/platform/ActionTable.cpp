@@ -3,6 +3,7 @@
 #include "BaseDataService.h"
 #include "BehaviourService.h"
 #include "CustomerService.h"
+#include "HomeService.h"
 #include "PartnerService.h"
 
 namespace quorvi {
@@ -13,6 +14,7 @@ ActionTable ActionTable::standard() {
     CustomerService::addActions(table);
     PartnerService::addActions(table);
     BehaviourService::addActions(table);
+    HomeService::addActions(table);
     return table;
 }
 

@@ -321,3 +321,25 @@ INSERT INTO customer (customerid, msisdn, password_md5, loginname, nickname, sex
                       carriermobile) VALUES
     (10001, '13838371234', '3562ecd27955b420609d2e70bc2957d5', '13838371234', '郑州小吃货', 1, 2, 126, 2,
      '122', '122001', '122', '122001', 1280, 58.5, 1);
+
+-- Home: the cities offered for switching (122020 is served but never offered).
+CREATE TABLE city (
+    citycode INTEGER PRIMARY KEY,
+    cityname TEXT NOT NULL,
+    citypinyin TEXT NOT NULL,
+    type INTEGER NOT NULL DEFAULT 0,
+    ordernum INTEGER NOT NULL
+);
+
+INSERT INTO city (citycode, cityname, citypinyin, type, ordernum) VALUES
+    (122001, '郑州市', 'zhengzhou', 1, 1),
+    (122002, '开封市', 'kaifeng', 0, 2),
+    (122003, '洛阳市', 'luoyang', 0, 3),
+    (122004, '平顶山市', 'pingdingshan', 0, 4),
+    (122007, '新乡市', 'xinxiang', 0, 5),
+    (122008, '焦作市', 'jiaozuo', 0, 6),
+    (122010, '许昌市', 'xuchang', 0, 7),
+    (122013, '南阳市', 'nanyang', 0, 8),
+    (122014, '商丘市', 'shangqiu', 0, 9),
+    (122015, '信阳市', 'xinyang', 0, 10),
+    (122020, '省直辖', 'shengzhixia', 0, 11);
