@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "home/HomeViewController.h"
@@ -28,6 +27,16 @@ namespace {
 
 const AddressComponent kAddress{"河南省", "郑州市", "金水区", "花园路", "1号"};
 const std::string kToken("\x0a\xbc\x00\xff\x12\x34\x56\x78", 8);
+
+// 'd' stands for any ASCII digit, every other character for itself.
+bool hasShape(const std::string& text, const std::string& shape) {
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i]) return false;
+    }
+    return true;
+}
 
 class DeviceRegistrationTest : public AppLaunchTest {
   protected:
@@ -93,7 +102,7 @@ TEST_F(DeviceRegistrationTest, BecomingActiveRegistersTheDeviceWithEveryField) {
     EXPECT_EQ(sent[0].serviceHost, "behaviour.quorvi.test");
     ASSERT_TRUE(req.contains("logintime") && req["logintime"].is_string());
     EXPECT_TRUE(
-        std::regex_match(req["logintime"].get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d)")))
+        hasShape(req["logintime"].get<std::string>(), "dddd-dd-dd dd:dd"))
         << req["logintime"];
 
     Json expected = {
