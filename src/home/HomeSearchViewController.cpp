@@ -52,12 +52,6 @@ constexpr double kCityTitleMaxWidth = 64;
 constexpr double kCityButtonPadding = 10;
 constexpr double kLayoutDuration = 0.3;
 
-// Systems 7 and 8 draw the status bar over the screen; only the major number counts.
-bool drawsUnderStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
-
 std::string formatCoordinate(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%lf", value);

@@ -65,8 +65,7 @@ void HotBusinessViewController::viewDidLoad() {
     btnsArray = std::vector<std::string>(8, "btn_pink");
     initViewWith(imagesArray);
 
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    if (version > 6.1 && version < 8.5) {
+    if (drawsUnderStatusBar()) {
         for (const auto& subview : root->subviews()) {
             Rect frame = subview->frame();
             frame.origin.y += 20;
