@@ -388,4 +388,26 @@ TEST_F(PlatformServerTest, HomeDealIndexPagesTheDealsAndTheCityListReadsAsCities
     EXPECT_EQ(list->front()->cityPinyin, "zhengzhou");
 }
 
+TEST_F(PlatformServerTest, KeywordSearchFindsDealsByNameOrMerchantAndTheProductListAnswers) {
+    auto search = [&](const std::string& keyword) {
+        auto deals = GroupPurchaseInfo::groupPurchaseListWithDic(post(
+            "GetProductIndexList", {{"citycode", "00122001"}, {"producttype", "2"}, {"keyword", keyword},
+                                    {"category", "0"}, {"subcategory", "0"}, {"pagesize", "100"},
+                                    {"pageindex", "1"}}));
+        EXPECT_TRUE(deals) << keyword;
+        return deals.value_or(std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+    };
+    auto cakes = search("蛋糕");
+    ASSERT_FALSE(cakes.empty());
+    for (const auto& deal : cakes) EXPECT_NE(deal->productName->find("蛋糕"), std::string::npos);
+    EXPECT_TRUE(search("100%").empty()) << "a percent sign is no wildcard";
+    EXPECT_TRUE(search("无此商户").empty());
+    EXPECT_EQ(search("").size(), 40u);
+
+    Json products = post("GetProductList", Json::object());
+    ASSERT_TRUE(AcceptedAnswer::isAccepted(products));
+    auto list = GroupPurchaseInfo::groupPurchaseListWithDic(products);
+    ASSERT_TRUE(list && !list->empty());
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ Json productItem(const Json& row) {
 
 void HomeService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList", &HomeService::getProductIndexList);
+    table.add(deployment::kProductHost, "GetProductList", &HomeService::getProductIndexList);
     table.add(deployment::kBaseDataHost, "GetCityList", &HomeService::getCityList);
 }
 
@@ -60,13 +61,22 @@ Json HomeService::getProductIndexList(const ServiceCall& call) {
         "p.ordernumber, p.allowpointbuy, p.point, p.picture, m.partnername, m.address "
         "FROM product p JOIN partner m ON m.partnerid = p.partnerid WHERE 1";
     std::vector<Json> bindings;
-    if (long long city = call.integer("citycode"); city != 0) {
-        sql += " AND m.citycode = ?";
-        bindings.push_back(city);
-    }
-    if (long long type = call.integer("producttype"); type != 0) {
-        sql += " AND p.producttype = ?";
-        bindings.push_back(type);
+    // Codes and ids of "0" stand for all.
+    auto filterBy = [&](const char* key, const char* clause) {
+        if (long long value = call.integer(key); value != 0) {
+            sql += clause;
+            bindings.push_back(value);
+        }
+    };
+    filterBy("citycode", " AND m.citycode = ?");
+    filterBy("producttype", " AND p.producttype = ?");
+    filterBy("category", " AND m.category = ?");
+    filterBy("subcategory", " AND m.subcategory = ?");
+    if (const std::string keyword = call.text("keyword"); !keyword.empty()) {
+        const std::string pattern = likePattern(keyword);
+        sql += " AND (p.productname LIKE ? ESCAPE '\\' OR m.partnername LIKE ? ESCAPE '\\')";
+        bindings.push_back(pattern);
+        bindings.push_back(pattern);
     }
     sql += " ORDER BY p.ordernumber DESC, p.productid";
 

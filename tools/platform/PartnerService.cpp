@@ -35,16 +35,6 @@ double metresBetween(double longitude1, double latitude1, double longitude2, dou
     return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// "%" and "_" in the user's keyword match themselves.
-std::string likePattern(const std::string& keyword) {
-    std::string pattern = "%";
-    for (char c : keyword) {
-        if (c == '%' || c == '_' || c == '\\') pattern.push_back('\\');
-        pattern.push_back(c);
-    }
-    return pattern + "%";
-}
-
 constexpr long long kMaxPageIndex = 1000000;
 
 struct Candidate {

@@ -141,4 +141,13 @@ std::string columnText(const Json& value) {
     return textValue(&value).value_or("");
 }
 
+std::string likePattern(const std::string& keyword) {
+    std::string pattern = "%";
+    for (char c : keyword) {
+        if (c == '%' || c == '_' || c == '\\') pattern.push_back('\\');
+        pattern.push_back(c);
+    }
+    return pattern + "%";
+}
+
 }  // namespace quorvi

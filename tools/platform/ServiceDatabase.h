@@ -43,5 +43,7 @@ class ServiceDatabase {
 
 // A column value as text: numbers as their decimal text, null as "".
 std::string columnText(const platform::Json& value);
+// A LIKE pattern (ESCAPE '\\') finding the keyword anywhere; "%" and "_" in it match themselves.
+std::string likePattern(const std::string& keyword);
 
 }  // namespace quorvi

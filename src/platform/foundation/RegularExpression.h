@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Regular expressions in the phone's (ICU) syntax over UTF-8 texts.
+class RegularExpression {
+  public:
+    // Whether the pattern matches somewhere in the text, case-sensitive; none when the pattern
+    // is not a valid expression.
+    static std::optional<bool> containsMatch(const std::string& pattern, const std::string& text);
+};
+
+}  // namespace platform
