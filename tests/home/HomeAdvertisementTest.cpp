@@ -195,6 +195,8 @@ TEST_F(HomeAdvertisementTest, APictureAdOpensItsTargetByLinkType) {
             EXPECT_EQ(app->navigationController()->viewControllers().size(), depth);
             continue;
         }
+        EXPECT_EQ(app->navigationController()->viewControllers().size(), depth + 1)
+            << "one screen per tap, however often the slots were laid out";
         auto top = topOfShell();
         ASSERT_EQ(top->className(), c.opens);
         if (auto browser = std::dynamic_pointer_cast<BrowserViewController>(top)) {
