@@ -5,13 +5,16 @@
 namespace quorvi {
 
 // The base of the Home list. It keeps the merchant lists' filter state, choice lists and code
-// getters (rebuilt on the same notifications) and owns a picker it never shows; the Home screen
-// replaces its loader with its own.
+// getters (rebuilt on the same notifications), their "GetPartnerList" loader, and a picker that
+// it never shows and answers with nothing; the Home screen replaces the loader with its own.
 class HomeProudctBaseTableViewController : public PartnerBaseTableViewController {
     PLATFORM_CLASS(HomeProudctBaseTableViewController)
 
   public:
     using PartnerBaseTableViewController::PartnerBaseTableViewController;
+
+    // Hidden below the Home bar, at the same place on every system version.
+    void initPickerView() override;
 };
 
 }  // namespace quorvi

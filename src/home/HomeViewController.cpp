@@ -1,21 +1,30 @@
 #include "home/HomeViewController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
+#include "aroundme/ProductMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
+#include "deals/GroupPurchaseTableViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "deals/GroupPurchaseTableViewCell.h"
+#include "home/AdLinkRouter.h"
 #include "home/CitySwitchViewController.h"
 #include "home/HomeBtnTableViewCell.h"
+#include "home/HomeSearchViewController.h"
+#include "home/RankingListViewController.h"
+#include "merchants/TravelListViewController.h"
 #include "model/ADInfo.h"
 #include "model/CityInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
+#include "model/VersonInfo.h"
+#include "more/QRCodeScannerViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -25,23 +34,28 @@
 #include "platform/kits/GeoCodeSearch.h"
 #include "platform/kits/LocationManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasure.h"
+#include "platform/ui/Window.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
 #include "service/Area.h"
+#include "service/CacheUtil.h"
 #include "service/DataSource.h"
 #include "service/DistrictManager.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/DeviceRegistration.h"
 
 using namespace platform;
 
@@ -101,7 +115,18 @@ void HomeViewController::bindings(LayoutBindings& b) {
         .outlet("cityImageView", &HomeViewController::cityImageView)
         .outlet("scoreLabel", &HomeViewController::scoreLabel)
         .outlet("dengluchakan", &HomeViewController::dengluchakan)
-        .action("switchCity:", &HomeViewController::switchCity);
+        .outlet("scoreBgView", &HomeViewController::scoreBgView)
+        .outlet("flowBgImageView", &HomeViewController::flowBgImageView)
+        .outlet("mScrollView", &HomeViewController::mScrollView)
+        .outlet("jingdianView", &HomeViewController::jingdianView)
+        .action("switchCity:", &HomeViewController::switchCity)
+        .action("qreadAction:", &HomeViewController::qreadAction)
+        .action("mapAction:", &HomeViewController::mapAction)
+        .action("travelButtonAction:", &HomeViewController::travelButtonAction)
+        .action("groupPurchaseAction:", &HomeViewController::groupPurchaseAction)
+        .action("RankingListButtonAction:", &HomeViewController::RankingListButtonAction)
+        .action("tapPressed:", &HomeViewController::tapPressed)
+        .action("vipAction:", &HomeViewController::vipAction);
 }
 
 void HomeViewController::viewDidLoad() {
@@ -171,9 +196,9 @@ void HomeViewController::delayLoad() {
     loadCityList();
     loadScore();
     if (auto context = AppContext::sharedContext()) {
-        if (auto cached = context->getCacheDataByURLKey("alertCount")) alertCount = intValue(&*cached);
+        if (auto cached = context->getCacheDataByURLKey(kAlertCountKey)) alertCount = intValue(&*cached);
     }
-    if (alertCount < 3) checkNewVerson();
+    if (alertCount < kMaxVersionOffers) checkNewVerson();
 }
 
 void HomeViewController::refresh() {
@@ -369,7 +394,11 @@ void HomeViewController::reverseGeocoderDidFinish(const Notification& notificati
 }
 
 void HomeViewController::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
-    if (alertView.tag() != 0) return;
+    if (alertView.tag() == kVersionAlertTag) {
+        if (buttonIndex != alertView.cancelButtonIndex()) Application::sharedApplication().openURL(versonUrl);
+        return;
+    }
+    if (alertView.tag() != kCitySwitchAlertTag) return;
     if (buttonIndex != alertView.cancelButtonIndex()) {
         auto delegate = AppDelegate::shared();
         auto located = delegate ? delegate->locatedCity() : nullptr;
@@ -525,10 +554,294 @@ void HomeViewController::setLoginLinkHidden(bool hidden) {
     if (dengluchakan) dengluchakan->setHidden(hidden);
 }
 
-// The bar (city button, search bar), the points line below it, then the table.
+// Header buttons and navigation.
+
+void HomeViewController::pushOnShell(const std::shared_ptr<ViewController>& screen) {
+    if (auto delegate = AppDelegate::shared()) delegate->pushController(screen);
+}
+
+void HomeViewController::searchAction(GestureRecognizer&) {
+    auto search = std::make_shared<HomeSearchViewController>();
+    search->currentCity = switchCityButton ? switchCityButton->currentTitle() : "";
+    search->cityArray = cityArray;
+    search->mDelegate = sharedAs<HomeSearchViewControllerDelegate>();
+    // The only screen the Home tab pushes on its own container.
+    if (auto navigation = navigationController()) navigation->pushViewController(search, true);
+}
+
+void HomeViewController::qreadAction(Button&) {
+    pushOnShell(std::make_shared<QRCodeScannerViewController>());
+}
+
+void HomeViewController::mapAction(Button&) {
+    auto map = std::make_shared<ProductMapViewController>();
+    map->productType = 0;
+    map->params = params;
+    pushOnShell(map);
+}
+
+void HomeViewController::travelButtonAction(Button&) {
+    pushOnShell(std::make_shared<TravelListViewController>());
+}
+
+void HomeViewController::groupPurchaseAction(Button&) {
+    auto list = std::make_shared<GroupPurchaseTableViewController>();
+    list->fromType = 0;
+    pushOnShell(list);
+}
+
+void HomeViewController::RankingListButtonAction(Button&) {
+    pushOnShell(std::make_shared<RankingListViewController>());
+}
+
+void HomeViewController::tapPressed(Button& sender) {
+    const int index = sender.tag();
+    if (index < 0 || static_cast<size_t>(index) >= adArray.size() || !adArray[static_cast<size_t>(index)]) return;
+    AdLinkRouter::open(*adArray[static_cast<size_t>(index)]);
+}
+
+void HomeViewController::vipAction() {
+    auto& center = NotificationCenter::defaultCenter();
+    auto delegate = AppDelegate::shared();
+    if (!delegate) return;
+    if (delegate->loginInfo()) {
+        center.removeObserver(this, "login_success");
+        center.removeObserver(this, "login_canceled");
+        return;
+    }
+    delegate->showLogin();
+    auto self = sharedAs<HomeViewController>();
+    std::weak_ptr<HomeViewController> weakSelf = self;
+    // One pair of observers however often the action runs before the login ends.
+    center.removeObserver(this, "login_success");
+    center.removeObserver(this, "login_canceled");
+    center.addObserver(self, "login_success", [weakSelf](const Notification&) {
+        if (auto strong = weakSelf.lock()) strong->vipAction();
+    });
+    center.addObserver(self, "login_canceled", [weakSelf](const Notification&) {
+        if (auto strong = weakSelf.lock()) strong->loginCanceled();
+    });
+}
+
+void HomeViewController::initSubviews() {
+    auto delegate = AppDelegate::shared();
+    auto window = delegate ? delegate->window() : nullptr;
+    if (window && window->frame().size.height > 480) {
+        if (flowBgImageView) flowBgImageView->setFrame(Rect{0, 44, 320, 250});
+        if (mScrollView) {
+            mScrollView->setFrame(Rect{0, 294, 320, view()->frame().size.height - 294});
+            for (const auto& sub : mScrollView->subviews()) {
+                Rect frame = sub->frame();
+                if (sub->tag() == 2) {
+                    frame.origin.y = 15;
+                } else if (sub->tag() == 1) {
+                    frame.origin.y = frame.size.height + 20;
+                } else {
+                    continue;
+                }
+                sub->setFrame(frame);
+            }
+        }
+    }
+    resetMenu(locatedCityIsLocal());
+    restScoreiPhone5();
+}
+
+// Advertisements and the picture slider.
+
+std::shared_ptr<HomeBtnTableViewCell> HomeViewController::headerCell() const {
+    if (!_tableView) return nullptr;
+    return std::dynamic_pointer_cast<HomeBtnTableViewCell>(_tableView->cellForRowAtIndexPath(IndexPath{0, 0}));
+}
+
+void HomeViewController::loadAd() {
+    loadAdvertisements("102", kAdCacheFile, true);
+}
+
+void HomeViewController::loadRollAd() {
+    loadAdvertisements("104", kRollAdCacheFile, false);
+}
+
+void HomeViewController::loadAdvertisements(const std::string& area, const std::string& cacheFile,
+                                            bool pictureAds) {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    auto place = delegate ? delegate->area() : nullptr;
+    Json parameters = Json::object();
+    parameters["imei"] = Device::current().identifier();
+    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
+    parameters["citycode"] = place && place->city() ? place->city()->cityCode().value_or("0") : "0";
+    parameters["adarea"] = area;
+    auto self = sharedAs<HomeViewController>();
+    APIClient::sharedClient().postAction(
+        kAdAction, parameters,
+        [self, cacheFile, pictureAds](const APIOperation&, const std::optional<Json>& answer) {
+            const Json body = answer.value_or(Json());
+            auto ads = ADInfo::adListWithDic(body).value_or(std::vector<std::shared_ptr<ADInfo>>{});
+            if (!ads.empty()) {
+                CacheUtil::writeCache(body, cacheFile);
+            } else if (auto cached = CacheUtil::readCacheOfType(cacheFile)) {
+                // The platform has none today: the last ones it had stay.
+                ads = ADInfo::adListWithDic(*cached).value_or(std::vector<std::shared_ptr<ADInfo>>{});
+            }
+            if (pictureAds) {
+                self->adArray = std::move(ads);
+                self->initFourAd(self->adArray);
+            } else {
+                self->rollAdArray = std::move(ads);
+                self->initRollAd(self->rollAdArray);
+            }
+        },
+        [](const APIOperation& operation, const APIError& error) {
+            QLOG("error:%s, %s", error.description.c_str(), operation.responseString().c_str());
+        });
+}
+
+void HomeViewController::initFourAd(const std::vector<std::shared_ptr<ADInfo>>& ads) {
+    if (auto header = headerCell()) header->setAdsArray(ads);
+}
+
+void HomeViewController::initRollAd(const std::vector<std::shared_ptr<ADInfo>>&) {
+    if (_tableView) _tableView->reloadData();
+}
+
+void HomeViewController::pageTurn() {
+    if (auto header = headerCell()) header->pageTurn();
+}
+
+// Points line and version check.
+
+void HomeViewController::loadScore() {
+    auto delegate = AppDelegate::shared();
+    if (!delegate) return;
+    const Json parameters = DeviceRegistration::scoreParameters(*delegate);
+    const int customerId = parameters.value("customerid", 0);
+    auto self = sharedAs<HomeViewController>();
+    APIClient::sharedClient().postAction(
+        kScoreAction, parameters,
+        [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
+            // Points of a customer who has logged out or changed meanwhile are not this one's.
+            auto delegate = AppDelegate::shared();
+            auto login = delegate ? delegate->loginInfo() : nullptr;
+            if ((login ? login->customerId : 0) != customerId) return;
+            const Json body = answer.value_or(Json());
+            self->scoreValue = readText(body, "integralvalue");
+            self->isMobile = readBool(body, "iscorviayidongmobile");
+            self->resetScoreView(self->locatedCityIsLocal(), self->isMobile);
+            if (auto context = AppContext::sharedContext()) {
+                context->setIsMobile(self->isMobile);
+                context->setScoreValue(self->scoreValue);
+            }
+        },
+        [](const APIOperation&, const APIError& error) { QLOG("error:%s", error.description.c_str()); });
+}
+
+void HomeViewController::resetScoreView(bool, bool carrierSubscriber) {
+    auto cached = CacheUtil::readCacheOfType("cache_login_info.plist");
+    const bool loggedIn = cached && LoginInfo::loginInfoWithdic(*cached);
+    if (!loggedIn) {
+        setLoginLinkHidden(false);
+        return;
+    }
+    setLoginLinkHidden(true);
+    if (carrierSubscriber) setScoreLabelText("我的积分值/M值：" + scoreValue.value_or(""));
+}
+
+void HomeViewController::restScoreiPhone5() {
+    const ScreenSize screen = Device::current().screenSize();
+    const double scale = Device::current().scale();
+    if (screen.width * scale != 640 || screen.height * scale != 1136) return;
+    if (scoreBgView && flowBgImageView) {
+        Rect frame = scoreBgView->frame();
+        const Rect flow = flowBgImageView->frame();
+        frame.origin.y = flow.origin.y + flow.size.height - 5;
+        scoreBgView->setFrame(frame);
+    }
+    if (jingdianView) jingdianView->setFrame(Rect{246, 15, 52, 90});
+}
+
+void HomeViewController::checkNewVerson() {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    auto context = AppContext::sharedContext();
+    parameters["version"] = context ? context->appVersion() : std::string("1.0");
+    parameters["devicetype"] = "ios";
+    auto self = sharedAs<HomeViewController>();
+    APIClient::sharedClient().postAction(
+        kVersionAction, parameters,
+        [self](const APIOperation&, const std::optional<Json>& answer) {
+            auto info = VersonInfo::versonInfoWithdic(answer.value_or(Json()));
+            if (!info) return;
+            if (info->result == 0) {
+                QLOG("检测失败=result %d notice %s", info->result, info->notice.value_or("").c_str());
+                return;
+            }
+            if (!info->enable) return;
+            self->versonUrl = info->updateurl.value_or("");
+            self->updateNote = info->updatenote.value_or("");
+            self->versionUpdate(self->updateNote);
+        },
+        [](const APIOperation&, const APIError&) {});
+}
+
+void HomeViewController::versionUpdate(const std::string& note) {
+    ++alertCount;
+    if (auto context = AppContext::sharedContext()) context->setCacheData(Json(alertCount), kAlertCountKey);
+    auto alert = std::make_shared<AlertView>("升级提示", note, sharedAs<AlertViewDelegate>(), "取消",
+                                             std::vector<std::string>{"更新"});
+    alert->setTag(kVersionAlertTag);
+    alert->show();
+}
+
+void HomeViewController::failurePrompted(const std::string& message) {
+    auto alert = std::make_shared<AlertView>(std::nullopt, message, std::weak_ptr<AlertViewDelegate>(), "确定",
+                                             std::vector<std::string>{});
+    alert->show();
+}
+
+// The bar (city button, search bar, scanner), the points line below it (clear of the taller bar
+// of systems 7 and 8), then the table. The older
+// cover-flow and menu area stays in the layout, hidden behind the table.
 PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgb255(245, 245, 245));
+
+    auto older = std::make_shared<View>(Rect{0, 0, 320, 568});
+    older->setHidden(true);
+    auto flowBg = std::make_shared<ImageView>(Rect{0, 44, 320, 220});
+    flowBg->setImage(Image::named("flow_bg.png"));
+    auto oldScoreBg = std::make_shared<View>(Rect{0, 200, 320, 24});
+    auto area = std::make_shared<ScrollView>(Rect{0, 264, 320, 304});
+    auto menu = std::make_shared<View>(Rect{0, 0, 320, 110});
+    menu->setTag(2);
+    struct OldButton {
+        const char* title;
+        const char* action;
+    };
+    static const OldButton kOldMenu[] = {{"团购", "groupPurchaseAction:"},
+                                         {"周边游", "travelButtonAction:"},
+                                         {"排行榜", "RankingListButtonAction:"}};
+    for (size_t i = 0; i < std::size(kOldMenu); ++i) {
+        auto button = std::make_shared<Button>(Rect{10 + 80.0 * static_cast<double>(i), 0, 52, 52});
+        button->setTitle(kOldMenu[i].title);
+        menu->addSubview(button);
+        b.action(button, kOldMenu[i].action);
+    }
+    auto jingdian = std::make_shared<View>(Rect{246, 0, 52, 90});
+    menu->addSubview(jingdian);
+    auto oldAd = std::make_shared<View>(Rect{0, 120, 320, 80});
+    oldAd->setTag(1);
+    auto oldAdButton = std::make_shared<Button>(Rect{0, 0, 320, 80});
+    oldAdButton->setTag(0);
+    oldAd->addSubview(oldAdButton);
+    b.action(oldAdButton, "tapPressed:");
+    area->addSubview(menu);
+    area->addSubview(oldAd);
+    older->addSubview(flowBg);
+    older->addSubview(oldScoreBg);
+    older->addSubview(area);
 
     auto navBg = std::make_shared<View>(Rect{0, 0, 320, 44});
     navBg->setBackgroundColor(Color::rgb255(253, 98, 42));
@@ -537,26 +850,42 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     cityButton->titleLabel()->setFont(Font::systemFont(15));
     auto arrow = std::make_shared<ImageView>(Rect{60, 17, 10, 10});
     arrow->setImage(Image::named("icon_city_arrow.png"));
-    auto search = std::make_shared<View>(Rect{78, 7, 232, 30});
+    auto search = std::make_shared<View>(Rect{78, 7, 186, 30});
     search->setBackgroundColor(Color::rgba(1, 1, 1));
-    auto hint = std::make_shared<Label>(Rect{10, 0, 212, 30});
+    auto hint = std::make_shared<Label>(Rect{10, 0, 166, 30});
     hint->setFont(Font::systemFont(13));
     hint->setTextColor(Color::rgb255(160, 160, 160));
     hint->setText("搜索商户、团购");
     search->addSubview(hint);
+    auto scan = std::make_shared<Button>(Rect{268, 7, 48, 30});
+    scan->setTitle("扫一扫");
+    scan->setTitleColor(Color::rgba(1, 1, 1));
+    scan->titleLabel()->setFont(Font::systemFont(13));
     navBg->addSubview(cityButton);
     navBg->addSubview(arrow);
     navBg->addSubview(search);
+    navBg->addSubview(scan);
 
-    auto score = std::make_shared<Label>(Rect{10, 46, 220, 20});
+    auto score = std::make_shared<Label>(Rect{10, 66, 180, 20});
     score->setFont(Font::systemFont(12));
-    auto loginLink = std::make_shared<Label>(Rect{240, 46, 70, 20});
+    auto loginLink = std::make_shared<Label>(Rect{190, 66, 60, 20});
     loginLink->setFont(Font::systemFont(12));
+    loginLink->setTextColor(Color::rgb255(253, 98, 42));
+    loginLink->setText("登录查看");
+    loginLink->setUserInteractionEnabled(true);
+    auto loginTap = std::make_shared<TapGestureRecognizer>();
+    loginLink->addGestureRecognizer(loginTap);
+    auto map = std::make_shared<Button>(Rect{262, 66, 48, 20});
+    map->setTitle("地图");
+    map->setTitleColor(Color::rgb255(80, 80, 80));
+    map->titleLabel()->setFont(Font::systemFont(12));
 
-    auto table = std::make_shared<TableView>(Rect{0, 68, 320, 451});
+    auto table = std::make_shared<TableView>(Rect{0, 88, 320, 431});
+    root->addSubview(older);
     root->addSubview(table);
     root->addSubview(score);
     root->addSubview(loginLink);
+    root->addSubview(map);
     root->addSubview(navBg);
 
     b.outlet("navBgView", navBg);
@@ -565,8 +894,15 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     b.outlet("searchBtnBar", search);
     b.outlet("scoreLabel", score);
     b.outlet("dengluchakan", loginLink);
+    b.outlet("scoreBgView", oldScoreBg);
+    b.outlet("flowBgImageView", flowBg);
+    b.outlet("mScrollView", area);
+    b.outlet("jingdianView", jingdian);
     b.outlet("tableView", table);
     b.action(cityButton, "switchCity:");
+    b.action(scan, "qreadAction:");
+    b.action(map, "mapAction:");
+    b.action(loginTap, "vipAction:");
 }
 
 }  // namespace quorvi

@@ -7,6 +7,7 @@
 
 #include "home/CitySwitchViewControllerDelegate.h"
 #include "home/HomeProudctBaseTableViewController.h"
+#include "home/HomeSearchViewControllerDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/AlertView.h"
 #include "service/HomeScoreView.h"
@@ -16,6 +17,7 @@ class Button;
 class GestureRecognizer;
 class ImageView;
 class Label;
+class ScrollView;
 class Timer;
 class View;
 struct Notification;
@@ -25,6 +27,7 @@ namespace quorvi {
 
 class ADInfo;
 class CityInfo;
+class HomeBtnTableViewCell;
 
 // The Home tab: one table whose row 0 is the header cell and whose other rows are the deal index
 // of the chosen city, page by page. It also shows the chosen city on its city button, detects the
@@ -32,12 +35,23 @@ class CityInfo;
 class HomeViewController : public HomeProudctBaseTableViewController,
                            public HomeScoreView,
                            public CitySwitchViewControllerDelegate,
+                           public HomeSearchViewControllerDelegate,
                            public platform::AlertViewDelegate {
     PLATFORM_CLASS(HomeViewController)
 
   public:
     static constexpr const char* kListAction = "GetProductIndexList";
     static constexpr const char* kCityListAction = "GetCityList";
+    static constexpr const char* kAdAction = "GetNewADList";
+    static constexpr const char* kScoreAction = "GetIntegral";
+    static constexpr const char* kVersionAction = "CheckClientVersion";
+    static constexpr const char* kAdCacheFile = "cache_ad_list.plist";
+    static constexpr const char* kRollAdCacheFile = "cache_roll_ad_list.plist";
+    static constexpr const char* kAlertCountKey = "alertCount";
+    // The new-version offer is made this many times over the life of the installation.
+    static constexpr int kMaxVersionOffers = 3;
+    static constexpr int kCitySwitchAlertTag = 0;
+    static constexpr int kVersionAlertTag = 1;
     static constexpr double kHeaderHeight = 435;
     static constexpr double kDealRowHeight = 100;
     static constexpr double kMoreRowHeight = 34;
@@ -83,17 +97,37 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     void cityGroupAction(const std::optional<std::vector<std::string>>& letters,
                          const std::vector<std::shared_ptr<CityInfo>>& cities);
     void citySwitchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) override;
-    void homeSearchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city);
+    void homeSearchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) override;
     void loginCanceled();
 
-    // Built by other parts of the Home screen; empty here.
-    void initSubviews() {}
-    void searchAction(platform::GestureRecognizer&) {}
-    void loadAd() {}
-    void loadRollAd() {}
-    void pageTurn() {}
-    void loadScore() {}
-    void checkNewVerson() {}
+    // Header buttons and navigation.
+    void searchAction(platform::GestureRecognizer& sender);
+    void qreadAction(platform::Button& sender);
+    void mapAction(platform::Button& sender);
+    void travelButtonAction(platform::Button& sender);
+    void groupPurchaseAction(platform::Button& sender);
+    void RankingListButtonAction(platform::Button& sender);
+    // Opens entry `sender.tag()` of adArray.
+    void tapPressed(platform::Button& sender);
+    // Asks for a login when nobody is logged in, and runs again once the login has succeeded.
+    void vipAction();
+    // The older layout below the bar, on tall windows.
+    void initSubviews();
+
+    // Advertisements and the picture slider.
+    void loadAd();
+    void loadRollAd();
+    void initFourAd(const std::vector<std::shared_ptr<ADInfo>>& ads);
+    void initRollAd(const std::vector<std::shared_ptr<ADInfo>>& ads);
+    void pageTurn();
+
+    // Points line and version check.
+    void loadScore();
+    void resetScoreView(bool isLocal, bool isMobile);
+    void restScoreiPhone5();
+    void checkNewVerson();
+    void versionUpdate(const std::string& note);
+    void failurePrompted(const std::string& message);
 
     void setScoreLabelText(const std::string& text) override;
     void setLoginLinkHidden(bool hidden) override;
@@ -105,6 +139,12 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     // The points line and the log-in link.
     std::shared_ptr<platform::Label> scoreLabel;
     std::shared_ptr<platform::Label> dengluchakan;
+    // The older layout: the points background, the cover-flow background, the area below it
+    // (its subviews tagged 1 and 2) and the view beside it.
+    std::shared_ptr<platform::View> scoreBgView;
+    std::shared_ptr<platform::ImageView> flowBgImageView;
+    std::shared_ptr<platform::ScrollView> mScrollView;
+    std::shared_ptr<platform::View> jingdianView;
 
     std::vector<std::shared_ptr<CityInfo>> defaultCityArray;
     std::vector<std::shared_ptr<CityInfo>> cityArray;
@@ -115,12 +155,23 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     platform::Json params;
     bool firstReverse = false;
     int alertCount = 0;
+    // The points as answered, and whether the customer subscribes to the regional carrier.
+    std::optional<std::string> scoreValue;
+    bool isMobile = false;
+    // From the last version answer that offered a newer client.
+    std::string versonUrl;
+    std::string updateNote;
 
     const std::shared_ptr<platform::Timer>& sliderTimer() const { return sliderTimer_; }
 
   private:
     // YES when the located city lies in the home province.
     bool locatedCityIsLocal();
+    // Row 0 while it is on screen.
+    std::shared_ptr<HomeBtnTableViewCell> headerCell() const;
+    // One kind of advertisement: the area's list, or the cached one when the answer has none.
+    void loadAdvertisements(const std::string& area, const std::string& cacheFile, bool pictureAds);
+    void pushOnShell(const std::shared_ptr<platform::ViewController>& screen);
 
     std::shared_ptr<platform::Timer> sliderTimer_;
 };

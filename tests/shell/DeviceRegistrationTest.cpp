@@ -231,11 +231,13 @@ TEST_F(ScoreTest, PointsLoadForTheLoggedInCustomerAndShowOnHome) {
     app->setLoginInfo(login());
     server.answerJson("GetIntegral",
                       {{"result", "1"}, {"iscorviayidongmobile", "1"}, {"integralvalue", 860}});
+    const size_t before = server.requests("GetIntegral").size();  // the Home screen's own
     app->loadScore();
     settle();
 
     auto sent = server.requests("GetIntegral");
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), before + 1);
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
     Json expected = {{"msisdn", "13800000000"},
                      {"imei", Device::current().identifier()},
                      {"version", "1.0.0"},
@@ -259,9 +261,10 @@ TEST_F(ScoreTest, NoPointsForNobody) {
     launch();
     advance(3.5);
     settle();
+    const size_t before = server.requests("GetIntegral").size();  // the Home screen's own
     app->loadScore();
     settle();
-    EXPECT_TRUE(server.requests("GetIntegral").empty()) << "nobody is logged in";
+    EXPECT_EQ(server.requests("GetIntegral").size(), before) << "nobody is logged in";
 
     // The customer logs out while the answer is on its way: it is dropped.
     server.hold("GetIntegral");

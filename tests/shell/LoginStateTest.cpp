@@ -92,6 +92,7 @@ TEST_F(LoginStateTest, CancellingLoadsNoPointsAndKeepsTheLoggedOutHome) {
     ASSERT_TRUE(home && home->dengluchakan);
     AppContext::sharedContext()->setHomeViewScoreValue(false);
     EXPECT_FALSE(home->dengluchakan->isHidden());
+    log->clear();  // the Home screen asks for points at start-up whoever is logged in
 
     UiDriver driver;
     driver.chooseTab(2);

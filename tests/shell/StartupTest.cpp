@@ -219,9 +219,11 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     advance(1.0);
     EXPECT_FALSE(app->loginInfo());
     const std::vector<std::string> actions = postedActions();
-    // The Home deal list asks at once, its city list 0.1 s later.
+    // The Home deal list asks at once, its advertisements, city list, points and version check
+    // 0.1 s later.
     const std::vector<std::string> expected = {"GetProductIndexList", "GetDistrictList", "GetCategoryList",
-                                               "GetWelcome", "GetCityList"};
+                                               "GetWelcome",          "GetNewADList",    "GetNewADList",
+                                               "GetCityList",         "GetIntegral",     "CheckClientVersion"};
     EXPECT_EQ(actions, expected);
 
     ASSERT_TRUE(server.waitForRequests(expected.size()));
@@ -251,8 +253,10 @@ TEST_F(StartupTest, RestoresTheCachedLoginWithTheStoredNameAndPassword) {
 
     // The silent re-login waits half a second.
     advance(0.4);
-    EXPECT_EQ(postedActions(), (std::vector<std::string>{"GetProductIndexList", "GetDistrictList",
-                                                         "GetCategoryList", "GetWelcome", "GetCityList"}));
+    EXPECT_EQ(postedActions(),
+              (std::vector<std::string>{"GetProductIndexList", "GetDistrictList", "GetCategoryList", "GetWelcome",
+                                        "GetNewADList", "GetNewADList", "GetCityList", "GetIntegral",
+                                        "CheckClientVersion"}));
     advance(0.1);
     EXPECT_EQ(postedActions().back(), "LoginClient");
 

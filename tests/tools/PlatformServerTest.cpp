@@ -10,6 +10,7 @@
 #include "PlatformServer.h"
 #include "ServiceDatabase.h"
 #include "model/CategoryInfo.h"
+#include "model/ADInfo.h"
 #include "model/CityInfo.h"
 #include "model/DistrictInfo.h"
 #include "model/GroupPurchaseInfo.h"
@@ -17,6 +18,7 @@
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
+#include "model/VersonInfo.h"
 #include "model/WelcomeInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/HttpClient.h"
@@ -408,6 +410,57 @@ TEST_F(PlatformServerTest, KeywordSearchFindsDealsByNameOrMerchantAndTheProductL
     ASSERT_TRUE(AcceptedAnswer::isAccepted(products));
     auto list = GroupPurchaseInfo::groupPurchaseListWithDic(products);
     ASSERT_TRUE(list && !list->empty());
+}
+
+TEST_F(PlatformServerTest, HomeAdvertisementsComeByAreaAndCity) {
+    struct Case {
+        std::string area;
+        std::string city;
+        size_t count;
+    };
+    const std::vector<Case> cases = {{"104", "00122001", 3}, {"102", "00122001", 4}, {"103", "00122001", 0},
+                                     {"102", "00122002", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area + " " + c.city);
+        Json answer = post("GetNewADList", {{"imei", "x"}, {"msisdn", ""}, {"citycode", c.city}, {"adarea", c.area}});
+        ASSERT_TRUE(AcceptedAnswer::isAccepted(answer));
+        auto ads = ADInfo::adListWithDic(answer);
+        ASSERT_TRUE(ads);
+        ASSERT_EQ(ads->size(), c.count);
+        for (const auto& ad : *ads) {
+            EXPECT_TRUE(ad->imageUrl && ad->imageUrl->starts_with("http://img.quorvi.test/pictures/ad/"));
+            EXPECT_TRUE(ad->linkType >= 0 && ad->linkType <= 3);
+            if (ad->linkType == 0) {
+                EXPECT_TRUE(ad->linkUrl && ad->linkUrl->starts_with("http://"));
+            } else {
+                EXPECT_NE(ad->relationId, 0);
+            }
+        }
+    }
+}
+
+TEST_F(PlatformServerTest, VersionCheckOffersOnlyANewerClient) {
+    auto check = [&](const std::string& deviceType) {
+        return post("CheckClientVersion", {{"customerid", "0"}, {"version", "1.0"}, {"devicetype", deviceType}});
+    };
+    auto current = VersonInfo::versonInfoWithdic(check("ios"));  // the client always sends 1.0.0
+    ASSERT_TRUE(current);
+    EXPECT_NE(current->result, 0);
+    EXPECT_FALSE(current->enable);
+
+    {
+        ServiceDatabase database(dataFolder());
+        database.execute("UPDATE client_version SET version = '1.0.10' WHERE devicetype = 'ios'");
+    }
+    auto newer = VersonInfo::versonInfoWithdic(check("ios"));
+    ASSERT_TRUE(newer);
+    EXPECT_TRUE(newer->enable);
+    EXPECT_EQ(newer->updateurl, "http://m.quorvi.test/download/ios");
+    EXPECT_TRUE(newer->updatenote && !newer->updatenote->empty());
+
+    auto unknown = VersonInfo::versonInfoWithdic(check("symbian"));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->result, 0);
 }
 
 }  // namespace

@@ -19,6 +19,29 @@ namespace {
 
 constexpr long long kMaxPageIndex = 1000000;
 
+// The advertisement type each area of the Home screen shows.
+long long adTypeOfArea(const std::string& area) {
+    if (area == "104") return 1;
+    if (area == "102") return 2;
+    return 0;
+}
+
+// "1.10.2" after "1.9": dotted numbers compared part by part, missing parts 0.
+std::vector<long long> versionParts(const std::string& version) {
+    std::vector<long long> parts;
+    long long part = 0;
+    for (char c : version + ".") {
+        if (c == '.') {
+            parts.push_back(part);
+            part = 0;
+        } else if (c >= '0' && c <= '9' && part < 1000000) {
+            part = part * 10 + (c - '0');
+        }
+    }
+    while (parts.size() > 1 && parts.back() == 0) parts.pop_back();
+    return parts;
+}
+
 // "【merchant】offer" describes itself by the offer text.
 std::string offerText(const std::string& name) {
     const std::string mark = "】";
@@ -53,6 +76,8 @@ void HomeService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList", &HomeService::getProductIndexList);
     table.add(deployment::kProductHost, "GetProductList", &HomeService::getProductIndexList);
     table.add(deployment::kBaseDataHost, "GetCityList", &HomeService::getCityList);
+    table.add(deployment::kBaseDataHost, "GetNewADList", &HomeService::getNewADList);
+    table.add(deployment::kBaseDataHost, "CheckClientVersion", &HomeService::checkClientVersion);
 }
 
 Json HomeService::getProductIndexList(const ServiceCall& call) {
@@ -104,6 +129,37 @@ Json HomeService::getCityList(const ServiceCall& call) {
                           {"ordernum", row["ordernum"]}});
     }
     return ServiceAnswer::accepted({{"info", std::move(cities)}});
+}
+
+Json HomeService::getNewADList(const ServiceCall& call) {
+    Json ads = Json::array();
+    if (const long long type = adTypeOfArea(call.text("adarea")); type != 0) {
+        for (Json& row : call.database.query(
+                 "SELECT id, type, title, text, picture, linktype, relationid, linkurl FROM advertisement "
+                 "WHERE type = ? AND citycode = ? ORDER BY ordernum, id",
+                 {type, call.integer("citycode")})) {
+            ads.push_back({{"id", row["id"]},
+                           {"type", row["type"]},
+                           {"title", row["title"]},
+                           {"text", row["text"]},
+                           {"imageurl", PictureMaker::addressOf(columnText(row["picture"]))},
+                           {"linktype", row["linktype"]},
+                           {"relationid", row["relationid"]},
+                           {"linkurl", row["linkurl"]}});
+        }
+    }
+    return ServiceAnswer::accepted({{"info", std::move(ads)}});
+}
+
+Json HomeService::checkClientVersion(const ServiceCall& call) {
+    auto row = call.database.queryRow(
+        "SELECT version, updateurl, updatenote FROM client_version WHERE devicetype = ?", {call.text("devicetype")});
+    if (!row) return ServiceAnswer::refused("未知的客户端类型");
+    const bool newer = versionParts(call.text("version")) < versionParts(columnText((*row)["version"]));
+    return ServiceAnswer::accepted({{"info", Json::array({{{"enable", newer ? "1" : "0"},
+                                                          {"version", (*row)["version"]},
+                                                          {"updateurl", (*row)["updateurl"]},
+                                                          {"updatenote", (*row)["updatenote"]}}})}});
 }
 
 }  // namespace quorvi

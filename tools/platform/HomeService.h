@@ -7,7 +7,8 @@ namespace quorvi {
 class ActionTable;
 class ServiceCall;
 
-// What the Home tab asks for: the deal index of a city and the cities offered for switching.
+// What the Home tab asks for: the deal index of a city, the cities offered for switching, the
+// advertisements and whether a newer client exists.
 class HomeService {
   public:
     static void addActions(ActionTable& table);
@@ -20,6 +21,11 @@ class HomeService {
     static platform::Json getProductIndexList(const ServiceCall& call);
     // Every city the platform serves, in its own order.
     static platform::Json getCityList(const ServiceCall& call);
+    // The advertisements of "citycode" for an "adarea": "104" the slider, "102" the picture
+    // ads; none for another area.
+    static platform::Json getNewADList(const ServiceCall& call);
+    // Whether a client newer than "version" exists for "devicetype", with its address and note.
+    static platform::Json checkClientVersion(const ServiceCall& call);
 
     static constexpr int kDefaultPageSize = 10;
     static constexpr int kMaxPageSize = 100;

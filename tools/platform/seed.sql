@@ -343,3 +343,20 @@ INSERT INTO city (citycode, cityname, citypinyin, type, ordernum) VALUES
     (122014, '商丘市', 'shangqiu', 0, 9),
     (122015, '信阳市', 'xinyang', 0, 10),
     (122020, '省直辖', 'shengzhixia', 0, 11);
+
+-- Home: two more picture advertisements, so all four slots fill.
+INSERT INTO advertisement (id, type, title, text, picture, linktype, relationid, linkurl, ordernum, citycode) VALUES
+    (6, 2, '周末住酒店', '绿城假日酒店大床房含双早368元', 'ad/6.png', 3, 2031, '', 3, 122001),
+    (7, 2, '换个发型过冬', '丝艺美发沙龙洗剪吹25元', 'ad/7.png', 1, 1020, '', 4, 122001);
+
+-- Home: the newest client of each device type; an older one is offered the update.
+CREATE TABLE client_version (
+    devicetype TEXT PRIMARY KEY,
+    version TEXT NOT NULL,
+    updateurl TEXT NOT NULL,
+    updatenote TEXT NOT NULL
+);
+
+INSERT INTO client_version (devicetype, version, updateurl, updatenote) VALUES
+    ('ios', '1.0.0', 'http://m.quorvi.test/download/ios', '1. 首页新增附近团购地图
+2. 修复若干问题');
