@@ -140,7 +140,9 @@ TEST_F(CategoryViewControllerTest, TheGridIsAsTallAsItsFirstThreeRowsOfTiles) {
         EXPECT_EQ(bool(header), count > 0);
         auto shown = tiles(header);
         ASSERT_EQ(shown.size(), static_cast<size_t>(count));
-        if (count == 12) EXPECT_EQ(shown[11]->frame().origin, (Point{210, 220})) << "the fourth row lies below";
+        if (count == 12) {
+            EXPECT_EQ(shown[11]->frame().origin, (Point{210, 220})) << "the fourth row lies below";
+        }
     }
     EXPECT_EQ(screen->numberOfSectionsInTableView(table), 1);
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);

@@ -8,6 +8,7 @@
 #include "home/HomeTest.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/ADInfo.h"
+#include "model/CategoryInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -75,8 +76,16 @@ TEST_F(HomeAdvertisementTest, BothKindsAreAskedOnceForTheCityAndFillTheHeader) {
 
     auto sent = server.requests(HomeViewController::kAdAction);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].reqJson->at("adarea"), "102") << "the picture ads first";
-    EXPECT_EQ(sent[1].reqJson->at("adarea"), "104");
+    // Both are in flight at once, so they may reach the server in either order; the log keeps
+    // the order they were sent in.
+    std::vector<std::string> areas;
+    for (const std::string& line : log->lines()) {
+        if (line.find("action = GetNewADList;") == std::string::npos) continue;
+        for (const char* area : {"102", "104"}) {
+            if (line.find(std::string("\"adarea\":\"") + area + "\"") != std::string::npos) areas.push_back(area);
+        }
+    }
+    EXPECT_EQ(areas, (std::vector<std::string>{"102", "104"})) << "the picture ads first";
     for (const auto& request : sent) {
         EXPECT_EQ(request.reqJson->at("imei"), Device::current().identifier());
         EXPECT_EQ(request.reqJson->at("msisdn"), "");
