@@ -127,6 +127,25 @@ TEST_F(PartnerTableViewControllerTest, APresetCategoryIsAskedForShownAndMarkedWh
     EXPECT_EQ(sent("subcategory"), "102");
 }
 
+TEST_F(PartnerTableViewControllerTest, APresetMissingFromItsListStaysTheChoice) {
+    open([](PartnerTableViewController& screen) {
+        auto gone = std::make_shared<CategoryInfo>();
+        gone->categoryId = "99";
+        gone->name = "已下线";
+        screen.setCategory(gone);
+        screen.setCategorySelectIndex(-1);
+    });
+    driver->tap(list->categroyButton);
+    EXPECT_EQ(list->categorySelectIndex(), -1);
+    EXPECT_TRUE(list->curCategoryArray.empty()) << "no second column to offer";
+    EXPECT_FALSE(list->pickerView->topLevelTableView()->indexPathForSelectedRow());
+    driver->tap(list->categroyButton);
+    list->refresh();
+    waitForAnswer();
+    EXPECT_EQ(sent("category"), "99");
+    EXPECT_EQ(list->categoryLabel->text(), "已下线");
+}
+
 TEST_F(PartnerTableViewControllerTest, APresetBusinessZoneIsAskedForAndNamedUntilAnotherZoneIsPicked) {
     open([](PartnerTableViewController& screen) {
         auto district = std::make_shared<DistrictInfo>();

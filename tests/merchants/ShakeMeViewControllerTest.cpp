@@ -231,6 +231,13 @@ TEST_F(ShakeMeViewControllerTest, ChosenFiltersGoWithTheNextShake) {
     EXPECT_EQ(screen->subCategoryButton->currentTitle(), "美容美发");
     shakeWith(suggestions({}));
     EXPECT_EQ(lastParameters(kAction)["category"], Json(3));
+
+    // Rows after the sixth are sent by their position too, as the button names them.
+    screen->switchPriceWithIndexs(6);
+    EXPECT_EQ(screen->subCategory, Json(7));
+    screen->switchPriceWithIndex(2);
+    screen->switchPriceWithIndex(4);
+    EXPECT_EQ(screen->maxAveragePrice, "100") << "no such price row: nothing changes";
 }
 
 TEST_F(ShakeMeViewControllerTest, TheSuggestionRowShowsSpendReviewsAndNearDistances) {
