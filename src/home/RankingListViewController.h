@@ -1,12 +1,118 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
+
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+class ScrollView;
+class TableView;
+class View;
+}  // namespace platform
 
 namespace quorvi {
 
-// The ranking list. Stand-in: the ranking list screen replaces this header with its own.
-class RankingListViewController : public BaseViewController {
+class CategoryInfo;
+class MoreButton;
+class PartnerInfo;
+
+// The city's merchants in three rankings side by side (recommend, hot, best), each a table
+// with its own paging, narrowed together by a four-entry category menu in the title. A row
+// opens the merchant detail. Tab index = "type" = the tab table's tag.
+class RankingListViewController : public BaseViewController,
+                                  public platform::TableViewDataSource,
+                                  public platform::TableViewDelegate {
     PLATFORM_CLASS(RankingListViewController)
+
+  public:
+    static constexpr int kTabCount = 3;
+    static constexpr double kPageWidth = 320;
+    static constexpr double kPartnerRowHeight = 100;
+    static constexpr double kMoreRowHeight = 44;
+    static constexpr double kMenuRowHeight = 38;
+    static constexpr const char* kAction = "GetPartnerList";
+    static constexpr const char* kPageSize = "20";
+
+    using BaseViewController::BaseViewController;
+
+    static void bindings(platform::LayoutBindings& b);
+
+    void viewDidLoad() override;
+
+    void backButtonAction(platform::Button& sender);
+    void categoryButtonAction(platform::Button& sender);
+    void selectChangeAction(platform::Button& sender);
+
+    void loadDataForPage(int32_t page, int32_t type);
+    void dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners, bool hasMore, int32_t page,
+                      int32_t type);
+    void doneLoadingData(int32_t type);
+    void loadMore(platform::Button& sender);
+    std::shared_ptr<CategoryInfo> getCategory() const;
+    static std::shared_ptr<CategoryInfo> createCategory(const std::string& categoryId,
+                                                        const std::string& parentId, const std::string& name);
+    void initCategory();
+    void initSubviews();
+    void setTitle();
+    void layoutTitle();
+    void transparentViewPressed();
+
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView,
+                                 const platform::IndexPath& indexPath) override;
+    void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
+
+    // The rows and the last page stored of each tab.
+    const std::vector<std::shared_ptr<PartnerInfo>>& recommendArray() const { return sourceArray[0]; }
+    const std::vector<std::shared_ptr<PartnerInfo>>& hotArray() const { return sourceArray[1]; }
+    const std::vector<std::shared_ptr<PartnerInfo>>& bestArray() const { return sourceArray[2]; }
+    int32_t recommendPage() const { return pages_[0]; }
+    int32_t hotPage() const { return pages_[1]; }
+    int32_t bestPage() const { return pages_[2]; }
+
+    std::array<std::vector<std::shared_ptr<PartnerInfo>>, kTabCount> sourceArray;
+    std::vector<std::shared_ptr<platform::TableView>> tableViewArray;
+    std::array<bool, kTabCount> hasMoreArray{};
+    // None until the tab's more row is first built.
+    std::array<std::shared_ptr<MoreButton>, kTabCount> moreButtonArray{};
+    std::vector<std::shared_ptr<CategoryInfo>> categoryArray;
+    int32_t categorySelectIndex = 0;
+
+    std::shared_ptr<platform::Label> titleLabel;
+    std::shared_ptr<platform::ImageView> titleImage;
+    std::shared_ptr<platform::Button> recommendButton;
+    std::shared_ptr<platform::Button> hotButton;
+    std::shared_ptr<platform::Button> bestButton;
+    std::shared_ptr<platform::ImageView> slideImageView;
+    std::shared_ptr<platform::ScrollView> containerView;
+    std::shared_ptr<platform::TableView> recommendTable;
+    std::shared_ptr<platform::TableView> hotTable;
+    std::shared_ptr<platform::TableView> bestTable;
+    std::shared_ptr<platform::View> transparentView;
+    std::shared_ptr<platform::TableView> categoryTable;
+    std::shared_ptr<platform::View> categoryTableBg;
+
+  private:
+    static bool isTab(int32_t type) { return type >= 0 && type < kTabCount; }
+    // The tab a ranking table shows; -1 for any other table.
+    int32_t typeOfTable(const platform::TableView& tableView) const;
+
+    std::array<int32_t, kTabCount> pages_{};
+    // A first-page request of a tab outdates the tab's earlier requests (another category).
+    std::array<uint64_t, kTabCount> generations_{};
 };
 
 }  // namespace quorvi

@@ -113,9 +113,11 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     int32_t sortSelectIndex() const { return _sortSelectIndex; }
     void setSortSelectIndex(int32_t index) { _sortSelectIndex = index; }
 
-  private:
+  protected:
     // The parameters of the page request (ordertype "1" when recommendedFirst).
     platform::Json partnerListParameters(int32_t page, bool recommendedFirst);
+
+  private:
     void requestPage(int32_t page, bool recommendedFirst);
     // The base's own rebuilds, also used by the update notifications whatever a list replaces.
     void initAddressList();

@@ -463,4 +463,44 @@ TEST_F(PlatformServerTest, VersionCheckOffersOnlyANewerClient) {
     EXPECT_EQ(unknown->result, 0);
 }
 
+TEST_F(PlatformServerTest, ShakeSuggestsTheNearestMerchantsNotYetSuggestedAndRanksReadAsShares) {
+    const Json near = {{"customerid", "0"},     {"provincecode", "00122"}, {"citycode", "00122001"},
+                       {"latitude", "34.7641"}, {"longitude", "113.6794"}, {"category", "0"},
+                       {"minavgprice", "0"},    {"maxavgprice", "0"},      {"excludeid", ""},
+                       {"pagesize", "2"},       {"pageindex", "1"}};
+    Json answer = post("OnShake", near);
+    EXPECT_EQ(readInt(answer, "result"), 1);
+    auto first = PartnerInfo::partnerListWithDic(answer);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 2u);
+    EXPECT_EQ(first->at(0)->partnerId, "1001") << "the merchant at the position comes first";
+    EXPECT_LE(first->at(0)->distance, first->at(1)->distance);
+    for (const auto& partner : *first) {
+        EXPECT_GT(partner->goodCommentNumber, 0);
+        EXPECT_LE(partner->goodCommentNumber, 100) << "a share in per cent";
+    }
+
+    Json again = near;
+    again["excludeid"] = *first->at(0)->partnerId + "," + *first->at(1)->partnerId;
+    auto second = PartnerInfo::partnerListWithDic(post("OnShake", again));
+    ASSERT_TRUE(second && second->size() == 2u);
+    for (const auto& partner : *second) {
+        EXPECT_NE(partner->partnerId, first->at(0)->partnerId);
+        EXPECT_NE(partner->partnerId, first->at(1)->partnerId);
+    }
+
+    // Category 3 (beauty) under 100 per head; a category number, as the screen sends it.
+    Json narrowed = near;
+    narrowed["category"] = 3;
+    narrowed["maxavgprice"] = "100";
+    narrowed["pagesize"] = "10";
+    auto beauty = PartnerInfo::partnerListWithDic(post("OnShake", narrowed));
+    ASSERT_TRUE(beauty && !beauty->empty());
+    for (const auto& partner : *beauty) EXPECT_LE(partner->averagePrice, 100);
+    narrowed["excludeid"] = "1019,1020,1021,1022,1023,abc";
+    auto none = PartnerInfo::partnerListWithDic(post("OnShake", narrowed));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
 }  // namespace

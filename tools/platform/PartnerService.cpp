@@ -73,6 +73,59 @@ double sortKey(const Candidate& candidate, long long orderType) {
     }
 }
 
+// Every merchant with its coupon, coupon discount and number of deals; callers add filters.
+constexpr const char* kPartnerSelect =
+    "SELECT p.*, "
+    "(SELECT productid FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
+    " ORDER BY productid LIMIT 1) AS couponid, "
+    "(SELECT coupondiscount FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
+    " ORDER BY productid LIMIT 1) AS coupondiscount, "
+    "(SELECT COUNT(*) FROM product WHERE partnerid = p.partnerid AND producttype = 2) AS dealcount "
+    "FROM partner p WHERE 1";
+
+// The merchant query of a request: kPartnerSelect narrowed clause by clause, each clause with
+// its bound value.
+struct PartnerQuery {
+    std::string sql = kPartnerSelect;
+    std::vector<Json> bindings;
+
+    void filter(const char* clause, Json value) {
+        sql += clause;
+        bindings.push_back(std::move(value));
+    }
+    // "citycode", "category", "minavgprice" and "maxavgprice"; "0", "" and 0 stand for all.
+    void byCityCategoryAndPrice(const ServiceCall& call) {
+        if (long long city = call.integer("citycode"); city != 0) filter(" AND p.citycode = ?", city);
+        if (long long category = call.integer("category"); category != 0)
+            filter(" AND p.category = ?", category);
+        if (double low = call.number("minavgprice"); low > 0) filter(" AND p.avgprice >= ?", low);
+        if (double high = call.number("maxavgprice"); high > 0) filter(" AND p.avgprice <= ?", high);
+    }
+};
+
+// The rows the query finds, with their distance from the caller's position (0 without one)
+// and their share of good reviews.
+std::vector<Candidate> candidatesOf(const ServiceCall& call, const std::string& sql,
+                                    const std::vector<Json>& bindings) {
+    const double longitude = call.number("longitude");
+    const double latitude = call.number("latitude");
+    const bool positioned = longitude != 0 && latitude != 0;
+    std::vector<Candidate> candidates;
+    for (Json& row : call.database.query(sql, bindings)) {
+        Candidate candidate;
+        if (positioned) {
+            candidate.distance = static_cast<int>(std::lround(
+                metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"]))));
+        }
+        const double comments = real(row["commentnum"]);
+        candidate.goodRate =
+            comments > 0 ? static_cast<int>(real(row["goodcommentnum"]) * 100 / comments) : 0;
+        candidate.row = std::move(row);
+        candidates.push_back(std::move(candidate));
+    }
+    return candidates;
+}
+
 Json partnerItem(const Candidate& candidate) {
     const Json& row = candidate.row;
     return {{"partnerid", row["partnerid"]},
@@ -96,7 +149,8 @@ Json partnerItem(const Candidate& candidate) {
              {{"avgprice", row["avgprice"]},
               {"commentnum", row["commentnum"]},
               {"downloadnum", row["downloadnum"]},
-              {"goodcommentnum", row["goodcommentnum"]},
+              // The rows show the share of good reviews in per cent.
+              {"goodcommentnum", candidate.goodRate},
               {"goodcommentrate", candidate.goodRate},
               {"likenum", row["likenum"]},
               {"score1", row["score1"]},
@@ -110,6 +164,7 @@ Json partnerItem(const Candidate& candidate) {
 void PartnerService::addActions(ActionTable& table) {
     table.add(deployment::kPartnerHost, "GetCategoryList", &PartnerService::getCategoryList);
     table.add(deployment::kPartnerHost, "GetPartnerList", &PartnerService::getPartnerList);
+    table.add(deployment::kPartnerHost, "OnShake", &PartnerService::onShake);
 }
 
 Json PartnerService::getCategoryList(const ServiceCall& call) {
@@ -128,50 +183,21 @@ Json PartnerService::getCategoryList(const ServiceCall& call) {
 
 Json PartnerService::getPartnerList(const ServiceCall& call) {
     // Filters whose value stands for all: "0" or "" for codes and ids, 0 for bounds.
-    std::string sql =
-        "SELECT p.*, "
-        "(SELECT productid FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
-        " ORDER BY productid LIMIT 1) AS couponid, "
-        "(SELECT coupondiscount FROM product WHERE partnerid = p.partnerid AND producttype = 1 "
-        " ORDER BY productid LIMIT 1) AS coupondiscount, "
-        "(SELECT COUNT(*) FROM product WHERE partnerid = p.partnerid AND producttype = 2) AS dealcount "
-        "FROM partner p WHERE 1";
-    std::vector<Json> bindings;
-    auto filter = [&](const char* clause, Json value) {
-        sql += clause;
-        bindings.push_back(std::move(value));
-    };
-    if (long long city = call.integer("citycode"); city != 0) filter(" AND p.citycode = ?", city);
+    PartnerQuery query;
+    auto filter = [&](const char* clause, Json value) { query.filter(clause, std::move(value)); };
+    query.byCityCategoryAndPrice(call);
     if (long long district = call.integer("districtcode"); district != 0)
         filter(" AND p.districtcode = ?", district);
     if (long long zone = call.integer("bizzonecode"); zone != 0) filter(" AND p.bizzonecode = ?", zone);
-    if (long long category = call.integer("category"); category != 0) filter(" AND p.category = ?", category);
     if (long long sub = call.integer("subcategory"); sub != 0) filter(" AND p.subcategory = ?", sub);
     if (long long group = call.integer("groupid"); group != 0) filter(" AND p.groupid = ?", group);
-    if (double low = call.number("minavgprice"); low > 0) filter(" AND p.avgprice >= ?", low);
-    if (double high = call.number("maxavgprice"); high > 0) filter(" AND p.avgprice <= ?", high);
     if (const std::string keyword = call.text("keyword"); !keyword.empty()) {
         const std::string pattern = likePattern(keyword);
         filter(" AND (p.partnername LIKE ? ESCAPE '\\'", pattern);
         filter(" OR p.address LIKE ? ESCAPE '\\')", pattern);
     }
 
-    const double longitude = call.number("longitude");
-    const double latitude = call.number("latitude");
-    const bool positioned = longitude != 0 && latitude != 0;
-    std::vector<Candidate> candidates;
-    for (Json& row : call.database.query(sql, bindings)) {
-        Candidate candidate;
-        if (positioned) {
-            candidate.distance = static_cast<int>(std::lround(
-                metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"]))));
-        }
-        const double comments = real(row["commentnum"]);
-        candidate.goodRate =
-            comments > 0 ? static_cast<int>(real(row["goodcommentnum"]) * 100 / comments) : 0;
-        candidate.row = std::move(row);
-        candidates.push_back(std::move(candidate));
-    }
+    std::vector<Candidate> candidates = candidatesOf(call, query.sql, query.bindings);
 
     const long long orderType = call.integer("ordertype");
     const bool ascending = orderType == 0 || call.text("isasc") == "true";
@@ -194,6 +220,36 @@ Json PartnerService::getPartnerList(const ServiceCall& call) {
     for (long long i = first; i < end; ++i) items.push_back(partnerItem(candidates[static_cast<size_t>(i)]));
     return ServiceAnswer::accepted(
         {{"hasmore", end < total}, {"totalcount", total}, {"info", std::move(items)}});
+}
+
+Json PartnerService::onShake(const ServiceCall& call) {
+    PartnerQuery query;
+    auto filter = [&](const char* clause, Json value) { query.filter(clause, std::move(value)); };
+    query.byCityCategoryAndPrice(call);
+    // "excludeid": the ids already suggested, joined by commas.
+    const std::string excluded = call.text("excludeid");
+    size_t start = 0;
+    while (start <= excluded.size()) {
+        size_t comma = excluded.find(',', start);
+        if (comma == std::string::npos) comma = excluded.size();
+        const std::string id = excluded.substr(start, comma - start);
+        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && id.size() < 18)
+            filter(" AND p.partnerid <> ?", std::stoll(id));
+        start = comma + 1;
+    }
+
+    std::vector<Candidate> candidates = candidatesOf(call, query.sql, query.bindings);
+    // The nearest merchants not suggested yet.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return real(a.row["partnerid"]) < real(b.row["partnerid"]);
+    });
+    const long long pageSize =
+        std::clamp(call.integer("pagesize", 2), 1LL, static_cast<long long>(kMaxPageSize));
+    Json items = Json::array();
+    for (size_t i = 0; i < candidates.size() && static_cast<long long>(i) < pageSize; ++i)
+        items.push_back(partnerItem(candidates[i]));
+    return ServiceAnswer::accepted({{"info", std::move(items)}});
 }
 
 }  // namespace quorvi

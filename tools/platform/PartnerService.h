@@ -18,6 +18,9 @@ class PartnerService {
     // zone, category, sub-category, keyword, chain, price range), in the order
     // "ordertype" names; "hasmore" tells whether a later page has any.
     static platform::Json getPartnerList(const ServiceCall& call);
+    // Up to "pagesize" merchants nearest the position that pass the city, category and price
+    // filters and are not among the comma-joined "excludeid".
+    static platform::Json onShake(const ServiceCall& call);
 
     static constexpr int kDefaultPageSize = 10;
     static constexpr int kMaxPageSize = 100;

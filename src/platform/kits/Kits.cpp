@@ -7,6 +7,7 @@
 #include "platform/kits/PushKit.h"
 #include "platform/kits/Reachability.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/kits/SystemSound.h"
 #include "platform/kits/WebImageCache.h"
 #include "platform/kits/WebImageLoader.h"
 
@@ -22,6 +23,7 @@ void Kits::resetAll() {
     ChatKit::shared().reset();
     WebImageLoader::shared().reset();
     WebImageCache::shared().clearMemory();
+    SystemSound::reset();
 }
 
 }  // namespace platform

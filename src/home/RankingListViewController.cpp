@@ -1,0 +1,481 @@
+#include "home/RankingListViewController.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "merchants/PartnerDetailsViewController.h"
+#include "merchants/PartnerTableViewCell.h"
+#include "model/CategoryInfo.h"
+#include "model/CityInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PartnerInfo.h"
+#include "model/ProvinceInfo.h"
+#include "model/RecordReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextMeasure.h"
+#include "service/APIClient.h"
+#include "service/AcceptedAnswer.h"
+#include "service/Area.h"
+#include "service/DeviceParameters.h"
+#include "service/LoginSession.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+#include "shell/MoreButton.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+constexpr const char* kOrderTypes[] = {"1", "2", "6"};
+constexpr const char* kMenuCellIdentifier = "Cell";
+constexpr const char* kMoreCellIdentifier = "MoreCell";
+constexpr int kMenuLabelTag = 1;
+
+std::string formatCoordinate(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%lf", value);
+    return text;
+}
+
+void setX(View& view, double x) {
+    Rect frame = view.frame();
+    frame.origin.x = x;
+    view.setFrame(frame);
+}
+
+}  // namespace
+
+void RankingListViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("titleLabel", &RankingListViewController::titleLabel)
+        .outlet("titleImage", &RankingListViewController::titleImage)
+        .outlet("recommendButton", &RankingListViewController::recommendButton)
+        .outlet("hotButton", &RankingListViewController::hotButton)
+        .outlet("bestButton", &RankingListViewController::bestButton)
+        .outlet("slideImageView", &RankingListViewController::slideImageView)
+        .outlet("containerView", &RankingListViewController::containerView)
+        .outlet("recommendTable", &RankingListViewController::recommendTable)
+        .outlet("hotTable", &RankingListViewController::hotTable)
+        .outlet("bestTable", &RankingListViewController::bestTable)
+        .outlet("transparentView", &RankingListViewController::transparentView)
+        .outlet("categoryTable", &RankingListViewController::categoryTable)
+        .outlet("categoryTableBg", &RankingListViewController::categoryTableBg)
+        .action("backButtonAction:", &RankingListViewController::backButtonAction)
+        .action("categoryButtonAction:", &RankingListViewController::categoryButtonAction)
+        .action("selectChangeAction:", &RankingListViewController::selectChangeAction);
+}
+
+void RankingListViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    auto self = sharedAs<RankingListViewController>();
+    for (const auto& table : {recommendTable, hotTable, bestTable, categoryTable}) {
+        table->setDataSource(self);
+        table->setDelegate(self);
+    }
+    containerView->setDelegate(self);
+
+    categoryTableBg->setCornerRadius(8);
+    categoryTableBg->setClipsToBounds(true);
+    recommendButton->setEnabled(false);
+    hotButton->setEnabled(true);
+    bestButton->setEnabled(true);
+    initCategory();
+    setTitle();
+    layoutTitle();
+    initSubviews();
+
+    std::weak_ptr<RankingListViewController> weakSelf = self;
+    transparentView->addGestureRecognizer(
+        std::make_shared<TapGestureRecognizer>(weakSelf, [weakSelf](GestureRecognizer&) {
+            if (auto strong = weakSelf.lock()) strong->transparentViewPressed();
+        }));
+
+    for (int32_t type = 0; type < kTabCount; ++type) loadDataForPage(1, type);
+}
+
+void RankingListViewController::initCategory() {
+    categoryArray.clear();
+    categoryArray.reserve(10);
+    categoryArray.push_back(createCategory("0", "1", "美食"));
+    categoryArray.push_back(createCategory("0", "2", "休闲娱乐"));
+    categoryArray.push_back(createCategory("0", "7", "生活服务"));
+    categoryArray.push_back(createCategory("0", "3", "丽人"));
+}
+
+std::shared_ptr<CategoryInfo> RankingListViewController::createCategory(const std::string& categoryId,
+                                                                        const std::string& parentId,
+                                                                        const std::string& name) {
+    auto category = std::make_shared<CategoryInfo>();
+    category->categoryId = categoryId;
+    category->parentId = parentId;
+    category->name = name;
+    return category;
+}
+
+std::shared_ptr<CategoryInfo> RankingListViewController::getCategory() const {
+    if (categoryArray.empty()) return nullptr;
+    const auto index = static_cast<size_t>(
+        std::clamp<int32_t>(categorySelectIndex, 0, static_cast<int32_t>(categoryArray.size()) - 1));
+    return categoryArray[index];
+}
+
+void RankingListViewController::initSubviews() {
+    selectChangeAction(*recommendButton);
+    containerView->setContentSize(Size{kPageWidth * kTabCount, 0});
+    for (auto& list : sourceArray) list.clear();
+    moreButtonArray = {};
+    tableViewArray = {recommendTable, hotTable, bestTable};
+    hasMoreArray = {false, false, false};
+}
+
+void RankingListViewController::setTitle() {
+    auto category = getCategory();
+    titleLabel->setText((category ? category->name.value_or("") : std::string()) + "排行榜");
+}
+
+void RankingListViewController::layoutTitle() {
+    const Rect label = titleLabel->frame();
+    Size text = TextMeasure::boundingSize(titleLabel->text(), titleLabel->font(), 1000);
+    text.height = std::min(text.height, label.height());
+    const bool menuClosed = categoryTableBg->isHidden();
+    double x;
+    if (menuClosed) {
+        const double arrowWidth = titleImage->frame().width();
+        x = (kPageWidth - (text.width + 3 + arrowWidth)) / 2;
+        setX(*titleImage, x + text.width + 3);
+    } else {
+        x = (kPageWidth - text.width) / 2;
+    }
+    titleLabel->setFrame(Rect{x, label.origin.y, text.width, text.height});
+}
+
+void RankingListViewController::backButtonAction(Button&) {
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+
+void RankingListViewController::categoryButtonAction(Button&) {
+    titleLabel->setText("排行榜");
+    titleImage->setHidden(true);
+    transparentView->setHidden(false);
+    categoryTableBg->setHidden(false);
+    layoutTitle();
+}
+
+void RankingListViewController::transparentViewPressed() {
+    transparentView->setHidden(true);
+    categoryTableBg->setHidden(true);
+    setTitle();
+    titleImage->setHidden(false);
+    layoutTitle();
+}
+
+void RankingListViewController::selectChangeAction(Button& sender) {
+    int32_t type = 2;  // anything but the first two buttons counts as best
+    if (&sender == recommendButton.get())
+        type = 0;
+    else if (&sender == hotButton.get())
+        type = 1;
+    const std::array<Button*, kTabCount> buttons{recommendButton.get(), hotButton.get(), bestButton.get()};
+    for (int32_t i = 0; i < kTabCount; ++i) buttons[static_cast<size_t>(i)]->setEnabled(i != type);
+    containerView->setContentOffset(Point{containerView->frame().width() * type, 0}, true);
+    auto indicator = slideImageView;
+    const double centreX = sender.center().x;
+    View::animate(0.25, [indicator, centreX] {
+        indicator->setCenter(Point{centreX, indicator->center().y});
+    });
+}
+
+void RankingListViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {
+    if (&scrollView != containerView.get()) return;
+    const int page = static_cast<int>((scrollView.contentOffset().x + 20) / kPageWidth);
+    selectChangeAction(page == 0 ? *recommendButton : page == 1 ? *hotButton : *bestButton);
+}
+
+void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
+    if (!isTab(type)) return;
+    showLoadingViewWithMessage(std::string("加载中..."));
+
+    auto login = LoginSession::loginInfo();
+    const Location position = TTLocationService::sharedService()->location();
+    auto delegate = AppDelegate::shared();
+    auto area = delegate ? delegate->area() : nullptr;
+    std::string provinceCode;
+    if (area && area->province()) provinceCode = area->province()->provinceCode();
+    std::string cityCode;
+    if (area && area->city()) cityCode = area->city()->cityCode().value_or("");
+    if (cityCode.empty()) cityCode = "0";
+    auto category = getCategory();
+
+    Json device = DeviceParameters::parameters();
+    Json parameters = Json::object();
+    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
+    parameters["longitude"] = formatCoordinate(position.longitude);
+    parameters["latitude"] = formatCoordinate(position.latitude);
+    parameters["keyword"] = "";
+    parameters["provincecode"] = provinceCode;
+    parameters["citycode"] = cityCode;
+    parameters["bizzonecode"] = "";
+    parameters["districtcode"] = "";
+    parameters["category"] = category ? category->parentId.value_or("") : "";
+    parameters["subcategory"] = category ? category->categoryId.value_or("") : "";
+    parameters["ordertype"] = kOrderTypes[type];
+    parameters["isasc"] = "false";
+    parameters["minavgprice"] = "0";
+    parameters["maxavgprice"] = "0";
+    parameters["groupid"] = "";
+    parameters["pageSize"] = kPageSize;
+    parameters["pageIndex"] = std::to_string(page);
+    parameters["imei"] = device["imei"];
+    parameters["ua"] = device["ua"];
+    parameters["platform"] = device["platform"];
+    parameters["source"] = device["source"];
+
+    const auto tab = static_cast<size_t>(type);
+    if (page == 1) ++generations_[tab];
+    const uint64_t generation = generations_[tab];
+    auto self = sharedAs<RankingListViewController>();
+    APIClient::sharedClient().postAction(
+        kAction, parameters,
+        [self, page, type, tab, generation](const APIOperation&, const std::optional<Json>& answer) {
+            self->hideLoadingView();
+            // A later first page of this tab (another category) owns its rows now.
+            if (generation != self->generations_[tab]) return;
+            if (answer && AcceptedAnswer::isAccepted(*answer)) {
+                auto partners = PartnerInfo::partnerListWithDic(*answer);
+                self->dispatchData(partners.value_or(std::vector<std::shared_ptr<PartnerInfo>>{}),
+                                   readBool(*answer, "hasmore"), page, type);
+            }
+            self->doneLoadingData(type);
+        },
+        [self, type, tab, generation](const APIOperation&, const APIError& error) {
+            self->hideLoadingView();
+            QLOG("Response error is %s", error.description.c_str());
+            if (generation != self->generations_[tab]) return;
+            self->doneLoadingData(type);
+        });
+}
+
+void RankingListViewController::dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners,
+                                             bool hasMore, int32_t page, int32_t type) {
+    if (!isTab(type)) return;
+    const auto tab = static_cast<size_t>(type);
+    pages_[tab] = page;
+    hasMoreArray[tab] = hasMore;
+    if (page == 1) sourceArray[tab].clear();
+    sourceArray[tab].insert(sourceArray[tab].end(), partners.begin(), partners.end());
+}
+
+void RankingListViewController::doneLoadingData(int32_t type) {
+    if (!isTab(type)) return;
+    const auto tab = static_cast<size_t>(type);
+    if (moreButtonArray[tab]) moreButtonArray[tab]->hideIndicator();
+    if (tab < tableViewArray.size() && tableViewArray[tab]) tableViewArray[tab]->reloadData();
+}
+
+void RankingListViewController::loadMore(Button& sender) {
+    const int32_t type = sender.tag();
+    if (!isTab(type) || !hasMoreArray[static_cast<size_t>(type)]) return;
+    loadDataForPage(pages_[static_cast<size_t>(type)] + 1, type);
+}
+
+int32_t RankingListViewController::typeOfTable(const TableView& tableView) const {
+    if (&tableView == categoryTable.get()) return -1;
+    return isTab(tableView.tag()) ? tableView.tag() : -1;
+}
+
+int RankingListViewController::numberOfRowsInSection(TableView& tableView, int) {
+    if (&tableView == categoryTable.get()) return static_cast<int>(categoryArray.size());
+    const int32_t type = typeOfTable(tableView);
+    if (type < 0) return 0;
+    const auto& list = sourceArray[static_cast<size_t>(type)];
+    const bool moreRow = hasMoreArray[static_cast<size_t>(type)] && !list.empty();
+    return static_cast<int>(list.size()) + (moreRow ? 1 : 0);
+}
+
+std::shared_ptr<TableViewCell> RankingListViewController::cellForRowAtIndexPath(TableView& tableView,
+                                                                                const IndexPath& indexPath) {
+    if (&tableView == categoryTable.get()) {
+        auto cell = tableView.dequeueReusableCellWithIdentifier(kMenuCellIdentifier);
+        if (!cell) {
+            cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMenuCellIdentifier);
+            auto label = std::make_shared<Label>(Rect{40, 0, 100, kMenuRowHeight});
+            label->setTag(kMenuLabelTag);
+            label->setNumberOfLines(1);
+            label->setTextAlignment(TextAlignment::Center);
+            label->setBackgroundColor(Color::clear());
+            label->setOpaque(false);
+            label->setHighlightedTextColor(Color::black());
+            cell->contentView()->addSubview(label);
+            auto selected = std::make_shared<View>();
+            selected->setBackgroundColor(Color::rgb255(235, 226, 212));
+            selected->setOpaque(true);
+            cell->setSelectedBackgroundView(selected);
+        }
+        if (auto label = std::dynamic_pointer_cast<Label>(cell->contentView()->viewWithTag(kMenuLabelTag))) {
+            const auto row = static_cast<size_t>(indexPath.row);
+            label->setText(row < categoryArray.size() && categoryArray[row]
+                               ? categoryArray[row]->name.value_or("")
+                               : "");
+        }
+        return cell;
+    }
+
+    const int32_t type = typeOfTable(tableView);
+    if (type < 0) return nullptr;
+    const auto tab = static_cast<size_t>(type);
+    const auto& list = sourceArray[tab];
+    if (indexPath.row < static_cast<int>(list.size())) {
+        auto cell = std::dynamic_pointer_cast<PartnerTableViewCell>(
+            tableView.dequeueReusableCellWithIdentifier(PartnerTableViewCell::kIdentifier));
+        if (!cell) cell = LayoutResource::loadFirst<PartnerTableViewCell>(PartnerTableViewCell::kIdentifier);
+        if (!cell) return nullptr;
+        cell->configCell(list[static_cast<size_t>(indexPath.row)]);
+        return cell;
+    }
+
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
+    if (!cell) {
+        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
+        auto button = MoreButton::button();
+        button->setTag(type);
+        cell->contentView()->addSubview(button);
+        moreButtonArray[tab] = button;
+        std::weak_ptr<RankingListViewController> weakSelf = sharedAs<RankingListViewController>();
+        button->addTarget(
+            weakSelf,
+            [weakSelf](Control& control) {
+                if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
+            },
+            ControlEvents::TouchUpInside);
+    }
+    return cell;
+}
+
+std::optional<double> RankingListViewController::heightForRowAtIndexPath(TableView& tableView,
+                                                                         const IndexPath& indexPath) {
+    if (&tableView == categoryTable.get()) return kMenuRowHeight;
+    const int32_t type = typeOfTable(tableView);
+    if (type < 0) return std::nullopt;
+    return indexPath.row < static_cast<int>(sourceArray[static_cast<size_t>(type)].size()) ? kPartnerRowHeight
+                                                                                           : kMoreRowHeight;
+}
+
+void RankingListViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    if (&tableView == categoryTable.get()) {
+        transparentView->setHidden(true);
+        categoryTableBg->setHidden(true);
+        if (indexPath.row != categorySelectIndex) {
+            categorySelectIndex = indexPath.row;
+            for (int32_t type = 0; type < kTabCount; ++type) loadDataForPage(1, type);
+        }
+        setTitle();
+        titleImage->setHidden(false);
+        layoutTitle();
+        return;
+    }
+    const int32_t type = typeOfTable(tableView);
+    if (type < 0) return;
+    const auto& list = sourceArray[static_cast<size_t>(type)];
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(list.size())) return;  // the more row
+    const auto& partner = list[static_cast<size_t>(indexPath.row)];
+    auto detail = std::make_shared<PartnerDetailsViewController>();
+    detail->setPartnerInfo(partner);
+    detail->setPartnerId(partner ? intValueOfText(partner->partnerId.value_or("0")) : 0);
+    auto delegate = AppDelegate::shared();
+    if (delegate && delegate->navigationController())
+        delegate->navigationController()->pushViewController(detail, true);
+}
+
+// The title bar (back, title with its arrow), the three tab buttons over their indicator, the
+// container of the three ranking tables, and the category menu over its cover.
+PLATFORM_LAYOUT(RankingListViewController, "RankingListViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::rgb255(245, 245, 245));
+
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
+    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
+    back->setImage(Image::named("btn_back.png"));
+    back->setAccessibilityLabel("返回");
+    auto titleButton = std::make_shared<Button>(Rect{80, 0, 160, 44});
+    titleButton->setAccessibilityLabel("分类");
+    auto title = std::make_shared<Label>(Rect{100, 12, 100, 20});
+    title->setFont(Font::systemFont(18));
+    title->setTextColor(Color::rgba(1, 1, 1));
+    auto arrow = std::make_shared<ImageView>(Rect{205, 19, 10, 6});
+    arrow->setImage(Image::named("home_pull_down_arrow.png"));
+    bar->addSubview(back);
+    bar->addSubview(title);
+    bar->addSubview(arrow);
+    bar->addSubview(titleButton);
+    b.outlet("titleLabel", title);
+    b.outlet("titleImage", arrow);
+    b.action(back, "backButtonAction:");
+    b.action(titleButton, "categoryButtonAction:");
+
+    auto tabs = std::make_shared<View>(Rect{0, 44, 320, 40});
+    tabs->setBackgroundColor(Color::rgba(1, 1, 1));
+    const char* names[] = {"推荐榜", "人气榜", "好评榜"};
+    const char* outlets[] = {"recommendButton", "hotButton", "bestButton"};
+    for (int i = 0; i < 3; ++i) {
+        auto button = std::make_shared<Button>(Rect{i * 106.0 + 1, 0, 106, 37});
+        button->setTitle(std::string(names[i]));
+        button->setTitleColor(Color::rgb255(80, 80, 80));
+        button->setTitleColor(Color::rgb255(253, 98, 42), ControlState::Disabled);
+        tabs->addSubview(button);
+        b.outlet(outlets[i], button);
+        b.action(button, "selectChangeAction:");
+    }
+    auto slide = std::make_shared<ImageView>(Rect{14, 37, 80, 3});
+    slide->setBackgroundColor(Color::rgb255(253, 98, 42));
+    tabs->addSubview(slide);
+    b.outlet("slideImageView", slide);
+
+    auto container = std::make_shared<ScrollView>(Rect{0, 84, 320, 484});
+    container->setPagingEnabled(true);
+    container->setShowsHorizontalScrollIndicator(false);
+    const char* tables[] = {"recommendTable", "hotTable", "bestTable"};
+    for (int i = 0; i < 3; ++i) {
+        auto table = std::make_shared<TableView>(Rect{i * 320.0, 0, 320, 484});
+        table->setTag(i);
+        table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
+        container->addSubview(table);
+        b.outlet(tables[i], table);
+    }
+    b.outlet("containerView", container);
+
+    auto cover = std::make_shared<View>(Rect{0, 44, 320, 524});
+    cover->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    cover->setHidden(true);
+    auto menuBg = std::make_shared<View>(Rect{90, 46, 140, 4 * 38.0});
+    menuBg->setBackgroundColor(Color::rgba(1, 1, 1));
+    menuBg->setHidden(true);
+    auto menu = std::make_shared<TableView>(Rect{0, 0, 140, 4 * 38.0});
+    menu->setScrollEnabled(false);
+    menuBg->addSubview(menu);
+
+    root->addSubview(tabs);
+    root->addSubview(container);
+    root->addSubview(cover);
+    root->addSubview(menuBg);
+    root->addSubview(bar);
+    b.outlet("transparentView", cover);
+    b.outlet("categoryTable", menu);
+    b.outlet("categoryTableBg", menuBg);
+}
+
+}  // namespace quorvi
