@@ -2,6 +2,7 @@
 
 #include "platform/kits/Analytics.h"
 #include "platform/kits/ChatKit.h"
+#include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
 #include "platform/kits/MapServicesController.h"
 #include "platform/kits/PushKit.h"
@@ -22,6 +23,7 @@ void Kits::resetAll() {
     ChatKit::shared().reset();
     WebImageLoader::shared().reset();
     WebImageCache::shared().clearMemory();
+    ImagePickerController::reset();
 }
 
 }  // namespace platform
