@@ -343,3 +343,24 @@ INSERT INTO city (citycode, cityname, citypinyin, type, ordernum) VALUES
     (122014, '商丘市', 'shangqiu', 0, 9),
     (122015, '信阳市', 'xinyang', 0, 10),
     (122020, '省直辖', 'shengzhixia', 0, 11);
+
+-- My tab: the customer's figures beside the account, and the avatars customers uploaded.
+CREATE TABLE customer_account (
+    customerid INTEGER PRIMARY KEY REFERENCES customer(customerid),
+    couponnum INTEGER NOT NULL DEFAULT 0,         -- group-purchase vouchers held
+    unpayordernum INTEGER NOT NULL DEFAULT 0,
+    commentnum INTEGER NOT NULL DEFAULT 0,
+    tuannocommentnum INTEGER NOT NULL DEFAULT 0,  -- bought deals not yet reviewed
+    exposenum INTEGER NOT NULL DEFAULT 0,
+    feevalue REAL NOT NULL DEFAULT 0,             -- phone-bill balance, yuan; below 0 a debt
+    gprsvalue INTEGER NOT NULL DEFAULT 0          -- mobile data left, bytes
+);
+
+CREATE TABLE customer_avatar (
+    customerid INTEGER PRIMARY KEY,
+    jpeg_base64 TEXT NOT NULL
+);
+
+INSERT INTO customer_account (customerid, couponnum, unpayordernum, commentnum, tuannocommentnum, exposenum,
+                              feevalue, gprsvalue) VALUES
+    (10001, 3, 1, 4, 2, 0, 86.35, 524288000);
