@@ -101,8 +101,10 @@ TEST_F(LoginViewControllerTest, AnAcceptedLoginBecomesTheApplicationsLogin) {
     EXPECT_EQ(login->passWord, "pass 1");
     EXPECT_EQ(std::count(posted.begin(), posted.end(), "login_success"), 1);
 
-    // No points were held, so the new customer's are asked for.
-    EXPECT_EQ(postedActions().back(), "GetIntegral");
+    // No points were held, so the new customer's are asked for (the My tab, back in front, asks too).
+    const auto actions = postedActions();
+    const auto sentLogin = std::find(actions.rbegin(), actions.rend(), "LoginClient");
+    EXPECT_NE(std::find(sentLogin.base(), actions.end(), "GetIntegral"), actions.end());
     ASSERT_TRUE(pumpUntil([&] { return server.lastRequest("GetIntegral").has_value(); }));
     const Json points = *server.lastRequest("GetIntegral")->reqJson;
     EXPECT_EQ(points["msisdn"], " 13812345678 ");
