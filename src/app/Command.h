@@ -24,6 +24,7 @@ struct Command {
         Link,
         Pay,
         Share,
+        Photo,
         Screen,
         Help,
         Quit

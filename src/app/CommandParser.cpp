@@ -41,6 +41,8 @@ const Entry kCommands[] = {
     {"pay", Command::Kind::Pay, "pay success|fail|cancel", "the result of the card payment under way"},
     {"share", Command::Kind::Share, "share success|cancel|fail|CODE",
      "the result of the oldest open share post"},
+    {"photo", Command::Kind::Photo, "photo picture|cancel",
+     "the user hands the oldest open photo picker a 640 x 480 picture, or backs out"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -245,6 +247,10 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             break;
         case Command::Kind::Share:
             if (rest != "success" && rest != "fail" && rest != "cancel" && !integer(rest)) throw usage();
+            command.target = rest;
+            break;
+        case Command::Kind::Photo:
+            if (rest != "picture" && rest != "cancel") throw usage();
             command.target = rest;
             break;
         case Command::Kind::Back:

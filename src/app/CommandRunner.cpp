@@ -8,10 +8,12 @@
 #include "app/OutsideWorld.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/kits/ImagePickerController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 namespace quorvi {
@@ -122,6 +124,18 @@ std::string CommandRunner::run(const Command& command) {
             if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
                 throw CommandError("nothing is waiting for a share result");
             return "";
+        case Command::Kind::Photo: {
+            auto pickers = platform::ImagePickerController::openPickers();
+            if (pickers.empty()) throw CommandError("no photo picker is open");
+            if (command.target == "cancel") {
+                pickers.front()->cancel();
+            } else {
+                pickers.front()->finishPickingMedia(
+                    {"public.image", platform::Image::filled({640, 480}, platform::Color::rgb255(90, 140, 200)),
+                     nullptr});
+            }
+            return "";
+        }
         case Command::Kind::Screen:
         case Command::Kind::Help:
         case Command::Kind::Quit:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "account/LoginViewController.h"
 #include "account/RegisterViewController.h"
@@ -101,12 +102,19 @@ TEST_F(LoginViewControllerTest, AnAcceptedLoginBecomesTheApplicationsLogin) {
     EXPECT_EQ(login->passWord, "pass 1");
     EXPECT_EQ(std::count(posted.begin(), posted.end(), "login_success"), 1);
 
-    // No points were held, so the new customer's are asked for.
-    EXPECT_EQ(postedActions().back(), "GetIntegral");
-    ASSERT_TRUE(pumpUntil([&] { return server.lastRequest("GetIntegral").has_value(); }));
-    const Json points = *server.lastRequest("GetIntegral")->reqJson;
-    EXPECT_EQ(points["msisdn"], " 13812345678 ");
-    EXPECT_EQ(points["customerid"], 5021);
+    // No points were held, so the new customer's are asked for (the My tab, back in front, asks too).
+    const auto actions = postedActions();
+    const auto sentLogin = std::find(actions.rbegin(), actions.rend(), "LoginClient");
+    EXPECT_NE(std::find(sentLogin.base(), actions.end(), "GetIntegral"), actions.end());
+    // The Home screen asked for the logged-out points at start-up; that request may arrive late.
+    auto customersPoints = [&]() -> std::optional<Json> {
+        for (const auto& request : server.requests("GetIntegral")) {
+            if (request.reqJson && request.reqJson->value("customerid", Json()) == 5021) return *request.reqJson;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return customersPoints().has_value(); }));
+    EXPECT_EQ((*customersPoints())["msisdn"], " 13812345678 ");
 
     advance(0.35);
     EXPECT_FALSE(app->navigationController()->presentedViewController());

@@ -46,6 +46,7 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"push {\"Type\":3,\"Id\":\"456\"}", Kind::Push, "{\"Type\":3,\"Id\":\"456\"}"},
         {"link http://m.quorvi.test/tuan/456.html", Kind::Link, "http://m.quorvi.test/tuan/456.html"},
         {"share cancel", Kind::Share, "cancel"},
+        {"photo picture", Kind::Photo, "picture"},
         {"pay success", Kind::Pay, "success"},
         {"back", Kind::Back, ""},
         {"quit", Kind::Quit, ""},
@@ -82,6 +83,7 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"push [1, 2]", "the push payload must be a JSON object: [1, 2]"},
         {"push {\"Type\":", "the push payload must be a JSON object: {\"Type\":"},
         {"share maybe", "usage: share success|cancel|fail|CODE"},
+        {"photo selfie", "usage: photo picture|cancel"},
         {"back now", "usage: back"},
     };
     for (const auto& [line, message] : cases) {
@@ -98,9 +100,9 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 TEST(CommandParserTest, HelpGivesEveryCommandOneLine) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "screen", "help", "quit"})
+                             "location", "push", "link", "pay", "share", "photo", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 18);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 19);
 }
 
 }  // namespace

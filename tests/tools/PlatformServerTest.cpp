@@ -12,6 +12,7 @@
 #include "model/CategoryInfo.h"
 #include "model/ADInfo.h"
 #include "model/CityInfo.h"
+#include "model/ConsumerInfo.h"
 #include "model/DistrictInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
@@ -19,12 +20,15 @@
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
 #include "model/VersonInfo.h"
+
+#include "model/WealthInfo.h"
 #include "model/WelcomeInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Image.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
+#include "service/Base64.h"
 #include "service/Deployment.h"
 #include "service/EncryptUtil.h"
 #include "service/StringAdditions.h"
@@ -501,6 +505,58 @@ TEST_F(PlatformServerTest, ShakeSuggestsTheNearestMerchantsNotYetSuggestedAndRan
     auto none = PartnerInfo::partnerListWithDic(post("OnShake", narrowed));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
+}
+
+TEST_F(PlatformServerTest, TheMyTabReadsTheCustomerTheCoinsTheBalanceAndSavesTheProfile) {
+    auto customer = ConsumerInfo::initWithDic(post("GetCustomerInfo", {{"customerid", "10001"}}));
+    ASSERT_TRUE(customer);
+    EXPECT_EQ(customer->nickName, "郑州小吃货");
+    EXPECT_EQ(customer->couponNum, 3);
+    EXPECT_EQ(customer->unComemntNum, 2);
+    ASSERT_TRUE(customer->iconUrl);
+    platform::HttpRequest get;
+    get.method = "GET";
+    get.url = *customer->iconUrl;
+    platform::HttpResponse avatar = send(get);
+    EXPECT_EQ(avatar.status, 200) << *customer->iconUrl;
+
+    auto wealth = WealthInfo::initWithDic(post("GetCustomerWealth", {{"customerid", "10001"}}));
+    EXPECT_EQ(wealth->goldCount, 58);
+    EXPECT_EQ(wealth->silverCount, 5);
+    EXPECT_EQ(wealth->copperCount, 0);
+    Json fee = post("GetFeeGPRS", {{"customerid", "10001"}, {"msisdn", kSamplePhone}});
+    EXPECT_DOUBLE_EQ(readDouble(fee, "feevalue"), 86.35);
+    EXPECT_EQ(readInt(fee, "gprsvalue"), 524288000);
+    for (const char* action : {"GetCustomerInfo", "GetCustomerWealth", "GetFeeGPRS"})
+        EXPECT_FALSE(ResponseState::responseStateWithDic(post(action, {{"customerid", "1"}}))->success()) << action;
+
+    Json profile = {{"customerid", "10001"}, {"password", kSamplePassword}, {"nickname", "吃货"}, {"sex", 2},
+                    {"provincecode", "00122"}, {"citycode", "00122002"}, {"description", " "}};
+    EXPECT_TRUE(ResponseState::responseStateWithDic(post("UpdateCustomerInfo", profile))->success());
+    auto saved = ConsumerInfo::initWithDic(post("GetCustomerInfo", {{"customerid", "10001"}}));
+    EXPECT_EQ(saved->nickName, "吃货");
+    EXPECT_EQ(saved->gender, 2);
+    EXPECT_EQ(saved->cityCode, "00122002");
+    const std::pair<const char*, Json> refusals[] = {
+        {"password", "quorvi124"}, {"nickname", ""}, {"sex", 0}};
+    for (const auto& [key, value] : refusals) {
+        Json wrong = profile;
+        wrong[key] = value;
+        EXPECT_FALSE(ResponseState::responseStateWithDic(post("UpdateCustomerInfo", wrong))->success()) << key;
+    }
+}
+
+TEST_F(PlatformServerTest, TheAvatarUploadTakesJpegPicturesOnly) {
+    const auto jpeg = platform::jpegData(*platform::Image::filled({64, 48}, platform::Color::red()), 0.5);
+    Json upload = {{"customerid", "10001"}, {"fileextension", "jpg"}, {"filetype", "2"}, {"thumbinfo", "5"},
+                   {"files", *base64StringFromData(std::span<const std::uint8_t>(jpeg), 0)}};
+    EXPECT_TRUE(ResponseState::responseStateWithDic(post("UploadFile", upload))->success());
+    Json notPicture = upload;
+    notPicture["files"] = "bm90IGEgcGljdHVyZQ==";
+    Json stranger = upload;
+    stranger["customerid"] = "1";
+    for (const Json& refused : {notPicture, stranger})
+        EXPECT_FALSE(ResponseState::responseStateWithDic(post("UploadFile", refused))->success());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
+#include "platform/ui/Image.h"
+#include "service/Base64.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -14,6 +16,7 @@ using platform::Json;
 void BaseDataService::addActions(ActionTable& table) {
     table.add(deployment::kBaseDataHost, "GetWelcome", &BaseDataService::getWelcome);
     table.add(deployment::kBaseDataHost, "GetDistrictList", &BaseDataService::getDistrictList);
+    table.add(deployment::kBaseDataHost, "UploadFile", &BaseDataService::uploadFile);
 }
 
 Json BaseDataService::getWelcome(const ServiceCall& call) {
@@ -52,6 +55,20 @@ Json BaseDataService::getDistrictList(const ServiceCall& call) {
     }
     return ServiceAnswer::accepted(
         {{"districtinfo", std::move(districts)}, {"bizzoneinfo", std::move(zones)}});
+}
+
+Json BaseDataService::uploadFile(const ServiceCall& call) {
+    const long long customerId = call.integer("customerid");
+    if (!call.database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}))
+        return ServiceAnswer::refused("用户不存在");
+    const std::string files = call.text("files");
+    const auto bytes = dataWithBase64EncodedString(files);
+    if (call.text("fileextension") != "jpg" || !bytes || bytes->empty() || !platform::Image::fromData(*bytes))
+        return ServiceAnswer::refused("图片格式错误");
+    call.database.execute("INSERT OR REPLACE INTO customer_avatar (customerid, jpeg_base64) VALUES (?, ?)",
+                          {customerId, files});
+    return ServiceAnswer::accepted(
+        {{"info", {{"fileurl", PictureMaker::addressOf("avatar/" + std::to_string(customerId) + ".png")}}}}, "上传成功");
 }
 
 }  // namespace quorvi

@@ -16,6 +16,8 @@ class BaseDataService {
     // The districts of "citycode" (compared as an integer, so "00122001" is
     // 122001) with their business zones; a city without any gets empty lists.
     static platform::Json getDistrictList(const ServiceCall& call);
+    // The avatar of "customerid": "files" must be Base64 of a JPEG picture.
+    static platform::Json uploadFile(const ServiceCall& call);
 };
 
 }  // namespace quorvi

@@ -1,8 +1,10 @@
 #include "CustomerService.h"
 
+#include <cmath>
 #include <optional>
 
 #include "ActionTable.h"
+#include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -31,11 +33,40 @@ std::optional<Json> customerByPhone(ServiceDatabase& database, const std::string
                              {phone});
 }
 
+// What the login and the customer record tell of the customer alike.
+Json customerRecord(const Json& row) {
+    Json record = Json::object();
+    for (const char* key : {"customerid", "loginname", "nickname", "sex", "mobileprovincecode", "mobilecitycode",
+                            "customerlevel", "honorscore", "letternum", "provincecode", "citycode"})
+        record[key] = row[key];
+    return record;
+}
+
+std::optional<Json> customerById(const ServiceCall& call) {
+    return call.database.queryRow(std::string("SELECT ") + kCustomerColumns + " FROM customer WHERE customerid = ?",
+                                  {call.integer("customerid")});
+}
+
+// The account's figures; a customer without a row has none of anything.
+Json accountOf(ServiceDatabase& database, const Json& customerId) {
+    std::optional<Json> row = database.queryRow(
+        "SELECT couponnum, unpayordernum, commentnum, tuannocommentnum, exposenum, feevalue, gprsvalue "
+        "FROM customer_account WHERE customerid = ?",
+        {customerId});
+    if (row) return *row;
+    return {{"couponnum", 0}, {"unpayordernum", 0}, {"commentnum", 0}, {"tuannocommentnum", 0},
+            {"exposenum", 0}, {"feevalue", 0.0}, {"gprsvalue", 0}};
+}
+
 }  // namespace
 
 void CustomerService::addActions(ActionTable& table) {
     table.add(deployment::kCustomerHost, "LoginClient", &CustomerService::loginClient);
     table.add(deployment::kCustomerHost, "GetIntegral", &CustomerService::getIntegral);
+    table.add(deployment::kCustomerHost, "GetCustomerInfo", &CustomerService::getCustomerInfo);
+    table.add(deployment::kCustomerHost, "GetCustomerWealth", &CustomerService::getCustomerWealth);
+    table.add(deployment::kCustomerHost, "GetFeeGPRS", &CustomerService::getFeeGPRS);
+    table.add(deployment::kCustomerHost, "UpdateCustomerInfo", &CustomerService::updateCustomerInfo);
 }
 
 Json CustomerService::loginClient(const ServiceCall& call) {
@@ -49,20 +80,9 @@ Json CustomerService::loginClient(const ServiceCall& call) {
     if (!password || !customer || MD5String(*password).value_or("") != (*customer)["password_md5"]) {
         return ServiceAnswer::refused(kWrongLoginNotice);
     }
-    const Json& row = *customer;
-    return ServiceAnswer::accepted({{"customerid", row["customerid"]},
-                                    {"loginname", row["loginname"]},
-                                    {"nickname", row["nickname"]},
-                                    {"sex", row["sex"]},
-                                    {"password", call.text("password")},
-                                    {"mobileprovincecode", row["mobileprovincecode"]},
-                                    {"mobilecitycode", row["mobilecitycode"]},
-                                    {"customerlevel", row["customerlevel"]},
-                                    {"honorscore", row["honorscore"]},
-                                    {"letternum", row["letternum"]},
-                                    {"provincecode", row["provincecode"]},
-                                    {"citycode", row["citycode"]}},
-                                   "登录成功");
+    Json record = customerRecord(*customer);
+    record["password"] = call.text("password");
+    return ServiceAnswer::accepted(record, "登录成功");
 }
 
 Json CustomerService::getIntegral(const ServiceCall& call) {
@@ -77,6 +97,65 @@ Json CustomerService::getIntegral(const ServiceCall& call) {
     return ServiceAnswer::accepted(
         {{"integralvalue", std::to_string((*customer)["integral"].get<long long>())},
          {"iscorviayidongmobile", (*customer)["carriermobile"].get<long long>() ? "1" : "0"}});
+}
+
+Json CustomerService::getCustomerInfo(const ServiceCall& call) {
+    const std::optional<Json> customer = customerById(call);
+    if (!customer) return ServiceAnswer::refused(kUnknownCustomerNotice);
+    const Json& row = *customer;
+    const Json account = accountOf(call.database, row["customerid"]);
+    const std::string avatar =
+        PictureMaker::addressOf("avatar/" + std::to_string(row["customerid"].get<long long>()) + ".png");
+    Json record = customerRecord(row);
+    record.update(Json{{"exposenum", account["exposenum"]},
+                       {"unpayordernum", account["unpayordernum"]},
+                       {"commentnum", account["commentnum"]},
+                       {"couponnum", account["couponnum"]},
+                       {"grouppurchasenum", account["couponnum"]},
+                       {"tuansoonexpirednum", 0},
+                       {"youhuisoonexpirednum", 0},
+                       {"tuannocommentnum", account["tuannocommentnum"]},
+                       {"couponsavemoney", 0},
+                       {"grouppuchasesavemoney", 0},
+                       {"iconurl", avatar},
+                       {"defaulticonurl", avatar}});
+    return ServiceAnswer::accepted(record);
+}
+
+Json CustomerService::getCustomerWealth(const ServiceCall& call) {
+    const std::optional<Json> row =
+        call.database.queryRow("SELECT wealth FROM customer WHERE customerid = ?", {call.integer("customerid")});
+    if (!row) return ServiceAnswer::refused(kUnknownCustomerNotice);
+    const long long cents = std::llround((*row)["wealth"].get<double>() * 100);
+    return ServiceAnswer::accepted(
+        {{"amountgold", cents / 100}, {"amountsilver", cents % 100 / 10}, {"amountcopper", cents % 10}});
+}
+
+Json CustomerService::getFeeGPRS(const ServiceCall& call) {
+    const std::optional<Json> customer = customerById(call);
+    if (!customer) return ServiceAnswer::refused(kUnknownCustomerNotice);
+    if (!(*customer)["carriermobile"].get<long long>()) return ServiceAnswer::refused(kNotCarrierNotice);
+    const Json account = accountOf(call.database, (*customer)["customerid"]);
+    return ServiceAnswer::accepted({{"feevalue", account["feevalue"]}, {"gprsvalue", account["gprsvalue"]}});
+}
+
+Json CustomerService::updateCustomerInfo(const ServiceCall& call) {
+    const std::optional<Json> customer = customerById(call);
+    if (!customer) return ServiceAnswer::refused(kUnknownCustomerNotice);
+    if (MD5String(call.text("password")).value_or("") != (*customer)["password_md5"])
+        return ServiceAnswer::refused(kWrongPasswordNotice);
+    const std::string nickname = trimmed(call.text("nickname"));
+    const long long sex = call.integer("sex");
+    if (nickname.empty()) return ServiceAnswer::refused("请输入昵称");
+    if (sex != 1 && sex != 2) return ServiceAnswer::refused("性别有误");
+    Json province = call.text("provincecode");
+    Json city = call.text("citycode");
+    if (province.get<std::string>().empty()) province = (*customer)["provincecode"];
+    if (city.get<std::string>().empty()) city = (*customer)["citycode"];
+    call.database.execute(
+        "UPDATE customer SET nickname = ?, sex = ?, provincecode = ?, citycode = ? WHERE customerid = ?",
+        {call.text("nickname"), sex, province, city, (*customer)["customerid"]});
+    return ServiceAnswer::accepted(Json::object(), "修改成功");
 }
 
 }  // namespace quorvi

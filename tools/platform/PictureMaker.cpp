@@ -19,6 +19,7 @@ struct Kind {
 // Sizes in pixels, as the screens show them at scale 2.
 constexpr Kind kKinds[] = {
     {"welcome", 320, 480}, {"ad", 320, 140}, {"merchant", 120, 90}, {"deal", 240, 150}, {"coupon", 240, 150},
+    {"avatar", 180, 180},
 };
 
 uint32_t fnv1a(std::string_view text) {

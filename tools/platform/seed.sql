@@ -360,3 +360,24 @@ CREATE TABLE client_version (
 INSERT INTO client_version (devicetype, version, updateurl, updatenote) VALUES
     ('ios', '1.0.0', 'http://m.quorvi.test/download/ios', '1. 首页新增附近团购地图
 2. 修复若干问题');
+
+-- My tab: the customer's figures beside the account, and the avatars customers uploaded.
+CREATE TABLE customer_account (
+    customerid INTEGER PRIMARY KEY REFERENCES customer(customerid),
+    couponnum INTEGER NOT NULL DEFAULT 0,         -- group-purchase vouchers held
+    unpayordernum INTEGER NOT NULL DEFAULT 0,
+    commentnum INTEGER NOT NULL DEFAULT 0,
+    tuannocommentnum INTEGER NOT NULL DEFAULT 0,  -- bought deals not yet reviewed
+    exposenum INTEGER NOT NULL DEFAULT 0,
+    feevalue REAL NOT NULL DEFAULT 0,             -- phone-bill balance, yuan; below 0 a debt
+    gprsvalue INTEGER NOT NULL DEFAULT 0          -- mobile data left, bytes
+);
+
+CREATE TABLE customer_avatar (
+    customerid INTEGER PRIMARY KEY,
+    jpeg_base64 TEXT NOT NULL
+);
+
+INSERT INTO customer_account (customerid, couponnum, unpayordernum, commentnum, tuannocommentnum, exposenum,
+                              feevalue, gprsvalue) VALUES
+    (10001, 3, 1, 4, 2, 0, 86.35, 524288000);

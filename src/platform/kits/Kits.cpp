@@ -2,6 +2,7 @@
 
 #include "platform/kits/Analytics.h"
 #include "platform/kits/ChatKit.h"
+#include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
 #include "platform/kits/MapServicesController.h"
 #include "platform/kits/PushKit.h"
@@ -24,6 +25,7 @@ void Kits::resetAll() {
     WebImageLoader::shared().reset();
     WebImageCache::shared().clearMemory();
     SystemSound::reset();
+    ImagePickerController::reset();
 }
 
 }  // namespace platform

@@ -1,0 +1,32 @@
+#include "account/AccountLayout.h"
+
+#include <cstdlib>
+
+#include "platform/foundation/Device.h"
+#include "platform/ui/View.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+bool drawsUnderStatusBar() {
+    const int version = std::atoi(Device::current().systemVersion().c_str());
+    return version > 6.1 && version < 8.5;
+}
+
+void fitBelowStatusBar(View* navBgView, View* content, bool shortenContent) {
+    if (!drawsUnderStatusBar()) return;
+    if (navBgView) {
+        Rect frame = navBgView->frame();
+        frame.size.height = 64;
+        navBgView->setFrame(frame);
+    }
+    if (content) {
+        Rect frame = content->frame();
+        frame.origin.y += 20;
+        if (shortenContent) frame.size.height -= 20;
+        content->setFrame(frame);
+    }
+}
+
+}  // namespace quorvi

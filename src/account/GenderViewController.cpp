@@ -1,0 +1,74 @@
+#include "account/GenderViewController.h"
+
+#include "account/AccountLayout.h"
+#include "account/ProfileSave.h"
+#include "account/AccountScreenLayout.h"
+#include "account/UpdateCell.h"
+#include "account/UpdateViewController.h"
+#include "model/LoginInfo.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void GenderViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("navBgView", &GenderViewController::navBgView)
+        .outlet("tableView", &GenderViewController::tableView)
+        .action<View>("backButtonAction:", &GenderViewController::backButtonAction);
+}
+
+void GenderViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), tableView.get(), true);
+    BaseViewController::viewDidLoad();
+    titleList = {"女", "男"};
+    tableView->setDataSource(sharedAs<TableViewDataSource>());
+    tableView->setDelegate(sharedAs<TableViewDelegate>());
+    tableView->reloadData();
+}
+
+int GenderViewController::numberOfRowsInSection(TableView&, int) {
+    return static_cast<int>(titleList.size());
+}
+
+std::optional<double> GenderViewController::heightForRowAtIndexPath(TableView&, const IndexPath&) {
+    return 45;
+}
+
+std::shared_ptr<TableViewCell> GenderViewController::cellForRowAtIndexPath(TableView& table,
+                                                                           const IndexPath& indexPath) {
+    return UpdateCell::titleRow(table, titleList.at(static_cast<size_t>(indexPath.row)));
+}
+
+void GenderViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& indexPath) {
+    table.deselectRowAtIndexPath(indexPath, true);
+    gender = titleList.at(static_cast<size_t>(indexPath.row));
+    updateGender(indexPath.row + 1);
+}
+
+void GenderViewController::updateGender(int code) {
+    auto self = sharedAs<GenderViewController>();
+    ProfileSave::save(
+        *this, {{"sex", code}}, [code](LoginInfo& login) { login.gender = code; },
+        [self] { self->backButtonAction(); });
+}
+
+void GenderViewController::backButtonAction(View&) {
+    backButtonAction();
+}
+
+void GenderViewController::backButtonAction() {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    if (!UpdateViewController::writeBack(*navigation, UpdateViewController::kSexRow, gender))
+        navigation->popViewControllerAnimated(true);
+}
+
+PLATFORM_LAYOUT(GenderViewController, "GenderViewController", b) {
+    AccountScreenLayout::list(b, "性别");
+}
+
+}  // namespace quorvi
