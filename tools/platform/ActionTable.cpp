@@ -1,5 +1,6 @@
 #include "ActionTable.h"
 
+#include "AccountService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
 #include "CustomerService.h"
@@ -15,6 +16,7 @@ ActionTable ActionTable::standard() {
     PartnerService::addActions(table);
     BehaviourService::addActions(table);
     HomeService::addActions(table);
+    AccountService::addActions(table);
     return table;
 }
 

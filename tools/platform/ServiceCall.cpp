@@ -28,6 +28,13 @@ std::string ServiceCall::text(std::string_view key) const {
     return textValue(member(req, key)).value_or("");
 }
 
+std::string ServiceCall::trimmedText(std::string_view key) const {
+    const std::string whole = text(key);
+    const size_t begin = whole.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return whole.substr(begin, whole.find_last_not_of(" \t") - begin + 1);
+}
+
 long long ServiceCall::integer(std::string_view key, long long fallback) const {
     const platform::Json* value = member(req, key);
     if (value == nullptr) return fallback;

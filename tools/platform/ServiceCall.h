@@ -26,6 +26,8 @@ class ServiceCall {
     // booleans for the same key: these read either.
     // A text as sent, a number as its decimal text; empty when missing.
     std::string text(std::string_view key) const;
+    // text() without the spaces and tabs at its ends, as the client trims what it checks.
+    std::string trimmedText(std::string_view key) const;
     // The leading integer of a text or a number; fallback when there is none.
     long long integer(std::string_view key, long long fallback = 0) const;
     // The leading decimal number of a text or a number; fallback when there is none.
