@@ -4,6 +4,8 @@
 
 #include "account/AccountLayout.h"
 #include "account/AccountScreenLayout.h"
+#include "account/ChangeNumViewController.h"
+#include "account/ChangePsViewController.h"
 #include "account/AreaViewController.h"
 #include "account/GenderViewController.h"
 #include "account/NameViewController.h"
@@ -205,16 +207,12 @@ void UpdateViewController::didSelectRowAtIndexPath(TableView& tableView, const I
     }
 }
 
-// MERGE HOOK: the password change screen (ChangePsViewController, plain initialiser) is pushed
-// here once it is in the tree.
 void UpdateViewController::updatePS() {
-    QLOG("password change not wired yet");
+    push(std::make_shared<ChangePsViewController>());
 }
 
-// MERGE HOOK: the phone-number change screen (ChangeNumViewController, plain initialiser) is
-// pushed here once it is in the tree.
 void UpdateViewController::updatePhone() {
-    QLOG("phone-number change not wired yet");
+    push(std::make_shared<ChangeNumViewController>());
 }
 
 void UpdateViewController::push(const std::shared_ptr<ViewController>& screen) {

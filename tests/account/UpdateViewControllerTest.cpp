@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "account/ChangeNumViewController.h"
+#include "account/ChangePsViewController.h"
 #include "account/MyTabTest.h"
 #include "account/UpdateCell.h"
 #include "model/ConsumerInfo.h"
@@ -149,6 +151,18 @@ TEST_F(UpdateViewControllerTest, TheWealthRowOpensTheCoinsAndThePointsRowNothing
     driver->chooseRow(IndexPath{0, UpdateViewController::kWealthRow});
     advance(0.35);
     EXPECT_TRUE(driver->topScreen<MyWealthViewController>());
+}
+
+TEST_F(UpdateViewControllerTest, ThePasswordAndPhoneRowsOpenTheirChangeForms) {
+    openProfile();
+    auto profile = topProfile();
+    driver->chooseRow(IndexPath{0, 4});
+    advance(0.35);
+    EXPECT_TRUE(driver->topScreen<ChangePsViewController>());
+    profile->navigationController()->popViewControllerAnimated(false);
+    driver->chooseRow(IndexPath{0, 5});
+    advance(0.35);
+    EXPECT_TRUE(driver->topScreen<ChangeNumViewController>());
 }
 
 TEST_F(UpdateViewControllerTest, AnAlbumPictureIsUploadedAtItsOwnSizeAndTheMyTabRefreshesTheAvatar) {

@@ -64,7 +64,6 @@ void AccountService::addActions(ActionTable& table) {
     table.add(deployment::kCustomerHost, "GetVerificationCode", &AccountService::getVerificationCode);
     table.add(deployment::kCustomerHost, "RegisterClient", &AccountService::registerClient);
     table.add(deployment::kCustomerHost, "ModifyPassword", &AccountService::modifyPassword);
-    table.add(deployment::kCustomerHost, "UpdateCustomerInfo", &AccountService::updateMobile);
 }
 
 Json AccountService::getVerificationCode(const ServiceCall& call) {

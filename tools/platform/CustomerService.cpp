@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "AccountService.h"
 #include "ActionTable.h"
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
@@ -140,6 +141,8 @@ Json CustomerService::getFeeGPRS(const ServiceCall& call) {
 }
 
 Json CustomerService::updateCustomerInfo(const ServiceCall& call) {
+    // The phone-number form shares the action; only it sends "mobile".
+    if (call.req.contains("mobile")) return AccountService::updateMobile(call);
     const std::optional<Json> customer = customerById(call);
     if (!customer) return ServiceAnswer::refused(kUnknownCustomerNotice);
     if (MD5String(call.text("password")).value_or("") != (*customer)["password_md5"])
