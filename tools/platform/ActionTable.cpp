@@ -1,5 +1,6 @@
 #include "ActionTable.h"
 
+#include "AddressService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
 #include "CustomerService.h"
@@ -15,6 +16,7 @@ ActionTable ActionTable::standard() {
     PartnerService::addActions(table);
     BehaviourService::addActions(table);
     HomeService::addActions(table);
+    AddressService::addActions(table);
     return table;
 }
 

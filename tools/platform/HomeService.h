@@ -18,9 +18,6 @@ class HomeService {
     static platform::Json getProductIndexList(const ServiceCall& call);
     // Every city the platform serves, in its own order.
     static platform::Json getCityList(const ServiceCall& call);
-
-    static constexpr int kDefaultPageSize = 10;
-    static constexpr int kMaxPageSize = 100;
 };
 
 }  // namespace quorvi
