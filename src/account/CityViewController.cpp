@@ -12,9 +12,11 @@
 #include "model/LoginInfo.h"
 #include "model/ProvinceAndCityInfo.h"
 #include "model/ProvinceInfo.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 
 using namespace platform;
 

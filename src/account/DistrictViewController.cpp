@@ -92,10 +92,7 @@ void DistrictViewController::backToAddressVC(const std::shared_ptr<ProvinceAndCi
     for (const auto& screen : navigation->viewControllers()) {
         auto form = std::dynamic_pointer_cast<AddAddressViewController>(screen);
         if (!form) continue;
-        form->addressInfo = info;
-        form->selectedCityLabel->setText(info->provinceName.value_or("") + info->cityName.value_or("") +
-                                         info->districtName.value_or(""));
-        form->selectCityText->setPlaceholder("");
+        form->chooseRegion(info);
         navigation->popToViewController(form, true);
         return;
     }

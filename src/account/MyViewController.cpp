@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "account/AccountLayout.h"
+#include "account/AddressListViewController.h"
 #include "account/MyListCell.h"
 #include "account/NewProfileCell.h"
 #include "account/UpdateViewController.h"
@@ -399,7 +400,7 @@ void MyViewController::didSelectRowAtIndexPath(TableView& tableView, const Index
 }
 
 void MyViewController::openAddressList() {
-    QLOG("address list not wired yet");
+    push(std::make_shared<AddressListViewController>());
 }
 
 void MyViewController::push(const std::shared_ptr<ViewController>& screen) {

@@ -87,7 +87,6 @@ class MyViewController : public BaseViewController,
     void likeAction() {}
     void editProfile() {}
     void loadValue();
-    // MERGE HOOK: the address row pushes the delivery-address list here once it is in the tree.
     void openAddressList();
 
     // The wealth handed to the personal-information screen, in yuan.

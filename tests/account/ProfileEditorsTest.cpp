@@ -10,6 +10,7 @@
 #include "account/UpdateCell.h"
 #include "model/CityInfo.h"
 #include "model/LoginInfo.h"
+#include "model/ProvinceAndCityInfo.h"
 #include "model/ProvinceInfo.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

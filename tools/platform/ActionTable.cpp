@@ -1,6 +1,7 @@
 #include "ActionTable.h"
 
 #include "AccountService.h"
+#include "AddressService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
 #include "CustomerService.h"
@@ -17,6 +18,7 @@ ActionTable ActionTable::standard() {
     BehaviourService::addActions(table);
     HomeService::addActions(table);
     AccountService::addActions(table);
+    AddressService::addActions(table);
     return table;
 }
 

@@ -9,6 +9,7 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
+#include "ServicePage.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -16,8 +17,6 @@ namespace quorvi {
 using platform::Json;
 
 namespace {
-
-constexpr long long kMaxPageIndex = 1000000;
 
 // The advertisement type each area of the Home screen shows.
 long long adTypeOfArea(const std::string& area) {
@@ -105,17 +104,7 @@ Json HomeService::getProductIndexList(const ServiceCall& call) {
     }
     sql += " ORDER BY p.ordernumber DESC, p.productid";
 
-    const long long pageIndex = std::clamp(call.integer("pageindex", 1), 1LL, kMaxPageIndex);
-    const long long pageSize =
-        std::clamp(call.integer("pagesize", kDefaultPageSize), 1LL, static_cast<long long>(kMaxPageSize));
-    const std::vector<Json> rows = call.database.query(sql, bindings);
-    const long long total = static_cast<long long>(rows.size());
-    const long long first = std::min(total, (pageIndex - 1) * pageSize);
-    const long long end = std::min(total, first + pageSize);
-    Json items = Json::array();
-    for (long long i = first; i < end; ++i) items.push_back(productItem(rows[static_cast<size_t>(i)]));
-    return ServiceAnswer::accepted(
-        {{"hasmore", end < total}, {"totalcount", total}, {"info", std::move(items)}});
+    return ServicePage::accepted(call, call.database.query(sql, bindings), &productItem);
 }
 
 Json HomeService::getCityList(const ServiceCall& call) {

@@ -26,9 +26,6 @@ class HomeService {
     static platform::Json getNewADList(const ServiceCall& call);
     // Whether a client newer than "version" exists for "devicetype", with its address and note.
     static platform::Json checkClientVersion(const ServiceCall& call);
-
-    static constexpr int kDefaultPageSize = 10;
-    static constexpr int kMaxPageSize = 100;
 };
 
 }  // namespace quorvi

@@ -381,3 +381,22 @@ CREATE TABLE customer_avatar (
 INSERT INTO customer_account (customerid, couponnum, unpayordernum, commentnum, tuannocommentnum, exposenum,
                               feevalue, gprsvalue) VALUES
     (10001, 3, 1, 4, 2, 0, 86.35, 524288000);
+
+-- Delivery addresses, per customer; status 2 marks the customer's default, 1 any other.
+CREATE TABLE customer_address (
+    addressid INTEGER PRIMARY KEY,
+    customerid INTEGER NOT NULL REFERENCES customer (customerid),
+    buyname TEXT NOT NULL,
+    buytel TEXT NOT NULL,
+    provincecode TEXT NOT NULL,
+    citycode TEXT NOT NULL,
+    districtcode TEXT NOT NULL,
+    sendaddr TEXT NOT NULL,   -- the region's names followed by the street address
+    zipcode TEXT NOT NULL,
+    status INTEGER NOT NULL
+);
+
+INSERT INTO customer_address (addressid, customerid, buyname, buytel, provincecode, citycode, districtcode,
+                              sendaddr, zipcode, status) VALUES
+    (3001, 10001, '王小明', '13838371234', '122', '122001', '12200104', '河南省郑州市金水区花园路39号', '450008', 2),
+    (3002, 10001, '李娟', '13938250017', '122', '122001', '12200102', '河南省郑州市二七区大学路80号', '450052', 1);

@@ -1,0 +1,40 @@
+#include "account/AddressRequests.h"
+
+#include <string>
+
+#include "model/AddressInfo.h"
+#include "model/LoginInfo.h"
+#include "model/RecordReader.h"
+#include "shell/AppDelegate.h"
+
+using platform::Json;
+
+namespace quorvi {
+
+std::string AddressRequests::customerId() {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    return std::to_string(login ? login->customerId : 0);
+}
+
+Json AddressRequests::deleteParameters(const AddressInfo& address) {
+    Json parameters = Json::object();
+    parameters["addressid"] = address.addressid.value_or("");
+    parameters["customerid"] = customerId();
+    parameters["buyname"] = address.consigneeName.value_or("");
+    parameters["buytel"] = address.telNum.value_or("");
+    parameters["provincecode"] = address.provincecode.value_or("");
+    parameters["citycode"] = address.cityCode.value_or("");
+    parameters["districtcode"] = address.districtcode.value_or("");
+    parameters["street"] = "";
+    parameters["sendaddr"] = address.addressDetail.value_or("");
+    parameters["zipcode"] = address.zipcode.value_or("");
+    parameters["status"] = "-1";
+    return parameters;
+}
+
+bool AddressRequests::isDone(const std::optional<Json>& answer) {
+    return answer && readInt(*answer, "result") == 1;
+}
+
+}  // namespace quorvi
