@@ -98,29 +98,30 @@ TEST_F(RegisterViewControllerTest, ARegistrationGoesThroughTheThreeStepsAndLogsT
     EXPECT_FALSE(app->navigationController()->presentedViewController()) << "the login presentation closed";
 }
 
-TEST_F(RegisterViewControllerTest, RetrievalDiffersInTitleTypeAndChecktype) {
-    struct Case {
-        std::string button, title, type, checktype;
-    };
-    const Case cases[] = {{"快速注册", "注册", "1", "0"}, {"忘记密码？", "取回密码", "2", "1"}};
+// Each purpose in a fresh installation: a registration leaves a login behind that would change
+// what the My tab shows at the next start.
+struct Purpose {
+    std::string button, title, type, checktype;
+};
+
+class RegisterPurposeTest : public RegisterViewControllerTest, public ::testing::WithParamInterface<Purpose> {};
+
+TEST_P(RegisterPurposeTest, RetrievalDiffersInTitleTypeAndChecktype) {
+    const Purpose& c = GetParam();
     server.answerJson("RegisterClient", registeredAnswer());
-    size_t n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Application::sharedApplication().reset();
-        ServiceSingletons::reset();
-        app.reset();
-        auto screen = openFromLogin(c.button);
-        EXPECT_EQ(screen->titleLabel->text(), c.title);
-        reachStepThree("13912345678");
-        ++n;
-        EXPECT_EQ(server.requests("GetVerificationCode")[n - 1].reqJson->value("checktype", ""), c.checktype);
-        driver->type(By::outlet("passwordField"), "secret");
-        driver->tap(By::text("提交资料").ofClass("Button"));
-        EXPECT_EQ(waitForRequest("RegisterClient", n)["type"], c.type);
-        EXPECT_TRUE(app->loginInfo());
-    }
+    auto screen = openFromLogin(c.button);
+    EXPECT_EQ(screen->titleLabel->text(), c.title);
+    reachStepThree("13912345678");
+    EXPECT_EQ(server.requests("GetVerificationCode").at(0).reqJson->value("checktype", ""), c.checktype);
+    driver->type(By::outlet("passwordField"), "secret");
+    driver->tap(By::text("提交资料").ofClass("Button"));
+    EXPECT_EQ(waitForRequest("RegisterClient")["type"], c.type);
+    EXPECT_TRUE(app->loginInfo());
 }
+
+INSTANTIATE_TEST_SUITE_P(Purposes, RegisterPurposeTest,
+                         ::testing::Values(Purpose{"快速注册", "注册", "1", "0"},
+                                           Purpose{"忘记密码？", "取回密码", "2", "1"}));
 
 TEST_F(RegisterViewControllerTest, TheForgottenPasswordButtonTurnsTheScreenIntoRetrieval) {
     auto screen = openFromLogin();

@@ -220,10 +220,13 @@ TEST_F(WebImageLoaderTest, DelegateDownloadsReportFromTheMainLoopAndCanBeCancell
     pump();
     EXPECT_EQ(server.requestCount(), 1u);
 
-    // Cancelled mid-transfer: the picture is still cached, the delegate hears nothing.
+    // Cancelled mid-transfer: the picture is still cached, the delegate hears nothing. Held, so
+    // the answer cannot come back before the cancel.
+    server.hold("");
     loader.downloadWithURL("http://img.test/other.png", downloads);
     ASSERT_TRUE(server.waitForRequests(2, 20));
     loader.cancelForDelegate(downloads.get());
+    server.respond(1, 200, "image/png", png({2, 2}, Color::red()));
     ASSERT_TRUE(pumpUntil(
         [&] { return cache.imageFromMemoryCacheForKey("http://img.test/other.png") != nullptr; }, 20));
     EXPECT_EQ(downloads->finished.size(), 2u);
