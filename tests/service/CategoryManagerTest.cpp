@@ -41,10 +41,10 @@ class CategoryManagerTest : public ManagerTest {
 
 TEST_F(CategoryManagerTest, WithoutACacheTheTreeComesFromTheServices) {
     platform::Device::current().setIdentifier("0123456789abcdef0123456789abcdef01234567");
+    server.answerJson("GetCategoryList", categoryAnswer());
     auto manager = CategoryManager::categoryManager();
     EXPECT_EQ(CategoryManager::categoryManager(), manager);
     EXPECT_FALSE(manager->categoryArray());  // nothing until the answer
-    server.answerJson("GetCategoryList", categoryAnswer());
     ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
 
     auto request = server.lastRequest("GetCategoryList");
@@ -174,10 +174,11 @@ TEST_F(CategoryManagerTest, ATransportFailureIsLoggedAndChangesNothing) {
 }
 
 TEST_F(CategoryManagerTest, NameAndListLookups) {
+    // Scripted first: the manager asks as soon as it is made.
+    server.answerJson("GetCategoryList", categoryAnswer());
     auto manager = CategoryManager::categoryManager();
     EXPECT_FALSE(manager->getCategoryNameById("1"));  // nothing loaded
     EXPECT_TRUE(manager->getSubCategoryListByCategoryId("3").empty());
-    server.answerJson("GetCategoryList", categoryAnswer());
     ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
 
     EXPECT_EQ(manager->getCategoryNameById("3"), "美容美发");
