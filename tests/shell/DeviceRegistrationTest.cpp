@@ -269,8 +269,9 @@ TEST_F(ScoreTest, NoPointsForNobody) {
     // The customer logs out while the answer is on its way: it is dropped.
     server.hold("GetIntegral");
     app->setLoginInfo(login());
+    const size_t sentSoFar = server.requestCount();
     app->loadScore();
-    ASSERT_TRUE(server.waitForRequests(server.requestCount() + 1));
+    ASSERT_TRUE(server.waitForRequests(sentSoFar + 1));
     app->setLoginInfo(nullptr);
     server.respondJson(server.lastRequest("GetIntegral")->index,
                        {{"iscorviayidongmobile", "1"}, {"integralvalue", "860"}});
