@@ -11,7 +11,8 @@ using namespace platform;
 TEST(MerchantLayouts, EveryLayoutBinds) {
     for (const char* name : {"PartnerTableViewCell", "PartnerTableViewController", "ShakeMeViewController",
                              "ShakeMePartnerCell", "RankingListViewController", "PartnerHeaderCell",
-                             "PartnerDetailCell", "DetailCommentCell"})
+                             "PartnerDetailCell", "DetailCommentCell", "TradeDetailCell",
+                             "TradeDetailViewController"})
         EXPECT_TRUE(LayoutResource::exists(name)) << name;
     EXPECT_EQ(LayoutResource::checkAll(), std::vector<std::string>{});
 }
