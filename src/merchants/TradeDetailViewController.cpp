@@ -1,0 +1,116 @@
+#include "merchants/TradeDetailViewController.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "merchants/TradeDetailCell.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TableView.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+// Only the full-width colon separates title from text; ASCII colons stay in the text.
+std::vector<std::string> splitAtFullWidthColon(const std::string& text) {
+    static const std::string colon = "：";
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(colon, start)) != std::string::npos; start = at + colon.size())
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+void TradeDetailViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("navBgView", &TradeDetailViewController::navBgView)
+        .outlet("tableView", &TradeDetailViewController::tableView);
+}
+
+void TradeDetailViewController::viewDidLoad() {
+    const double version = std::atof(Device::current().systemVersion().c_str());
+    if (version > 6.1 && version < 8.5) {
+        Rect bar = navBgView->frame();
+        bar.size.height = 64;
+        navBgView->setFrame(bar);
+        Rect table = tableView->frame();
+        table.origin.y += 20;
+        table.size.height -= 20;
+        tableView->setFrame(table);
+    }
+    BaseViewController::viewDidLoad();
+    auto self = sharedAs<TradeDetailViewController>();
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+}
+
+int TradeDetailViewController::numberOfSectionsInTableView(TableView&) {
+    return std::max(1, static_cast<int>(detailArray.size()) - 1);
+}
+
+int TradeDetailViewController::numberOfRowsInSection(TableView&, int) {
+    return 1;
+}
+
+std::shared_ptr<TradeDetailCell> TradeDetailViewController::rowCell(TableView& table, int section) {
+    auto cell = std::dynamic_pointer_cast<TradeDetailCell>(
+        table.dequeueReusableCellWithIdentifier(TradeDetailCell::kIdentifier));
+    if (!cell) cell = LayoutResource::loadFirst<TradeDetailCell>(TradeDetailCell::kIdentifier);
+    cell->Cell_H = 0;
+    // The last element is never shown.
+    if (section < static_cast<int>(detailArray.size()) - 1) {
+        auto parts = splitAtFullWidthColon(detailArray[section]);
+        if (parts.size() >= 2) {
+            cell->titleLabel->setText(parts[0]);
+            cell->detailLabel->setText(parts[1]);
+            cell->configWithInfo();
+        }
+    }
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> TradeDetailViewController::cellForRowAtIndexPath(TableView& table,
+                                                                                const IndexPath& indexPath) {
+    return rowCell(table, indexPath.section);
+}
+
+std::optional<double> TradeDetailViewController::heightForRowAtIndexPath(TableView& table,
+                                                                         const IndexPath& indexPath) {
+    return rowCell(table, indexPath.section)->Cell_H;
+}
+
+// The bar with its back button over the table.
+PLATFORM_LAYOUT(TradeDetailViewController, "TradeDetailViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::rgba(1, 1, 1));
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
+    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
+    back->setImage(Image::named("btn_back.png"));
+    back->setAccessibilityLabel("返回");
+    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
+    title->setTextAlignment(TextAlignment::Center);
+    title->setTextColor(Color::rgba(1, 1, 1));
+    title->setFont(Font::systemFont(18));
+    title->setText("商户详情");
+    bar->addSubview(back);
+    bar->addSubview(title);
+    auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
+    root->addSubview(table);
+    root->addSubview(bar);
+    b.outlet("navBgView", bar);
+    b.outlet("tableView", table);
+    b.action(back, "backAction:");
+}
+
+}  // namespace quorvi
