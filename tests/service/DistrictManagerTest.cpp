@@ -171,9 +171,10 @@ TEST_F(DistrictManagerTest, ACachedTreeOfAnotherCityIsIgnored) {
 }
 
 TEST_F(DistrictManagerTest, LookupsCompareCodesByIntegerValue) {
+    // Scripted first: the manager asks as soon as it is made.
+    server.answerJson("GetDistrictList", districtAnswer("122001"));
     auto manager = DistrictManager::districtManager();
     EXPECT_FALSE(manager->getDistrictNameById("12"));
-    server.answerJson("GetDistrictList", districtAnswer("122001"));
     waitForUpdates(1);
 
     EXPECT_EQ(manager->getDistrictNameById("0013"), "二七区");
