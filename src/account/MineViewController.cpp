@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "account/AccountLayout.h"
+#include "account/CustomerRecord.h"
 #include "account/EditProfileViewController.h"
 #include "account/MenuCell.h"
 #include "account/NewProfileCell.h"
@@ -124,18 +125,9 @@ void MineViewController::loadConsumerInfo() {
         [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json());
             QLOG("Response JSON is %s", body.dump().c_str());
-            if (!ResponseState::responseStateWithDic(body)->success() || !body.is_object()) return;
-            Json customer = body;
-            customer["customerid"] = customerId;
-            CacheUtil::writeCache(customer, "cache_login_info.plist");
-            auto consumer = ConsumerInfo::initWithDic(customer);
+            auto consumer = CustomerRecord::accept(customerId, body);
             if (!consumer) return;
-            if (auto login = currentLogin()) {
-                consumer->phonenum = login->phonenum;
-                consumer->passWord = login->passWord;
-            }
             self->consumerInfo = consumer;
-            if (auto delegate = AppDelegate::shared()) delegate->setLoginInfo(consumer);
             // The header loads the avatar afresh.
             WebImageCache::shared().removeImageForKey(consumer->iconUrl.value_or(""));
             self->mTableView->reloadData();

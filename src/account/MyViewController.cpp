@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "account/AccountLayout.h"
+#include "account/CustomerRecord.h"
 #include "account/AddressListViewController.h"
 #include "account/MyListCell.h"
 #include "account/NewProfileCell.h"
@@ -146,18 +147,9 @@ void MyViewController::loadConsumerInfo() {
         [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json());
             QLOG("Response JSON is %s", body.dump().c_str());
-            if (!ResponseState::responseStateWithDic(body)->success() || !body.is_object()) return;
-            Json record = body;
-            record["customerid"] = customerId;
-            CacheUtil::writeCache(record, "cache_login_info.plist");
-            auto consumer = ConsumerInfo::initWithDic(record);
+            auto consumer = CustomerRecord::accept(customerId, body);
             if (!consumer) return;
-            if (auto login = currentLogin()) {
-                consumer->phonenum = login->phonenum;
-                consumer->passWord = login->passWord;
-            }
             self->consumerInfo = consumer;
-            if (auto delegate = AppDelegate::shared()) delegate->setLoginInfo(consumer);
             self->forgetAvatar();
             self->mTableView->reloadData();
         },
