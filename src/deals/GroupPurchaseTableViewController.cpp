@@ -228,15 +228,9 @@ void GroupPurchaseTableViewController::loadDataForPage(int32_t page) {
             if (!self->isCurrentPageRequest(ticket)) return;
             self->hideLoadingView();
             if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->_hasMore = readBool(*answer, "hasmore");
-                auto deals = GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                    std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
-                if (page == 1) {
-                    self->setRows(deals);
-                } else {
-                    self->appendRows(deals);
-                }
-                self->_pageIndex = page;
+                self->takePage(page, readBool(*answer, "hasmore"),
+                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
+                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
             }
             self->doneLoadingData();
         },

@@ -253,15 +253,9 @@ void HomeViewController::loadDataForPage(int32_t page) {
             if (!self->isCurrentPageRequest(ticket)) return;
             self->hideLoadingView();
             if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->_hasMore = readBool(*answer, "hasmore");
-                auto items = GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                    std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
-                if (page == 1) {
-                    self->setRows(items);
-                } else {
-                    self->appendRows(items);
-                }
-                self->_pageIndex = page;
+                self->takePage(page, readBool(*answer, "hasmore"),
+                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
+                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
             }
             self->doneLoadingData();
         },

@@ -69,13 +69,9 @@ void TravelListViewController::loadDataForPage(int32_t page) {
             self->hideLoadingView();
             // An answer outdated by a later refresh must not mix its rows into the new list.
             if (answer && AcceptedAnswer::isAccepted(*answer) && self->isCurrentPageRequest(ticket)) {
-                self->_hasMore = readBool(*answer, "hasmore");
-                auto travels = TravelInfo::travelListWithdic(*answer).value_or(std::vector<std::shared_ptr<TravelInfo>>{});
-                if (page <= 1)
-                    self->setRows(travels);
-                else
-                    self->appendRows(travels);
-                self->_pageIndex = page;
+                self->takePage(page, readBool(*answer, "hasmore"),
+                               TravelInfo::travelListWithdic(*answer).value_or(
+                                   std::vector<std::shared_ptr<TravelInfo>>{}));
             }
             self->doneLoadingData();
             self->finishLoading();

@@ -214,14 +214,9 @@ void PartnerBaseTableViewController::requestPage(int32_t page, bool recommendedF
             self->hideLoadingView();
             if (answer && AcceptedAnswer::isAccepted(*answer)) {
                 if (recommendedFirst) QLOG("json:%s", answer->dump().c_str());
-                auto partners = PartnerInfo::partnerListWithDic(*answer);
-                if (page == 1) {
-                    self->setRows(partners.value_or(std::vector<std::shared_ptr<PartnerInfo>>{}));
-                } else if (partners) {
-                    self->appendRows(*partners);
-                }
-                self->_hasMore = readBool(*answer, "hasmore");
-                self->_pageIndex = page;
+                self->takePage(page, readBool(*answer, "hasmore"),
+                               PartnerInfo::partnerListWithDic(*answer).value_or(
+                                   std::vector<std::shared_ptr<PartnerInfo>>{}));
             }
             self->doneLoadingData();
         },

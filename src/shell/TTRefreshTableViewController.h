@@ -120,6 +120,17 @@ class TTRefreshTableViewController : public BaseViewController,
     const std::shared_ptr<MoreButton>& moreButton() const { return _moreButton; }
 
   protected:
+    // An accepted page: the first (or page 0) replaces the rows, later ones append.
+    template <class T>
+    void takePage(int32_t page, bool hasMore, const std::vector<std::shared_ptr<T>>& rows) {
+        if (page <= 1) {
+            setRows(rows);
+        } else {
+            appendRows(rows);
+        }
+        _hasMore = hasMore;
+        _pageIndex = page;
+    }
     // A ticket for a request of that page; a page-1 ticket outdates every earlier one.
     uint64_t pageRequestTicket(int32_t page);
     // Whether no page-1 request was sent after the one the ticket belongs to.
