@@ -1,5 +1,9 @@
 #include "deals/GroupPurchaseTableViewController.h"
 
+#include "service/CoordinateText.h"
+
+#include "account/AccountLayout.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -50,12 +54,6 @@ std::string nameAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
     return list[static_cast<size_t>(index)]->name.value_or("");
 }
 
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
-}
-
 // Row 0 of a second column: the whole of the chosen entry.
 std::vector<std::shared_ptr<BizzoneInfo>> zonesWithAllRow(const DistrictInfo& district) {
     auto all = std::make_shared<BizzoneInfo>();
@@ -78,12 +76,6 @@ std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const Categor
 constexpr double kIndicatorX[] = {80, 187, 292};
 
 const Color kOpenLabelColor = Color::rgb255(0, 121, 216);
-
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-bool drawsUnderStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
 
 void moveDown(View* view, double dy, double shorter = 0) {
     if (!view) return;

@@ -1,5 +1,7 @@
 #include "shell/PartnerBaseTableViewController.h"
 
+#include "service/CoordinateText.h"
+
 #include <cstdio>
 
 #include "model/BizzoneInfo.h"
@@ -81,12 +83,6 @@ std::string describe(const std::vector<std::shared_ptr<T>>& list) {
         parts.push_back(item ? item->code.value_or("") + " " + item->name.value_or("") : "(none)");
     }
     return describeCodes(parts);
-}
-
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ double metresBetween(double longitude1, double latitude1, double longitude2, dou
     return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-constexpr long long kMaxPageIndex = 1000000;
+constexpr long long kMaxPartnerPageIndex = 1000000;
 
 struct Candidate {
     Json row;
@@ -209,7 +209,7 @@ Json PartnerService::getPartnerList(const ServiceCall& call) {
     });
 
     const long long pageIndex =
-        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPageIndex);
+        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPartnerPageIndex);
     const long long pageSize =
         std::clamp(call.integer(call.firstPresent({"pagesize", "pageSize"}), kDefaultPageSize), 1LL,
                    static_cast<long long>(kMaxPageSize));
