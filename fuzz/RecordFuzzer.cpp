@@ -1,13 +1,17 @@
-// Raw bytes as a service answer, into every list and detail builder: once as the
-// answer itself and once as the "info" of the usual envelope. Bytes that are no
-// JSON are skipped, as the service client refuses them before any record is built.
+// Raw bytes as the body of a service answer, through the client's own answer
+// decoding (its depth bound included), into every list and detail builder: once
+// as the answer itself and once as the "info" of the usual envelope. Bytes the
+// decoding refuses are skipped, as the client then builds no record.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <variant>
 
 #include "RecordBuilders.h"
+#include "platform/net/HttpResponse.h"
+#include "service/AnswerDecoder.h"
 
 namespace {
 
@@ -38,8 +42,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Json answer = Json::parse(data, data + size, nullptr, false);
-    if (answer.is_discarded()) return 0;
+    platform::HttpResponse response;
+    response.status = 200;
+    response.contentType = "application/json";
+    response.body.assign(reinterpret_cast<const char*>(data), size);
+    auto outcome = quorvi::AnswerDecoder::answerFromResponse(response);
+    auto* decoded = std::get_if<Json>(&outcome);
+    if (decoded == nullptr) return 0;
+    Json answer = std::move(*decoded);
     buildAll(answer);
     Json envelope = Json::object();
     envelope["result"] = "1";

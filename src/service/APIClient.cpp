@@ -10,6 +10,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/net/HttpClient.h"
+#include "service/AnswerDecoder.h"
 #include "service/Deployment.h"
 #include "service/JsonWriter.h"
 #include "service/StringAdditions.h"
@@ -131,9 +132,6 @@ constexpr std::string_view kVersionKey = "version";
 constexpr std::string_view kVersion = "1.0.0";
 constexpr std::string_view kApiVersion = "1.0";
 constexpr std::string_view kContentType = "application/x-www-form-urlencoded; charset=utf-8";
-constexpr std::string_view kAcceptableStatus = "200-299";
-constexpr std::string_view kAcceptableContentTypes[] = {"application/json", "text/json", "text/javascript",
-                                                        "text/html"};
 
 // The req text: the parameters' members in their order, with "version" written as
 // "1.0.0" in its place, or added last. Avoids copying the caller's dictionary.
@@ -178,15 +176,6 @@ std::string formatScale(double scale) {
     return std::string(buffer, result.ptr);
 }
 
-std::string acceptableContentTypesText() {
-    std::string text = "(";
-    for (const auto type : kAcceptableContentTypes) {
-        if (text.size() > 1) text += ", ";
-        text += type;
-    }
-    return text + ")";
-}
-
 // The console line of every form, in the QLOG style; composed directly because a
 // printf pass over a long req text costs more than the rest of the request.
 void logForm(const char* function, int line, const std::string& action, const std::string& req,
@@ -209,34 +198,9 @@ void APIClient::waitUntilAnswersPosted() { decodingQueue().waitUntilIdle(); }
 
 std::variant<std::optional<Json>, APIError> APIClient::answerFromResponse(
     const platform::HttpResponse& response) {
-    if (!response.transportOk()) {
-        return APIError{APIError::Code::Transport, response.error, response.status};
-    }
-    if (response.status < 200 || response.status > 299) {
-        return APIError{APIError::Code::UnacceptableStatus,
-                        "Expected status code in (" + std::string(kAcceptableStatus) + "), got " +
-                            std::to_string(response.status),
-                        response.status};
-    }
-    const std::string contentType = response.contentType.value_or("application/octet-stream");
-    bool acceptable = false;
-    for (const auto type : kAcceptableContentTypes) acceptable = acceptable || contentType == type;
-    if (!acceptable) {
-        return APIError{APIError::Code::UnacceptableContentType,
-                        "Expected content type " + acceptableContentTypesText() + ", got " + contentType,
-                        response.status};
-    }
-    if (response.body.empty()) return std::optional<Json>();
-    try {
-        Json value = Json::parse(response.body);
-        if (!value.is_object() && !value.is_array()) {
-            return APIError{APIError::Code::Decoding, "JSON text did not start with an object or a list",
-                            response.status};
-        }
-        return std::optional<Json>(std::move(value));
-    } catch (const Json::exception& error) {
-        return APIError{APIError::Code::Decoding, error.what(), response.status};
-    }
+    auto outcome = AnswerDecoder::answerFromResponse(response);
+    if (auto* error = std::get_if<APIError>(&outcome)) return std::move(*error);
+    return std::optional<Json>(std::move(std::get<Json>(outcome)));
 }
 
 struct APIClient::Built {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/foundation/Device.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "service/HomeScoreView.h"
@@ -85,9 +86,8 @@ void AppContext::setCacheData(const platform::Json& value, const std::string& ke
 std::optional<platform::Json> AppContext::getObjectCacheDataByURLKey(const std::string& key) const {
     std::optional<std::vector<uint8_t>> archive = platform::UserDefaults::standardUserDefaults().dataForKey(key);
     if (!archive) return std::nullopt;
-    platform::Json object = platform::Json::parse(archive->begin(), archive->end(), nullptr, false);
-    if (object.is_discarded()) return std::nullopt;
-    return object;
+    const std::string_view text(reinterpret_cast<const char*>(archive->data()), archive->size());
+    return platform::JsonDecoder::decode(text);
 }
 
 void AppContext::setObjectCacheData(const platform::Json& object, const std::string& key) {

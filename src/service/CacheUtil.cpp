@@ -1,13 +1,14 @@
 #include "service/CacheUtil.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
+#include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "platform/foundation/Paths.h"
 #include "service/JsonWriter.h"
 
@@ -15,17 +16,19 @@ namespace quorvi {
 
 namespace {
 
-std::string pathOf(const std::string& type) {
-    return CacheUtil::documentPath() + "/" + type;
+// A write killed halfway leaves a temporary file; the first use of a documents
+// folder in a process clears them, before this process writes any.
+void removeStaleTemporariesOnce(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    std::lock_guard lock(mutex);
+    if (swept.insert(folder).second) platform::AtomicFile::removeStaleTemporaries(folder);
 }
 
-bool writeWhole(const std::string& path, const std::string& text) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
-    written = ::fsync(fileno(file)) == 0 && written;
-    return std::fclose(file) == 0 && written;
+std::string pathOf(const std::string& type) {
+    const std::string folder = CacheUtil::documentPath();
+    removeStaleTemporariesOnce(folder);
+    return folder + "/" + type;
 }
 
 }  // namespace
@@ -37,15 +40,7 @@ std::string CacheUtil::documentPath() {
 void CacheUtil::writeCache(const platform::Json& value, const std::string& type) {
     std::optional<std::string> text = JsonWriter::write(value);
     if (!text) return;
-    const std::string path = pathOf(type);
-    const std::string temporary = path + ".tmp";
-    std::error_code error;
-    if (!writeWhole(temporary, *text)) {
-        std::filesystem::remove(temporary, error);
-        return;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::filesystem::remove(temporary, error);
+    platform::AtomicFile::write(pathOf(type), *text);  // a failed write leaves the old file
 }
 
 std::optional<platform::Json> CacheUtil::readCacheOfType(const std::string& type) {
@@ -54,9 +49,7 @@ std::optional<platform::Json> CacheUtil::readCacheOfType(const std::string& type
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    platform::Json value = platform::Json::parse(text.str(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return platform::JsonDecoder::decode(text.str());
 }
 
 void CacheUtil::clearCacheOfType(const std::string& type) {

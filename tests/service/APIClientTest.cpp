@@ -214,7 +214,7 @@ TEST_F(APIClientTest, AnswersAreCheckedThenDecoded) {
          Json::array({1, 2}), ""},
         {"refusal is a success", reply(200, "text/json", R"({"result":"0","notice":"用户名或密码错误"})"),
          true, Json{{"result", "0"}, {"notice", "用户名或密码错误"}}, ""},
-        {"empty body", reply(200, "application/json", ""), true, std::nullopt, ""},
+        {"empty body", reply(200, "application/json", ""), false, std::nullopt, "The answer is empty"},
         {"text/plain", reply(200, "text/plain", R"({"result":"1"})"), false, std::nullopt,
          "Expected content type " + types + ", got text/plain"},
         {"no content type", reply(200, "", R"({"result":"1"})"), false, std::nullopt,
@@ -245,6 +245,10 @@ TEST_F(APIClientTest, BrokenAnswersFail) {
         {"a bare text", reply(200, "application/json", R"("ok")")},
         {"a bare number", reply(200, "text/html", "1")},
         {"trailing garbage", reply(200, "application/json", R"({"result":"1"} x)")},
+        {"nested 60000 deep", reply(200, "application/json", std::string(60000, '[') + std::string(60000, ']'))},
+        {"nested deep inside a record",
+         reply(200, "application/json",
+               R"({"result":"1","info":)" + std::string(100000, '[') + std::string(100000, ']') + "}")},
         {"cut off mid-body",
          [] {
              HarnessAnswer answer = reply(200, "application/json", R"({"result":"1","info":"0123456789"})");

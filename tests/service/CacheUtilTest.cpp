@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/foundation/Paths.h"
 #include "service/CacheUtil.h"
@@ -85,10 +91,51 @@ TEST_F(CacheUtilTest, AValueThatCannotBeWrittenLeavesTheOldFile) {
 
 TEST_F(CacheUtilTest, AFailedWriteLeavesTheOldFile) {
     CacheUtil::writeCache(Json{{"kept", true}}, "cache_local_keyword");
-    // The temporary file cannot be made when its name is taken by a folder.
-    std::filesystem::create_directory(CacheUtil::documentPath() + "/cache_local_keyword.tmp");
-    CacheUtil::writeCache(Json::array({"new"}), "cache_local_keyword");
+    {
+        // A file size limit makes the write of the new value fail halfway, as a full disk would.
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 8;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        CacheUtil::writeCache(Json::array({"a new value longer than eight bytes"}), "cache_local_keyword");
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+    }
     EXPECT_EQ(CacheUtil::readCacheOfType("cache_local_keyword"), (Json{{"kept", true}}));
+    for (const auto& entry : std::filesystem::directory_iterator(CacheUtil::documentPath()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(CacheUtilTest, FilesAreOwnerOnlyAndTemporaryFilesOfAKilledWriteGoAtTheNextStart) {
+    // Another home: its documents folder is new to this process, as at a start.
+    const std::string folder = home() + "/restarted/Documents";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder + "/cache_login_info.plist.tmp.Xy12Ab") << "{\"half";
+        std::ofstream(folder + "/cache_city.plist.tmp") << "{";
+        std::ofstream(folder + "/notes.txt") << "not ours";
+    }
+    platform::Paths::setHome(home() + "/restarted");
+    ASSERT_EQ(CacheUtil::documentPath(), folder);
+    CacheUtil::writeCache(Json{{"result", "1"}}, "cache_login_info.plist");
+    platform::Paths::setHome(home());
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"cache_login_info.plist", "notes.txt"}));
+    struct stat info {};
+    ASSERT_EQ(::stat((folder + "/cache_login_info.plist").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(CacheUtilTest, AFileNestedPastTheBoundReadsAsNone) {
+    writeFile("cache_deep", std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_FALSE(CacheUtil::readCacheOfType("cache_deep"));
+    writeFile("cache_shallow", std::string(100, '[') + std::string(100, ']'));
+    EXPECT_TRUE(CacheUtil::readCacheOfType("cache_shallow"));
 }
 
 TEST_F(CacheUtilTest, ClearRemovesTheFileAndIgnoresMissingOnes) {

@@ -47,6 +47,29 @@ void clearDefault(ServiceDatabase& database, long long customerId) {
     database.execute("UPDATE customer_address SET status = ? WHERE customerid = ?", {kOrdinary, customerId});
 }
 
+// fields: name, phone, province, city, district, address, zip code, status. A new
+// address when addressId is 0. A default clears the old one first; callers run
+// this in a transaction.
+void saveAddress(ServiceDatabase& database, long long customerId, long long addressId,
+                 const std::vector<Json>& fields) {
+    if (fields.back() == kDefault) clearDefault(database, customerId);
+    if (addressId != 0) {
+        std::vector<Json> bindings = fields;
+        bindings.push_back(addressId);
+        database.execute(
+            "UPDATE customer_address SET buyname = ?, buytel = ?, provincecode = ?, citycode = ?, "
+            "districtcode = ?, sendaddr = ?, zipcode = ?, status = ? WHERE addressid = ?",
+            bindings);
+    } else {
+        std::vector<Json> bindings{customerId};
+        bindings.insert(bindings.end(), fields.begin(), fields.end());
+        database.execute(
+            "INSERT INTO customer_address (customerid, buyname, buytel, provincecode, citycode, districtcode, "
+            "sendaddr, zipcode, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            bindings);
+    }
+}
+
 }  // namespace
 
 void AddressService::addActions(ActionTable& table) {
@@ -65,7 +88,7 @@ Json AddressService::getCustomerAddressList(const ServiceCall& call) {
     }
     sql += " ORDER BY status DESC, addressid DESC";
 
-    return ServicePage::accepted(call, call.database.query(sql, bindings), &addressItem);
+    return ServicePage::accepted(call, sql, bindings, &addressItem);
 }
 
 Json AddressService::addCustomerAddress(const ServiceCall& call) {
@@ -87,8 +110,11 @@ Json AddressService::addCustomerAddress(const ServiceCall& call) {
     // The list's "set as default" names the address and nothing else.
     if (call.firstPresent({"buyname"}).empty()) {
         if (status != kDefault || !known) return ServiceAnswer::refused(kUnknownAddressNotice);
-        clearDefault(database, customerId);
-        database.execute("UPDATE customer_address SET status = ? WHERE addressid = ?", {kDefault, addressId});
+        // One transaction: two requests at once never leave two defaults.
+        database.transaction([&] {
+            clearDefault(database, customerId);
+            database.execute("UPDATE customer_address SET status = ? WHERE addressid = ?", {kDefault, addressId});
+        });
         return ServiceAnswer::accepted({}, "设置成功");
     }
 
@@ -100,7 +126,6 @@ Json AddressService::addCustomerAddress(const ServiceCall& call) {
     if (address.empty()) return ServiceAnswer::refused("请填写收货地址");
     if (!call.firstPresent({"addressid"}).empty() && !known) return ServiceAnswer::refused(kUnknownAddressNotice);
 
-    if (status == kDefault) clearDefault(database, customerId);
     const std::vector<Json> fields{name,
                                    phone,
                                    call.text("provincecode"),
@@ -109,21 +134,7 @@ Json AddressService::addCustomerAddress(const ServiceCall& call) {
                                    address,
                                    call.text("zipcode"),
                                    status};
-    if (known) {
-        std::vector<Json> bindings = fields;
-        bindings.push_back(addressId);
-        database.execute(
-            "UPDATE customer_address SET buyname = ?, buytel = ?, provincecode = ?, citycode = ?, "
-            "districtcode = ?, sendaddr = ?, zipcode = ?, status = ? WHERE addressid = ?",
-            bindings);
-    } else {
-        std::vector<Json> bindings{customerId};
-        bindings.insert(bindings.end(), fields.begin(), fields.end());
-        database.execute(
-            "INSERT INTO customer_address (customerid, buyname, buytel, provincecode, citycode, districtcode, "
-            "sendaddr, zipcode, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            bindings);
-    }
+    database.transaction([&] { saveAddress(database, customerId, known ? addressId : 0, fields); });
     return ServiceAnswer::accepted({}, "保存成功");
 }
 

@@ -104,7 +104,7 @@ Json HomeService::getProductIndexList(const ServiceCall& call) {
     }
     sql += " ORDER BY p.ordernumber DESC, p.productid";
 
-    return ServicePage::accepted(call, call.database.query(sql, bindings), &productItem);
+    return ServicePage::accepted(call, sql, bindings, &productItem);
 }
 
 Json HomeService::getCityList(const ServiceCall& call) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -66,6 +67,10 @@ class ThreadPerConnection : public httplib::TaskQueue {
 };
 
 constexpr int kIoTimeoutMs = 5000;
+
+// Set by the refusal of an oversized body on the connection's own thread: the
+// unread body must not be parsed as the next request.
+thread_local bool refusedThisRequest = false;
 
 // A socket stream that reads through a buffer (the request parser reads byte
 // by byte) and waits at most kIoTimeoutMs for each read or write.
@@ -145,6 +150,18 @@ LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC)
     new_task_queue = [] { return new ThreadPerConnection; };
     // Without it a reused connection waits ~40 ms per request (delayed ACK).
     set_tcp_nodelay(true);
+    // Runs once the headers are in, before any of the body is read.
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (!request.has_header("Content-Length")) return HandlerResponse::Unhandled;
+        const std::string length = request.get_header_value("Content-Length");
+        const unsigned long long declared = std::strtoull(length.c_str(), nullptr, 10);
+        if (declared <= maxBodySize_) return HandlerResponse::Unhandled;
+        refusedThisRequest = true;
+        response.status = 413;
+        response.set_header("Connection", "close");
+        response.set_content("request body too large", "text/plain");
+        return HandlerResponse::Handled;
+    });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -176,9 +193,15 @@ void LoopbackHttpServer::stopListening() {
 }
 
 LoopbackHttpServer::ReceivedBody LoopbackHttpServer::readBody(const httplib::Request& request,
-                                                              const httplib::ContentReader& reader) {
+                                                              const httplib::ContentReader& reader,
+                                                              size_t maxBodySize) {
     // Reading the body ourselves skips the library's 8 KB cap on form bodies.
     ReceivedBody received;
+    size_t total = 0;
+    auto within = [&](size_t size) {
+        total += size;
+        return total <= maxBodySize;
+    };
     if (request.is_multipart_form_data()) {
         reader(
             [&](const httplib::MultipartFormData& part) {
@@ -186,11 +209,13 @@ LoopbackHttpServer::ReceivedBody LoopbackHttpServer::readBody(const httplib::Req
                 return true;
             },
             [&](const char* data, size_t size) {
+                if (!within(size)) return false;
                 if (!received.parts.empty()) received.parts.back().second.append(data, size);
                 return true;
             });
     } else {
         reader([&](const char* data, size_t size) {
+            if (!within(size)) return false;
             received.body.append(data, size);
             return true;
         });
@@ -207,19 +232,21 @@ bool LoopbackHttpServer::process_and_close_socket(socket_t socket) {
     ConnectionStream stream(socket);
     while (waitForRequest(socket)) {
         bool closed = false;
-        if (!process_request(stream, false, closed, nullptr) || closed) break;
+        refusedThisRequest = false;
+        if (!process_request(stream, false, closed, nullptr) || closed || refusedThisRequest) break;
     }
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
     return true;
 }
 
-// True when the client sent something (or closed); false once stopping.
+// True when the client sent something (or closed); false once stopping or
+// after the idle time-out.
 bool LoopbackHttpServer::waitForRequest(socket_t socket) const {
     pollfd entries[2] = {{socket, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
     int ready;
     do {
-        ready = ::poll(entries, 2, -1);
+        ready = ::poll(entries, 2, static_cast<int>(idleTimeout_.count()));
     } while (ready < 0 && errno == EINTR);
     return ready > 0 && entries[1].revents == 0;
 }

@@ -1,7 +1,6 @@
 #include "PartnerService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
+#include "ServicePage.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -22,55 +22,37 @@ double real(const Json& value) {
     return value.is_number() ? value.get<double>() : 0;
 }
 
-// Metres between two positions (haversine; the earth as a sphere is close
-// enough inside one city).
-double metresBetween(double longitude1, double latitude1, double longitude2, double latitude2) {
-    constexpr double kEarthRadius = 6371000;
-    constexpr double kRadians = M_PI / 180;
-    const double dLatitude = (latitude2 - latitude1) * kRadians;
-    const double dLongitude = (longitude2 - longitude1) * kRadians;
-    const double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
-                     std::cos(latitude1 * kRadians) * std::cos(latitude2 * kRadians) *
-                         std::sin(dLongitude / 2) * std::sin(dLongitude / 2);
-    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
-}
-
-constexpr long long kMaxPartnerPageIndex = 1000000;
-
-struct Candidate {
-    Json row;
-    int distance = 0;
-    int goodRate = 0;
-};
-
-// The sort key of "ordertype": 1 recommended, 2 popular, 3 newest, 4 liked,
-// 5 distance, 6 good reviews, 7 price per head; anything else keeps the id order.
-double sortKey(const Candidate& candidate, long long orderType) {
-    const Json& row = candidate.row;
+// The order of "ordertype": 1 recommended, 2 popular, 3 newest, 4 liked, 5 distance,
+// 6 good reviews, 7 price per head; anything else keeps the id order. Ties go by id.
+std::string orderOf(long long orderType, bool ascending) {
+    const char* key;
     switch (orderType) {
         case 1:
-            return real(row["recommendnum"]);
+            key = "recommendnum";
+            break;
         case 2:
-            return real(row["commentnum"]);
-        case 3: {
-            // "yyyy-MM-dd HH:mm:ss" orders as its digits.
-            std::string digits;
-            for (char c : columnText(row["addtime"])) {
-                if (c >= '0' && c <= '9') digits.push_back(c);
-            }
-            return digits.empty() ? 0 : std::stod(digits);
-        }
+            key = "commentnum";
+            break;
+        case 3:
+            key = "addtime";  // "yyyy-MM-dd HH:mm:ss" orders as text
+            break;
         case 4:
-            return real(row["likenum"]);
+            key = "likenum";
+            break;
         case 5:
-            return candidate.distance;
+            key = "distance";
+            break;
         case 6:
-            return candidate.goodRate;
+            key = "goodrate";
+            break;
         case 7:
-            return real(row["avgprice"]);
+            key = "avgprice";
+            break;
         default:
-            return real(row["partnerid"]);
+            key = "partnerid";
+            break;
     }
+    return std::string(" ORDER BY ") + key + (ascending ? " ASC" : " DESC") + ", partnerid";
 }
 
 // Every merchant with its coupon, coupon discount and number of deals; callers add filters.
@@ -103,31 +85,28 @@ struct PartnerQuery {
     }
 };
 
-// The rows the query finds, with their distance from the caller's position (0 without one)
-// and their share of good reviews.
-std::vector<Candidate> candidatesOf(const ServiceCall& call, const std::string& sql,
-                                    const std::vector<Json>& bindings) {
+// The query's rows with their distance from the caller's position ("distance", 0 without
+// one) and their share of good reviews in per cent ("goodrate"): the SQL and its bindings.
+std::pair<std::string, std::vector<Json>> withDistance(const ServiceCall& call, const PartnerQuery& query) {
     const double longitude = call.number("longitude");
     const double latitude = call.number("latitude");
     const bool positioned = longitude != 0 && latitude != 0;
-    std::vector<Candidate> candidates;
-    for (Json& row : call.database.query(sql, bindings)) {
-        Candidate candidate;
-        if (positioned) {
-            candidate.distance = static_cast<int>(std::lround(
-                metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"]))));
-        }
-        const double comments = real(row["commentnum"]);
-        candidate.goodRate =
-            comments > 0 ? static_cast<int>(real(row["goodcommentnum"]) * 100 / comments) : 0;
-        candidate.row = std::move(row);
-        candidates.push_back(std::move(candidate));
+    std::vector<Json> bindings;
+    std::string distance = "0";
+    if (positioned) {
+        distance = "CAST(ROUND(metres(?, ?, q.longitude, q.latitude)) AS INTEGER)";
+        bindings = {longitude, latitude};
     }
-    return candidates;
+    bindings.insert(bindings.end(), query.bindings.begin(), query.bindings.end());
+    return {"SELECT q.*, " + distance +
+                " AS distance, "
+                "CASE WHEN q.commentnum > 0 THEN CAST(q.goodcommentnum * 100.0 / q.commentnum AS INTEGER) "
+                "ELSE 0 END AS goodrate FROM (" +
+                query.sql + ") q",
+            std::move(bindings)};
 }
 
-Json partnerItem(const Candidate& candidate) {
-    const Json& row = candidate.row;
+Json partnerItem(const Json& row) {
     return {{"partnerid", row["partnerid"]},
             {"partnername", row["partnername"]},
             {"address", row["address"]},
@@ -135,7 +114,7 @@ Json partnerItem(const Candidate& candidate) {
             {"iconurl", PictureMaker::addressOf(columnText(row["picture"]))},
             {"longitude", row["longitude"]},
             {"latitude", row["latitude"]},
-            {"distance", candidate.distance},
+            {"distance", row["distance"]},
             {"category", columnText(row["category"])},
             {"subcategory", columnText(row["subcategory"])},
             {"districtcode", columnText(row["districtcode"])},
@@ -150,8 +129,8 @@ Json partnerItem(const Candidate& candidate) {
               {"commentnum", row["commentnum"]},
               {"downloadnum", row["downloadnum"]},
               // The rows show the share of good reviews in per cent.
-              {"goodcommentnum", candidate.goodRate},
-              {"goodcommentrate", candidate.goodRate},
+              {"goodcommentnum", row["goodrate"]},
+              {"goodcommentrate", row["goodrate"]},
               {"likenum", row["likenum"]},
               {"score1", row["score1"]},
               {"score2", row["score2"]},
@@ -197,29 +176,10 @@ Json PartnerService::getPartnerList(const ServiceCall& call) {
         filter(" OR p.address LIKE ? ESCAPE '\\')", pattern);
     }
 
-    std::vector<Candidate> candidates = candidatesOf(call, query.sql, query.bindings);
-
     const long long orderType = call.integer("ordertype");
     const bool ascending = orderType == 0 || call.text("isasc") == "true";
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-        const double keyA = sortKey(a, orderType);
-        const double keyB = sortKey(b, orderType);
-        if (keyA != keyB) return ascending ? keyA < keyB : keyA > keyB;
-        return real(a.row["partnerid"]) < real(b.row["partnerid"]);
-    });
-
-    const long long pageIndex =
-        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPartnerPageIndex);
-    const long long pageSize =
-        std::clamp(call.integer(call.firstPresent({"pagesize", "pageSize"}), kDefaultPageSize), 1LL,
-                   static_cast<long long>(kMaxPageSize));
-    const long long total = static_cast<long long>(candidates.size());
-    const long long first = std::min(total, (pageIndex - 1) * pageSize);
-    const long long end = std::min(total, first + pageSize);
-    Json items = Json::array();
-    for (long long i = first; i < end; ++i) items.push_back(partnerItem(candidates[static_cast<size_t>(i)]));
-    return ServiceAnswer::accepted(
-        {{"hasmore", end < total}, {"totalcount", total}, {"info", std::move(items)}});
+    auto [sql, bindings] = withDistance(call, query);
+    return ServicePage::accepted(call, sql + orderOf(orderType, ascending), bindings, &partnerItem);
 }
 
 Json PartnerService::onShake(const ServiceCall& call) {
@@ -238,17 +198,13 @@ Json PartnerService::onShake(const ServiceCall& call) {
         start = comma + 1;
     }
 
-    std::vector<Candidate> candidates = candidatesOf(call, query.sql, query.bindings);
     // The nearest merchants not suggested yet.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return real(a.row["partnerid"]) < real(b.row["partnerid"]);
-    });
-    const long long pageSize =
-        std::clamp(call.integer("pagesize", 2), 1LL, static_cast<long long>(kMaxPageSize));
+    auto [sql, bindings] = withDistance(call, query);
+    const long long count = call.integer("pagesize", 2);
+    bindings.emplace_back(std::clamp(count, 1LL, static_cast<long long>(ServicePage::kMaxPageSize)));
     Json items = Json::array();
-    for (size_t i = 0; i < candidates.size() && static_cast<long long>(i) < pageSize; ++i)
-        items.push_back(partnerItem(candidates[i]));
+    for (const Json& row : call.database.query(sql + " ORDER BY distance, partnerid LIMIT ?", bindings))
+        items.push_back(partnerItem(row));
     return ServiceAnswer::accepted({{"info", std::move(items)}});
 }
 

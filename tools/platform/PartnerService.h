@@ -16,14 +16,11 @@ class PartnerService {
     static platform::Json getCategoryList(const ServiceCall& call);
     // One page of the merchants that pass the filters (city, district, business
     // zone, category, sub-category, keyword, chain, price range), in the order
-    // "ordertype" names; "hasmore" tells whether a later page has any.
+    // "ordertype" names, paged by ServicePage.
     static platform::Json getPartnerList(const ServiceCall& call);
     // Up to "pagesize" merchants nearest the position that pass the city, category and price
     // filters and are not among the comma-joined "excludeid".
     static platform::Json onShake(const ServiceCall& call);
-
-    static constexpr int kDefaultPageSize = 10;
-    static constexpr int kMaxPageSize = 100;
 };
 
 }  // namespace quorvi

@@ -11,6 +11,7 @@
 #include "ServiceDatabase.h"
 #include "ServiceForm.h"
 #include "model/RecordReader.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "service/Deployment.h"
 #include "service/StringAdditions.h"
 
@@ -95,7 +96,7 @@ Json PlatformServer::answer(const std::string& host, const std::string& formBody
     Json answer;
     if (MD5String({req, deployment::kSigningSalt}).value_or("") != formField(form, "reqhash")) {
         answer = ServiceAnswer::refused(kBadSignatureNotice);
-    } else if (Json parameters = Json::parse(req, nullptr, false); !parameters.is_object()) {
+    } else if (Json parameters = platform::JsonDecoder::decode(req).value_or(Json()); !parameters.is_object()) {
         answer = ServiceAnswer::refused(kBadRequestNotice);
     } else if (const ActionTable::Handler* handler = impl_->actions.find(host, action); !handler) {
         answer = ServiceAnswer::refused(std::string(kUnknownActionNotice) + "：" + action);

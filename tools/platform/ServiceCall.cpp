@@ -1,6 +1,7 @@
 #include "ServiceCall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -16,9 +17,10 @@ const Json* member(const Json& object, std::string_view key) {
     return valueForKeyNotNull(object, key);
 }
 
-// Clamped, as a converted out-of-range float would be undefined.
+// Clamped, as a converted out-of-range float would be undefined; NaN reads 0.
 long long wholePart(double value) {
     constexpr double kLimit = 9.0e18;
+    if (std::isnan(value)) return 0;
     return static_cast<long long>(std::clamp(value, -kLimit, kLimit));
 }
 
@@ -38,6 +40,11 @@ std::string ServiceCall::trimmedText(std::string_view key) const {
 long long ServiceCall::integer(std::string_view key, long long fallback) const {
     const platform::Json* value = member(req, key);
     if (value == nullptr) return fallback;
+    if (value->is_number_unsigned()) {
+        const auto whole = value->get<unsigned long long>();
+        constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+        return whole > kMax ? std::numeric_limits<long long>::max() : static_cast<long long>(whole);
+    }
     if (value->is_number_integer()) return value->get<long long>();
     if (value->is_number()) return wholePart(value->get<double>());
     if (!value->is_string()) return fallback;

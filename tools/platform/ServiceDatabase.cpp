@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,23 @@ using platform::Json;
     throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
+// Metres between two positions (haversine; the earth as a sphere is close
+// enough inside one city).
+void metres(sqlite3_context* context, int, sqlite3_value** values) {
+    constexpr double kEarthRadius = 6371000;
+    constexpr double kRadians = M_PI / 180;
+    const double longitude1 = sqlite3_value_double(values[0]);
+    const double latitude1 = sqlite3_value_double(values[1]);
+    const double longitude2 = sqlite3_value_double(values[2]);
+    const double latitude2 = sqlite3_value_double(values[3]);
+    const double dLatitude = (latitude2 - latitude1) * kRadians;
+    const double dLongitude = (longitude2 - longitude1) * kRadians;
+    const double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
+                     std::cos(latitude1 * kRadians) * std::cos(latitude2 * kRadians) *
+                         std::sin(dLongitude / 2) * std::sin(dLongitude / 2);
+    sqlite3_result_double(context, 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a))));
+}
+
 sqlite3* openFile(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -27,6 +46,8 @@ sqlite3* openFile(const std::filesystem::path& file) {
         throw std::runtime_error("cannot open " + file.string() + ": " + message);
     }
     sqlite3_busy_timeout(db, 2000);
+    sqlite3_create_function(db, "metres", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &metres, nullptr,
+                            nullptr);
     return db;
 }
 
@@ -89,6 +110,8 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     if (!std::filesystem::exists(file)) seed(file);
     db_ = openFile(file);
+    // Readers go on while a request writes.
+    run("PRAGMA journal_mode = WAL", {});
 }
 
 ServiceDatabase::~ServiceDatabase() {
@@ -107,6 +130,18 @@ std::optional<Json> ServiceDatabase::queryRow(std::string_view sql, const std::v
 
 void ServiceDatabase::execute(std::string_view sql, const std::vector<Json>& bindings) {
     run(sql, bindings);
+}
+
+void ServiceDatabase::transaction(const std::function<void()>& work) {
+    std::lock_guard lock(mutex_);
+    run("BEGIN IMMEDIATE", {});
+    try {
+        work();
+    } catch (...) {
+        run("ROLLBACK", {});
+        throw;
+    }
+    run("COMMIT", {});
 }
 
 std::vector<Json> ServiceDatabase::run(std::string_view sql, const std::vector<Json>& bindings) {

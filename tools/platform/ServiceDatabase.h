@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,9 +14,11 @@ struct sqlite3;
 
 namespace quorvi {
 
-// The services' SQLite file. Every statement takes its values as bound
-// parameters; calls are serialised, so handlers on any connection thread may
-// share one database.
+// The services' SQLite file (write-ahead log). Every statement takes its values
+// as bound parameters; calls are serialised, so handlers on any connection
+// thread may share one database, and transaction() keeps other threads out of
+// a change of several statements. SQL may call metres(lon1, lat1, lon2, lat2),
+// the distance between two positions in metres.
 class ServiceDatabase {
   public:
     static constexpr std::string_view kFileName = "platform.sqlite";
@@ -34,11 +37,15 @@ class ServiceDatabase {
                                            const std::vector<platform::Json>& bindings = {});
     void execute(std::string_view sql, const std::vector<platform::Json>& bindings = {});
 
+    // Runs work between BEGIN IMMEDIATE and COMMIT, alone on the database; an
+    // exception rolls it back and goes on to the caller.
+    void transaction(const std::function<void()>& work);
+
   private:
     std::vector<platform::Json> run(std::string_view sql, const std::vector<platform::Json>& bindings);
 
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;  // a transaction's statements take it again
 };
 
 // A column value as text: numbers as their decimal text, null as "".

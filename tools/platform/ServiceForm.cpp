@@ -29,7 +29,7 @@ std::string percentDecoded(std::string_view text) {
                 continue;
             }
         }
-        out.push_back(text[i]);
+        out.push_back(text[i] == '+' ? ' ' : text[i]);
     }
     return out;
 }

@@ -10,8 +10,8 @@ namespace quorvi {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-// Strict percent-decoding: "+" is left alone (the client escapes a space as
-// %20), and a broken escape is kept as written.
+// Form decoding: "+" reads as a space, as in any form (the client sends "+" itself
+// as %2B), and a broken escape is kept as written.
 std::string percentDecoded(std::string_view text);
 
 // An application/x-www-form-urlencoded body, fields in the order sent.

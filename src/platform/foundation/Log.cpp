@@ -18,12 +18,26 @@ std::vector<Log::Capture*>& captures() {
     return list;
 }
 
+// A line quotes at most this much of its text: an answer of megabytes is no
+// line to read, and costs its size again on the console.
+constexpr size_t kMaxLineBytes = 4096;
+
+// The text cut at kMaxLineBytes, saying how much is left out.
+std::string quoted(const std::string& text) {
+    if (text.size() <= kMaxLineBytes) return text;
+    size_t cut = kMaxLineBytes;
+    // Not inside a UTF-8 character: back up over its continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "… (" + std::to_string(text.size() - cut) + " more bytes)";
+}
+
 }  // namespace
 
 void Log::line(const std::string& text) {
+    const std::string shown = quoted(text);
     std::lock_guard lock(registryMutex());
-    std::fprintf(stderr, "%s\n", text.c_str());
-    for (Capture* capture : captures()) capture->add(text);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+    for (Capture* capture : captures()) capture->add(shown);
 }
 
 void Log::format(const char* function, int sourceLine, const char* fmt, ...) {

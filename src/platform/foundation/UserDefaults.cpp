@@ -1,12 +1,9 @@
 #include "platform/foundation/UserDefaults.h"
 
-#include "platform/foundation/FileWrite.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +11,12 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Base64.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/SerialQueue.h"
 
 namespace platform {
 
@@ -48,6 +48,15 @@ double leadingNumber(const std::string& text) {
     return end == start ? 0.0 : value;
 }
 
+constexpr long long kLongMax = std::numeric_limits<long long>::max();
+
+// A float outside long long converts to undefined values: clamp it, NaN reads 0.
+long long clampedWhole(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 9.2e18;
+    return static_cast<long long>(std::clamp(value, -kLimit, kLimit));
+}
+
 long long leadingInteger(const std::string& text) {
     const char* start = text.c_str();
     char* end = nullptr;
@@ -71,8 +80,13 @@ void UserDefaults::resetStandardUserDefaults() {
     standardInstance().reset();
 }
 
-UserDefaults::UserDefaults(std::string filePath) : path_(std::move(filePath)) {
+UserDefaults::UserDefaults(std::string filePath)
+    : path_(std::move(filePath)), writer_(std::make_unique<SerialQueue>("quorvi.defaults-writer")) {
     load();
+}
+
+UserDefaults::~UserDefaults() {
+    flush();
 }
 
 Json UserDefaults::encodeForFile(const Json& value) {
@@ -135,50 +149,52 @@ std::optional<Json> UserDefaults::decodeFromFile(const Json& value) {
 
 void UserDefaults::load() {
     std::error_code error;
+    const std::filesystem::path file(path_);
+    AtomicFile::removeStaleTemporaries(file.has_parent_path() ? file.parent_path().string() : ".",
+                                       file.filename().string());
     if (!std::filesystem::is_regular_file(path_, error)) return;  // none yet, or something we must not move
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json file = Json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
-    if (!file.is_object()) {
+    const Json stored = JsonDecoder::decode(buffer.str()).value_or(Json());
+    if (!stored.is_object()) {
         // Keep the unreadable file beside the new one rather than overwrite it.
         std::filesystem::rename(path_, path_ + ".corrupt", error);
         Log::line("UserDefaults: unreadable " + path_ + ", kept as .corrupt, starting empty");
         return;
     }
-    for (const auto& [key, item] : file.items()) {
+    for (const auto& [key, item] : stored.items()) {
         // A single bad value costs only that key.
         if (auto decoded = decodeFromFile(item)) values_[key] = std::move(*decoded);
     }
 }
 
-bool UserDefaults::writeLocked() {
-    namespace fs = std::filesystem;
-    Json file = Json::object();
-    for (const auto& [key, item] : values_.items()) file[key] = encodeForFile(item);
-    const std::string text = file.dump(2);
+// Callers hold mutex_.
+void UserDefaults::scheduleSaveLocked() {
+    ++changes_;
+    if (saveQueued_) return;  // the queued save takes this change too
+    saveQueued_ = true;
+    writer_->async([this] { save(); });
+}
 
-    std::error_code error;
-    fs::path target(path_);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    std::string temp = path_ + ".tmp.XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
+// On the writer: a copy of the values at this moment, written whole.
+void UserDefaults::save() {
+    Json values;
+    uint64_t changes = 0;
+    {
+        std::lock_guard lock(mutex_);
+        saveQueued_ = false;
+        values = values_;
+        changes = changes_;
     }
-    // Make the rename itself durable.
-    int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    Json file = Json::object();
+    for (const auto& [key, item] : values.items()) file[key] = encodeForFile(item);
+    const bool ok = AtomicFile::write(path_, file.dump(2));
+    if (!ok) Log::line("UserDefaults: could not write " + path_);
+    std::lock_guard lock(mutex_);
+    lastSaveOk_ = ok;
+    if (ok) saved_ = std::max(saved_, changes);
 }
 
 void UserDefaults::store(const std::string& key, Json value) {
@@ -188,7 +204,7 @@ void UserDefaults::store(const std::string& key, Json value) {
     } else {
         values_[key] = std::move(value);
     }
-    if (!writeLocked()) Log::line("UserDefaults: could not write " + path_);
+    scheduleSaveLocked();
 }
 
 bool UserDefaults::hasKey(const std::string& key) const {
@@ -212,14 +228,17 @@ std::optional<std::string> UserDefaults::stringForKey(const std::string& key) co
 long long UserDefaults::integerForKey(const std::string& key) const {
     auto value = objectForKey(key);
     if (!value) return 0;
+    if (value->is_number_unsigned()) {
+        const auto n = value->get<unsigned long long>();
+        return n > static_cast<unsigned long long>(kLongMax) ? kLongMax : static_cast<long long>(n);
+    }
     if (value->is_number_integer()) return value->get<long long>();
-    if (value->is_number_unsigned()) return static_cast<long long>(value->get<unsigned long long>());
-    if (value->is_number_float()) return static_cast<long long>(value->get<double>());
+    if (value->is_number_float()) return clampedWhole(value->get<double>());
     if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
     if (value->is_string()) {
         const std::string text = value->get<std::string>();
         long long whole = leadingInteger(text);
-        return whole != 0 ? whole : static_cast<long long>(leadingNumber(text));
+        return whole != 0 ? whole : clampedWhole(leadingNumber(text));
     }
     return 0;
 }
@@ -285,7 +304,14 @@ void UserDefaults::removeObjectForKey(const std::string& key) {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
-    return writeLocked();
+    scheduleSaveLocked();
+    return lastSaveOk_;
+}
+
+bool UserDefaults::flush() {
+    writer_->waitUntilIdle();
+    std::lock_guard lock(mutex_);
+    return lastSaveOk_ && saved_ == changes_;
 }
 
 Json UserDefaults::dictionaryRepresentation() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,9 +11,14 @@
 
 namespace platform {
 
+class SerialQueue;
+
 // Settings kept as one JSON file in Paths::preferences(). Every change is
-// written through at once (atomically), so a value set is a value kept, even
-// if the process dies before synchronize().
+// saved off the calling thread on the defaults' own writer: changes made
+// before a save starts share it, the file is replaced atomically (0600), and
+// the destructor (a restart, the end of the process) waits for the last save.
+// A file nested deeper than JsonDecoder allows, or otherwise unreadable, is
+// kept aside as ".corrupt" and the defaults start empty.
 //
 // Values are Json: strings, integers, floats, booleans, lists, dictionaries,
 // and data (Json binary, stored in the file as {"$data": "<base64>"}).
@@ -33,6 +39,9 @@ class UserDefaults {
     static void resetStandardUserDefaults();
 
     explicit UserDefaults(std::string filePath);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
 
     bool hasKey(const std::string& key) const;
     std::optional<Json> objectForKey(const std::string& key) const;
@@ -52,9 +61,11 @@ class UserDefaults {
     void setData(const std::string& bytes, const std::string& key);
     void removeObjectForKey(const std::string& key);
 
-    // Writes the file (temp file, fsync, rename; mode 0600). False when the
-    // write failed; the previous file is then left as it was.
+    // Asks for a save without waiting for it; false when the last save failed.
     bool synchronize();
+    // Waits for the saves asked for so far; false when the file does not hold
+    // every change (the previous file is then left as it was).
+    bool flush();
 
     Json dictionaryRepresentation() const;  // data values as Json binary
     const std::string& filePath() const { return path_; }
@@ -65,12 +76,18 @@ class UserDefaults {
 
   private:
     void load();
-    bool writeLocked();
+    void scheduleSaveLocked();
+    void save();
     void store(const std::string& key, Json value);
 
     mutable std::mutex mutex_;
     std::string path_;
     Json values_ = Json::object();
+    uint64_t changes_ = 0;      // changes asked to be saved
+    uint64_t saved_ = 0;        // the changes the file holds
+    bool saveQueued_ = false;   // a save is queued and has not taken its copy yet
+    bool lastSaveOk_ = true;
+    std::unique_ptr<SerialQueue> writer_;
 };
 
 }  // namespace platform

@@ -1,18 +1,15 @@
 #include "platform/kits/Keychain.h"
 
-#include "platform/foundation/FileWrite.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
+#include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Base64.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 
@@ -25,14 +22,24 @@ std::mutex& storeMutex() {
     return mutex;
 }
 
+// A write killed halfway leaves a temporary file beside the store; the first
+// use of a store in a process clears them.
+void removeStaleTemporariesOnce(const std::string& path) {
+    static std::set<std::string> swept;
+    if (!swept.insert(path).second) return;
+    const std::filesystem::path file(path);
+    AtomicFile::removeStaleTemporaries(file.parent_path().string(), file.filename().string());
+}
+
 // The file is {"items": [{"service", "account", "data": <base64>}...]}.
 Json readItems(const std::string& path, bool* unreadable) {
     *unreadable = false;
+    removeStaleTemporariesOnce(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) return Json::array();
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json file = Json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+    Json file = JsonDecoder::decode(buffer.str()).value_or(Json());
     if (!file.is_object() || !file.contains("items") || !file["items"].is_array()) {
         *unreadable = true;
         return Json::array();
@@ -48,15 +55,7 @@ Json readItems(const std::string& path, bool* unreadable) {
 }
 
 bool writeItems(const std::string& path, const Json& items) {
-    const std::string text = Json{{"items", items}}.dump(2);
-    std::string temp = path + ".tmp.XXXXXX";
-    int fd = ::mkstemp(temp.data());  // mkstemp makes it 0600 already; fchmod makes sure
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return AtomicFile::write(path, Json{{"items", items}}.dump(2));
 }
 
 // Before an unreadable store is replaced it is kept aside, not lost.

@@ -24,6 +24,7 @@ void Kits::resetAll() {
     ChatKit::shared().reset();
     WebImageLoader::shared().reset();
     WebImageCache::shared().clearMemory();
+    WebImageCache::shared().setMemoryBudget(WebImageCache::kDefaultMemoryBudget);
     SystemSound::reset();
     ImagePickerController::reset();
 }

@@ -1,15 +1,11 @@
 #include "platform/kits/WebImageCache.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Paths.h"
 #include "platform/ui/Image.h"
 
@@ -32,30 +28,6 @@ std::string header(const std::string& key) {
     return std::to_string(key.size()) + "\n" + key;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& head, const std::vector<uint8_t>& data) {
-    std::string temp = path + ".tmp.XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    auto writeAll = [fd](const char* bytes, size_t size) {
-        size_t done = 0;
-        while (done < size) {
-            ssize_t n = ::write(fd, bytes + done, size - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return false;
-            }
-            done += static_cast<size_t>(n);
-        }
-        return true;
-    };
-    bool ok = writeAll(head.data(), head.size()) &&
-              writeAll(reinterpret_cast<const char*>(data.data()), data.size());
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 WebImageCache& WebImageCache::shared() {
@@ -73,25 +45,61 @@ std::string WebImageCache::diskPathForKey(const std::string& key) const {
     return diskFolder() + "/" + name;
 }
 
+std::string WebImageCache::diskFolderLocked() {
+    std::string folder = diskFolder();
+    // A write killed halfway left a temporary file: cleared at the folder's first use.
+    if (sweptFolders_.insert(folder).second) AtomicFile::removeStaleTemporaries(folder);
+    return folder;
+}
+
+void WebImageCache::keepLocked(const std::string& key, const std::shared_ptr<Image>& image) {
+    forgetLocked(key);
+    const size_t cost = image->pixels().size();
+    if (cost > budget_) return;
+    recent_.push_front(key);
+    memory_[key] = Entry{image, cost, recent_.begin()};
+    cost_ += cost;
+    evictLocked();
+}
+
+void WebImageCache::forgetLocked(const std::string& key) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return;
+    cost_ -= it->second.cost;
+    recent_.erase(it->second.recent);
+    memory_.erase(it);
+}
+
+void WebImageCache::evictLocked() {
+    while (cost_ > budget_ && !recent_.empty()) forgetLocked(recent_.back());
+}
+
 void WebImageCache::storeImage(const std::shared_ptr<Image>& image, const std::vector<uint8_t>& data,
                                const std::string& key) {
     if (!image) return;
     std::lock_guard lock(mutex_);
-    memory_[key] = image;
+    keepLocked(key, image);
     if (data.empty()) return;
+    const std::string folder = diskFolderLocked();
     std::error_code error;
-    std::filesystem::create_directories(diskFolder(), error);
-    writeFileAtomically(diskPathForKey(key), header(key), data);  // a failed write only costs a later fetch
+    std::filesystem::create_directories(folder, error);
+    std::string bytes = header(key);
+    bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
+    AtomicFile::write(diskPathForKey(key), bytes);  // a failed write only costs a later fetch
 }
 
 std::shared_ptr<Image> WebImageCache::imageFromMemoryCacheForKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     auto it = memory_.find(key);
-    return it == memory_.end() ? nullptr : it->second;
+    if (it == memory_.end()) return nullptr;
+    // Moving the entry to the front changes no picture: the lookup stays a read.
+    recent_.splice(recent_.begin(), recent_, it->second.recent);
+    return it->second.image;
 }
 
 std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
+    diskFolderLocked();
     std::ifstream in(diskPathForKey(key), std::ios::binary);
     if (!in) return nullptr;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -99,7 +107,7 @@ std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string
     if (content.compare(0, head.size(), head) != 0) return nullptr;
     std::vector<uint8_t> data(content.begin() + static_cast<std::ptrdiff_t>(head.size()), content.end());
     auto image = Image::fromData(data);
-    if (image) memory_[key] = image;
+    if (image) keepLocked(key, image);
     return image;
 }
 
@@ -110,15 +118,17 @@ std::shared_ptr<Image> WebImageCache::imageFromCacheForKey(const std::string& ke
 
 void WebImageCache::removeImageForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    memory_.erase(key);
+    forgetLocked(key);
     std::error_code error;
     std::filesystem::remove(diskPathForKey(key), error);
 }
 
 void WebImageCache::clearMemory() {
-    std::map<std::string, std::shared_ptr<Image>> dropped;  // released after the lock
+    std::map<std::string, Entry> dropped;  // released after the lock
     std::lock_guard lock(mutex_);
     dropped.swap(memory_);
+    recent_.clear();
+    cost_ = 0;
 }
 
 void WebImageCache::clearDisk() {
@@ -130,6 +140,22 @@ void WebImageCache::clearDisk() {
 size_t WebImageCache::memoryCount() const {
     std::lock_guard lock(mutex_);
     return memory_.size();
+}
+
+size_t WebImageCache::memoryCost() const {
+    std::lock_guard lock(mutex_);
+    return cost_;
+}
+
+void WebImageCache::setMemoryBudget(size_t bytes) {
+    std::lock_guard lock(mutex_);
+    budget_ = bytes;
+    evictLocked();
+}
+
+size_t WebImageCache::memoryBudget() const {
+    std::lock_guard lock(mutex_);
+    return budget_;
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,10 @@ namespace platform {
 class Image;
 
 // The web-image loader's picture cache, keyed by address text: decoded
-// pictures in memory, and the downloaded bytes on disk in the caches folder
-// (one file per address, replaced atomically), so pictures survive a restart.
-// Thread-safe.
+// pictures in memory within a byte budget (the least recently used go first;
+// a picture larger than the whole budget is shown but not kept), and the
+// downloaded bytes on disk in the caches folder (one file per address,
+// replaced atomically), so pictures survive a restart. Thread-safe.
 class WebImageCache {
   public:
     static WebImageCache& shared();
@@ -36,13 +39,34 @@ class WebImageCache {
 
     std::string diskFolder() const;  // <caches>/WebImages
     size_t memoryCount() const;
+    size_t memoryCost() const;  // bytes of the pictures kept in memory
+
+    static constexpr size_t kDefaultMemoryBudget = 96u << 20;
+    // Evicts at once down to the new budget.
+    void setMemoryBudget(size_t bytes);
+    size_t memoryBudget() const;
 
   private:
+    struct Entry {
+        std::shared_ptr<Image> image;
+        size_t cost = 0;
+        std::list<std::string>::iterator recent;
+    };
+
     WebImageCache() = default;
     std::string diskPathForKey(const std::string& key) const;
+    std::string diskFolderLocked();
+    // Callers hold mutex_.
+    void keepLocked(const std::string& key, const std::shared_ptr<Image>& image);
+    void forgetLocked(const std::string& key);
+    void evictLocked();
 
     mutable std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<Image>> memory_;
+    std::map<std::string, Entry> memory_;
+    mutable std::list<std::string> recent_;  // most recently used first
+    size_t cost_ = 0;
+    size_t budget_ = kDefaultMemoryBudget;
+    std::set<std::string> sweptFolders_;
 };
 
 }  // namespace platform

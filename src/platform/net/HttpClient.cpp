@@ -20,6 +20,8 @@ namespace platform {
 namespace {
 
 constexpr long kConnectTimeoutSeconds = 30;
+constexpr const char* kIdle = "The request timed out: no bytes moved within the idle time-out";
+constexpr const char* kTooLarge = "The answer is larger than the size bound";
 constexpr size_t kMaxIdleHandles = 16;
 
 std::string_view trim(std::string_view text) {
@@ -63,6 +65,12 @@ struct HttpClient::Impl {
         curl_slist* connectToList = nullptr;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
+        std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+        size_t maxBodySize = kDefaultMaxBodySize;
+        curl_off_t bytesMoved = -1;  // down and up, at the last progress call
+        std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+        const char* stopReason = nullptr;  // why we aborted it, when we did
+
         ~Transfer() {
             curl_slist_free_all(headerList);
             curl_slist_free_all(connectToList);
@@ -95,6 +103,9 @@ struct HttpClient::Impl {
             } else if (const char* env = std::getenv("QUORVI_CONNECT_TO")) {
                 transfer->connectTo = env;
             }
+            transfer->idleTimeout = idleTimeout;
+            transfer->maxBodySize = maxBodySize;
+            transfer->lastActivity = std::chrono::steady_clock::now();
             pending.push_back(std::move(transfer));
             ++outstanding;
         }
@@ -161,6 +172,11 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+        // A declared length over the bound fails before any of the body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBodySize));
 
         bool hasExpect = false;
         for (const auto& [name, value] : request.headers) {
@@ -200,12 +216,33 @@ struct HttpClient::Impl {
 
     static size_t onBody(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
+        if (transfer->response.body.size() + size * count > transfer->maxBodySize) {
+            transfer->stopReason = kTooLarge;
+            return 0;  // aborts the transfer with a write error
+        }
         try {
             transfer->response.body.append(data, size * count);
         } catch (const std::bad_alloc&) {
             return 0;  // aborts the transfer with a write error
         }
         return size * count;
+    }
+
+    // Runs about once a second while a transfer is open, moving or not.
+    static int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+                          curl_off_t uploaded) {
+        (void)downloadTotal;
+        (void)uploadTotal;
+        auto* transfer = static_cast<Transfer*>(user);
+        const auto now = std::chrono::steady_clock::now();
+        if (downloaded + uploaded != transfer->bytesMoved) {
+            transfer->bytesMoved = downloaded + uploaded;
+            transfer->lastActivity = now;
+            return 0;
+        }
+        if (now - transfer->lastActivity < transfer->idleTimeout) return 0;
+        transfer->stopReason = kIdle;
+        return 1;  // aborts the transfer
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -236,9 +273,14 @@ struct HttpClient::Impl {
         HttpResponse& response = transfer->response;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.contentType = mediaType(response);
+        if (result == CURLE_FILESIZE_EXCEEDED) transfer->stopReason = kTooLarge;
         if (result != CURLE_OK) {
-            response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
+            response.error = transfer->stopReason        ? transfer->stopReason
+                             : transfer->errorBuffer[0] ? transfer->errorBuffer
+                                                        : curl_easy_strerror(result);
         }
+        // What arrived of an answer cut off for its size is of no use to anyone.
+        if (transfer->stopReason == kTooLarge) std::string().swap(response.body);
         recycle(easy);
         deliver(std::move(transfer));
     }
@@ -294,6 +336,8 @@ struct HttpClient::Impl {
     size_t outstanding = 0;  // queued or in flight, completion not yet posted
     bool stopping = false;
     std::optional<std::string> connectToOverride;
+    std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+    size_t maxBodySize = kDefaultMaxBodySize;
 
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> inFlight;  // worker only
@@ -331,6 +375,16 @@ void HttpClient::get(std::string url, Completion completion) {
 void HttpClient::setConnectTo(std::optional<std::string> hostPort) {
     std::lock_guard lock(impl_->mutex);
     impl_->connectToOverride = std::move(hostPort);
+}
+
+void HttpClient::setIdleTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->idleTimeout = timeout;
+}
+
+void HttpClient::setMaxBodySize(size_t bytes) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->maxBodySize = bytes;
 }
 
 bool HttpClient::waitUntilIdle(std::chrono::milliseconds timeout) {

@@ -13,8 +13,10 @@ namespace platform {
 
 // HTTP over libcurl. Transfers run concurrently on one worker thread (a curl
 // multi handle, so connections are reused); each completion is posted to
-// RunLoop::main() and runs there, in the order the transfers end. No retry and
-// no time-out beyond a 30 s connect time-out.
+// RunLoop::main() and runs there, in the order the transfers end. No retry.
+// A transfer fails when connecting takes 30 s, when no byte moves either way
+// for the idle time-out (60 s), or when the answer grows past the size bound
+// (16 MB), as any other transport failure.
 //
 // QUORVI_CONNECT_TO=host:port (read at every send) or setConnectTo() sends
 // every request to that address while the Host header keeps the URL's host.
@@ -37,6 +39,12 @@ class HttpClient {
 
     // Overrides QUORVI_CONNECT_TO ("127.0.0.1:8080"); none falls back to the environment.
     void setConnectTo(std::optional<std::string> hostPort);
+
+    static constexpr std::chrono::milliseconds kDefaultIdleTimeout{60000};
+    static constexpr size_t kDefaultMaxBodySize = 16u << 20;
+    // For transfers sent from then on; tests shorten them.
+    void setIdleTimeout(std::chrono::milliseconds timeout);
+    void setMaxBodySize(size_t bytes);
 
     // Blocks until nothing is queued or in flight (every completion posted),
     // or the real-time timeout passes; false on time-out. Lets test teardown

@@ -43,13 +43,23 @@ std::string normalizedName(const std::string& name) {
     return n;
 }
 
+// Far above any screen's need (64 MB once decoded). Decoding is refused above
+// it before any pixel memory is taken: a 33 KB file can announce a picture of
+// 16384 x 16384 pixels, a gigabyte.
+constexpr unsigned long kMaxDecodedPixels = 4096ul * 4096ul;
+
+bool decodableSize(unsigned long width, unsigned long height) {
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384 &&
+           width * height <= kMaxDecodedPixels;
+}
+
 bool decodePng(const std::vector<std::uint8_t>& data, int& w, int& h, std::vector<std::uint8_t>& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (!decodableSize(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }
@@ -88,8 +98,8 @@ bool decodeJpeg(const std::vector<std::uint8_t>& data, int& w, int& h, std::vect
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > 16384 ||
-        cinfo.image_height > 16384) {
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
+        !decodableSize(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -128,7 +138,7 @@ bool jpegSize(const std::vector<std::uint8_t>& data, int& w, int& h) {
     w = static_cast<int>(cinfo.image_width);
     h = static_cast<int>(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
-    return ok && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return ok && w > 0 && h > 0 && decodableSize(static_cast<unsigned long>(w), static_cast<unsigned long>(h));
 }
 
 bool encodeJpeg(const std::uint8_t* rgb, int w, int h, int quality, unsigned char** buffer,

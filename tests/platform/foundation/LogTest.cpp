@@ -46,3 +46,19 @@ TEST_F(LogTest, CapturesWholeLinesFromManyThreads) {
     EXPECT_EQ(capture.lines().size(), 200u);
     EXPECT_TRUE(capture.contains("thread 3 line 49"));
 }
+
+TEST_F(LogTest, ALineQuotesAtMostFourKilobytesOfAnAnswer) {
+    Log::Capture capture;
+    const std::string answer = "{\"notice\":\"" + std::string(50000, 'x') + "\"}";
+    QLOG("Response JSON is %s", answer.c_str());
+    // A cut inside a three-byte character backs up to its start.
+    Log::line(std::string(4095, 'a') + "你好");
+    Log::line("short");
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_LT(lines[0].size(), 4200u);
+    EXPECT_NE(lines[0].find("Response JSON is {\"notice\":\"xxx"), std::string::npos);
+    EXPECT_NE(lines[0].find("more bytes)"), std::string::npos) << lines[0].substr(4000);
+    EXPECT_EQ(lines[1], std::string(4095, 'a') + "… (6 more bytes)");
+    EXPECT_EQ(lines[2], "short");
+}

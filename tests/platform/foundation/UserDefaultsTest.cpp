@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/foundation/Paths.h"
@@ -115,7 +117,8 @@ TEST_F(UserDefaultsTest, ConvertsBetweenTypesOnRead) {
 
 TEST_F(UserDefaultsTest, WritesAtomicallyWithOwnerOnlyMode) {
     defaults().setString("first", "a");
-    ASSERT_TRUE(defaults().synchronize());
+    defaults().synchronize();
+    ASSERT_TRUE(defaults().flush());
 
     struct stat info {};
     ASSERT_EQ(::stat(filePath().c_str(), &info), 0);
@@ -129,12 +132,15 @@ TEST_F(UserDefaultsTest, WritesAtomicallyWithOwnerOnlyMode) {
 TEST_F(UserDefaultsTest, FailedWriteReportsFalseAndLeavesTheOldFile) {
     UserDefaults own(home() + "/blocked/settings.json");
     own.setString("kept", "a");
+    ASSERT_TRUE(own.flush());
     const std::string before = readFile(own.filePath());
 
     // A folder where the file goes makes the final rename fail.
     UserDefaults blocked(home() + "/blocked");
     blocked.setString("value", "b");
-    EXPECT_FALSE(blocked.synchronize());
+    EXPECT_FALSE(blocked.flush());
+    EXPECT_FALSE(blocked.synchronize()) << "the last save failed";
+    EXPECT_FALSE(blocked.flush());
     EXPECT_EQ(readFile(own.filePath()), before);
     for (const auto& entry : fs::directory_iterator(home())) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
@@ -158,4 +164,54 @@ TEST_F(UserDefaultsTest, BadValueInTheFileCostsOnlyThatKey) {
     EXPECT_FALSE(defaults().hasKey("token"));
     EXPECT_EQ(defaults().stringForKey("name"), "kept");
     EXPECT_EQ(defaults().integerForKey("n"), 5);
+}
+
+TEST_F(UserDefaultsTest, AFileNestedPastTheBoundIsKeptAsideAndStartsEmpty) {
+    const std::string deep = "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    writeFile(filePath(), deep);
+    restartDefaults();
+    EXPECT_FALSE(defaults().hasKey("k"));
+    EXPECT_EQ(readFile(filePath() + ".corrupt").size(), deep.size());
+
+    defaults().setString("0571", "saving_city_code");
+    restartDefaults();
+    EXPECT_EQ(defaults().stringForKey("saving_city_code"), "0571") << "the next start is an ordinary one";
+}
+
+TEST_F(UserDefaultsTest, SavesAreCoalescedOffTheCallerAndEveryChangeIsKept) {
+    for (int i = 0; i < 200; ++i) defaults().setInteger(i, "n" + std::to_string(i % 20));
+    defaults().removeObjectForKey("n0");
+    ASSERT_TRUE(defaults().flush());
+    const Json file = Json::parse(readFile(filePath()));
+    EXPECT_EQ(file.size(), 19u);
+    EXPECT_EQ(file["n19"], 199);
+    restartDefaults();
+    EXPECT_EQ(defaults().integerForKey("n5"), 185);
+    EXPECT_FALSE(defaults().hasKey("n0"));
+}
+
+TEST_F(UserDefaultsTest, ATemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
+    defaults().setString("a", "kept");
+    ASSERT_TRUE(defaults().flush());
+    writeFile(filePath() + ".tmp.Ab3xYz", "{\"half");
+    writeFile(Paths::preferences() + "/other.plist", "not ours");
+    restartDefaults();
+    EXPECT_EQ(defaults().stringForKey("kept"), "a");
+    EXPECT_FALSE(fs::exists(filePath() + ".tmp.Ab3xYz"));
+    EXPECT_TRUE(fs::exists(Paths::preferences() + "/other.plist"));
+}
+
+TEST_F(UserDefaultsTest, IntegersOutOfRangeAreClampedNeverWrapped) {
+    const std::pair<Json, long long> cases[] = {
+        {Json(1e20), 9200000000000000000LL},
+        {Json(-1e20), -9200000000000000000LL},
+        {Json(18446744073709551615ull), std::numeric_limits<long long>::max()},
+        {Json(std::nan("")), 0},
+        {Json("1e30"), 1},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value.dump());
+        defaults().setObject(value, "k");
+        EXPECT_EQ(defaults().integerForKey("k"), expected);
+    }
 }

@@ -50,3 +50,14 @@ TEST_F(KeychainTest, UnreadableStoreIsKeptAsideNotOverwritten) {
     std::string content((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "{broken");
 }
+
+TEST_F(KeychainTest, AStoreNestedPastTheBoundIsKeptAsideAndATemporaryFileOfAKilledWriteGoes) {
+    const std::string deep = "{\"items\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    { std::ofstream(Keychain::filePath()) << deep; }
+    { std::ofstream(Keychain::filePath() + ".tmp.Qw12Er") << "{\"items\":["; }
+    EXPECT_FALSE(Keychain::passwordForService("svc", "acct"));
+    ASSERT_TRUE(Keychain::setPassword("new", "svc", "acct"));
+    EXPECT_EQ(Keychain::passwordForService("svc", "acct"), "new");
+    EXPECT_TRUE(std::filesystem::exists(Keychain::filePath() + ".corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(Keychain::filePath() + ".tmp.Qw12Er"));
+}

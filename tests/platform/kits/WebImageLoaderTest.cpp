@@ -23,6 +23,30 @@ std::string png(Size size, const Color& color) {
     return bytes(pngData(*Image::filled(size, color)));
 }
 
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// A small PNG whose header announces width x height: what a hostile server sends
+// (a real 16384 x 16384 file of one colour is 33 KB and a gigabyte decoded).
+std::string announcing(uint32_t width, uint32_t height) {
+    std::string bytes = png({8, 6}, Color::red());
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height, 5 more bytes, CRC.
+    putBigEndian(bytes, 16, width);
+    putBigEndian(bytes, 20, height);
+    putBigEndian(bytes, 29, crc32(bytes.substr(12, 17)));
+    return bytes;
+}
+
 struct Downloads : WebImageDownloadDelegate {
     std::vector<std::string> finished;
     std::vector<std::string> failed;
@@ -130,6 +154,51 @@ TEST_F(WebImageLoaderTest, FailedLoadsReportAnErrorLeaveThePictureShownAndCacheN
     auto view = std::make_shared<ImageView>();
     EXPECT_NE(loadInto(view, ""), "") << "an empty address fails";
     EXPECT_EQ(view->image(), placeholder);
+}
+
+TEST_F(WebImageLoaderTest, APictureOverThePixelBoundIsRefusedAndThePlaceholderStays) {
+    const std::pair<uint32_t, uint32_t> refused[] = {{16384, 16384}, {4097, 4096}, {16384, 1025}};
+    for (const auto& [width, height] : refused) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const std::string bytes = announcing(width, height);
+        EXPECT_FALSE(Image::fromData(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+        server.answer("", 200, "image/png", bytes);
+        auto view = std::make_shared<ImageView>();
+        const std::string url = "http://img.test/huge/" + std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_NE(loadInto(view, url), "");
+        EXPECT_EQ(view->image(), placeholder);
+        EXPECT_EQ(cache.memoryCost(), 0u);
+    }
+    // Within the bound a long strip still decodes.
+    const std::string strip = png({4096, 2}, Color::blue());
+    EXPECT_TRUE(Image::fromData(std::vector<uint8_t>(strip.begin(), strip.end())));
+}
+
+TEST_F(WebImageLoaderTest, DecodedPicturesStayWithinTheMemoryBudgetLeastRecentlyUsedFirst) {
+    const size_t picture = 16 * 16 * 4;
+    cache.setMemoryBudget(3 * picture);
+    server.answer("", 200, "image/png", png({16, 16}, Color::red()));
+    auto view = std::make_shared<ImageView>();
+    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(loadInto(view, std::string("http://img.test/") + name), "");
+    EXPECT_EQ(cache.memoryCost(), 3 * picture);
+    ASSERT_TRUE(cache.imageFromMemoryCacheForKey("http://img.test/a"));  // "a" is now the latest used
+
+    ASSERT_EQ(loadInto(view, "http://img.test/d"), "");
+    EXPECT_EQ(cache.memoryCount(), 3u);
+    EXPECT_EQ(cache.memoryCost(), 3 * picture);
+    EXPECT_TRUE(cache.imageFromMemoryCacheForKey("http://img.test/a"));
+    EXPECT_FALSE(cache.imageFromMemoryCacheForKey("http://img.test/b")) << "the least recently used went";
+    EXPECT_TRUE(cache.imageFromDiskCacheForKey("http://img.test/b")) << "its bytes stay on disk";
+
+    // A picture larger than the whole budget is shown, not kept; a smaller budget evicts at once.
+    server.answer("", 200, "image/png", png({64, 64}, Color::green()));
+    ASSERT_EQ(loadInto(view, "http://img.test/big"), "");
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->pixelWidth(), 64);
+    EXPECT_FALSE(cache.imageFromMemoryCacheForKey("http://img.test/big"));
+    cache.setMemoryBudget(picture);
+    EXPECT_EQ(cache.memoryCount(), 1u);
+    EXPECT_LE(cache.memoryCost(), picture);
 }
 
 TEST_F(WebImageLoaderTest, KeepCurrentImageRetainsTheShownPictureWhileLoadingAndAfterAFailure) {

@@ -43,8 +43,8 @@ TEST_F(HarnessServerTest, DecodesTheSignedFormAndChecksTheDigest) {
         {"action=GetCityList&req=%7B%22version%22%3A%221%2E0%2E0%22%7D&apiversion=1%2E0"
          "&reqhash=00000000000000000000000000000000",
          R"({"version":"1.0.0"})", Json{{"version", "1.0.0"}}, false},
-        // Not JSON, a broken escape and a bare "+" are kept as sent.
-        {"action=GetCityList&req=%7Bbroken+%G1&apiversion=1%2E0&reqhash=x", "{broken+%G1", std::nullopt,
+        // Not JSON and a broken escape are kept as sent; a bare "+" reads as a space, as in any form.
+        {"action=GetCityList&req=%7Bbroken+%G1&apiversion=1%2E0&reqhash=x", "{broken %G1", std::nullopt,
          false},
     };
     server.answer("GetCityList", 200, "application/json", "{}");

@@ -184,7 +184,8 @@ TEST_F(HttpClientTest, LargeAndNonUtf8BodiesArriveByteForByte) {
         SCOPED_TRACE(c.name);
         server.answer(c.name, 200, "application/octet-stream", c.body);
         HttpRequest request = post(c.name, "&data=");
-        request.body += c.body;
+        // Up to the 3 MB a server takes (the platform refuses bodies over 4 MB).
+        request.body += c.body.substr(0, 3u << 20);
         HttpResponse response = roundTrip(request);
         EXPECT_TRUE(response.transportOk()) << response.error;
         EXPECT_EQ(response.body.size(), c.body.size());
@@ -249,3 +250,46 @@ TEST_F(HttpClientTest, DestroyedClientNeverCallsBack) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, ARequestThatReceivesNothingFailsAfterTheIdleTimeOut) {
+    HttpClient client;
+    client.setConnectTo(server.connectTo());
+    client.setIdleTimeout(std::chrono::milliseconds(1000));
+    server.hold("Silent");
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse response = roundTrip(post("Silent"), client);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(response.transportOk());
+    EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LT(seconds, 5.0);
+
+    // An answer that keeps coming is no idle request.
+    server.answer("Answered", 200, "text/plain", "fine");
+    EXPECT_TRUE(roundTrip(post("Answered"), client).transportOk());
+    EXPECT_EQ(HttpClient::kDefaultIdleTimeout, std::chrono::seconds(60));
+}
+
+TEST_F(HttpClientTest, AnAnswerOverTheSizeBoundFailsWithoutItsBody) {
+    HttpClient client;
+    client.setConnectTo(server.connectTo());
+    client.setMaxBodySize(64 * 1024);
+    const std::pair<HarnessAnswer, bool> cases[] = {
+        {HarnessAnswer{200, "application/json", std::string(64 * 1024, 'x'), {}, {}}, true},
+        {HarnessAnswer{200, "application/json", std::string(64 * 1024 + 1, 'x'), {}, {}}, false},
+        {HarnessAnswer{200, "application/json", std::string(5 << 20, 'x'), {}, {}}, false},
+    };
+    for (const auto& [answer, passes] : cases) {
+        SCOPED_TRACE(answer.body.size());
+        server.answer("Big", answer);
+        HttpResponse response = roundTrip(post("Big"), client);
+        EXPECT_EQ(response.transportOk(), passes) << response.error;
+        if (passes) {
+            EXPECT_EQ(response.body.size(), answer.body.size());
+        } else {
+            EXPECT_NE(response.error.find("larger than"), std::string::npos) << response.error;
+            EXPECT_TRUE(response.body.empty());
+        }
+    }
+    EXPECT_EQ(HttpClient::kDefaultMaxBodySize, 16u << 20);
+}
