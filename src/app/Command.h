@@ -25,6 +25,8 @@ struct Command {
         Pay,
         Share,
         Photo,
+        Sms,
+        ShareSheet,
         Screen,
         Help,
         Quit

@@ -43,6 +43,10 @@ const Entry kCommands[] = {
      "the result of the oldest open share post"},
     {"photo", Command::Kind::Photo, "photo picture|cancel",
      "the user hands the oldest open photo picker a 640 x 480 picture, or backs out"},
+    {"sms", Command::Kind::Sms, "sms sent|cancel|fail",
+     "the user sends or cancels the oldest open text message, or its sending fails"},
+    {"sheet", Command::Kind::ShareSheet, "sheet weibo|tweibo|friend|moments",
+     "the user picks a platform on the last share sheet; answer its post with share"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -251,6 +255,14 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             break;
         case Command::Kind::Photo:
             if (rest != "picture" && rest != "cancel") throw usage();
+            command.target = rest;
+            break;
+        case Command::Kind::Sms:
+            if (rest != "sent" && rest != "cancel" && rest != "fail") throw usage();
+            command.target = rest;
+            break;
+        case Command::Kind::ShareSheet:
+            if (rest != "weibo" && rest != "tweibo" && rest != "friend" && rest != "moments") throw usage();
             command.target = rest;
             break;
         case Command::Kind::Back:

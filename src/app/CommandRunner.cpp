@@ -9,6 +9,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/kits/ImagePickerController.h"
+#include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/UiDriver.h"
@@ -134,6 +135,25 @@ std::string CommandRunner::run(const Command& command) {
                     {"public.image", platform::Image::filled({640, 480}, platform::Color::rgb255(90, 140, 200)),
                      nullptr});
             }
+            return "";
+        }
+        case Command::Kind::Sms: {
+            auto composers = platform::MessageComposeViewController::openComposers();
+            if (composers.empty()) throw CommandError("no text message is being written");
+            using Result = platform::MessageComposeResult;
+            composers.front()->finish(command.target == "sent"   ? Result::Sent
+                                      : command.target == "fail" ? Result::Failed
+                                                                 : Result::Cancelled);
+            return "";
+        }
+        case Command::Kind::ShareSheet: {
+            using Platform = platform::SharePlatform;
+            const Platform chosen = command.target == "weibo"    ? Platform::MicroBlog
+                                    : command.target == "tweibo" ? Platform::SecondMicroBlog
+                                    : command.target == "friend" ? Platform::ChatSession
+                                                                 : Platform::ChatTimeline;
+            if (!platform::ShareKit::shared().chooseOnLastSheet(chosen))
+                throw CommandError("no share sheet offers that platform");
             return "";
         }
         case Command::Kind::Screen:

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "platform/ui/TextMeasure.h"
 
 using namespace platform;
 
@@ -15,6 +16,34 @@ void PartnerDetailCell::bindings(LayoutBindings& b) {
         .outlet("showLabel", &PartnerDetailCell::showLabel)
         .outlet("separateImgView", &PartnerDetailCell::separateImgView)
         .outlet("arrowImgView", &PartnerDetailCell::arrowImgView);
+}
+
+PartnerDetailCell::Look PartnerDetailCell::plainLook(const std::string& text) {
+    Look look;
+    look.text = text;
+    return look;
+}
+
+PartnerDetailCell::Look PartnerDetailCell::titleLook(const std::string& text) {
+    return Look{.text = text, .icon = kTitleIcon, .fontSize = 16, .showsArrow = false, .separator = kTitleSeparator};
+}
+
+void PartnerDetailCell::configCell(const Look& look) {
+    markImgView->setHidden(look.icon.empty());
+    markImgView->setImage(look.icon.empty() ? nullptr : Image::named(look.icon));
+    const Font font = Font::systemFont(look.fontSize);
+    showLabel->setFont(font);
+    showLabel->setText(look.text);
+    showLabel->setNumberOfLines(look.wraps ? 0 : 1);
+    showLabel->setLineBreakMode(look.wraps ? LineBreakMode::WordWrap : LineBreakMode::TruncateTail);
+    // Two lines of the 15-point font measure 38 points: the separator then sits 10 points lower.
+    const double textHeight =
+        look.wraps ? TextMeasure::boundingSize(look.text, font, 255).height : 20;
+    const bool twoLines = textHeight >= 38;
+    showLabel->setFrame(Rect{look.textX, twoLines ? 3.0 : 12.0, 255, twoLines ? textHeight : 20});
+    separateImgView->setImage(Image::named(look.separator));
+    separateImgView->setFrame(Rect{0, twoLines ? 53.0 : 43.0, 320, 1});
+    arrowImgView->setHidden(!look.showsArrow);
 }
 
 // Icon, text, arrow at the right and a grey line along the bottom.

@@ -147,9 +147,11 @@ void PartnerHeaderCell::suggestDetailinfo() {
     for (size_t k = 0; k < labels.size() && k < promptArray.size(); ++k) labels[k]->setText(promptArray[k]);
     suggestView = bubble;
 
+    // Each tap adds a bubble; it leaves the row once it has faded out.
     View::animate(0.2, 0.2, AnimationOptionCurveEaseOut, [bubble] { bubble->setAlpha(1); },
                   [bubble](bool) {
-                      View::animate(2.0, 2.0, AnimationOptionCurveEaseOut, [bubble] { bubble->setAlpha(0); });
+                      View::animate(2.0, 2.0, AnimationOptionCurveEaseOut, [bubble] { bubble->setAlpha(0); },
+                                    [bubble](bool) { bubble->removeFromSuperview(); });
                   });
 }
 

@@ -173,7 +173,8 @@ void ShakeMeViewController::loadData() {
     Json parameters = Json::object();
     parameters["customerid"] = login ? std::to_string(login->customerId) : "0";
     parameters["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
-    parameters["citycode"] = area && area->city() ? area->city()->cityCode().value_or("") : "";
+    // A missing city is sent as "0", never as an empty code.
+    parameters["citycode"] = area && area->city() ? area->city()->cityCode().value_or("0") : "0";
     parameters["latitude"] = formatted("%.4f", position.latitude);
     parameters["longitude"] = formatted("%.4f", position.longitude);
     parameters["category"] = subCategory;

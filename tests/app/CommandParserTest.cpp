@@ -47,6 +47,8 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"link http://m.quorvi.test/tuan/456.html", Kind::Link, "http://m.quorvi.test/tuan/456.html"},
         {"share cancel", Kind::Share, "cancel"},
         {"photo picture", Kind::Photo, "picture"},
+        {"sms sent", Kind::Sms, "sent"},
+        {"sheet moments", Kind::ShareSheet, "moments"},
         {"pay success", Kind::Pay, "success"},
         {"back", Kind::Back, ""},
         {"quit", Kind::Quit, ""},
@@ -84,6 +86,7 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"push {\"Type\":", "the push payload must be a JSON object: {\"Type\":"},
         {"share maybe", "usage: share success|cancel|fail|CODE"},
         {"photo selfie", "usage: photo picture|cancel"},
+        {"sms later", "usage: sms sent|cancel|fail"},
         {"back now", "usage: back"},
     };
     for (const auto& [line, message] : cases) {
@@ -100,9 +103,9 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 TEST(CommandParserTest, HelpGivesEveryCommandOneLine) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "photo", "screen", "help", "quit"})
+                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 19);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 21);
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ TEST_F(PartnerHeaderCellTest, TheFacilityBubbleGrowsUpwardsPerFacility) {
     EXPECT_EQ(cell->suggestView->alpha(), 1) << "fades in";
     advance(0.5);
     EXPECT_EQ(cell->suggestView->alpha(), 0) << "then fades out";
+
+    // Every tap adds a bubble; each leaves the row once it has faded out.
+    auto first = cell->suggestView;
+    cell->suggestDetailinfo();
+    auto second = cell->suggestView;
+    EXPECT_EQ(second->superview(), cell);
+    advance(5);
+    EXPECT_FALSE(first->superview());
+    EXPECT_FALSE(second->superview());
 }
 
 TEST_F(PartnerHeaderCellTest, TheSalonButtonsOpenThePortfolioAndTheBookingWithTheShownName) {

@@ -138,6 +138,14 @@ TEST_F(ShakeMeViewControllerTest, AFirstShakeAsksForTwoSuggestionsWithNoFilterAn
     EXPECT_FALSE(screen->isFirstResponder());
 }
 
+TEST_F(ShakeMeViewControllerTest, WithoutAChosenCityTheShakeAsksForCityZero) {
+    delegate->setArea(nullptr);
+    open();
+    shakeWith(suggestions({1001}));
+    EXPECT_EQ(sent("citycode"), "0");
+    EXPECT_EQ(sent("provincecode"), "");
+}
+
 TEST_F(ShakeMeViewControllerTest, SuggestedMerchantsAreLeftOutUntilTheApplicationGoesToTheBackground) {
     auto login = LoginInfo::initWithDic(Json{{"customerid", 5021}});
     LoginSession::setLoginInfo(login);

@@ -5,7 +5,9 @@
 #include "BaseDataService.h"
 #include "BehaviourService.h"
 #include "CustomerService.h"
+#include "FavoriteService.h"
 #include "HomeService.h"
+#include "PartnerDetailService.h"
 #include "PartnerService.h"
 
 namespace quorvi {
@@ -19,6 +21,8 @@ ActionTable ActionTable::standard() {
     HomeService::addActions(table);
     AccountService::addActions(table);
     AddressService::addActions(table);
+    PartnerDetailService::addActions(table);
+    FavoriteService::addActions(table);
     return table;
 }
 

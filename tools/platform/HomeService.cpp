@@ -48,7 +48,9 @@ std::string offerText(const std::string& name) {
     return at == std::string::npos ? name : name.substr(at + mark.size());
 }
 
-Json productItem(const Json& row) {
+}  // namespace
+
+Json HomeService::productItem(const Json& row) {
     const std::string picture = PictureMaker::addressOf(columnText(row["picture"]));
     const std::string name = columnText(row["productname"]);
     return {{"productid", row["productid"]},
@@ -68,8 +70,6 @@ Json productItem(const Json& row) {
             {"allowpointbuy", row["allowpointbuy"].is_number() && row["allowpointbuy"].get<double>() != 0},
             {"point", row["point"]}};
 }
-
-}  // namespace
 
 void HomeService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList", &HomeService::getProductIndexList);

@@ -26,6 +26,9 @@ class HomeService {
     static platform::Json getNewADList(const ServiceCall& call);
     // Whether a client newer than "version" exists for "devicetype", with its address and note.
     static platform::Json checkClientVersion(const ServiceCall& call);
+
+    // One product row (with its merchant's "partnername" and "address") as the lists read it.
+    static platform::Json productItem(const platform::Json& row);
 };
 
 }  // namespace quorvi

@@ -5,6 +5,7 @@
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
 #include "platform/kits/MapServicesController.h"
+#include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/Reachability.h"
 #include "platform/kits/ShareKit.h"
@@ -27,6 +28,7 @@ void Kits::resetAll() {
     WebImageCache::shared().setMemoryBudget(WebImageCache::kDefaultMemoryBudget);
     SystemSound::reset();
     ImagePickerController::reset();
+    MessageComposeViewController::reset();
 }
 
 }  // namespace platform

@@ -84,6 +84,18 @@ void ShareKit::showShareSheet(Sheet sheet) {
     sheets_.push_back(std::move(sheet));
 }
 
+std::optional<int> ShareKit::chooseOnLastSheet(SharePlatform platform) {
+    Sheet sheet;
+    {
+        std::lock_guard lock(mutex_);
+        if (sheets_.empty()) return std::nullopt;
+        sheet = sheets_.back();
+    }
+    const auto& offered = sheet.platforms;
+    if (std::find(offered.begin(), offered.end(), platform) == offered.end()) return std::nullopt;
+    return postShare(platform, sheet.text, sheet.imageName, "", [](int) {});
+}
+
 std::vector<ShareKit::Post> ShareKit::posts() const {
     std::lock_guard lock(mutex_);
     return posts_;

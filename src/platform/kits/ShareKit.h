@@ -68,6 +68,9 @@ class ShareKit {
                   const std::string& url, Completion completion);
     // The kit's own icon sheet over the presenting screen.
     void showShareSheet(Sheet sheet);
+    // The user picks a platform on the last sheet shown: the sheet's text and picture go out as
+    // a post to it, answered like any other. The post's id; none when no sheet offers it.
+    std::optional<int> chooseOnLastSheet(SharePlatform platform);
 
     std::vector<Post> posts() const;
     std::vector<Sheet> sheets() const;

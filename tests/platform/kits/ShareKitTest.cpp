@@ -44,3 +44,17 @@ TEST_F(ShareKitTest, KeepsKeysPerPlatformAndTheLatestWins) {
     EXPECT_FALSE(kit.platformKeys(SharePlatform::MicroBlog));
     EXPECT_EQ(kit.appKey(), "0123456789abcdef01234567");
 }
+
+TEST_F(ShareKitTest, APlatformPickedOnTheLastSheetPostsTheSheetsText) {
+    EXPECT_FALSE(kit.chooseOnLastSheet(SharePlatform::MicroBlog)) << "no sheet yet";
+    kit.showShareSheet({"key", "欢迎使用Quorvi ", "icon.png", {SharePlatform::MicroBlog, SharePlatform::ChatSession}, {}});
+    EXPECT_FALSE(kit.chooseOnLastSheet(SharePlatform::Messenger)) << "not offered";
+    auto id = kit.chooseOnLastSheet(SharePlatform::ChatSession);
+    ASSERT_TRUE(id);
+    ASSERT_EQ(kit.posts().size(), 1u);
+    EXPECT_EQ(kit.posts()[0].id, *id);
+    EXPECT_EQ(kit.posts()[0].platform, SharePlatform::ChatSession);
+    EXPECT_EQ(kit.posts()[0].text, "欢迎使用Quorvi ");
+    EXPECT_EQ(kit.posts()[0].imageName, "icon.png");
+    EXPECT_TRUE(kit.answerNextPost(kShareResponseSuccess));
+}

@@ -1,0 +1,26 @@
+#include "shell/LoginPrompt.h"
+
+#include "account/LoginViewController.h"
+#include "model/LoginInfo.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "service/LoginSession.h"
+#include "shell/AppDelegate.h"
+
+namespace quorvi {
+
+bool LoginPrompt::loggedInOrPresent() {
+    auto login = LoginSession::loginInfo();
+    if (login && login->customerId != 0) return true;
+    auto delegate = AppDelegate::shared();
+    auto window = delegate && delegate->window() ? delegate->window() : platform::Application::sharedApplication().keyWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (!root) return false;
+    auto container = std::make_shared<platform::NavigationController>(std::make_shared<LoginViewController>());
+    container->setNavigationBarHidden(true);
+    root->presentViewController(container, true, [] {});
+    return false;
+}
+
+}  // namespace quorvi
