@@ -4,6 +4,7 @@
 #include "AddressService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
+#include "CouponService.h"
 #include "CustomerService.h"
 #include "HomeService.h"
 #include "PartnerService.h"
@@ -19,6 +20,8 @@ ActionTable ActionTable::standard() {
     HomeService::addActions(table);
     AccountService::addActions(table);
     AddressService::addActions(table);
+    // Last: it passes deals and other lists on to the handlers registered before it.
+    CouponService::addActions(table);
     return table;
 }
 
