@@ -4,6 +4,7 @@
 #include "AddressService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
+#include "CouponService.h"
 #include "CustomerService.h"
 #include "FavoriteService.h"
 #include "HomeService.h"
@@ -23,6 +24,8 @@ ActionTable ActionTable::standard() {
     AddressService::addActions(table);
     PartnerDetailService::addActions(table);
     FavoriteService::addActions(table);
+    // Last: it passes deals and other lists on to the handlers registered before it.
+    CouponService::addActions(table);
     return table;
 }
 

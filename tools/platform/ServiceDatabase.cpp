@@ -1,5 +1,7 @@
 #include "ServiceDatabase.h"
 
+#include "GeoDistance.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -20,21 +22,10 @@ using platform::Json;
     throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
-// Metres between two positions (haversine; the earth as a sphere is close
-// enough inside one city).
+// metres(lon1, lat1, lon2, lat2) in SQL.
 void metres(sqlite3_context* context, int, sqlite3_value** values) {
-    constexpr double kEarthRadius = 6371000;
-    constexpr double kRadians = M_PI / 180;
-    const double longitude1 = sqlite3_value_double(values[0]);
-    const double latitude1 = sqlite3_value_double(values[1]);
-    const double longitude2 = sqlite3_value_double(values[2]);
-    const double latitude2 = sqlite3_value_double(values[3]);
-    const double dLatitude = (latitude2 - latitude1) * kRadians;
-    const double dLongitude = (longitude2 - longitude1) * kRadians;
-    const double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
-                     std::cos(latitude1 * kRadians) * std::cos(latitude2 * kRadians) *
-                         std::sin(dLongitude / 2) * std::sin(dLongitude / 2);
-    sqlite3_result_double(context, 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a))));
+    sqlite3_result_double(context, metresBetween(sqlite3_value_double(values[0]), sqlite3_value_double(values[1]),
+                                                 sqlite3_value_double(values[2]), sqlite3_value_double(values[3])));
 }
 
 sqlite3* openFile(const std::filesystem::path& file) {

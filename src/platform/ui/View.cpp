@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -42,7 +43,21 @@ Rect View::frame() const {
     Point c = center();
     double w = size_.width * transform_.scaleX;
     double h = size_.height * transform_.scaleY;
-    return Rect{c.x - anchorPoint_.x * w, c.y - anchorPoint_.y * h, w, h}.standardized();
+    Rect scaled = Rect{c.x - anchorPoint_.x * w, c.y - anchorPoint_.y * h, w, h}.standardized();
+    if (transform_.rotation == 0) return scaled;
+    // A turned view's frame is the box around its four turned corners.
+    const Point corners[] = {toSuperview({boundsOrigin_.x, boundsOrigin_.y}),
+                             toSuperview({boundsOrigin_.x + size_.width, boundsOrigin_.y}),
+                             toSuperview({boundsOrigin_.x, boundsOrigin_.y + size_.height}),
+                             toSuperview({boundsOrigin_.x + size_.width, boundsOrigin_.y + size_.height})};
+    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
 void View::setFrame(const Rect& frame) {
@@ -53,6 +68,11 @@ void View::setFrame(const Rect& frame) {
         return;
     }
     Point c{f.origin.x + anchorPoint_.x * f.size.width, f.origin.y + anchorPoint_.y * f.size.height};
+    if (transform_.rotation != 0) {
+        // A turned view's size cannot be read back from a box; only its position moves.
+        setCenter(c);
+        return;
+    }
     Size s{transform_.scaleX != 0 ? f.size.width / std::abs(transform_.scaleX) : 0,
            transform_.scaleY != 0 ? f.size.height / std::abs(transform_.scaleY) : 0};
     origin_ = {c.x - anchorPoint_.x * s.width, c.y - anchorPoint_.y * s.height};
@@ -326,8 +346,15 @@ Point View::toSuperview(Point p) const {
     if (transform_.isIdentity())
         return {origin_.x + (p.x - boundsOrigin_.x), origin_.y + (p.y - boundsOrigin_.y)};
     Point c = center();
-    return {c.x + transform_.scaleX * (p.x - boundsOrigin_.x - anchorPoint_.x * size_.width),
-            c.y + transform_.scaleY * (p.y - boundsOrigin_.y - anchorPoint_.y * size_.height)};
+    double x = transform_.scaleX * (p.x - boundsOrigin_.x - anchorPoint_.x * size_.width);
+    double y = transform_.scaleY * (p.y - boundsOrigin_.y - anchorPoint_.y * size_.height);
+    if (transform_.rotation != 0) {
+        const double cs = std::cos(transform_.rotation), sn = std::sin(transform_.rotation);
+        const double rx = x * cs - y * sn;
+        y = x * sn + y * cs;
+        x = rx;
+    }
+    return {c.x + x, c.y + y};
 }
 
 Point View::fromSuperview(Point q) const {
@@ -336,8 +363,15 @@ Point View::fromSuperview(Point q) const {
     Point c = center();
     double sx = transform_.scaleX != 0 ? transform_.scaleX : 1;
     double sy = transform_.scaleY != 0 ? transform_.scaleY : 1;
-    return {(q.x - c.x) / sx + boundsOrigin_.x + anchorPoint_.x * size_.width,
-            (q.y - c.y) / sy + boundsOrigin_.y + anchorPoint_.y * size_.height};
+    double x = q.x - c.x, y = q.y - c.y;
+    if (transform_.rotation != 0) {
+        const double cs = std::cos(transform_.rotation), sn = std::sin(transform_.rotation);
+        const double rx = x * cs + y * sn;
+        y = -x * sn + y * cs;
+        x = rx;
+    }
+    return {x / sx + boundsOrigin_.x + anchorPoint_.x * size_.width,
+            y / sy + boundsOrigin_.y + anchorPoint_.y * size_.height};
 }
 
 Point View::convertPointTo(Point p, const View* view) const {

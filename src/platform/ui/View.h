@@ -53,15 +53,17 @@ enum AnimationOptions : unsigned {
     AnimationOptionCurveLinear = 3 << 16,
 };
 
-// Scale about the anchor point; the only transform screens use.
+// Scale, then rotation (radians, clockwise on screen), about the anchor point.
 struct Transform {
     double scaleX = 1;
     double scaleY = 1;
+    double rotation = 0;
 
     bool operator==(const Transform&) const = default;
     static Transform identity() { return {}; }
     static Transform scale(double sx, double sy) { return {sx, sy}; }
-    bool isIdentity() const { return scaleX == 1 && scaleY == 1; }
+    static Transform rotate(double radians) { return {1, 1, radians}; }
+    bool isIdentity() const { return scaleX == 1 && scaleY == 1 && rotation == 0; }
 };
 
 // The plain view. Always held by std::shared_ptr (make it with std::make_shared); a view

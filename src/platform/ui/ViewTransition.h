@@ -7,10 +7,12 @@ namespace platform {
 struct ViewTransition {
     enum class Type { Push, Reveal, MoveIn, Fade, FlipFromLeft, FlipFromRight, CurlUp, CurlDown };
     enum class Direction { None, FromLeft, FromRight, FromTop, FromBottom };
+    enum class Timing { Linear, EaseIn, EaseOut, EaseInEaseOut };
 
     Type type = Type::Push;
     Direction direction = Direction::None;
     double duration = 0;
+    Timing timing = Timing::Linear;
 
     bool operator==(const ViewTransition&) const = default;
 };

@@ -1,0 +1,171 @@
+#include "coupons/CouponsListViewController.h"
+
+#include <string>
+#include <vector>
+
+#include "aroundme/ProductMapViewController.h"
+#include "coupons/CouponsListCell.h"
+#include "coupons/NewCouponDetailViewController.h"
+#include "model/CouponInfo.h"
+#include "model/LoginInfo.h"
+#include "model/RecordReader.h"
+#include "model/SortInfo.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "service/APIClient.h"
+#include "service/AcceptedAnswer.h"
+#include "service/TTDistanceRange.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void CouponsListViewController::bindings(LayoutBindings& b) {
+    PartnerBaseTableViewController::bindings(b);
+    b.action("mapmodeCouponList:", &CouponsListViewController::mapmodeCouponList);
+}
+
+void CouponsListViewController::viewDidLoad() {
+    _pageSize = kPageSize;
+    PartnerBaseTableViewController::viewDidLoad();
+    loadDataForPage(1);
+}
+
+void CouponsListViewController::initSort() {
+    static const std::pair<const char*, const char*> kSorts[] = {
+        {"默认排序", "0"}, {"按推荐", "1"}, {"按热门", "2"}, {"按最新", "3"}, {"按距离", "5"}, {"按下载", "8"},
+    };
+    sortArray.clear();
+    for (const auto& [name, id] : kSorts) sortArray.push_back(std::make_shared<SortInfo>(name, id));
+}
+
+Json CouponsListViewController::couponListParameters(int32_t page) {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    const Location position = TTLocationService::sharedService()->location();
+    // A sort index outside the list reads as the first sort.
+    const size_t sortRow = sortSelectIndex() >= 0 && static_cast<size_t>(sortSelectIndex()) < sortArray.size()
+                               ? static_cast<size_t>(sortSelectIndex())
+                               : 0;
+    const std::string sortId = sortArray.empty() ? "0" : sortArray[sortRow]->sortId.value_or("0");
+    const std::string districtCode = getDistrictCode();
+    const std::string category = getCategory();
+
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
+    parameters["longitude"] = TTDistanceRange::stringFromDouble(static_cast<float>(position.longitude));
+    parameters["latitude"] = TTDistanceRange::stringFromDouble(static_cast<float>(position.latitude));
+    parameters["source"] = "3";
+    parameters["producttype"] = "0";
+    parameters["citycode"] = "";
+    parameters["bigzonecode"] = getBizzoneCode(districtCode);
+    parameters["districtcode"] = districtCode;
+    parameters["category"] = category;
+    parameters["subcategory"] = getSubCategory(category);
+    parameters["ordertype"] = sortId;
+    parameters["isasc"] = sortId == kNearestFirstSortId ? "true" : "false";
+    parameters["quantype"] = "3";
+    parameters["upleftlongitude"] = "0.0";
+    parameters["upleftlatitude"] = "0.0";
+    parameters["lowrightlongitude"] = "0.0";
+    parameters["lowrightlatitude"] = "0.0";
+    parameters["pagesize"] = std::to_string(kPageSize);
+    parameters["pageindex"] = std::to_string(page);
+    return parameters;
+}
+
+void CouponsListViewController::loadDataForPage(int32_t page) {
+    showLoadingViewWithMessage(std::string("加载中..."));
+    params = couponListParameters(page);
+    QLOG("request param %s", params.dump().c_str());
+    const uint64_t ticket = pageRequestTicket(page);
+    auto self = sharedAs<CouponsListViewController>();
+    APIClient::sharedClient().postAction(
+        kAction, params,
+        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
+            // A newer page-1 request (new filters, a refresh) owns the list now.
+            if (!self->isCurrentPageRequest(ticket)) return;
+            self->hideLoadingView();
+            if (answer && AcceptedAnswer::isAccepted(*answer)) {
+                self->takePage(page, readBool(*answer, "hasmore"),
+                               CouponInfo::couponListWithdic(*answer).value_or(
+                                   std::vector<std::shared_ptr<CouponInfo>>{}));
+                if (!self->dataArray().empty()) self->tableView()->setHidden(false);
+            } else {
+                self->showToast("加载失败");
+            }
+            self->doneLoadingData();
+        },
+        [self, ticket](const APIOperation&, const APIError& error) {
+            if (!self->isCurrentPageRequest(ticket)) return;
+            self->hideLoadingView();
+            QLOG("failed:%s", error.description.c_str());
+            self->showToast("网络不给力！");
+            self->doneLoadingData();
+        });
+}
+
+void CouponsListViewController::mapmodeCouponList(Button&) {
+    QLOG("优惠券列表地图模式");
+    auto map = std::make_shared<ProductMapViewController>();
+    map->productType = 1;
+    map->params = params;
+    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+}
+
+std::shared_ptr<CouponInfo> CouponsListViewController::couponAt(int row) const {
+    return rowAtIndex<CouponInfo>(row);
+}
+
+std::optional<double> CouponsListViewController::heightForRowAtIndexPath(TableView&, const IndexPath& ip) {
+    return couponAt(ip.row) ? kRowHeight : kMoreRowHeight;
+}
+
+std::shared_ptr<TableViewCell> CouponsListViewController::cellForRowAtIndexPath(TableView& table,
+                                                                               const IndexPath& ip) {
+    auto coupon = couponAt(ip.row);
+    if (!coupon) return moreCell();
+    auto cell = std::dynamic_pointer_cast<CouponsListCell>(
+        table.dequeueReusableCellWithIdentifier(CouponsListCell::kIdentifier));
+    if (!cell) cell = LayoutResource::loadFirst<CouponsListCell>(CouponsListCell::kIdentifier);
+    cell->configCell(*coupon);
+    return cell;
+}
+
+void CouponsListViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& ip) {
+    table.deselectRowAtIndexPath(ip, true);
+    auto coupon = couponAt(ip.row);
+    if (!coupon) return;
+    auto detail = std::make_shared<NewCouponDetailViewController>();
+    detail->setCouponId(coupon->couponId);
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+// The filter bar (area, category, sort) and the map button over the list.
+PLATFORM_LAYOUT(CouponsListViewController, "CouponsListViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::rgb255(240, 240, 240));
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
+    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
+    back->setAccessibilityLabel("返回");
+    auto map = std::make_shared<Button>(Rect{266, 7, 50, 30});
+    map->setTitle(std::string("地图"));
+    bar->addSubview(back);
+    bar->addSubview(map);
+    auto table = std::make_shared<TableView>(Rect{0, 84, 320, 484});
+    root->addSubview(table);
+    root->addSubview(bar);
+    b.outlet("tableView", table);
+    b.action(back, "backAction:");
+    b.action(map, "mapmodeCouponList:");
+}
+
+}  // namespace quorvi

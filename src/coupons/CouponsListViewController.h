@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/foundation/Json.h"
+#include "shell/PartnerBaseTableViewController.h"
+
+namespace platform {
+class Button;
+}
+
+namespace quorvi {
+
+class CouponInfo;
+
+// The older list of the city's coupons, narrowed by area, category and sort through the shared
+// pull-down menus; a row opens the coupon's page and the map button shows the same query on the
+// coupon map. No screen opens it.
+class CouponsListViewController : public PartnerBaseTableViewController {
+    PLATFORM_CLASS(CouponsListViewController)
+
+  public:
+    static constexpr const char* kAction = "GetProductList";
+    static constexpr double kRowHeight = 103;
+    static constexpr double kMoreRowHeight = 44;
+    static constexpr int32_t kPageSize = 20;
+    // The sort sent with "isasc" "true".
+    static constexpr const char* kNearestFirstSortId = "5";
+
+    static void bindings(platform::LayoutBindings& b);
+
+    void viewDidLoad() override;
+    void initSort() override;
+    void loadDataForPage(int32_t page) override;
+    // The parameters of the page request.
+    platform::Json couponListParameters(int32_t page);
+    void mapmodeCouponList(platform::Button& sender);
+
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& indexPath) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+
+    // The parameters of the last coupon request.
+    platform::Json params = platform::Json::object();
+
+  private:
+    // The coupon of a row; none for the more row.
+    std::shared_ptr<CouponInfo> couponAt(int row) const;
+};
+
+}  // namespace quorvi

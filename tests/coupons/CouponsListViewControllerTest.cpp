@@ -1,0 +1,131 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aroundme/ProductMapViewController.h"
+#include "coupons/CouponTest.h"
+#include "coupons/CouponsListCell.h"
+#include "coupons/CouponsListViewController.h"
+#include "coupons/NewCouponDetailViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "shell/MoreButton.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+class CouponsListViewControllerTest : public CouponTest {
+  protected:
+    static Json couponPage(int first, int count, bool hasMore) {
+        Json info = Json::array();
+        for (int i = first; i < first + count; ++i)
+            info.push_back({{"productid", 3000 + i},
+                            {"productname", "【商户" + std::to_string(i) + "】凭券九折"},
+                            {"address", "花园路" + std::to_string(i) + "号"},
+                            {"ordernumber", 10 * i},
+                            {"distance", 1500}});
+        return {{"result", "1"}, {"hasmore", hasMore}, {"info", info}};
+    }
+    std::shared_ptr<CouponsListViewController> open(const Json& firstPage) {
+        server.answerJson("GetProductList", firstPage);
+        auto list = std::make_shared<CouponsListViewController>();
+        show(list);
+        EXPECT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 1; }));
+        settleAnswers();
+        return list;
+    }
+    int rows(const std::shared_ptr<CouponsListViewController>& list) {
+        return list->tableView()->numberOfRowsInSection(0);
+    }
+};
+
+TEST_F(CouponsListViewControllerTest, TheFirstPageAsksForEveryCouponOfTheCityAndShowsTheRows) {
+    auto list = open(couponPage(1, 20, true));
+    Json expected = lastParameters("GetProductList");
+    for (const char* key : {"longitude", "latitude"}) expected.erase(key);
+    EXPECT_EQ(expected, (Json{{"customerid", "0"},         {"customerlevel", "0"},     {"source", "3"},
+                              {"producttype", "0"},        {"citycode", ""},           {"bigzonecode", ""},
+                              {"districtcode", ""},        {"category", "0"},          {"subcategory", "0"},
+                              {"ordertype", "0"},          {"isasc", "false"},         {"quantype", "3"},
+                              {"upleftlongitude", "0.0"},  {"upleftlatitude", "0.0"},  {"lowrightlongitude", "0.0"},
+                              {"lowrightlatitude", "0.0"}, {"pagesize", "20"},         {"pageindex", "1"}}));
+    EXPECT_EQ(rows(list), 21) << "twenty coupons and the more row";
+    EXPECT_EQ(list->tableView()->rectForRowAtIndexPath({0, 0}).size.height, 103);
+    EXPECT_EQ(list->tableView()->rectForRowAtIndexPath({0, 20}).size.height, 44);
+    auto cell = std::dynamic_pointer_cast<CouponsListCell>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->couponNameLael->text(), "凭券九折");
+    EXPECT_EQ(cell->distanceLabel->text(), "1.5km");
+    EXPECT_EQ(cell->downloadCount->text(), "10人下载");
+}
+
+TEST_F(CouponsListViewControllerTest, MoreAppendsTheNextPageAndARefusalOrFailureKeepsTheRows) {
+    auto list = open(couponPage(1, 20, true));
+    server.answerJson("GetProductList", couponPage(21, 3, false));
+    list->tableView()->scrollToRowAtIndexPath({0, 20}, TableViewScrollPosition::Bottom, false);
+    driver->tap(std::static_pointer_cast<View>(list->moreButton()));
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 2; }));
+    settleAnswers();
+    EXPECT_EQ(lastParameters("GetProductList")["pageindex"], "2");
+    EXPECT_EQ(rows(list), 23) << "no more row after the last page";
+
+    struct Case {
+        std::string name;
+        HarnessAnswer answer;
+        std::string toast;
+    };
+    for (const Case& c : std::vector<Case>{{"refused", HarnessAnswer::json(refused("")), "加载失败"},
+                                           {"network", networkFailure(), "网络不给力！"}}) {
+        SCOPED_TRACE(c.name);
+        advance(3);
+        server.answer("GetProductList", c.answer);
+        const size_t before = requestCount("GetProductList");
+        list->loadDataForPage(1);  // as a pull to refresh does
+        ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == before + 1; }));
+        settleAnswers();
+        EXPECT_EQ(toastTexts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(rows(list), 23);
+    }
+}
+
+TEST_F(CouponsListViewControllerTest, AnOutdatedFirstPageIsDropped) {
+    auto list = open(couponPage(1, 2, false));
+    server.hold("GetProductList");
+    list->loadDataForPage(1);
+    list->loadDataForPage(1);
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 3; }));
+    const auto all = server.requests();
+    std::vector<size_t> held;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].action == "GetProductList") held.push_back(i);
+    server.respondJson(held[2], couponPage(50, 1, false));
+    ASSERT_TRUE(pumpUntil([&] { return rows(list) == 1; }));
+    server.respondJson(held[1], couponPage(1, 5, false));
+    server.stopHolding("GetProductList");
+    settleAnswers();
+    EXPECT_EQ(rows(list), 1) << "the older request's answer came last and was dropped";
+}
+
+TEST_F(CouponsListViewControllerTest, ARowOpensTheCouponAndTheMapShowsTheSameQuery) {
+    auto list = open(couponPage(1, 2, false));
+    driver->chooseRow(IndexPath{0, 1});
+    advance(0.35);
+    auto detail = driver->topScreen<NewCouponDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->couponId(), 3002);
+    settleAnswers();
+    navigation->popViewControllerAnimated(false);
+    pump();
+
+    driver->tap(By::text("地图"));
+    advance(0.35);
+    auto map = driver->topScreen<ProductMapViewController>();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->productType, 1);
+    EXPECT_EQ(map->params, list->params);
+}
+
+}  // namespace

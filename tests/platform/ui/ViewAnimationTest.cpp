@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/ViewTransition.h"
+#include "support/QuorviTest.h"
+
+using namespace platform;
+
+namespace {
+
+class ViewAnimationTest : public QuorviTest {};
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST_F(ViewAnimationTest, AMovedAnchorKeepsTheFrameWhenTheFrameIsSetAgainAndTurnsTheViewAboutIt) {
+    auto page = std::make_shared<View>(Rect{0, 0, 320, 568});
+    auto popup = std::make_shared<View>(Rect{10, 100, 200, 100});
+    page->addSubview(popup);
+    popup->setAnchorPoint({0.5, 0.45});
+    EXPECT_EQ(popup->frame(), (Rect{10, 105, 200, 100})) << "the anchor keeps its place, the frame moves";
+    popup->setFrame({10, 100, 200, 100});
+    EXPECT_EQ(popup->frame(), (Rect{10, 100, 200, 100}));
+    EXPECT_EQ(popup->center(), (Point{110, 145}));
+
+    popup->setTransform(Transform::rotate(kPi / 2));
+    // A quarter turn about (110, 145): the box is 100 wide and 200 tall around the anchor.
+    Rect turned = popup->frame();
+    EXPECT_NEAR(turned.origin.x, 110 - 55, 1e-9);
+    EXPECT_NEAR(turned.origin.y, 145 - 100, 1e-9);
+    EXPECT_NEAR(turned.size.width, 100, 1e-9);
+    EXPECT_NEAR(turned.size.height, 200, 1e-9);
+    Point corner = popup->convertPointTo({0, 0}, page.get());
+    EXPECT_NEAR(corner.x, 110 + 45, 1e-9) << "the top-left corner turned clockwise";
+    EXPECT_NEAR(corner.y, 145 - 100, 1e-9);
+    Point back = popup->convertPointFrom(corner, page.get());
+    EXPECT_NEAR(back.x, 0, 1e-9);
+    EXPECT_NEAR(back.y, 0, 1e-9);
+
+    popup->setTransform(Transform::identity());
+    EXPECT_EQ(popup->frame(), (Rect{10, 100, 200, 100})) << "turning back restores the frame";
+    EXPECT_EQ(popup->bounds().size, (Size{200, 100}));
+}
+
+TEST_F(ViewAnimationTest, ChainedAnimationsStartEachWhenTheOneBeforeEnds) {
+    auto view = std::make_shared<View>(Rect{0, 568, 320, 200});
+    std::vector<std::string> steps;
+    View::animate(
+        0.25, [&] { view->setOrigin({0, 0}); },
+        [&](bool finished) {
+            steps.push_back(finished ? "up" : "up cut");
+            View::animate(
+                0.05, [&] { view->setTransform(Transform::rotate(kPi / 20)); },
+                [&](bool) {
+                    steps.push_back("right");
+                    View::animate(0.05, [&] { view->setTransform(Transform::identity()); },
+                                  [&](bool) { steps.push_back("still"); });
+                });
+        });
+    EXPECT_EQ(view->frame().origin.y, 0) << "changes apply at once";
+    EXPECT_TRUE(steps.empty()) << "no completion before the call returns";
+    advance(0.24);
+    EXPECT_TRUE(steps.empty());
+    advance(0.01);
+    EXPECT_EQ(steps, (std::vector<std::string>{"up"}));
+    EXPECT_EQ(view->transform().rotation, kPi / 20);
+    advance(0.05);
+    advance(0.05);
+    EXPECT_EQ(steps, (std::vector<std::string>{"up", "right", "still"}));
+    EXPECT_EQ(View::runningAnimationCount(), 0);
+}
+
+TEST_F(ViewAnimationTest, CancellingATargetsDelayedCallsDropsThemAllAndNoOtherTargets) {
+    auto page = std::make_shared<View>();
+    auto other = std::make_shared<View>();
+    std::vector<std::string> ran;
+    RunLoop::main().performAfterDelay(page, 3.0, [&] { ran.push_back("hide"); });
+    RunLoop::main().performAfterDelay(page, 0.1, [&] { ran.push_back("embed"); });
+    RunLoop::main().performAfterDelay(other, 0.1, [&] { ran.push_back("other"); });
+    advance(0.05);
+    RunLoop::main().cancelPreviousPerformRequests(page.get());
+    advance(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"other"}));
+}
+
+TEST_F(ViewAnimationTest, AnAddedTransitionIsHowTheNextChangeShows) {
+    auto navigation = std::make_shared<NavigationController>(std::make_shared<ViewController>());
+    navigation->addTransition(ViewTransition{.type = ViewTransition::Type::Reveal,
+                                             .direction = ViewTransition::Direction::FromLeft,
+                                             .duration = 0.2,
+                                             .timing = ViewTransition::Timing::EaseInEaseOut});
+    navigation->pushViewController(std::make_shared<ViewController>(), false);
+    ASSERT_TRUE(navigation->lastTransition());
+    const ViewTransition shown = *navigation->lastTransition();
+    EXPECT_EQ(shown.type, ViewTransition::Type::Reveal);
+    EXPECT_EQ(shown.direction, ViewTransition::Direction::FromLeft);
+    EXPECT_EQ(shown.duration, 0.2);
+    EXPECT_EQ(shown.timing, ViewTransition::Timing::EaseInEaseOut);
+}
+
+}  // namespace
