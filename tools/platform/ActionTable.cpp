@@ -6,7 +6,9 @@
 #include "BehaviourService.h"
 #include "CustomerService.h"
 #include "HomeService.h"
+#include "OrderService.h"
 #include "PartnerService.h"
+#include "PaymentService.h"
 
 namespace quorvi {
 
@@ -19,6 +21,8 @@ ActionTable ActionTable::standard() {
     HomeService::addActions(table);
     AccountService::addActions(table);
     AddressService::addActions(table);
+    OrderService::addActions(table);
+    PaymentService::addActions(table);
     return table;
 }
 
