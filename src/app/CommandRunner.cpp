@@ -8,6 +8,7 @@
 #include "app/OutsideWorld.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/kits/CardPayment.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
@@ -119,8 +120,9 @@ std::string CommandRunner::run(const Command& command) {
             if (!application.openIncomingURL(command.target)) return "the application did not take the link";
             return "";
         case Command::Kind::Pay:
-            // The phone has no card-payment plug-in yet.
-            throw CommandError("nothing is waiting for a payment result");
+            if (!platform::CardPayment::shared().answerNext(command.target))
+                throw CommandError("nothing is waiting for a payment result");
+            return "";
         case Command::Kind::Share:
             if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
                 throw CommandError("nothing is waiting for a share result");

@@ -9,7 +9,9 @@
 #include "FavoriteService.h"
 #include "HomeService.h"
 #include "PartnerDetailService.h"
+#include "OrderService.h"
 #include "PartnerService.h"
+#include "PaymentService.h"
 
 namespace quorvi {
 
@@ -24,6 +26,8 @@ ActionTable ActionTable::standard() {
     AddressService::addActions(table);
     PartnerDetailService::addActions(table);
     FavoriteService::addActions(table);
+    OrderService::addActions(table);
+    PaymentService::addActions(table);
     // Last: it passes deals and other lists on to the handlers registered before it.
     CouponService::addActions(table);
     return table;

@@ -5,6 +5,7 @@
 
 #include "ActionTable.h"
 #include "LoopbackHttpServer.h"
+#include "PaymentService.h"
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
@@ -76,6 +77,14 @@ int PlatformServer::start() {
                      response.set_content(std::string(png->begin(), png->end()), "image/png");
                  }
                  impl_->log("GET " + request.path + " " + std::to_string(response.status));
+             });
+    http.Get(std::string(PaymentService::kPagePath) + ".*",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 const std::string kind = request.path.substr(std::string(PaymentService::kPagePath).size());
+                 auto [status, html] = PaymentService::page(impl_->database, kind, request.get_param_value("tradeno"));
+                 response.status = status;
+                 response.set_content(html, "text/html; charset=utf-8");
+                 impl_->log("GET " + request.path + " " + std::to_string(status));
              });
     impl_->port = http.startListening(impl_->options.port);
     return impl_->port;

@@ -1,6 +1,7 @@
 #include "platform/kits/Kits.h"
 
 #include "platform/kits/Analytics.h"
+#include "platform/kits/CardPayment.h"
 #include "platform/kits/ChatKit.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
@@ -29,6 +30,7 @@ void Kits::resetAll() {
     SystemSound::reset();
     ImagePickerController::reset();
     MessageComposeViewController::reset();
+    CardPayment::shared().reset();
 }
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+#include "checkout/PayMoney.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/WealthInfo.h"
+#include "service/PriceFormatter.h"
+
+namespace quorvi {
+
+Fen PayMoney::fenOf(double yuan) {
+    // A float amount widened carries its binary error (59.7f is 59.70000076...); whole fen drop it.
+    return std::llround(yuan * 100.0);
+}
+
+double PayMoney::wireYuan(Fen fen) {
+    return static_cast<double>(fen) / 100.0;
+}
+
+std::string PayMoney::text(Fen fen) {
+    return PriceFormatter::priceFormatter(static_cast<float>(wireYuan(fen)));
+}
+
+std::string PayMoney::twoDecimals(Fen fen) {
+    char buffer[32];
+    const Fen whole = std::llabs(fen);
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", fen < 0 ? "-" : "", whole / 100, whole % 100);
+    return buffer;
+}
+
+Fen PayMoney::wealthFen(const WealthInfo& wealth) {
+    return static_cast<Fen>(wealth.goldCount) * 100 + static_cast<Fen>(wealth.silverCount) * 10 +
+           static_cast<Fen>(wealth.copperCount);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,450 @@
+#include "checkout/PaymentCore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "model/PayOrderResult.h"
+#include "model/RecordReader.h"
+#include "model/ResponseState.h"
+#include "model/WealthInfo.h"
+#include "orders/MyWaitingVoucherViewController.h"
+#include "model/LoginInfo.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "service/APIClient.h"
+#include "service/StringAdditions.h"
+#include "shell/AppDelegate.h"
+#include "shell/BaseViewController.h"
+#include "shell/BrowserViewController.h"
+#include "checkout/BuySuccessViewController.h"
+#include "model/GroupPurchaseDetailInfo.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+constexpr int kPageChannel = 225;
+constexpr int kCardChannel = 249;
+constexpr int kPhoneBillChannel = 247;
+constexpr int kMobileChannel = 245;
+// The wealth-coin payment sends the device identifier cut to this length.
+constexpr size_t kShortImei = 15;
+
+std::string upperCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// Points compared in hundredths, as money is.
+long long hundredths(double points) {
+    return PayMoney::fenOf(points);
+}
+
+}  // namespace
+
+int PaymentCore::customerId() {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    return login ? login->customerId : 0;
+}
+
+std::string PaymentCore::phoneNumber() {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    return login ? login->phonenum.value_or("") : "";
+}
+
+Json PaymentCore::payOrderParameters(Route route, int orderId, Fen amount, bool useBalance) {
+    const std::string imei = Device::current().identifier();
+    int channel = kPageChannel;
+    switch (route) {
+        case Route::BalanceOrPage:
+        case Route::WealthCoins:
+            channel = kPageChannel;
+            break;
+        case Route::Card:
+            channel = kCardChannel;
+            break;
+        case Route::PhoneBill:
+            channel = kPhoneBillChannel;
+            break;
+        case Route::MobilePage:
+            channel = kMobileChannel;
+            break;
+    }
+    Json parameters = Json::object();
+    parameters["imei"] = route == Route::WealthCoins ? imei.substr(0, kShortImei) : imei;
+    parameters["customerid"] = std::to_string(customerId());
+    parameters["orderid"] = std::to_string(orderId);
+    parameters["url"] = "";
+    parameters["useblance"] = route == Route::WealthCoins ? true : useBalance;
+    parameters["paychannelid"] = channel;
+    parameters["orderprice"] = PayMoney::wireYuan(amount);
+    if (route == Route::PhoneBill || route == Route::MobilePage) parameters["mobile"] = phoneNumber();
+    return parameters;
+}
+
+void PaymentCore::payOrder(BaseViewController& screen, Route route, bool useBalance, std::function<void()> accepted) {
+    if (!canAct()) return;
+    send(screen, "PayOrder", payOrderParameters(route, orderId, dueFen, useBalance), std::move(accepted));
+}
+
+void PaymentCore::payByIntegral(BaseViewController& screen, std::function<void()> accepted) {
+    if (!canAct()) return;
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(customerId());
+    parameters["ordereid"] = std::to_string(orderId);
+    parameters["msisdn"] = phoneNumber();
+    send(screen, "PayOrderByIntegral", parameters, std::move(accepted));
+}
+
+void PaymentCore::send(BaseViewController& screen, const std::string& action, const Json& parameters,
+                       std::function<void()> accepted) {
+    inFlight_ = true;
+    screen.showLoadingViewWithMessage(std::string(kSubmitting));
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;  // a member of the screen the blocks hold
+    APIClient::sharedClient().postAction(
+        action, parameters,
+        [self, core, action, accepted = std::move(accepted)](const APIOperation&, const std::optional<Json>& answer) {
+            core->inFlight_ = false;
+            self->hideLoadingView();
+            const Json body = answer.value_or(Json());
+            QLOG("%s json = %s", action.c_str(), body.dump().c_str());
+            auto state = ResponseState::responseStateWithDic(body);
+            if (!state->success()) {
+                self->showAlertWithTitle(kTitle, state->responseMessage.value_or(""));
+                return;
+            }
+            auto result = PayOrderResult::initWithDic(body);
+            if (!result) return;
+            core->payResult = result;
+            accepted();
+        },
+        [self, core](const APIOperation&, const APIError& error) {
+            core->inFlight_ = false;
+            self->hideLoadingView();
+            QLOG("Response error is %s", error.description.c_str());
+            self->showNetworkNotAvailable();
+        });
+}
+
+double PaymentCore::pointsHeld() const {
+    if (totalScoreValue.is_number()) return totalScoreValue.get<double>();
+    if (totalScoreValue.is_string()) return doubleValueOfText(totalScoreValue.get<std::string>());
+    return 0;
+}
+
+std::optional<std::string> PaymentCore::pointsRefusal(const std::string& typedCode, double pointsNeeded) const {
+    const std::optional<std::string> digest = MD5String(typedCode);
+    if (!digest || digest->empty()) return std::string("请填写验证码！");
+    if (!verificationCode || upperCased(*digest) != *verificationCode) return std::string("验证码错误！");
+    if (hundredths(pointsHeld()) < hundredths(pointsNeeded)) return std::string("您的积分不足！");
+    return std::nullopt;
+}
+
+void PaymentCore::requestVerificationCode(BaseViewController& screen) {
+    screen.showLoadingViewWithMessage(std::string(kSubmitting));
+    Json parameters = Json::object();
+    parameters["imei"] = Device::current().identifier();
+    parameters["msisdn"] = phoneNumber();
+    parameters["checktype"] = "1";
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;
+    APIClient::sharedClient().postAction(
+        "GetVerificationCode", parameters,
+        [self, core](const APIOperation&, const std::optional<Json>& answer) {
+            self->hideLoadingView();
+            const Json body = answer.value_or(Json());
+            if (readBool(body, "result")) {
+                core->verificationCode = readText(body, "code");
+                self->showAlertWithTitle(kTitle, "操作成功！");
+            } else {
+                self->showAlertWithTitle(kTitle, readText(body, "notice").value_or(""));
+            }
+        },
+        [self](const APIOperation&, const APIError& error) {
+            self->hideLoadingView();
+            self->showToast("网络不给力！");
+            QLOG("Response error is %s", error.description.c_str());
+        });
+}
+
+void PaymentCore::loadWealth(BaseViewController& screen, bool overlay, std::function<void()> loaded) {
+    if (overlay) screen.showLoadingView();
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(customerId());
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;
+    APIClient::sharedClient().postAction(
+        "GetCustomerWealth", parameters,
+        [self, core, overlay, loaded = std::move(loaded)](const APIOperation&, const std::optional<Json>& answer) {
+            // Only the overlay this load showed: a payment under way keeps its own.
+            if (overlay && !core->inFlight_) self->hideLoadingView();
+            const Json body = answer.value_or(Json());
+            if (!ResponseState::responseStateWithDic(body)->success()) {
+                self->showToast(kWealthLoadFailed);
+                return;
+            }
+            core->wealthInfo = WealthInfo::initWithDic(body);
+            core->balanceFen = core->wealthInfo ? PayMoney::wealthFen(*core->wealthInfo) : 0;
+            loaded();
+        },
+        [self, core, overlay](const APIOperation&, const APIError&) {
+            if (overlay && !core->inFlight_) self->hideLoadingView();
+            self->showNetworkNotAvailable();
+        });
+}
+
+void PaymentCore::loadScore(BaseViewController& screen, std::function<void()> loaded) {
+    Json parameters = Json::object();
+    parameters["msisdn"] = phoneNumber();
+    parameters["imei"] = Device::current().identifier();
+    parameters["version"] = "1.0";
+    parameters["source"] = "3";
+    parameters["customerid"] = customerId();
+    QLOG("GetIntegral param:%s", parameters.dump().c_str());
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;
+    APIClient::sharedClient().postAction(
+        "GetIntegral", parameters,
+        [self, core, loaded = std::move(loaded)](const APIOperation&, const std::optional<Json>& answer) {
+            core->totalScoreValue = readPlain(answer.value_or(Json()), "integralvalue");
+            loaded();
+        },
+        [](const APIOperation&, const APIError& error) { QLOG("GetIntegral failed: %s", error.description.c_str()); });
+}
+
+std::optional<std::string> PaymentCore::confirmRefusal(bool balanceChosen, bool pageChosen) const {
+    if (pageChosen) return std::nullopt;
+    // Nothing chosen pays nothing: the order is not reported paid without a payment.
+    if (!balanceChosen) return std::string(kChooseMethod);
+    if (balanceFen < dueFen) return std::string(balanceFen == 0 ? kNoBalance : kBalanceShort);
+    return std::nullopt;
+}
+
+bool PaymentCore::takeWealthPayment() {
+    const Fen spent = std::min(balanceFen, dueFen);
+    balanceFen -= spent;
+    dueFen -= spent;
+    return dueFen == 0;
+}
+
+void PaymentCore::confirmBalanceOrPage(BaseViewController& screen, Choice choice, std::function<void()> app,
+                                       std::function<void()> page, std::function<void()> paid) {
+    if (!canAct()) return;
+    if (auto refusal = confirmRefusal(choice.balance, choice.app || choice.page)) {
+        screen.showAlertWithTitle(kTitle, *refusal);
+        return;
+    }
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;
+    payOrder(screen, Route::BalanceOrPage, choice.balance,
+             [self, core, choice, app = std::move(app), page = std::move(page), paid = std::move(paid)] {
+                 if (choice.app) {
+                     app();
+                 } else if (choice.page) {
+                     page();
+                 } else {
+                     core->takeWealthPayment();
+                     self->showToast(kPaid);
+                     paid();
+                 }
+             });
+}
+
+void PaymentCore::confirmPoints(BaseViewController& screen, const std::string& typedCode, double pointsNeeded,
+                                std::function<void()> paid) {
+    if (!canAct()) return;
+    if (auto refusal = pointsRefusal(typedCode, pointsNeeded)) {
+        screen.showAlertWithTitle(kTitle, *refusal);
+        return;
+    }
+    auto self = screen.sharedAs<BaseViewController>();
+    payByIntegral(screen, [self, paid = std::move(paid)] {
+        self->showToast(kPaid);
+        paid();
+    });
+}
+
+bool PaymentCore::payWithWealthCoins(BaseViewController& screen, std::function<void(bool paidInFull)> done) {
+    if (balanceFen <= 0) return false;
+    auto self = screen.sharedAs<BaseViewController>();
+    PaymentCore* core = this;
+    payOrder(screen, Route::WealthCoins, true, [self, core, done = std::move(done)] {
+        const bool full = core->takeWealthPayment();
+        done(full);
+        self->showToast(kPaid);
+    });
+    return true;
+}
+
+void PaymentCore::toggleBalanceBox(BaseViewController& screen, Button& box) {
+    if (balanceFen == 0) {
+        box.setSelected(false);
+        screen.showAlertWithTitle(kTitle, kNoBalance);
+        return;
+    }
+    box.setSelected(!box.isSelected());
+    if (box.isSelected() && balanceFen < dueFen) screen.showAlertWithTitle(kTitle, kBalanceShort);
+}
+
+void PaymentCore::balanceAmountEdited(BaseViewController& screen, TextField& field, Label* restLabel) {
+    const Fen typed = PayMoney::fenOf(floatValueOfText(field.text()));
+    if (typed > balanceFen) {
+        screen.showAlertWithTitle(kTitle, kAmountAboveBalance);
+        field.setText(PayMoney::text(balanceFen));
+        return;
+    }
+    if (restLabel) restLabel->setText(PayMoney::text(dueFen - typed));
+}
+
+void PaymentCore::payByPhoneBill(BaseViewController& screen, bool useBalance,
+                                 std::function<void(const std::string&)> form) {
+    if (!canAct()) return;
+    if (dueFen >= kPhoneBillLimitFen) {
+        screen.showToast(kPhoneBillLimit);
+        return;
+    }
+    PaymentCore* core = this;
+    payOrder(screen, Route::PhoneBill, useBalance, [core, form = std::move(form)] {
+        if (core->payResult->formInfo) form(*core->payResult->formInfo);
+    });
+}
+
+void PaymentCore::openUnpaidOrders(BaseViewController& screen) {
+    auto list = std::make_shared<MyWaitingVoucherViewController>();
+    list->fromType = 1;
+    if (auto navigation = screen.navigationController()) navigation->pushViewController(list, true);
+}
+
+void PaymentCore::openPaymentPage(BaseViewController& screen) {
+    auto browser = std::make_shared<BrowserViewController>();
+    browser->jsString = payResult ? payResult->formInfo : std::nullopt;
+    if (auto navigation = screen.navigationController()) navigation->pushViewController(browser, true);
+}
+
+void PaymentCore::loadPayWay(BaseViewController& screen, std::function<void(const Json&)> accepted) {
+    Json parameters = Json::object();
+    parameters["customerid"] = customerId();
+    parameters["msisdn"] = phoneNumber();
+    parameters["imei"] = Device::current().identifier();
+    auto self = screen.sharedAs<BaseViewController>();
+    APIClient::sharedClient().postAction(
+        "GetPayWay", parameters,
+        [self, accepted = std::move(accepted)](const APIOperation&, const std::optional<Json>& answer) {
+            const Json body = answer.value_or(Json());
+            QLOG("GET_PAY_WAY_ACTION json = %s", body.dump().c_str());
+            // "result" read as an integer: the text "true" is not 1.
+            if (readInt(body, "result") == 1) accepted(body);
+        },
+        [](const APIOperation&, const APIError&) {});
+}
+
+void PaymentCore::loadOrderDetail(BaseViewController& screen, int orderId,
+                                  std::function<void(const Json&)> answered) {
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(customerId());
+    parameters["orderid"] = std::to_string(orderId);
+    auto self = screen.sharedAs<BaseViewController>();
+    APIClient::sharedClient().postAction(
+        "GetOrderDetail", parameters,
+        [self, answered = std::move(answered)](const APIOperation&, const std::optional<Json>& answer) {
+            const Json body = answer.value_or(Json());
+            QLOG("getOrderDetail json = %s", body.dump().c_str());
+            answered(body);
+        },
+        [](const APIOperation&, const APIError&) {});
+}
+
+void PaymentCore::pushSuccess(BaseViewController& screen, Success facts) {
+    markPaid();
+    if (successShown_) return;
+    successShown_ = true;
+    auto success = std::make_shared<BuySuccessViewController>();
+    success->orderNumber = std::to_string(facts.orderId);
+    success->isOnline = true;
+    success->productId = facts.productId;
+    success->count = facts.count;
+    success->payType = facts.payType;
+    if (facts.film) success->flag = std::string("film");
+    success->detailInfo = std::move(facts.detailInfo);
+    success->productName = std::move(facts.productName);
+    if (auto navigation = screen.navigationController()) navigation->pushViewController(success, true);
+}
+
+void PaymentCore::popOrDismiss(BaseViewController& screen) {
+    auto navigation = screen.navigationController();
+    if (navigation && navigation->viewControllers().size() > 1) {
+        navigation->popViewControllerAnimated(true);
+        return;
+    }
+    auto delegate = AppDelegate::shared();
+    if (auto outer = delegate ? delegate->navigationController() : nullptr) outer->dismissViewControllerAnimated(true);
+}
+
+void PaymentCore::showPopup(BaseViewController& screen, View& popup) {
+    if (auto parent = popup.superview()) parent->bringSubviewToFront(popup.shared_from_this());
+    popup.setHidden(false);
+    Rect frame = popup.frame();
+    frame.origin.x = 0;
+    popup.setFrame(frame);
+    auto self = screen.sharedAs<BaseViewController>();
+    std::weak_ptr<View> shown = popup.shared_from_this();
+    RunLoop::main().performAfterDelay(self, 2.0, [self, shown] {
+        if (auto view = shown.lock()) hidePopup(*self, *view);
+    });
+}
+
+void PaymentCore::hidePopup(BaseViewController& screen, View& popup) {
+    RunLoop::main().cancelPreviousPerformRequests(&screen);
+    Rect frame = popup.frame();
+    frame.origin.x = frame.size.height;
+    popup.setFrame(frame);
+}
+
+PaymentCore::CardResult PaymentCore::readCardResult(const std::string& text) {
+    if (text.find("cancel") != std::string::npos) return CardResult::Cancelled;
+    if (text.find("success") != std::string::npos) return CardResult::Success;
+    if (text.find("fail") != std::string::npos) return CardResult::Failure;
+    return CardResult::Cancelled;
+}
+
+void PaymentCore::showCardResult(BaseViewController& screen, const std::string& result, std::function<void()> success) {
+    const std::string text = "支付结果：" + result;
+    QLOG("%s", text.c_str());
+    if (cardAlert_) {
+        cardAlert_->dismissWithClickedButtonIndex(0, false);
+        cardAlert_.reset();
+    }
+    switch (readCardResult(text)) {
+        case CardResult::Success: {
+            if (paid_) return;
+            markPaid();
+            screen.showToast("支付成功", 1.0f);
+            auto self = screen.sharedAs<BaseViewController>();
+            RunLoop::main().performAfterDelay(self, 0.9, std::move(success));
+            return;
+        }
+        case CardResult::Failure:
+            cardAlert_ = std::make_shared<AlertView>(std::string(kTitle), std::string("支付失败"),
+                                                     std::weak_ptr<AlertViewDelegate>(), "确定");
+            break;
+        case CardResult::Cancelled:
+            cardAlert_ = std::make_shared<AlertView>(std::string(kTitle), std::string("支付取消"),
+                                                     std::weak_ptr<AlertViewDelegate>(), "确定");
+            break;
+    }
+    cardAlert_->show();
+}
+
+}  // namespace quorvi

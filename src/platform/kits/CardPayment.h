@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ViewController;
+
+// Told once with the plug-in's result text ("success", "fail" or "cancel"), on the main loop.
+class CardPaymentDelegate {
+  public:
+    virtual ~CardPaymentDelegate() = default;
+    virtual void paymentResult(const std::string& result) = 0;
+};
+
+// The card-payment plug-in, one for the process: the app starts it with a trade number, a mode
+// and the presenting screen; a test or the console answers each start with a result text.
+class CardPayment {
+  public:
+    static constexpr const char* kSuccess = "success";
+    static constexpr const char* kFail = "fail";
+    static constexpr const char* kCancel = "cancel";
+
+    struct Start {
+        int id = 0;
+        std::string tradeNo;
+        std::string mode;                          // "00": the live network
+        std::weak_ptr<ViewController> presenter;
+        std::optional<std::string> result;         // set once answered
+    };
+
+    static CardPayment& shared();
+
+    // Shows the plug-in over the presenter; the receiver is held weakly. Returns the start's id.
+    int startPay(const std::string& tradeNo, const std::string& mode, std::weak_ptr<ViewController> presenter,
+                 std::weak_ptr<CardPaymentDelegate> receiver);
+
+    std::vector<Start> starts() const;
+    // Answers the oldest open start; false when none is open. The receiver hears it from the main loop.
+    bool answerNext(const std::string& result);
+
+    void reset();
+
+  private:
+    CardPayment() = default;
+
+    mutable std::mutex mutex_;
+    std::vector<Start> starts_;
+    std::vector<std::pair<int, std::weak_ptr<CardPaymentDelegate>>> open_;
+    int nextId_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "account/AddressListViewController.h"
+#include "checkout/BuyCountCell.h"
+#include "checkout/BuySuccessViewController.h"
+#include "checkout/CheckoutTest.h"
+#include "checkout/OrderAddressDetailCell.h"
+#include "checkout/OrderInfoCell.h"
+#include "checkout/ScoreSubmitOrderViewController.h"
+#include "checkout/SubmitOrderViewController.h"
+#include "model/AddressInfo.h"
+#include "orders/MyShopingVoucherViewController.h"
+#include "orders/NewOnlineOrderDetailViewController.h"
+#include "platform/ui/TableView.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+class OrderFormTest : public CheckoutTest {
+  protected:
+    std::shared_ptr<SubmitOrderViewController> openForm(const std::shared_ptr<GroupPurchaseDetailInfo>& record) {
+        logIn();
+        auto form = std::make_shared<SubmitOrderViewController>();
+        form->detailInfo = record;
+        form->productId = record->productId;
+        form->payType = SubmitOrderViewController::kPayType;
+        form->isOnline = !record->supportOfflinePay;
+        OrderFormViewController::present(form);
+        advance(0.35);
+        return form;
+    }
+    std::string total(const std::shared_ptr<OrderFormViewController>& form) {
+        auto cell = std::dynamic_pointer_cast<OrderInfoCell>(form->sumbitOrderTable->cellForRowAtIndexPath({0, 0}));
+        return cell ? cell->infoLabel->text() : "";
+    }
+    void submit() { tapText("提交订单"); }
+};
+
+TEST_F(OrderFormTest, TheQuantityRewritesTheTotalInWholeFenAndNeverDropsBelowOne) {
+    auto form = openForm(deal(10.02f));
+    EXPECT_TRUE(shows("10.02元"));
+    EXPECT_EQ(total(form), "10.02元");
+    tapText("-");
+    EXPECT_EQ(form->buyCount, 1);
+    tapText("+");
+    tapText("+");
+    EXPECT_EQ(total(form), "30.06元");
+    app->navigationController()->dismissViewControllerAnimated(false);
+    auto whole = openForm(deal(12.5f));
+    tapText("+");
+    EXPECT_EQ(total(whole), "25元");
+}
+
+TEST_F(OrderFormTest, AnOnlineDealIsCreatedAndGoesOnToPaymentWithItsTotal) {
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 77}});
+    scriptAccount(0, 0, 0);
+    auto form = openForm(deal(10.02f));
+    tapText("+");
+    tapText("+");
+    submit();
+    EXPECT_TRUE(shows("progress \"正在提交...\""));
+    const Json request = waitForRequest("CreateOrder");
+    EXPECT_EQ(request, (Json{{"customerid", "5021"}, {"isonline", true}, {"productid", "2004"}, {"count", "3"},
+                             {"version", "1.0.0"}}));
+    pump();
+    advance(0.35);
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment) << driver->screenText();
+    EXPECT_EQ(payment->orderId, 77);
+    EXPECT_EQ(payment->core.dueFen, 3006);
+    EXPECT_EQ(payment->payType, 1);
+    EXPECT_EQ(payment->count, 3);
+    EXPECT_EQ(payment->navigationController(), form->navigationController()) << "inside the form's container";
+}
+
+TEST_F(OrderFormTest, ADealPaidAtTheShopShowsItsShopPriceAndEndsOnTheSuccessScreen) {
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", "78"}});
+    auto form = openForm(deal(36, true));
+    EXPECT_EQ(total(form), "35元");
+    submit();
+    EXPECT_EQ(waitForRequest("CreateOrder")["isonline"], false);
+    pump();
+    advance(0.35);
+    auto success = driver->topScreen<BuySuccessViewController>();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->rowText(1), "订单状态：到店支付");
+    EXPECT_EQ(success->rowText(2), "订单号码：78");
+    EXPECT_TRUE(shows("恭喜，购买成功!"));
+}
+
+TEST_F(OrderFormTest, RefusalsAndAnswersWithoutAnOrderKeepTheFormOpen) {
+    struct Case {
+        HarnessAnswer answer;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {HarnessAnswer::json(Json{{"result", "0"}, {"notice", "该商品已售完"}}), "该商品已售完"},
+        {HarnessAnswer::json(Json{{"result", "1"}, {"notice", ""}}), "网络不给力！"},
+        {HarnessAnswer::json(Json{{"result", "1"}, {"notice", "请稍后再试"}, {"orderid", nullptr}}), "请稍后再试"},
+        {HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}, "网络不给力！"},
+    };
+    auto form = openForm(deal(20));
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        server.answer("CreateOrder", c.answer);
+        submit();
+        waitForRequest("CreateOrder", ++n);
+        pump();
+        expectToast(c.toast);
+        EXPECT_FALSE(shows("progress"));
+        EXPECT_EQ(driver->topScreen<SubmitOrderViewController>(), form);
+    }
+}
+
+TEST_F(OrderFormTest, BackClosesTheFormsContainer) {
+    auto form = openForm(deal(20));
+    driver->tap(By::text("返回"));
+    advance(0.35);
+    EXPECT_FALSE(app->navigationController()->presentedViewController());
+}
+
+class ScoreOrderFormTest : public OrderFormTest {
+  protected:
+    static Json addresses() {
+        return Json{{"result", "1"},
+                    {"info", Json::array({Json{{"addressid", "3001"}, {"buyname", "王小明"}, {"buytel", "13838371234"},
+                                               {"provincecode", "122"}, {"citycode", "122001"},
+                                               {"districtcode", "12200104"}, {"sendaddr", "金水区花园路39号"},
+                                               {"zipcode", "450008"}}})}};
+    }
+    std::shared_ptr<ScoreSubmitOrderViewController> openScoreForm(float money, float points) {
+        logIn();
+        auto record = deal(money);
+        record->scoreValue = points;
+        record->point = points;
+        auto form = std::make_shared<ScoreSubmitOrderViewController>();
+        form->detailInfo = record;
+        form->productId = record->productId;
+        form->payType = ScoreSubmitOrderViewController::kPayType;
+        OrderFormViewController::present(form);
+        advance(0.35);
+        return form;
+    }
+};
+
+TEST_F(ScoreOrderFormTest, APointsOrderCarriesItsPointsAndTheFirstAddress) {
+    server.answerJson("getcustomeraddresslist", addresses());
+    server.answerJson("GetIntegral", Json{{"result", "1"}, {"integralvalue", "1200"}});
+    server.answerJson("CreateOrderUseIntegral", Json{{"result", "1"}, {"notice", ""}, {"integralorderid", 91}});
+    scriptAccount(0, 0, 0, "1200");
+    auto form = openScoreForm(10, 100);
+    waitForRequest("getcustomeraddresslist");
+    waitForRequest("GetIntegral");
+    pump();
+    EXPECT_TRUE(shows("10元+100积分"));
+    EXPECT_TRUE(shows("1200"));
+    EXPECT_TRUE(shows("王小明"));
+    tapText("+");
+    tapText("+");
+    EXPECT_EQ(total(form), "30元+300积分");
+    submit();
+    const Json request = waitForRequest("CreateOrderUseIntegral");
+    EXPECT_EQ(request["integralcount"], "300");
+    EXPECT_EQ(request["count"], "3");
+    EXPECT_EQ(request["isonline"], true);
+    EXPECT_EQ(request["customerid"], 5021);
+    EXPECT_EQ(request["addressid"], "3001");
+    EXPECT_EQ(request["sendaddr"], "金水区花园路39号");
+    pump();
+    advance(0.35);
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 91);
+    EXPECT_EQ(payment->payType, 2);
+    EXPECT_EQ(payment->scoreSumValue, 300);
+}
+
+TEST_F(ScoreOrderFormTest, WithoutAnAddressNothingIsSent) {
+    server.answerJson("getcustomeraddresslist", Json{{"result", "1"}, {"info", Json::array()}});
+    auto form = openScoreForm(10, 0);
+    waitForRequest("getcustomeraddresslist");
+    pump();
+    EXPECT_TRUE(shows("请选择收货地址"));
+    EXPECT_EQ(total(form), "10元") << "no points part";
+    submit();
+    expectToast(ScoreSubmitOrderViewController::kNoAddress);
+    settle();
+    EXPECT_EQ(sent("CreateOrderUseIntegral"), 0u);
+}
+
+TEST_F(ScoreOrderFormTest, ALateAddressAnswerKeepsThePickedAddress) {
+    server.hold("getcustomeraddresslist");
+    auto form = openScoreForm(10, 100);
+    EXPECT_TRUE(pumpUntil([&] { return sent("getcustomeraddresslist") == 1; }));
+    auto picked = std::make_shared<AddressInfo>();
+    picked->consigneeName = "李娟";
+    picked->addressDetail = "二七区大学路80号";
+    picked->telNum = "13938250017";
+    form->setAddressInfo(picked);
+    form->addressListViewDidSelectRowAtIndexPath();
+    EXPECT_TRUE(shows("李娟"));
+    server.respondJson(indexOf("getcustomeraddresslist"), addresses());
+    settle();
+    pump();
+    EXPECT_EQ(form->addressInfo, picked);
+    EXPECT_TRUE(shows("李娟"));
+}
+
+TEST_F(OrderFormTest, ViewOrderOpensTheOrderOrTheVouchersOverTheClosedForm) {
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        auto form = openForm(deal(20));
+        auto success = std::make_shared<BuySuccessViewController>();
+        success->orderNumber = std::string("501");
+        success->isOnline = true;
+        success->count = count;
+        success->detailInfo = deal(20);
+        form->navigationController()->pushViewController(success, true);
+        advance(0.35);
+        EXPECT_TRUE(shows("客服电话：0371-66668888"));
+        tapText("查看订单");
+        advance(0.35);
+        EXPECT_FALSE(app->navigationController()->presentedViewController());
+        if (count == 1) {
+            auto detail = driver->topScreen<NewOnlineOrderDetailViewController>();
+            ASSERT_TRUE(detail);
+            EXPECT_EQ(detail->orderId, "501");
+            EXPECT_TRUE(detail->isOnlinePay);
+        } else {
+            EXPECT_TRUE(driver->topScreen<MyShopingVoucherViewController>());
+        }
+        app->navigationController()->popToRootViewControllerAnimated(false);
+        advance(0.35);
+    }
+}
+
+}  // namespace

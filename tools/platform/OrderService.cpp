@@ -1,0 +1,186 @@
+#include "OrderService.h"
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "ActionTable.h"
+#include "PictureMaker.h"
+#include "ServiceAnswer.h"
+#include "ServiceCall.h"
+#include "ServiceDatabase.h"
+#include "service/Deployment.h"
+
+namespace quorvi {
+
+using platform::Json;
+
+namespace {
+
+constexpr long long kCoupon = 1;
+// One order buys at most this many items.
+constexpr long long kMaxCount = 99;
+// China time, whatever the machine's zone.
+constexpr long long kChinaOffset = 8 * 3600;
+
+long long fenOf(double yuan) {
+    return std::llround(yuan * 100);
+}
+
+bool customerExists(ServiceDatabase& database, long long customerId) {
+    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
+}
+
+std::optional<Json> productOf(ServiceDatabase& database, long long productId) {
+    return database.queryRow(
+        "SELECT productid, producttype, partnerid, productname, onlineprice, point, allowpointbuy, maxnumber, "
+        "nownumber, enddate, picture FROM product WHERE productid = ?",
+        {productId});
+}
+
+long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values) {
+    database.execute(
+        "INSERT INTO customer_order (customerid, productid, count, unitfen, totalfen, integral, paytype, orderstatus, "
+        "addressid, buyname, buytel, sendaddr, addtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        values);
+    return (*database.queryRow("SELECT last_insert_rowid() AS id"))["id"].get<long long>();
+}
+
+void issueVouchers(ServiceDatabase& database, long long orderId) {
+    if (database.queryRow("SELECT couponid FROM voucher WHERE orderid = ?", {orderId})) return;
+    const Json order = *database.queryRow(
+        "SELECT o.customerid, o.count, p.enddate FROM customer_order o JOIN product p ON p.productid = o.productid "
+        "WHERE o.orderid = ?",
+        {orderId});
+    for (long long item = 0; item < order["count"].get<long long>(); ++item) {
+        const std::string code = std::to_string(310000000000LL + orderId * 100 + item);
+        database.execute(
+            "INSERT INTO voucher (orderid, customerid, couponcode, channelid, couponstatus, enddate) "
+            "VALUES (?, ?, ?, 0, ?, ?)",
+            {orderId, order["customerid"], code, OrderService::kUnused, order["enddate"]});
+    }
+}
+
+Json voucherItem(const Json& row) {
+    return Json{{"couponcode", row["couponcode"]},
+                {"channelid", row["channelid"]},
+                {"couponid", row["couponid"]},
+                {"couponstatus", row["couponstatus"]},
+                {"couponbalance", 0}};
+}
+
+}  // namespace
+
+void OrderService::addActions(ActionTable& table) {
+    table.add(deployment::kOrderHost, "CreateOrder", &OrderService::createOrder);
+    table.add(deployment::kOrderHost, "GetOrderDetail", &OrderService::getOrderDetail);
+    table.add(deployment::kCustomerHost, "CreateOrderUseIntegral", &OrderService::createOrderUseIntegral);
+}
+
+std::string OrderService::now() {
+    const std::time_t seconds = std::time(nullptr) + kChinaOffset;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long customerId, long long orderId) {
+    return database.queryRow(
+        "SELECT orderid, customerid, productid, count, unitfen, totalfen, paidfen, integral, paytype, orderstatus, "
+        "addtime, paytime "
+        "FROM customer_order WHERE orderid = ? AND customerid = ?",
+        {orderId, customerId});
+}
+
+void OrderService::settle(ServiceDatabase& database, long long orderId) {
+    database.execute("UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
+                     {kPaid, now(), orderId});
+    issueVouchers(database, orderId);
+}
+
+Json OrderService::createOrder(const ServiceCall& call) {
+    ServiceDatabase& database = call.database;
+    const long long customerId = call.integer("customerid");
+    if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
+    const std::optional<Json> product = productOf(database, call.integer("productid"));
+    if (!product) return ServiceAnswer::refused("该商品不存在");
+    const long long count = call.integer("count", 1);
+    if (count < 1 || count > kMaxCount) return ServiceAnswer::refused("购买数量有误");
+    const Json& row = *product;
+    if (row["nownumber"].get<long long>() + count > row["maxnumber"].get<long long>())
+        return ServiceAnswer::refused("该商品已售完");
+
+    const bool coupon = row["producttype"].get<long long>() == kCoupon;
+    // "isonline" false (number or text) is an order paid at the shop.
+    const Json& online = call.req.contains("isonline") ? call.req["isonline"] : Json(true);
+    const bool atShop = !coupon && (online == Json(false) || online == Json("false") || online == Json(0) ||
+                                    online == Json("0"));
+    const long long unit = coupon ? 0 : fenOf(row["onlineprice"].get<double>());
+    const long long orderId =
+        insertOrder(database, {customerId, row["productid"], count, unit, unit * count, 0, kMoneyPayType,
+                               atShop ? kNormal : kAwaitingPayment, "", "", "", "", now()});
+    // A free coupon is paid as it is taken; an order paid at the shop is used before it is paid.
+    if (coupon) settle(database, orderId);
+    if (atShop) issueVouchers(database, orderId);
+    return ServiceAnswer::accepted({{"orderid", orderId}}, coupon ? "下载成功" : "下单成功");
+}
+
+Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
+    ServiceDatabase& database = call.database;
+    const long long customerId = call.integer("customerid");
+    if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
+    const std::optional<Json> product = productOf(database, call.integer("productid"));
+    if (!product || !(*product)["allowpointbuy"].get<long long>()) return ServiceAnswer::refused("该商品不支持积分兑换");
+    const long long count = call.integer("count", 1);
+    if (count < 1 || count > kMaxCount) return ServiceAnswer::refused("购买数量有误");
+    if (call.trimmedText("buyname").empty() || call.trimmedText("sendaddr").empty())
+        return ServiceAnswer::refused("请选择收货地址");
+    const Json& row = *product;
+    const long long unit = fenOf(row["onlineprice"].get<double>());
+    const long long orderId =
+        insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
+                               row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
+                               call.text("addressid"),
+                               call.text("buyname"), call.text("buytel"), call.text("sendaddr"), now()});
+    return ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
+}
+
+Json OrderService::getOrderDetail(const ServiceCall& call) {
+    ServiceDatabase& database = call.database;
+    const std::optional<Json> order = orderOf(database, call.integer("customerid"), call.integer("orderid"));
+    if (!order) return ServiceAnswer::refused(kUnknownOrderNotice);
+    const Json& row = *order;
+    const Json product = *database.queryRow(
+        "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.enddate, p.picture, r.partnername "
+        "FROM product p JOIN partner r ON r.partnerid = p.partnerid WHERE p.productid = ?",
+        {row["productid"]});
+    Json vouchers = Json::array();
+    for (const Json& voucher :
+         database.query("SELECT couponid, couponcode, channelid, couponstatus FROM voucher WHERE orderid = ? "
+                        "ORDER BY couponid",
+                        {row["orderid"]}))
+        vouchers.push_back(voucherItem(voucher));
+    return ServiceAnswer::accepted({{"orderid", row["orderid"]},
+                                    {"partnerid", product["partnerid"]},
+                                    {"partnername", product["partnername"]},
+                                    {"producttype", product["producttype"]},
+                                    {"productid", product["productid"]},
+                                    {"productname", product["productname"]},
+                                    {"imageurl", PictureMaker::addressOf(product["picture"].get<std::string>())},
+                                    {"detail", ""},
+                                    {"count", row["count"]},
+                                    {"totalprice", static_cast<double>(row["totalfen"].get<long long>()) / 100},
+                                    {"enddate", product["enddate"]},
+                                    {"addtime", row["addtime"]},
+                                    {"paytime", row["paytime"]},
+                                    {"orderstatus", row["orderstatus"]},
+                                    {"isrefund", false},
+                                    {"isexpiredrefund", false},
+                                    {"ordermovieinfos", Json::array()},
+                                    {"coupon", vouchers}});
+}
+
+}  // namespace quorvi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Json.h"
+
+namespace quorvi {
+
+class ActionTable;
+class ServiceCall;
+class ServiceDatabase;
+
+// The customers' orders and their vouchers (tables customer_order and voucher, seed/40-orders.sql).
+// A deal's order waits for payment (4096); a free coupon's order is paid at once (8) and a
+// pay-at-shop order is usable at once (1), both with their vouchers; a paid order has one voucher
+// per item, each with its own code.
+class OrderService {
+  public:
+    static void addActions(ActionTable& table);
+
+    // "customerid", "productid", "count", "isonline" (false: paid at the shop) → "orderid".
+    static platform::Json createOrder(const ServiceCall& call);
+    // The points order of "productid" × "count" with the delivery address → "integralorderid".
+    static platform::Json createOrderUseIntegral(const ServiceCall& call);
+    // One order of "customerid" with its vouchers ("coupon") at the top level.
+    static platform::Json getOrderDetail(const ServiceCall& call);
+
+    // "orderstatus" as the order answers carry it.
+    static constexpr long long kNormal = 1;  // paid at the shop
+    static constexpr long long kPaid = 8;
+    static constexpr long long kCompleted = 64;
+    static constexpr long long kCancelled = 256;
+    static constexpr long long kAwaitingPayment = 4096;
+    static constexpr long long kMoneyPayType = 1;
+    static constexpr long long kPointsPayType = 2;
+    // "couponstatus" of a voucher.
+    static constexpr long long kUnused = 1;
+    static constexpr long long kExpired = 2;
+    static constexpr long long kUsed = 32;
+
+    // The order row of that customer, or none.
+    static std::optional<platform::Json> orderOf(ServiceDatabase& database, long long customerId, long long orderId);
+    // Marks the order paid now and issues its vouchers (once).
+    static void settle(ServiceDatabase& database, long long orderId);
+    // "yyyy-MM-dd HH:mm:ss" of now, China time.
+    static std::string now();
+
+    static constexpr const char* kUnknownOrderNotice = "订单不存在";
+    static constexpr const char* kPaidOrderNotice = "该订单已支付";
+};
+
+}  // namespace quorvi

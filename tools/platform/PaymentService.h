@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/foundation/Json.h"
+
+namespace quorvi {
+
+class ActionTable;
+class ServiceCall;
+class ServiceDatabase;
+
+// Paying orders: the wealth-coin balance (customer.wealth), the points (customer.integral) and
+// trades started on a payment page, the card plug-in or the phone bill (payment_trade). A paid
+// order is settled with its vouchers; a balance goes down by what was spent; an unknown order, an
+// order of another customer or one already paid is refused.
+class PaymentService {
+  public:
+    static void addActions(ActionTable& table);
+
+    // Which ways of paying the customer is offered.
+    static platform::Json getPayWay(const ServiceCall& call);
+    // "orderid" for "orderprice" (what the order still needs) on "paychannelid": 225 the balance
+    // ("useblance") and/or a web page, 249 the card plug-in ("tradeno"), 247 the phone bill and 245
+    // the mobile page ("forminfo"). With "useblance" the wealth coins pay first.
+    static platform::Json payOrder(const ServiceCall& call);
+    // A points order ("ordereid") paid with the customer's points.
+    static platform::Json payOrderByIntegral(const ServiceCall& call);
+
+    // The payment pages: GET kPagePath + "web" | "mobile" | "phonebill" with "tradeno" settles that
+    // trade. Status and HTML.
+    static std::pair<int, std::string> page(ServiceDatabase& database, const std::string& kind,
+                                            const std::string& tradeNo);
+
+    static constexpr const char* kPagePath = "/pay/";
+    static constexpr long long kPageChannel = 225;
+    static constexpr long long kCardChannel = 249;
+    static constexpr long long kPhoneBillChannel = 247;
+    static constexpr long long kMobileChannel = 245;
+    static constexpr long long kPhoneBillLimitFen = 20000;
+};
+
+}  // namespace quorvi
