@@ -1,6 +1,7 @@
 #include "platform/kits/Kits.h"
 
 #include "platform/kits/Analytics.h"
+#include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ChatKit.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
@@ -26,6 +27,7 @@ void Kits::resetAll() {
     WebImageCache::shared().clearMemory();
     SystemSound::reset();
     ImagePickerController::reset();
+    AssetsPickerController::reset();
 }
 
 }  // namespace platform
