@@ -47,6 +47,7 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"link http://m.quorvi.test/tuan/456.html", Kind::Link, "http://m.quorvi.test/tuan/456.html"},
         {"share cancel", Kind::Share, "cancel"},
         {"photo picture", Kind::Photo, "picture"},
+        {"photo file /tmp/a.jpg \"/tmp/my b.png\"", Kind::Photo, "file", std::nullopt, "/tmp/a.jpg \"/tmp/my b.png\""},
         {"pay success", Kind::Pay, "success"},
         {"back", Kind::Back, ""},
         {"quit", Kind::Quit, ""},
@@ -83,7 +84,8 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"push [1, 2]", "the push payload must be a JSON object: [1, 2]"},
         {"push {\"Type\":", "the push payload must be a JSON object: {\"Type\":"},
         {"share maybe", "usage: share success|cancel|fail|CODE"},
-        {"photo selfie", "usage: photo picture|cancel"},
+        {"photo selfie", "usage: photo picture|cancel|file PATH..."},
+        {"photo file", "usage: photo picture|cancel|file PATH..."},
         {"back now", "usage: back"},
     };
     for (const auto& [line, message] : cases) {
