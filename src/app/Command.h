@@ -38,7 +38,7 @@ struct Command {
     std::string target;
     // The n-th of several views that match the target.
     std::optional<size_t> at;
-    // Typed text.
+    // Typed text; the picture files of a photo command.
     std::string text;
     // A row, tab or button given by position.
     std::optional<platform::IndexPath> indexPath;

@@ -41,8 +41,9 @@ const Entry kCommands[] = {
     {"pay", Command::Kind::Pay, "pay success|fail|cancel", "the result of the card payment under way"},
     {"share", Command::Kind::Share, "share success|cancel|fail|CODE",
      "the result of the oldest open share post"},
-    {"photo", Command::Kind::Photo, "photo picture|cancel",
-     "the user hands the oldest open photo picker a 640 x 480 picture, or backs out"},
+    {"photo", Command::Kind::Photo, "photo picture|cancel|file PATH...",
+     "the user hands the oldest open photo picker a 640 x 480 picture or the PNG or JPEG files (the "
+     "album takes several), or backs out"},
     {"sms", Command::Kind::Sms, "sms sent|cancel|fail",
      "the user sends or cancels the oldest open text message, or its sending fails"},
     {"sheet", Command::Kind::ShareSheet, "sheet weibo|tweibo|friend|moments",
@@ -253,10 +254,19 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             if (rest != "success" && rest != "fail" && rest != "cancel" && !integer(rest)) throw usage();
             command.target = rest;
             break;
-        case Command::Kind::Photo:
-            if (rest != "picture" && rest != "cancel") throw usage();
-            command.target = rest;
+        case Command::Kind::Photo: {
+            std::string files = rest;
+            const std::string kind = takeWord(files);
+            if (kind == "file" && !files.empty()) {
+                command.target = kind;
+                command.text = files;
+            } else if ((rest != "picture" && rest != "cancel")) {
+                throw usage();
+            } else {
+                command.target = rest;
+            }
             break;
+        }
         case Command::Kind::Sms:
             if (rest != "sent" && rest != "cancel" && rest != "fail") throw usage();
             command.target = rest;

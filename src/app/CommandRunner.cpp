@@ -1,6 +1,9 @@
 #include "app/CommandRunner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/CommandError.h"
@@ -9,6 +12,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/kits/CardPayment.h"
+#include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
@@ -21,6 +25,34 @@
 namespace quorvi {
 
 namespace {
+
+// The pictures of the files named (paths apart by spaces, or quoted).
+std::vector<std::shared_ptr<platform::Image>> picturesFromFiles(std::string paths) {
+    std::vector<std::shared_ptr<platform::Image>> pictures;
+    while (!paths.empty()) {
+        std::string path;
+        size_t end = 0;
+        if (paths[0] == '"') {
+            end = paths.find('"', 1);
+            if (end == std::string::npos) throw CommandError("a quote is not closed: " + paths);
+            path = paths.substr(1, end - 1);
+            ++end;
+        } else {
+            end = paths.find(' ');
+            if (end == std::string::npos) end = paths.size();
+            path = paths.substr(0, end);
+        }
+        paths = paths.substr(std::min(end, paths.size()));
+        while (!paths.empty() && paths[0] == ' ') paths.erase(0, 1);
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw CommandError("cannot read " + path);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto picture = platform::Image::fromData(bytes);
+        if (!picture) throw CommandError("not a PNG or JPEG picture: " + path);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
 
 int shareCode(const std::string& result) {
     if (result == "success") return platform::kShareResponseSuccess;
@@ -128,9 +160,26 @@ std::string CommandRunner::run(const Command& command) {
                 throw CommandError("nothing is waiting for a share result");
             return "";
         case Command::Kind::Photo: {
+            std::vector<std::shared_ptr<platform::Image>> files;
+            if (command.target == "file") files = picturesFromFiles(command.text);
+            if (auto albums = platform::AssetsPickerController::openPickers(); !albums.empty()) {
+                auto album = albums.front();
+                if (command.target == "cancel") {
+                    album->cancel();
+                } else if (files.empty()) {
+                    album->finishPicking({platform::Image::filled({640, 480}, platform::Color::rgb255(90, 140, 200))});
+                } else if (!album->finishPicking(files)) {
+                    throw CommandError("the album takes at most " +
+                                       std::to_string(album->maximumNumberOfSelection()) + " photos");
+                }
+                return "";
+            }
             auto pickers = platform::ImagePickerController::openPickers();
             if (pickers.empty()) throw CommandError("no photo picker is open");
-            if (command.target == "cancel") {
+            if (files.size() > 1) throw CommandError("the camera takes one picture");
+            if (!files.empty()) {
+                pickers.front()->finishPickingMedia({"public.image", files.front(), nullptr});
+            } else if (command.target == "cancel") {
                 pickers.front()->cancel();
             } else {
                 pickers.front()->finishPickingMedia(

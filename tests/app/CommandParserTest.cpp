@@ -49,6 +49,7 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"photo picture", Kind::Photo, "picture"},
         {"sms sent", Kind::Sms, "sent"},
         {"sheet moments", Kind::ShareSheet, "moments"},
+        {"photo file /tmp/a.jpg \"/tmp/my b.png\"", Kind::Photo, "file", std::nullopt, "/tmp/a.jpg \"/tmp/my b.png\""},
         {"pay success", Kind::Pay, "success"},
         {"back", Kind::Back, ""},
         {"quit", Kind::Quit, ""},
@@ -85,7 +86,8 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"push [1, 2]", "the push payload must be a JSON object: [1, 2]"},
         {"push {\"Type\":", "the push payload must be a JSON object: {\"Type\":"},
         {"share maybe", "usage: share success|cancel|fail|CODE"},
-        {"photo selfie", "usage: photo picture|cancel"},
+        {"photo selfie", "usage: photo picture|cancel|file PATH..."},
+        {"photo file", "usage: photo picture|cancel|file PATH..."},
         {"sms later", "usage: sms sent|cancel|fail"},
         {"back now", "usage: back"},
     };

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/Console.h"
 #include "app/LineReader.h"
 #include "app/OutsideWorld.h"
 #include "model/LoginInfo.h"
+#include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/ui/Image.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppLaunchTest.h"
@@ -155,6 +158,39 @@ TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
     const std::string output = out.str();
     EXPECT_NE(output.find("> bogus\n! unknown command \"bogus\""), std::string::npos) << output;
     EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;
+}
+
+}  // namespace
+
+namespace {
+
+// What an album picker reported.
+struct AlbumListener : platform::AssetsPickerControllerDelegate {
+    void didFinishPickingAssets(platform::AssetsPickerController&, const std::vector<platform::PhotoAsset>& assets) override {
+        picked = assets;
+    }
+    std::vector<platform::PhotoAsset> picked;
+};
+
+TEST_F(ConsoleTest, APhotoFileGoesToTheOpenAlbumPicker) {
+    const std::string path = home() + "/dish.png";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const auto png = platform::pngData(*platform::Image::filled({300, 200}, platform::Color::red()));
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    run("wait 3.5\n");
+    auto listener = std::make_shared<AlbumListener>();
+    auto album = std::make_shared<platform::AssetsPickerController>();
+    album->setMaximumNumberOfSelection(1);
+    album->setDelegate(listener);
+
+    const std::string output = run("photo file " + home() + "/missing.png\nphoto file " + path + " " + path + "\n");
+    EXPECT_NE(output.find("! cannot read " + home() + "/missing.png"), std::string::npos) << output;
+    EXPECT_NE(output.find("! the album takes at most 1 photos"), std::string::npos) << output;
+    run("photo file " + path + "\n");
+    ASSERT_EQ(listener->picked.size(), 1u);
+    EXPECT_EQ(listener->picked[0].fullScreenImage->pixelWidth(), 300);
 }
 
 }  // namespace

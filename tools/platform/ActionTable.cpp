@@ -12,6 +12,7 @@
 #include "OrderService.h"
 #include "PartnerService.h"
 #include "PaymentService.h"
+#include "ReviewService.h"
 
 namespace quorvi {
 
@@ -28,6 +29,7 @@ ActionTable ActionTable::standard() {
     FavoriteService::addActions(table);
     OrderService::addActions(table);
     PaymentService::addActions(table);
+    ReviewService::addActions(table);
     // Last: it passes deals and other lists on to the handlers registered before it.
     CouponService::addActions(table);
     return table;

@@ -7,6 +7,7 @@
 #include "LoopbackHttpServer.h"
 #include "PaymentService.h"
 #include "PictureMaker.h"
+#include "ReviewService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -66,6 +67,18 @@ int PlatformServer::start() {
         const Json reply = answer(host, isForm ? received.body : std::string());
         response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
     });
+    // Review photos customers uploaded, as sent.
+    http.Get(std::string(ReviewService::kPhotoPathPrefix) + ".*",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 auto jpeg = ReviewService::photoFor(impl_->database, request.path);
+                 response.status = jpeg ? 200 : 404;
+                 if (jpeg) {
+                     response.set_content(std::string(jpeg->begin(), jpeg->end()), "image/jpeg");
+                 } else {
+                     response.set_content("no such picture", "text/plain");
+                 }
+                 impl_->log("GET " + request.path + " " + std::to_string(response.status));
+             });
     http.Get(std::string(PictureMaker::kPathPrefix) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {
                  auto png = PictureMaker::pngFor(request.path);

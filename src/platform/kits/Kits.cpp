@@ -2,6 +2,7 @@
 
 #include "platform/kits/Analytics.h"
 #include "platform/kits/CardPayment.h"
+#include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ChatKit.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
@@ -31,6 +32,7 @@ void Kits::resetAll() {
     ImagePickerController::reset();
     MessageComposeViewController::reset();
     CardPayment::shared().reset();
+    AssetsPickerController::reset();
 }
 
 }  // namespace platform

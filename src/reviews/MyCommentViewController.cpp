@@ -1,0 +1,146 @@
+#include "reviews/MyCommentViewController.h"
+
+#include "account/AccountLayout.h"
+#include "account/AccountScreenLayout.h"
+#include "model/CommentInfo.h"
+#include "model/LoginInfo.h"
+#include "model/RecordReader.h"
+#include "model/ResponseState.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "reviews/ImgShowViewController.h"
+#include "reviews/NewCommentCell.h"
+#include "reviews/ReviewListRows.h"
+#include "service/APIClient.h"
+#include "service/LoginSession.h"
+#include "shell/MoreButton.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void MyCommentViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("navBgView", &MyCommentViewController::navBgView)
+        .outlet("sourceTableView", &MyCommentViewController::sourceTableView)
+        .action("loadMore:", &MyCommentViewController::loadMore);
+}
+
+void MyCommentViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    BaseViewController::viewDidLoad();
+    sourceTableView->setDataSource(sharedAs<TableViewDataSource>());
+    sourceTableView->setDelegate(sharedAs<TableViewDelegate>());
+    loadDataForPage(1);
+}
+
+void MyCommentViewController::loadDataForPage(int32_t page) {
+    showLoadingViewWithMessage(std::string("加载中..."));
+    loading = true;
+    auto login = LoginSession::loginInfo();
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["productid"] = "0";
+    parameters["partnerid"] = "0";
+    parameters["commenttype"] = "3";
+    parameters["categoryid"] = "0";
+    parameters["pagesize"] = std::to_string(kPageSize);
+    parameters["pageindex"] = std::to_string(page);
+
+    auto self = sharedAs<MyCommentViewController>();
+    APIClient::sharedClient().postAction(
+        kAction, parameters,
+        [self, page](const APIOperation&, const std::optional<Json>& answer) {
+            self->hideLoadingView();
+            self->loading = false;
+            const Json reply = answer.value_or(Json());
+            if (!ResponseState::responseStateWithDic(reply)->success()) {
+                self->showToast("加载失败");
+                self->doneLoadingData();
+                return;
+            }
+            auto reviews = CommentInfo::commentListWithdic(reply);
+            if (page <= 1) {
+                self->commentArray = reviews;
+            } else if (reviews) {
+                if (!self->commentArray) self->commentArray.emplace();
+                self->commentArray->insert(self->commentArray->end(), reviews->begin(), reviews->end());
+            }
+            self->hasMore = readBool(reply, "hasmore");
+            self->pageIndex = page;
+            self->doneLoadingData();
+        },
+        [self](const APIOperation&, const APIError& error) {
+            self->hideLoadingView();
+            self->loading = false;
+            QLOG("GetCommentList failed: %s", error.description.c_str());
+            if (self->commentArray && !self->commentArray->empty()) self->showToast("网络不给力！");
+            self->doneLoadingData();
+        });
+}
+
+void MyCommentViewController::loadMore(Button&) {
+    if (loading) return;
+    loadDataForPage(pageIndex + 1);
+    if (moreButton) moreButton->displayIndicator();
+}
+
+void MyCommentViewController::doneLoadingData() {
+    if (moreButton) moreButton->hideIndicator();
+    sourceTableView->reloadData();
+}
+
+void MyCommentViewController::newCommentCellDidClickPhotoWith(NewCommentCell& cell) {
+    presentViewController(std::make_shared<ImgShowViewController>(cell.photosURL, cell.selectIndex), true);
+}
+
+std::shared_ptr<CommentInfo> MyCommentViewController::review(int row) const {
+    if (!commentArray || row < 0 || static_cast<size_t>(row) >= commentArray->size()) return nullptr;
+    return (*commentArray)[static_cast<size_t>(row)];
+}
+
+int MyCommentViewController::numberOfRowsInSection(TableView&, int) {
+    if (!commentArray) return 0;
+    if (commentArray->empty()) return 1;
+    return static_cast<int>(commentArray->size()) + (hasMore ? 1 : 0);
+}
+
+std::shared_ptr<TableViewCell> MyCommentViewController::cellForRowAtIndexPath(TableView& tableView,
+                                                                             const IndexPath& indexPath) {
+    if (commentArray && commentArray->empty()) return ReviewListRows::noDataCell(tableView, kNoDataText);
+    if (auto info = review(indexPath.row)) {
+        auto cell = ReviewListRows::reviewCell(tableView, info, true);
+        cell->delegate = sharedAs<NewCommentCellDelegate>();
+        return cell;
+    }
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreIdentifier);
+    if (!cell) {
+        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreIdentifier);
+        if (!moreButton) {
+            moreButton = MoreButton::button();
+            std::weak_ptr<MyCommentViewController> weakSelf = sharedAs<MyCommentViewController>();
+            moreButton->addTarget(
+                weakSelf,
+                [weakSelf](Control& sender) {
+                    if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(sender));
+                },
+                ControlEvents::TouchUpInside);
+        }
+        cell->contentView()->addSubview(moreButton);
+    }
+    return cell;
+}
+
+std::optional<double> MyCommentViewController::heightForRowAtIndexPath(TableView&, const IndexPath& indexPath) {
+    auto info = review(indexPath.row);
+    return info ? static_cast<double>(NewCommentCell::heightFor(*info)) : kPlainRowHeight;
+}
+
+// The bar with back and title over the table.
+PLATFORM_LAYOUT(MyCommentViewController, "MyCommentViewController", b) {
+    AccountScreenLayout::list(b, "我的点评", "backAction:", "sourceTableView");
+}
+
+}  // namespace quorvi
