@@ -103,6 +103,10 @@ void AddAddressViewController::configWithInfo(const std::shared_ptr<AddressInfo>
     zipCodeText->setText(info->zipcode.value_or(""));
     selectedCityLabel->setText("");
     detailAddressText->setText("");
+    // The switch shows the address's own status, so an untouched save keeps the default.
+    const bool isDefault = info->status == kDefaultAddress;
+    setBtn->setSelected(isDefault);
+    isDefaultAddress = isDefault ? kDefaultAddress : kOrdinaryAddress;
 }
 
 void AddAddressViewController::setBtnAction(Button& sender) {

@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -73,10 +74,14 @@ void ChangeNumViewController::submitAction(Button&) {
     parameters["imei"] = Device::current().identifier();
     parameters["mobile"] = number;
     auto self = sharedAs<ChangeNumViewController>();
-    postSubmit("UpdateCustomerInfo", parameters, [self, typedNumber](const Json&) {
+    postSubmit("UpdateCustomerInfo", parameters,
+               [self, typedNumber, number, sentFor = LoginSession::ticket()](const Json&) {
         self->showToast("手机绑定修改成功!");
         UserDefaults::standardUserDefaults().setString(typedNumber, "last_username");
         UserDefaults::standardUserDefaults().synchronize();
+        // Later requests send the login's number; the old one is no longer the customer's.
+        auto current = LoginSession::loginInfo();
+        if (current && LoginSession::isCurrent(sentFor)) current->phonenum = number;
         if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
     });
 }

@@ -74,28 +74,23 @@ void CityViewController::updateArea(const std::string& cityCode) {
             login.provinceCode = provinceCode;
             login.cityCode = cityCode;
         },
-        [self] { self->backButtonAction(); });
+        [self, region = result.value_or("")] {
+            if (auto navigation = self->navigationController())
+                UpdateViewController::writeBack(*navigation, UpdateViewController::kRegionRow, region);
+        });
 }
 
 void CityViewController::backButtonAction(View&) {
     backButtonAction();
 }
 
-// Back before any city was chosen leaves the region row as it was.
+// Only a saved region reaches the profile; going back leaves its row as it was.
 void CityViewController::backButtonAction() {
     auto navigation = navigationController();
     if (!navigation) return;
     if (fromWhichVC == AreaViewController::kFromAddressForm && AreaViewController::popToAddressForm(*navigation))
         return;
-    if (result && UpdateViewController::writeBack(*navigation, UpdateViewController::kRegionRow, *result)) return;
-    if (!result) {
-        for (const auto& screen : navigation->viewControllers()) {
-            if (!std::dynamic_pointer_cast<UpdateViewController>(screen)) continue;
-            navigation->popToViewController(screen, true);
-            return;
-        }
-    }
-    navigation->popViewControllerAnimated(true);
+    UpdateViewController::returnUnchanged(*navigation);
 }
 
 void CityViewController::backToAddressVC(const std::shared_ptr<ProvinceAndCityInfo>& info) {

@@ -264,7 +264,9 @@ Json CodeFormViewController::modifyPasswordParameters(const std::pair<std::strin
 
 void CodeFormViewController::rememberLogin(const std::string& phone, const std::string& password) {
     UserDefaults& defaults = UserDefaults::standardUserDefaults();
-    defaults.setString(phone, "last_username");
+    // The password form need not show its phone field; an empty one must not wipe the name
+    // the login screen fills in next time.
+    if (!phone.empty()) defaults.setString(phone, "last_username");
     defaults.setString(password, "last_password");
     defaults.synchronize();
 }

@@ -9,7 +9,10 @@ using platform::Json;
 
 namespace quorvi {
 
-std::shared_ptr<ConsumerInfo> CustomerRecord::accept(const std::string& customerId, const Json& answer) {
+std::shared_ptr<ConsumerInfo> CustomerRecord::accept(const std::string& customerId, const Json& answer,
+                                                     LoginSession::Ticket sentFor) {
+    // A late answer must not log a customer back in or overwrite another's cached login.
+    if (!LoginSession::isCurrent(sentFor)) return nullptr;
     if (!ResponseState::responseStateWithDic(answer)->success() || !answer.is_object()) return nullptr;
     Json record = answer;
     record["customerid"] = customerId;

@@ -96,9 +96,10 @@ void EditProfileViewController::initSubviews() {
         field->setDelegate(std::static_pointer_cast<TextFieldDelegate>(pickers));
     }
 
-    const bool male = login && login->gender == 1;
-    genderField->setText(male ? kMale : kFemale);
-    genderPickerView->selectRow(male ? 0 : 1, 0, false);
+    // The same sex codes as the other profile screens: 1 is female, anything else male.
+    const bool female = login && login->gender == 1;
+    genderField->setText(female ? kFemale : kMale);
+    genderPickerView->selectRow(female ? 1 : 0, 0, false);
 
     auto database = DataSource::sharedInstance();
     provinceArray = database ? database->getProvinceArray() : std::vector<std::shared_ptr<ProvinceInfo>>{};
@@ -229,7 +230,7 @@ void EditProfileViewController::uploadWithFileID(const std::string&) {
     parameters["customerid"] = std::to_string(login ? login->customerId : 0);
     parameters["password"] = login ? login->passWord.value_or("") : "";
     parameters["nickname"] = nameField->text();
-    parameters["sex"] = genderField->text() == kFemale ? "2" : "1";
+    parameters["sex"] = genderField->text() == kFemale ? "1" : "2";
     parameters["provincecode"] = province ? province->provinceCode() : "0";
     parameters["citycode"] = city ? city->cityCode().value_or("") : "0";
     parameters["description"] = " ";

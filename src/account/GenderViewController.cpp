@@ -53,18 +53,19 @@ void GenderViewController::updateGender(int code) {
     auto self = sharedAs<GenderViewController>();
     ProfileSave::save(
         *this, {{"sex", code}}, [code](LoginInfo& login) { login.gender = code; },
-        [self] { self->backButtonAction(); });
+        [self, chosen = gender] {
+            if (auto navigation = self->navigationController())
+                UpdateViewController::writeBack(*navigation, UpdateViewController::kSexRow, chosen);
+        });
 }
 
 void GenderViewController::backButtonAction(View&) {
     backButtonAction();
 }
 
+// Only a saved choice reaches the profile; going back leaves its row as it was.
 void GenderViewController::backButtonAction() {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    if (!UpdateViewController::writeBack(*navigation, UpdateViewController::kSexRow, gender))
-        navigation->popViewControllerAnimated(true);
+    if (auto navigation = navigationController()) UpdateViewController::returnUnchanged(*navigation);
 }
 
 PLATFORM_LAYOUT(GenderViewController, "GenderViewController", b) {

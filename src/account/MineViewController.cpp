@@ -30,6 +30,7 @@
 #include "reviews/MyCommentViewController.h"
 #include "service/APIClient.h"
 #include "service/CacheUtil.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/MyCouponViewController.h"
@@ -117,10 +118,10 @@ void MineViewController::loadConsumerInfo() {
     auto self = sharedAs<MineViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerInfo", Json{{"customerid", customerId}},
-        [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
+        [self, customerId, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json());
             QLOG("Response JSON is %s", body.dump().c_str());
-            auto consumer = CustomerRecord::accept(customerId, body);
+            auto consumer = CustomerRecord::accept(customerId, body, sentFor);
             if (!consumer) return;
             self->consumerInfo = consumer;
             // The header loads the avatar afresh.
@@ -138,7 +139,8 @@ void MineViewController::loadMyWealth() {
     auto self = sharedAs<MineViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerWealth", Json{{"customerid", std::to_string(login->customerId)}},
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+        [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
+            if (!LoginSession::isCurrent(sentFor)) return;
             const Json body = answer.value_or(Json());
             if (!ResponseState::responseStateWithDic(body)->success()) return;
             self->wealthInfo = WealthInfo::initWithDic(body);

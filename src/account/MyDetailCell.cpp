@@ -1,5 +1,6 @@
 #include "account/MyDetailCell.h"
 
+#include "account/AvatarUpload.h"
 #include "account/ProfileHeader.h"
 #include "account/SystemVersion.h"
 #include "model/LoginInfo.h"
@@ -128,22 +129,16 @@ void MyDetailCell::updateAction(Button*) {
     const auto& picture = avatarImageView->image();
     if (!picture) return;
     const std::vector<std::uint8_t> jpeg = jpegData(*picture, kAvatarQuality);
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["fileextension"] = "jpg";
-    parameters["filetype"] = "2";
-    parameters["thumbinfo"] = "5";
-    parameters["files"] =
-        base64StringFromData(std::span<const std::uint8_t>(jpeg), static_cast<std::int32_t>(jpeg.size())).value_or("");
-
     auto self = std::static_pointer_cast<MyDetailCell>(shared_from_this());
     APIClient::sharedClient().postAction(
-        "UploadFile", parameters,
+        AvatarUpload::kAction, AvatarUpload::parameters(jpeg),
         [self](const APIOperation&, const std::optional<Json>& answer) {
             self->hideLoadingView();
-            if (!ResponseState::responseStateWithDic(answer.value_or(Json()))->success()) return;
+            const Json body = answer.value_or(Json());
+            if (!ResponseState::responseStateWithDic(body)->success()) {
+                AvatarUpload::showRefusal(body);
+                return;
+            }
             if (self->delegate) self->delegate->doneAfterUpload();
         },
         [self](const APIOperation&, const APIError& error) {

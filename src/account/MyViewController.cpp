@@ -35,6 +35,7 @@
 #include "service/APIClient.h"
 #include "service/AppContext.h"
 #include "service/CacheUtil.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/ScoreListViewController.h"
@@ -139,10 +140,10 @@ void MyViewController::loadConsumerInfo() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerInfo", Json{{"customerid", customerId}},
-        [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
+        [self, customerId, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json());
             QLOG("Response JSON is %s", body.dump().c_str());
-            auto consumer = CustomerRecord::accept(customerId, body);
+            auto consumer = CustomerRecord::accept(customerId, body, sentFor);
             if (!consumer) return;
             self->consumerInfo = consumer;
             self->forgetAvatar();
@@ -155,7 +156,8 @@ void MyViewController::loadMyWealth() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerWealth", Json{{"customerid", customerIdText()}},
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+        [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
+            if (!LoginSession::isCurrent(sentFor)) return;
             const Json body = answer.value_or(Json());
             if (!ResponseState::responseStateWithDic(body)->success()) return;
             self->wealthInfo = WealthInfo::initWithDic(body);
@@ -169,10 +171,13 @@ void MyViewController::loadMyCost() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetFeeGPRS", Json{{"customerid", customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            // Kept whatever its result: a refusal shows a zero balance.
-            self->feeDic = answer.value_or(Json::object());
-            QLOG("Response JSON is %s", self->feeDic.dump().c_str());
+        [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
+            const Json body = answer.value_or(Json::object());
+            QLOG("Response JSON is %s", body.dump().c_str());
+            if (!LoginSession::isCurrent(sentFor)) return;
+            // A refusal carries no figures: showing it would read as a zero balance.
+            if (!ResponseState::responseStateWithDic(body)->success()) return;
+            self->feeDic = body;
             self->mTableView->reloadData();
         },
         [self](const APIOperation&, const APIError&) { self->showAlertWithTitle("提示", "网络不给力！"); });
@@ -190,9 +195,10 @@ void MyViewController::loadScore() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetIntegral", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+        [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json());
             QLOG("Response JSON is %s", body.dump().c_str());
+            if (!LoginSession::isCurrent(sentFor)) return;
             const Json* value = valueForKeyNotNull(body, "integralvalue");
             self->scoreValue = value ? std::optional<Json>(*value) : std::nullopt;
             if (auto context = AppContext::sharedContext()) {

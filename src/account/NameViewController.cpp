@@ -45,18 +45,19 @@ void NameViewController::saveName(Button&) {
     auto self = sharedAs<NameViewController>();
     ProfileSave::save(
         *this, {{"nickname", typed}}, [typed](LoginInfo& login) { login.nickName = typed; },
-        [self] { self->backButtonAction(); });
+        [self, typed] {
+            if (auto navigation = self->navigationController())
+                UpdateViewController::writeBack(*navigation, UpdateViewController::kNameRow, typed);
+        });
 }
 
 void NameViewController::backButtonAction(View&) {
     backButtonAction();
 }
 
+// Only a saved name reaches the profile; going back leaves its row as it was.
 void NameViewController::backButtonAction() {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    if (!UpdateViewController::writeBack(*navigation, UpdateViewController::kNameRow, nameField->text()))
-        navigation->popViewControllerAnimated(true);
+    if (auto navigation = navigationController()) UpdateViewController::returnUnchanged(*navigation);
 }
 
 PLATFORM_LAYOUT(NameViewController, "NameViewController", b) {

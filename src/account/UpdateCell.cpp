@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AvatarUpload.h"
 #include "model/LoginInfo.h"
 #include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
@@ -154,31 +155,23 @@ void UpdateCell::updateAction() {
     const auto image = imageHead ? imageHead->image() : nullptr;
     if (!image) return;
     const std::vector<std::uint8_t> jpeg = jpegData(*image, flag ? 0.0001 : 0.5);
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["fileextension"] = "jpg";
-    parameters["filetype"] = "2";
-    parameters["thumbinfo"] = "5";
-    parameters["files"] =
-        base64StringFromData(std::span<const std::uint8_t>(jpeg), static_cast<std::int32_t>(jpeg.size()))
-            .value_or("");
-
     auto self = std::dynamic_pointer_cast<UpdateCell>(shared_from_this());
     APIClient::sharedClient().postAction(
-        kUploadAction, parameters,
+        kUploadAction, AvatarUpload::parameters(jpeg),
         [self](const APIOperation&, const std::optional<Json>& answer) {
             auto owner = self->delegate.lock();
             if (owner) owner->hideCellLoadingView();
-            if (ResponseState::responseStateWithDic(answer.value_or(Json()))->success() && owner)
-                owner->updateHeadView();
+            const Json body = answer.value_or(Json());
+            if (!ResponseState::responseStateWithDic(body)->success()) {
+                AvatarUpload::showRefusal(body);
+                return;
+            }
+            if (owner) owner->updateHeadView();
         },
         [self](const APIOperation&, const APIError& error) {
             if (auto owner = self->delegate.lock()) owner->hideCellLoadingView();
             QLOG("Response error is %s", error.description.c_str());
-            showCellAlert("上传失败!");
+            showCellAlert(AvatarUpload::kFailureText);
         });
     if (auto owner = self->delegate.lock()) owner->showCellLoadingViewWithMessage("上传中...");
 }

@@ -76,11 +76,12 @@ void UpdateViewController::viewDidLoad() {
     auto delegate = AppDelegate::shared();
     auto login = delegate ? delegate->loginInfo() : nullptr;
     const std::string phone = login ? login->phonenum.value_or("") : "";
-    std::string name;
+    // The name the customer saved; the login name only stands in until there is one.
+    std::string name = login ? login->nickName.value_or("") : "";
+    if (name.empty() && login) name = login->loginName.value_or("");
     std::string sex;
     std::string region;
     if (login && login->loginName) {
-        name = *login->loginName;
         sex = sexText(login->gender);
         region = regionText();
     }
@@ -231,19 +232,37 @@ void UpdateViewController::updateHeadView() {
     if (auto opener = updateDelegate.lock()) opener->updateHeadView();
 }
 
-bool UpdateViewController::writeBack(NavigationController& navigation, int row, const std::string& text) {
+namespace {
+
+std::shared_ptr<UpdateViewController> profileOnStack(NavigationController& navigation) {
     for (const auto& screen : navigation.viewControllers()) {
-        auto profile = std::dynamic_pointer_cast<UpdateViewController>(screen);
-        if (!profile) continue;
-        std::vector<std::string> values = profile->valueList;
-        if (row >= 0 && static_cast<size_t>(row) < values.size()) values[static_cast<size_t>(row)] = text;
-        profile->setValueList(std::move(values));
-        if (profile->mTableView) profile->mTableView->reloadData();
-        if (auto opener = profile->updateDelegate.lock()) opener->updateProfile();
-        navigation.popToViewController(profile, true);
-        return true;
+        if (auto profile = std::dynamic_pointer_cast<UpdateViewController>(screen)) return profile;
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+void UpdateViewController::writeBack(NavigationController& navigation, int row, const std::string& text) {
+    auto profile = profileOnStack(navigation);
+    if (!profile) {
+        navigation.popViewControllerAnimated(true);
+        return;
+    }
+    std::vector<std::string> values = profile->valueList;
+    if (row >= 0 && static_cast<size_t>(row) < values.size()) values[static_cast<size_t>(row)] = text;
+    profile->setValueList(std::move(values));
+    if (profile->mTableView) profile->mTableView->reloadData();
+    if (auto opener = profile->updateDelegate.lock()) opener->updateProfile();
+    navigation.popToViewController(profile, true);
+}
+
+void UpdateViewController::returnUnchanged(NavigationController& navigation) {
+    if (auto profile = profileOnStack(navigation)) {
+        navigation.popToViewController(profile, true);
+        return;
+    }
+    navigation.popViewControllerAnimated(true);
 }
 
 PLATFORM_LAYOUT(UpdateViewController, "UpdateViewController", b) {

@@ -36,10 +36,12 @@ class UpdateViewController : public BaseViewController,
 
     static void bindings(platform::LayoutBindings& b);
 
-    // The editors' way back: the first personal-information screen from the bottom of the stack
-    // gets `text` in `row`, its opener is told, and the stack pops back to it. False when there
-    // is none on the stack.
-    static bool writeBack(platform::NavigationController& navigation, int row, const std::string& text);
+    // The editors' way back after an accepted save: the first personal-information screen from
+    // the bottom of the stack gets `text` in `row`, its opener is told, and the stack pops back
+    // to it; without one on the stack, one screen is popped.
+    static void writeBack(platform::NavigationController& navigation, int row, const std::string& text);
+    // The editors' plain way back: to that screen with its rows as they were (or one screen).
+    static void returnUnchanged(platform::NavigationController& navigation);
     // "女" for code 1, "男" for any other.
     static std::string sexText(int gender);
     // First three characters, "***", then the number from its eighth character on.

@@ -20,8 +20,8 @@ struct Entry {
 
 const Entry kCommands[] = {
     {"tap", Command::Kind::Tap, "tap TARGET [n]",
-     "tap the view showing TARGET, or the outlet, identifier or class named TARGET ([n]: the n-th of "
-     "several)"},
+     "tap the view showing TARGET (its text or picture name), or the outlet, identifier or class named "
+     "TARGET ([n]: the n-th of several)"},
     {"type", Command::Kind::Type, "type FIELD TEXT",
      "type TEXT into the field (its text, placeholder or outlet)"},
     {"clear", Command::Kind::Clear, "clear FIELD", "empty the field"},
@@ -29,7 +29,7 @@ const Entry kCommands[] = {
     {"scroll", Command::Kind::Scroll, "scroll TARGET X Y",
      "drag the scroll view (outlet, text or class, e.g. TableView) to the offset X, Y"},
     {"back", Command::Kind::Back, "back", "swipe back on the top navigation container"},
-    {"tab", Command::Kind::Tab, "tab TITLE | tab N", "choose a tab by its title or index"},
+    {"tab", Command::Kind::Tab, "tab TITLE | tab N", "choose a tab by its title (or picture name) or index"},
     {"answer", Command::Kind::Answer, "answer TITLE | answer N",
      "tap a button of the alert or action sheet on top, by title or index"},
     {"wait", Command::Kind::Wait, "wait SECONDS", "let the time pass, the application running"},
@@ -293,6 +293,10 @@ std::string CommandParser::help() {
         std::string usage = e.usage;
         text += usage + std::string(width + 2 - usage.size(), ' ') + e.meaning + "\n";
     }
+    text +=
+        "\nA view that shows no text: a button, bar button or tab with only a picture prints as\n"
+        "image \"NAME\" and NAME reaches it (tap btn_back.png, tab btn_home_black.png); any other goes\n"
+        "by its outlet, or by its class and place (tap Button 2).\n";
     return text;
 }
 

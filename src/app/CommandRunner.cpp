@@ -17,6 +17,7 @@
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/testing/PictureName.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
@@ -71,7 +72,18 @@ platform::By CommandRunner::locate(const Command& command) const {
         if (command.at) by.at(*command.at);
         if (!driver_.findAll(by).empty()) return by;
     }
+    if (auto shown = pictureButton(name, command.at.value_or(0))) return *shown;
     return ways.front();
+}
+
+// A button showing only a picture goes by the picture's name, as the screen prints it.
+std::optional<platform::By> CommandRunner::pictureButton(const std::string& name, size_t nth) const {
+    const auto buttons = driver_.findAll(platform::By::className("Button"));
+    for (size_t i = 0, seen = 0; i < buttons.size(); ++i) {
+        if (platform::PictureName::of(*buttons[i]) != name) continue;
+        if (seen++ == nth) return platform::By::className("Button").at(i);
+    }
+    return std::nullopt;
 }
 
 void CommandRunner::tap(const Command& command) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/Command.h"
@@ -27,8 +29,11 @@ class CommandRunner {
 
   private:
     // The view named by the target: what it shows, else an outlet, identifier or class of that
-    // name. When none is on screen, the text, so that the driver says why.
+    // name, else the picture a button shows. When none is on screen, the text, so that the
+    // driver says why.
     platform::By locate(const Command& command) const;
+    // The nth button on screen showing the named picture and no title.
+    std::optional<platform::By> pictureButton(const std::string& name, size_t nth) const;
     void tap(const Command& command);
 
     platform::UiDriver& driver_;

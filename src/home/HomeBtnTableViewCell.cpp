@@ -6,6 +6,7 @@
 #include "deals/ProductTableViewController.h"
 #include "home/AdLinkRouter.h"
 #include "home/CategoryViewController.h"
+#include "home/HomeBtnTableViewCellDelegate.h"
 #include "home/TagTapGestureRecognizer.h"
 #include "model/ADInfo.h"
 #include "model/CategoryInfo.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/foundation/Timer.h"
 #include "salon/NewSelfserviceViewController.h"
 #include "service/Deployment.h"
 #include "shell/AppDelegate.h"
@@ -73,6 +75,13 @@ void HomeBtnTableViewCell::bindings(LayoutBindings& b) {
         .action("scenicSpotButtonAction:", &HomeBtnTableViewCell::scenicSpotButtonAction)
         .action("couponButtonAction:", &HomeBtnTableViewCell::couponButtonAction)
         .action("scoreButtonAction:", &HomeBtnTableViewCell::scoreButtonAction);
+}
+
+HomeBtnTableViewCell::HomeBtnTableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
+    : TableViewCell(style, std::move(reuseIdentifier)) {
+    auto selected = std::make_shared<View>(bounds());
+    selected->setBackgroundColor(Color::rgb255(235, 226, 212));
+    setSelectedBackgroundView(selected);
 }
 
 void HomeBtnTableViewCell::configPicAdScrollViewWithData(const std::vector<std::string>& addresses) {
@@ -175,6 +184,49 @@ void HomeBtnTableViewCell::toViewControllerWith(const TagTapGestureRecognizer& r
 
 void HomeBtnTableViewCell::openAd() {
     QLOG("打开广告~~~~");
+}
+
+void HomeBtnTableViewCell::openAd(Button&) {}
+
+void HomeBtnTableViewCell::autoScroll() {
+    const bool wraps = sliderIndex_ >= static_cast<int>(imageAds_.size());
+    // Taken before the move: the swipe reading works in 320-point pages and would pull a
+    // 310-point page back.
+    const int page = wraps ? 0 : sliderIndex_;
+    if (picAdScrollView)
+        picAdScrollView->setContentOffset(Point{kButtonPageWidth * static_cast<double>(page), 0}, !wraps);
+    if (pageControl) pageControl->setCurrentPage(page);
+    sliderIndex_ = page + 1;
+}
+
+void HomeBtnTableViewCell::buildAdSliderView() {
+    if (!picAdScrollView) return;
+    const auto oldPages = picAdScrollView->subviews();
+    for (const auto& page : oldPages) page->removeFromSuperview();
+    std::weak_ptr<HomeBtnTableViewCell> weakSelf = std::static_pointer_cast<HomeBtnTableViewCell>(shared_from_this());
+    for (size_t i = 0; i < imageAds_.size(); ++i) {
+        auto button = std::make_shared<Button>(
+            Rect{kButtonPageWidth * static_cast<double>(i), 0, kButtonPageWidth, kButtonPageHeight});
+        button->setTag(static_cast<int>(i));
+        button->addTarget(
+            weakSelf,
+            [weakSelf](Control& sender) {
+                if (auto self = weakSelf.lock()) self->openAd(static_cast<Button&>(sender));
+            },
+            ControlEvents::TouchUpInside);
+        picAdScrollView->addSubview(button);
+    }
+    picAdScrollView->setContentSize(Size{kButtonPageWidth * static_cast<double>(imageAds_.size()), 0});
+    if (pageControl) {
+        pageControl->setNumberOfPages(static_cast<int>(imageAds_.size()));
+        pageControl->setCurrentPage(0);
+    }
+}
+
+void HomeBtnTableViewCell::configcellWithDefaultImage(const std::string& address) {
+    image = std::make_shared<ImageView>(Rect{0, 0, frame().width(), frame().height()});
+    WebImageLoader::shared().setImageWithURL(image, address, Image::named(kPlaceholderPicture));
+    addSubview(image);
 }
 
 void HomeBtnTableViewCell::foodButtonAction(Button&) {

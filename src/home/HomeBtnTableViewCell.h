@@ -14,11 +14,13 @@ class ImageView;
 class Label;
 class PageControl;
 class ScrollView;
+class Timer;
 }  // namespace platform
 
 namespace quorvi {
 
 class ADInfo;
+class HomeBtnTableViewCellDelegate;
 class TagTapGestureRecognizer;
 
 // Row 0 of the Home table: the picture slider with its page dots, eight shortcut buttons, four
@@ -35,8 +37,15 @@ class HomeBtnTableViewCell : public platform::TableViewCell,
     // Slider pages and the swipe reading are this wide.
     static constexpr double kPageWidth = 320;
     static constexpr const char* kPlaceholderPicture = "partner_detail_pic@2x.png";
+    // The button slider's pages, and the older turn's.
+    static constexpr double kButtonPageWidth = 310;
+    static constexpr double kButtonPageHeight = 150;
 
     static void bindings(platform::LayoutBindings& b);
+
+    HomeBtnTableViewCell() = default;
+    // The row made without its layout: it only gets the selected background.
+    HomeBtnTableViewCell(platform::TableViewCellStyle style, std::string reuseIdentifier);
 
     // One slider page per picture address; earlier pages go.
     void configPicAdScrollViewWithData(const std::vector<std::string>& addresses);
@@ -53,6 +62,14 @@ class HomeBtnTableViewCell : public platform::TableViewCell,
     void adTapPressed(TagTapGestureRecognizer& recognizer);
     void toViewControllerWith(const TagTapGestureRecognizer& recognizer);
     void openAd();
+    // The button slider's tap; opens nothing.
+    void openAd(platform::Button& sender);
+
+    // Older helpers that nothing calls. An animated turn on 310-point pages (a jump back to the
+    // first); a slider of plain buttons, one per picture address; a picture over the whole row.
+    void autoScroll();
+    void buildAdSliderView();
+    void configcellWithDefaultImage(const std::string& address);
 
     // The shortcut buttons.
     void foodButtonAction(platform::Button& sender);
@@ -77,6 +94,11 @@ class HomeBtnTableViewCell : public platform::TableViewCell,
     std::shared_ptr<platform::Label> addressLabel;
     // A further scroll view of the layout; the row leaves it alone.
     std::shared_ptr<platform::ScrollView> adScrollView;
+    // Filled only by configcellWithDefaultImage.
+    std::shared_ptr<platform::ImageView> image;
+    // Nothing sets or reads these: the slider's timer is the Home screen's.
+    std::weak_ptr<HomeBtnTableViewCellDelegate> delegate;
+    std::shared_ptr<platform::Timer> sliderTimer;
 
   private:
     std::vector<std::shared_ptr<platform::ImageView>> adSlots() const;

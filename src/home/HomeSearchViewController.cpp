@@ -340,10 +340,11 @@ void HomeSearchViewController::keywordChange(TextField&) {
     }
     keywords = text;
     localResultArray.clear();
-    // The typed text is a pattern of its own: "a.c" finds "abc"; a broken pattern finds nothing.
+    // The typed text is a pattern of its own: "a.c" finds "abc"; a broken pattern, or one that
+    // runs out of time, finds nothing.
     const std::string pattern = ".*" + text + ".*";
     for (const auto& entry : localKeywordArray) {
-        if (RegularExpression::containsMatch(pattern, wordOf(entry)).value_or(false))
+        if (RegularExpression::containsMatch(pattern, wordOf(entry), kPatternTimeLimit).value_or(false))
             localResultArray.push_back(entry);
     }
     if (!localResultArray.empty()) {

@@ -48,6 +48,8 @@ class HomeSearchViewController : public BaseViewController,
     static constexpr const char* kHistoryCache = "cache_local_keyword";
     static constexpr const char* kNoResultText = "未找到相关信息";
     static constexpr int kPageSize = 100;
+    // Typed text is a pattern: one that backtracks without end must not freeze the screen.
+    static constexpr int kPatternTimeLimit = 50;
 
     static void bindings(platform::LayoutBindings& b);
 

@@ -15,12 +15,14 @@
 #include "deals/GroupPurchaseTableViewCell.h"
 #include "home/AdLinkRouter.h"
 #include "home/CitySwitchViewController.h"
+#include "home/CoverFlowView.h"
 #include "home/HomeBtnTableViewCell.h"
 #include "home/HomeSearchViewController.h"
 #include "home/RankingListViewController.h"
 #include "merchants/TravelListViewController.h"
 #include "model/ADInfo.h"
 #include "model/CityInfo.h"
+#include "model/DistrictInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -53,9 +56,12 @@
 #include "service/AppContext.h"
 #include "service/Area.h"
 #include "service/CacheUtil.h"
+#include "service/LoginSession.h"
 #include "service/DataSource.h"
+#include "service/DeviceParameters.h"
 #include "service/DistrictManager.h"
 #include "service/TTLocationService.h"
+#include "service/UpdateTime.h"
 #include "shell/AppDelegate.h"
 #include "shell/DeviceRegistration.h"
 
@@ -115,6 +121,23 @@ void HomeViewController::bindings(LayoutBindings& b) {
         .outlet("flowBgImageView", &HomeViewController::flowBgImageView)
         .outlet("mScrollView", &HomeViewController::mScrollView)
         .outlet("jingdianView", &HomeViewController::jingdianView)
+        .outlet("flowView", &HomeViewController::flowView)
+        .outlet("menuButtonOne", &HomeViewController::menuButtonOne)
+        .outlet("menuButtonTwo", &HomeViewController::menuButtonTwo)
+        .outlet("menuButtonThree", &HomeViewController::menuButtonThree)
+        .outlet("menuButtonFour", &HomeViewController::menuButtonFour)
+        .outlet("menuButtonFive", &HomeViewController::menuButtonFive)
+        .outlet("menuButtonSix", &HomeViewController::menuButtonSix)
+        .outlet("menuButtonSeven", &HomeViewController::menuButtonSeven)
+        .outlet("menuButtonEight", &HomeViewController::menuButtonEight)
+        .outlet("menuLabelOne", &HomeViewController::menuLabelOne)
+        .outlet("menuLabelTwo", &HomeViewController::menuLabelTwo)
+        .outlet("menuLabelThree", &HomeViewController::menuLabelThree)
+        .outlet("menuLabelFour", &HomeViewController::menuLabelFour)
+        .outlet("menuLabelFive", &HomeViewController::menuLabelFive)
+        .outlet("menuLabelSix", &HomeViewController::menuLabelSix)
+        .outlet("menuLabelSeven", &HomeViewController::menuLabelSeven)
+        .outlet("menuLabelEight", &HomeViewController::menuLabelEight)
         .action("switchCity:", &HomeViewController::switchCity)
         .action("qreadAction:", &HomeViewController::qreadAction)
         .action("mapAction:", &HomeViewController::mapAction)
@@ -291,6 +314,8 @@ std::shared_ptr<TableViewCell> HomeViewController::cellForRowAtIndexPath(TableVi
             if (ad && ad->imageUrl) pictures.push_back(*ad->imageUrl);
         }
         cell->configPicAdScrollViewWithData(pictures);
+        // Picture ads that came while the row was off screen are the screen's to hand on.
+        cell->setAdsArray(adArray);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<GroupPurchaseTableViewCell>(
@@ -523,11 +548,41 @@ void HomeViewController::citySwitchViewControllerDidSelectCity(const std::shared
         delegate->districtManager()->getDistrictListFromNetwork();
 }
 
+// The same switch as the city list's: the districts, and with them the list, follow the city.
 void HomeViewController::homeSearchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) {
     if (!city) return;
-    setCityName(city->cityName.value_or(""));
-    if (auto delegate = AppDelegate::shared(); delegate && delegate->area()) delegate->area()->setCity(city);
+    citySwitchViewControllerDidSelectCity(city);
     resetMenu(locatedCityIsLocal());
+}
+
+void HomeViewController::getDistrictListFromNetwork() {
+    auto delegate = AppDelegate::shared();
+    auto login = delegate ? delegate->loginInfo() : nullptr;
+    auto place = delegate ? delegate->area() : nullptr;
+    Json parameters = DeviceParameters::parameters();
+    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
+    parameters["citycode"] = place && place->city() ? place->city()->cityCode().value_or("0") : "0";
+    auto self = sharedAs<HomeViewController>();
+    APIClient::sharedClient().postAction(
+        "GetDistrictList", parameters,
+        [self](const APIOperation&, const std::optional<Json>& answer) {
+            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
+            auto districts = DistrictInfo::districtListWithDic(*answer);
+            if (!districts) return;
+            self->saveUpdateTime(DistrictManager::kTimeFile, DistrictManager::kTimeKey);
+            // The cached tree is read back at start as the cached city's: another city's would
+            // put its districts under that city.
+            if (!districts->empty() &&
+                intValueOfText(districts->front()->parentId.value_or("")) == DistrictManager::kCachedCityCode)
+                CacheUtil::writeCache(*answer, DistrictManager::kAnswerFile);
+        },
+        [](const APIOperation&, const APIError& error) {
+            QLOG("Response error is %s", error.description.c_str());
+        });
+}
+
+void HomeViewController::saveUpdateTime(const std::string& cacheType, const std::string& key) {
+    UpdateTime::save(cacheType, key);
 }
 
 void HomeViewController::loginCanceled() {
@@ -614,10 +669,15 @@ void HomeViewController::vipAction() {
 }
 
 void HomeViewController::initSubviews() {
+    if (flowView) {
+        flowView->setDelegate(sharedAs<CoverFlowViewDelegate>());
+        flowView->setDataSource(sharedAs<CoverFlowViewDataSource>());
+    }
     auto delegate = AppDelegate::shared();
     auto window = delegate ? delegate->window() : nullptr;
     if (window && window->frame().size.height > 480) {
         if (flowBgImageView) flowBgImageView->setFrame(Rect{0, 44, 320, 250});
+        if (flowView) flowView->setFrame(Rect{0, 44, 320, 250});
         if (mScrollView) {
             mScrollView->setFrame(Rect{0, 294, 320, view()->frame().size.height - 294});
             for (const auto& sub : mScrollView->subviews()) {
@@ -632,9 +692,51 @@ void HomeViewController::initSubviews() {
                 sub->setFrame(frame);
             }
         }
+        if (flowView) flowView->setupInitialState();
     }
     resetMenu(locatedCityIsLocal());
     restScoreiPhone5();
+}
+
+void HomeViewController::resetMainBtn() {
+    // Each button stands in its own column of the menu; the columns drift 4 points left.
+    const std::shared_ptr<Button> rowOne[] = {menuButtonOne, menuButtonTwo, menuButtonThree, menuButtonFour};
+    const std::shared_ptr<Button> rowTwo[] = {menuButtonFive, menuButtonSix, menuButtonSeven, menuButtonEight};
+    for (size_t column = 0; column < std::size(rowOne); ++column) {
+        const double x = 10 - 4.0 * static_cast<double>(column);
+        if (rowOne[column]) rowOne[column]->setFrame(Rect{x, 25, 52, 52});
+        if (rowTwo[column]) rowTwo[column]->setFrame(Rect{x, 15, 52, 52});
+    }
+    for (const auto& label : {menuLabelOne, menuLabelTwo, menuLabelThree, menuLabelFour})
+        if (label) setLabelFrame(*label);
+    for (const auto& label : {menuLabelFive, menuLabelSix, menuLabelSeven, menuLabelEight})
+        if (label) setLabelFrame2(*label);
+}
+
+namespace {
+
+// The captions follow their buttons' drift: the first 4 points right, the third 2 and the
+// fourth 6 points left.
+void placeMenuLabel(Label& label, double down, const std::shared_ptr<Label> (&row)[4]) {
+    Rect frame = label.frame();
+    frame.origin.y += down;
+    if (&label == row[0].get()) frame.origin.x += 4;
+    if (&label == row[2].get()) frame.origin.x -= 2;
+    if (&label == row[3].get()) frame.origin.x -= 6;
+    label.setFrame(frame);
+    label.setFont(Font::systemFont(10));
+}
+
+}  // namespace
+
+void HomeViewController::setLabelFrame(Label& label) {
+    const std::shared_ptr<Label> row[] = {menuLabelOne, menuLabelTwo, menuLabelThree, menuLabelFour};
+    placeMenuLabel(label, 15, row);
+}
+
+void HomeViewController::setLabelFrame2(Label& label) {
+    const std::shared_ptr<Label> row[] = {menuLabelFive, menuLabelSix, menuLabelSeven, menuLabelEight};
+    placeMenuLabel(label, 2, row);
 }
 
 // Advertisements and the picture slider.
@@ -699,25 +801,50 @@ void HomeViewController::pageTurn() {
     if (auto header = headerCell()) header->pageTurn();
 }
 
+void HomeViewController::requestImageForItemAtIndex(CoverFlowView& coverFlow, size_t index) {
+    if (adArray.empty()) return;
+    const auto& ad = adArray[index % adArray.size()];
+    coverFlow.loadImageForItemAtIndex(index, ad ? ad->imageUrl.value_or("") : "");
+}
+
+std::shared_ptr<Image> HomeViewController::defaultImage(CoverFlowView&) {
+    return Image::named(kFlowPlaceholder);
+}
+
+void HomeViewController::didSelectItemAtIndex(CoverFlowView&, size_t index) {
+    if (adArray.empty()) return;
+    if (const auto& ad = adArray[index % adArray.size()]) AdLinkRouter::open(*ad);
+}
+
+void HomeViewController::autoScrollView() {
+    auto header = headerCell();
+    auto strip = header ? header->adScrollView : nullptr;
+    if (!strip) return;
+    const double x = strip->contentOffset().x;
+    const Point next = x > strip->contentSize().width - 320 ? Point{0, 0} : Point{x + 160, 0};
+    View::animate(kAutoScrollDuration, [strip, next] { strip->setContentOffset(next); });
+}
+
 // Points line and version check.
 
 void HomeViewController::loadScore() {
     auto delegate = AppDelegate::shared();
     if (!delegate) return;
     const Json parameters = DeviceRegistration::scoreParameters(*delegate);
-    const int customerId = parameters.value("customerid", 0);
+    const bool forCustomer = parameters.value("customerid", 0) != 0;
     auto self = sharedAs<HomeViewController>();
     APIClient::sharedClient().postAction(
         kScoreAction, parameters,
-        [self, customerId](const APIOperation&, const std::optional<Json>& answer) {
+        [self, forCustomer, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             // Points of a customer who has logged out or changed meanwhile are not this one's.
-            auto delegate = AppDelegate::shared();
-            auto login = delegate ? delegate->loginInfo() : nullptr;
-            if ((login ? login->customerId : 0) != customerId) return;
+            if (!LoginSession::isCurrent(sentFor)) return;
             const Json body = answer.value_or(Json());
             self->scoreValue = readText(body, "integralvalue");
             self->isMobile = readBool(body, "iscorviayidongmobile");
             self->resetScoreView(self->locatedCityIsLocal(), self->isMobile);
+            // Nobody's points are no customer's: shared, they would keep a later login from
+            // loading its own.
+            if (!forCustomer) return;
             if (auto context = AppContext::sharedContext()) {
                 context->setIsMobile(self->isMobile);
                 context->setScoreValue(self->scoreValue);
@@ -804,8 +931,9 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     flowBg->setImage(Image::named("flow_bg.png"));
     auto oldScoreBg = std::make_shared<View>(Rect{0, 200, 320, 24});
     auto area = std::make_shared<ScrollView>(Rect{0, 264, 320, 304});
-    auto menu = std::make_shared<View>(Rect{0, 0, 320, 110});
+    auto menu = std::make_shared<View>(Rect{0, 0, 320, 180});
     menu->setTag(2);
+    // Two rows of four columns, each a button over its caption; three of them open lists.
     struct OldButton {
         const char* title;
         const char* action;
@@ -813,11 +941,21 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     static const OldButton kOldMenu[] = {{"团购", "groupPurchaseAction:"},
                                          {"周边游", "travelButtonAction:"},
                                          {"排行榜", "RankingListButtonAction:"}};
-    for (size_t i = 0; i < std::size(kOldMenu); ++i) {
-        auto button = std::make_shared<Button>(Rect{10 + 80.0 * static_cast<double>(i), 0, 52, 52});
-        button->setTitle(kOldMenu[i].title);
-        menu->addSubview(button);
-        b.action(button, kOldMenu[i].action);
+    static const char* const kNumbers[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    for (size_t i = 0; i < std::size(kNumbers); ++i) {
+        auto column = std::make_shared<View>(Rect{80.0 * static_cast<double>(i % 4), 90.0 * static_cast<double>(i / 4), 80, 90});
+        auto button = std::make_shared<Button>(Rect{10, 5, 52, 52});
+        auto caption = std::make_shared<Label>(Rect{0, 60, 72, 16});
+        caption->setTextAlignment(TextAlignment::Center);
+        if (i < std::size(kOldMenu)) {
+            caption->setText(kOldMenu[i].title);
+            b.action(button, kOldMenu[i].action);
+        }
+        column->addSubview(button);
+        column->addSubview(caption);
+        menu->addSubview(column);
+        b.outlet(std::string("menuButton") + kNumbers[i], button);
+        b.outlet(std::string("menuLabel") + kNumbers[i], caption);
     }
     auto jingdian = std::make_shared<View>(Rect{246, 0, 52, 90});
     menu->addSubview(jingdian);
@@ -829,7 +967,9 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     b.action(oldAdButton, "tapPressed:");
     area->addSubview(menu);
     area->addSubview(oldAd);
+    auto flow = std::make_shared<CoverFlowView>(Rect{0, 44, 320, 220});
     older->addSubview(flowBg);
+    older->addSubview(flow);
     older->addSubview(oldScoreBg);
     older->addSubview(area);
 
@@ -886,6 +1026,7 @@ PLATFORM_LAYOUT(HomeViewController, "HomeViewController", b) {
     b.outlet("dengluchakan", loginLink);
     b.outlet("scoreBgView", oldScoreBg);
     b.outlet("flowBgImageView", flowBg);
+    b.outlet("flowView", flow);
     b.outlet("mScrollView", area);
     b.outlet("jingdianView", jingdian);
     b.outlet("tableView", table);

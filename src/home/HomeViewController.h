@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "home/CitySwitchViewControllerDelegate.h"
+#include "home/CoverFlowViewDataSource.h"
+#include "home/CoverFlowViewDelegate.h"
 #include "home/HomeProudctBaseTableViewController.h"
 #include "home/HomeSearchViewControllerDelegate.h"
 #include "platform/foundation/Json.h"
@@ -15,6 +17,7 @@
 namespace platform {
 class Button;
 class GestureRecognizer;
+class Image;
 class ImageView;
 class Label;
 class ScrollView;
@@ -27,6 +30,7 @@ namespace quorvi {
 
 class ADInfo;
 class CityInfo;
+class CoverFlowView;
 class HomeBtnTableViewCell;
 
 // The Home tab: one table whose row 0 is the header cell and whose other rows are the deal index
@@ -36,6 +40,8 @@ class HomeViewController : public HomeProudctBaseTableViewController,
                            public HomeScoreView,
                            public CitySwitchViewControllerDelegate,
                            public HomeSearchViewControllerDelegate,
+                           public CoverFlowViewDataSource,
+                           public CoverFlowViewDelegate,
                            public platform::AlertViewDelegate {
     PLATFORM_CLASS(HomeViewController)
 
@@ -56,6 +62,8 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     static constexpr double kDealRowHeight = 100;
     static constexpr double kMoreRowHeight = 34;
     static constexpr double kCityButtonWidth = 60;
+    static constexpr const char* kFlowPlaceholder = "flow_default_pic.png";
+    static constexpr double kAutoScrollDuration = 0.876;
 
     HomeViewController();
     ~HomeViewController() override;
@@ -99,6 +107,10 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     void citySwitchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) override;
     void homeSearchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) override;
     void loginCanceled();
+    // A district refresh of the screen's own, which nothing calls: the district manager keeps
+    // the tree in use. An accepted tree stamps its time and, for the cached city, is kept.
+    void getDistrictListFromNetwork();
+    void saveUpdateTime(const std::string& cacheType, const std::string& key);
 
     // Header buttons and navigation.
     void searchAction(platform::GestureRecognizer& sender);
@@ -113,6 +125,10 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     void vipAction();
     // The older layout below the bar, on tall windows.
     void initSubviews();
+    // The older menu's eight buttons in two rows and their captions; nothing calls it.
+    void resetMainBtn();
+    void setLabelFrame(platform::Label& label);
+    void setLabelFrame2(platform::Label& label);
 
     // Advertisements and the picture slider.
     void loadAd();
@@ -120,6 +136,14 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     void initFourAd(const std::vector<std::shared_ptr<ADInfo>>& ads);
     void initRollAd(const std::vector<std::shared_ptr<ADInfo>>& ads);
     void pageTurn();
+    // The older cover flow shows the picture ads by index modulo their number; the screen never
+    // gives it a count, so in use it shows none.
+    void requestImageForItemAtIndex(CoverFlowView& coverFlow, size_t index) override;
+    std::shared_ptr<platform::Image> defaultImage(CoverFlowView& coverFlow) override;
+    void didSelectItemAtIndex(CoverFlowView& coverFlow, size_t index) override;
+    // Moves the header row's further scroll view half a page on, or back to the start after
+    // its last page; nothing calls it.
+    void autoScrollView();
 
     // Points line and version check.
     void loadScore();
@@ -145,6 +169,12 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     std::shared_ptr<platform::ImageView> flowBgImageView;
     std::shared_ptr<platform::ScrollView> mScrollView;
     std::shared_ptr<platform::View> jingdianView;
+    std::shared_ptr<CoverFlowView> flowView;
+    // The older menu, row one then row two.
+    std::shared_ptr<platform::Button> menuButtonOne, menuButtonTwo, menuButtonThree, menuButtonFour;
+    std::shared_ptr<platform::Button> menuButtonFive, menuButtonSix, menuButtonSeven, menuButtonEight;
+    std::shared_ptr<platform::Label> menuLabelOne, menuLabelTwo, menuLabelThree, menuLabelFour;
+    std::shared_ptr<platform::Label> menuLabelFive, menuLabelSix, menuLabelSeven, menuLabelEight;
 
     std::vector<std::shared_ptr<CityInfo>> defaultCityArray;
     std::vector<std::shared_ptr<CityInfo>> cityArray;

@@ -31,9 +31,12 @@ std::string base64Encoding(std::span<const std::uint8_t> bytes) {
     const std::string line = platform::Base64::encode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     std::string out;
     out.reserve(line.size() + line.size() / 60);
+    // The space follows every 15th full 3-byte group; the padded last group
+    // may fill a 60-character line without earning one.
+    const size_t spaces = bytes.size() / 3 / 15;
     for (size_t start = 0; start < line.size(); start += 60) {
         out.append(line, start, 60);
-        if (start + 60 <= line.size()) out.push_back(' ');
+        if (start / 60 < spaces) out.push_back(' ');
     }
     return out;
 }

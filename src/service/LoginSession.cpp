@@ -11,6 +11,11 @@ std::shared_ptr<LoginInfo>& current() {
     return login;
 }
 
+LoginSession::Ticket& currentTicket() {
+    static LoginSession::Ticket ticket = 0;
+    return ticket;
+}
+
 }  // namespace
 
 std::shared_ptr<LoginInfo> LoginSession::loginInfo() {
@@ -18,7 +23,18 @@ std::shared_ptr<LoginInfo> LoginSession::loginInfo() {
 }
 
 void LoginSession::setLoginInfo(std::shared_ptr<LoginInfo> loginInfo) {
+    const std::shared_ptr<LoginInfo>& old = current();
+    const bool sameCustomer = old && loginInfo && old->customerId == loginInfo->customerId;
+    if (!sameCustomer) ++currentTicket();
     current() = std::move(loginInfo);
+}
+
+LoginSession::Ticket LoginSession::ticket() {
+    return currentTicket();
+}
+
+bool LoginSession::isCurrent(Ticket ticket) {
+    return ticket == currentTicket();
 }
 
 }  // namespace quorvi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace quorvi {
@@ -13,6 +14,14 @@ class LoginSession {
   public:
     static std::shared_ptr<LoginInfo> loginInfo();
     static void setLoginInfo(std::shared_ptr<LoginInfo> loginInfo);
+
+    // Names the login in use: it changes when the customer logs out or another
+    // logs in, not when the same customer's record is refreshed. A load keeps
+    // the ticket of the login it was sent for and drops its answer once that
+    // login is gone.
+    using Ticket = std::uint64_t;
+    static Ticket ticket();
+    static bool isCurrent(Ticket ticket);
 };
 
 }  // namespace quorvi

@@ -11,6 +11,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/GeoCodeSearch.h"
 #include "service/APIClient.h"
+#include "service/LoginSession.h"
 #include "service/AppContext.h"
 #include "service/DataSource.h"
 #include "service/LocalCalendar.h"
@@ -135,17 +136,13 @@ void DeviceRegistration::loadScore(AppDelegate& delegate) {
     if (!login) return;
     platform::Json parameters = scoreParameters(delegate);
     QLOG("param:%s", logText(parameters).c_str());
-    int customerId = login->customerId;
     APIClient::sharedClient().postAction(
         "GetIntegral", parameters,
-        [customerId, weak = delegate.weak_from_this()](const APIOperation&,
-                                                       const std::optional<platform::Json>& answer) {
+        [sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<platform::Json>& answer) {
             platform::Json body = answer.value_or(platform::Json());
             QLOG("response:%s", logText(body).c_str());
             // The customer logged out or changed while the answer was on its way.
-            auto delegate = weak.lock();
-            auto current = delegate ? delegate->loginInfo() : nullptr;
-            if (!current || current->customerId != customerId) return;
+            if (!LoginSession::isCurrent(sentFor)) return;
             auto context = AppContext::sharedContext();
             context->setIsMobile(readBool(body, "iscorviayidongmobile"));
             context->setScoreValue(readText(body, "integralvalue"));

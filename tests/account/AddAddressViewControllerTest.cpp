@@ -142,7 +142,7 @@ TEST_F(AddAddressViewControllerTest, AnEditStartsWithoutRegionAndStreetAndSendsT
     EXPECT_EQ(form->selectedCityLabel->text(), "");
     EXPECT_EQ(form->detailAddressText->text(), "");
     EXPECT_TRUE(form->detailAddressText->isFirstResponder());
-    EXPECT_FALSE(form->setBtn->isSelected()) << "the default switch starts off, whatever the address was";
+    EXPECT_TRUE(form->setBtn->isSelected()) << "the edited address is the default";
 
     driver().type(By::outlet("detailAddressText"), "路2号");
     save();
@@ -158,9 +158,26 @@ TEST_F(AddAddressViewControllerTest, AnEditStartsWithoutRegionAndStreetAndSendsT
     const Json sent = lastSent(kSave);
     EXPECT_EQ(sent.size(), 12u) << "eleven keys and the version";
     EXPECT_EQ(sent["addressid"], "7");
-    EXPECT_EQ(sent["status"], "1") << "switched on and off again";
+    EXPECT_EQ(sent["status"], "2") << "switched off and on again";
     EXPECT_EQ(sent["sendaddr"], "河南省郑州市金水区路2号");
     EXPECT_TRUE(shows("toast \"地址添加成功\"")) << "edits say so too";
+}
+
+TEST_F(AddAddressViewControllerTest, AnEditSavedWithoutTouchingTheSwitchKeepsTheAddressesStatus) {
+    launchLoggedIn();
+    server.answerJson(kSave, done());
+    for (const int status : {AddAddressViewController::kOrdinaryAddress, AddAddressViewController::kDefaultAddress}) {
+        SCOPED_TRACE(status);
+        auto form = openForm(AddAddressViewController::kEdit, AddressInfo::initWithDic(address(7, status)));
+        EXPECT_EQ(form->setBtn->isSelected(), status == AddAddressViewController::kDefaultAddress);
+        form->chooseRegion(zhengzhouJinshui());
+        driver().type(By::outlet("detailAddressText"), "路2号");
+        const size_t before = server.requests(kSave).size();
+        save();
+        waitForRequests(kSave, before + 1);
+        EXPECT_EQ(lastSent(kSave)["status"], std::to_string(status));
+        advance(1.5);
+    }
 }
 
 TEST_F(AddAddressViewControllerTest, ASaveThatFailsKeepsEveryValueAndSaysWhy) {

@@ -45,7 +45,7 @@ TEST_F(ChangeNumViewControllerTest, TheNewNumberIsSavedAfterTheCodeIsCheckedHere
                                 {"version", "1.0.0"}}))
         << "the id as a number, the number trimmed, no code";
     EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("last_username"), " 13912345678 ");
-    EXPECT_EQ(app->loginInfo()->phonenum, "13812345678") << "the login keeps its number until the next start";
+    EXPECT_EQ(app->loginInfo()->phonenum, "13912345678") << "later requests send the new number";
     advance(0.35);
     EXPECT_EQ(app->navigationController()->viewControllers().size(), 1u) << "the screen was popped";
 }
@@ -81,6 +81,7 @@ TEST_F(ChangeNumViewControllerTest, ARefusalShowsTheNoticeAndAFailureTheToast) {
     waitForRequest("UpdateCustomerInfo");
     expectAlert("", "该手机号已注册");
     EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("last_username"));
+    EXPECT_EQ(app->loginInfo()->phonenum, "13812345678");
     EXPECT_TRUE(driver->topScreen<ChangeNumViewController>());
 
     server.answer("UpdateCustomerInfo", HarnessAnswer{503, "text/plain", "down", {}, std::nullopt});

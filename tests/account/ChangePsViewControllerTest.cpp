@@ -56,6 +56,18 @@ TEST_F(ChangePsViewControllerTest, AnAcceptedChangeLogsTheCustomerOutWithTheNewP
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(presented->topViewController()));
 }
 
+TEST_F(ChangePsViewControllerTest, AnAcceptedChangeWithNoPhoneTypedKeepsTheRememberedUserName) {
+    auto& defaults = UserDefaults::standardUserDefaults();
+    defaults.setString("13812345678", "last_username");
+    pushLoggedIn<ChangePsViewController>();
+    server.answerJson("ModifyPassword", {{"result", "1"}, {"notice", "密码修改成功"}});
+    fill("old pass", "new pass", "new pass");
+    driver->tap(By::text("确认修改").ofClass("Button"));
+    waitForRequest("ModifyPassword");
+    EXPECT_EQ(defaults.stringForKey("last_username"), "13812345678");
+    EXPECT_EQ(defaults.stringForKey("last_password"), "new pass");
+}
+
 TEST_F(ChangePsViewControllerTest, ThePasswordsAreCheckedInOrderBeforeAnythingIsSent) {
     struct Case {
         std::string oldPassword, password, again, message;

@@ -54,8 +54,8 @@ TEST_F(EditProfileViewControllerTest, TheFormOpensWithTheLoginRecordsNameSexAndR
     // "122" names the province stored as 00122.
     auto form = openForm();
     EXPECT_EQ(form->nameField->text(), "莉莉");
-    EXPECT_EQ(form->genderField->text(), "男") << "these screens read 1 as male";
-    EXPECT_EQ(form->genderPickerView->selectedRowInComponent(0), 0);
+    EXPECT_EQ(form->genderField->text(), "女") << "1 is female, as on the other profile screens";
+    EXPECT_EQ(form->genderPickerView->selectedRowInComponent(0), 1);
     EXPECT_EQ(form->provinceField->text(), "河南省");
     EXPECT_EQ(form->pickerView->selectedRowInComponent(0), provinceRow(*form, 122));
     EXPECT_EQ(form->cityField->text(), "郑州市");
@@ -74,8 +74,8 @@ TEST_F(EditProfileViewControllerTest, AnUnknownRegionOpensOnTheFirstProvinceAndI
             login.provinceCode = "999";
             login.cityCode = "999001";
         });
-        EXPECT_EQ(form->genderField->text(), "女");
-        EXPECT_EQ(form->genderPickerView->selectedRowInComponent(0), 1);
+        EXPECT_EQ(form->genderField->text(), "男");
+        EXPECT_EQ(form->genderPickerView->selectedRowInComponent(0), 0);
         EXPECT_EQ(form->provinceField->text(), form->provinceArray.front()->provinceName);
         EXPECT_EQ(form->cityField->text(), form->cityArray.front()->cityName);
         EXPECT_EQ(form->pickerView->selectedRowInComponent(0), 0);
@@ -130,12 +130,12 @@ TEST_F(EditProfileViewControllerTest, SavingSendsTheWholeProfileTellsTheDelegate
     auto form = openForm([](LoginInfo& login) { login.passWord = "plain-pass"; });
     server.answerJson("UpdateCustomerInfo", done());
     driver().clear(By::outlet("nameField"));
-    form->genderPickerView->pickRow(1, 0);
+    form->genderPickerView->pickRow(0, 0);
     driver().tap(By::text("提交"));
     EXPECT_TRUE(shows("progress \"上传中...\""));
     waitForRequests("UpdateCustomerInfo", 1);
     const Json expected = {{"customerid", "5021"}, {"password", "plain-pass"}, {"nickname", ""},
-                           {"sex", "2"},           {"provincecode", "00122"},  {"citycode", "00122001"},
+                           {"sex", "2"} /* 男 */,  {"provincecode", "00122"},  {"citycode", "00122001"},
                            {"description", " "},   {"version", "1.0.0"}};
     EXPECT_EQ(lastSent("UpdateCustomerInfo"), expected);
     EXPECT_EQ(delegate->told, 1);
@@ -149,7 +149,7 @@ TEST_F(EditProfileViewControllerTest, SavingSendsTheWholeProfileTellsTheDelegate
     open(form);
     driver().tap(By::text("提交"));
     waitForRequests("UpdateCustomerInfo", 2);
-    EXPECT_EQ(lastSent("UpdateCustomerInfo")["sex"], "1");
+    EXPECT_EQ(lastSent("UpdateCustomerInfo")["sex"], "1") << "女 as it opened";
     advance(0.35);
     EXPECT_NE(shell()->topViewController(), form);
 }

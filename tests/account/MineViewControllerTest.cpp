@@ -128,6 +128,23 @@ TEST_F(MineViewControllerTest, NothingIsAskedWithoutALoginAndRefusalsChangeNothi
     EXPECT_TRUE(menu(*screen, 2, 3)->detailLabel->isHidden()) << "no wealth text before an answer";
 }
 
+TEST_F(MineViewControllerTest, AnAnswerArrivingAfterTheLogoutLogsNobodyBackIn) {
+    launchLoggedIn();
+    server.hold("GetCustomerInfo");
+    server.hold("GetCustomerWealth");
+    auto screen = open(std::make_shared<MineViewController>());
+    ASSERT_TRUE(pumpUntil([&] { return server.requests("GetCustomerInfo").size() == 1 &&
+                                       server.requests("GetCustomerWealth").size() == 1; }));
+    app->showLogin();
+    server.respondJson(server.lastRequest("GetCustomerInfo")->index, customer());
+    server.respondJson(server.lastRequest("GetCustomerWealth")->index, wealth());
+    settle();
+    EXPECT_FALSE(app->loginInfo());
+    EXPECT_FALSE(CacheUtil::readCacheOfType("cache_login_info.plist"));
+    EXPECT_FALSE(screen->consumerInfo);
+    EXPECT_FALSE(screen->wealthInfo);
+}
+
 TEST_F(MineViewControllerTest, AWealthRequestLostOnTheNetworkSaysSo) {
     server.answerJson("GetCustomerInfo", customer());
     server.answer("GetCustomerWealth", networkFailure());

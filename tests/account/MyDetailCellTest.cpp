@@ -63,15 +63,33 @@ TEST_F(MyDetailCellTest, APickedPhotoIsUploadedAtOnce) {
     EXPECT_EQ(owner->overlays.back(), "hidden");
     EXPECT_EQ(owner->uploads, 1);
 
-    // A refusal and a network failure end quietly.
-    for (const HarnessAnswer& answer :
-         {HarnessAnswer{200, "application/json", refusal("太大").dump(), {}, std::nullopt}, networkFailure()}) {
-        server.answer("UploadFile", answer);
+    // A refusal says why (or that the upload failed); a network failure ends quietly.
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+        std::optional<std::string> alert;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(refusal("太大")), "太大"},
+        {"refused without notice", HarnessAnswer::json(Json{{"result", "0"}}), "上传失败!"},
+        {"network", networkFailure(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer("UploadFile", c.answer);
+        const size_t before = server.requests("UploadFile").size();
         cell->updateAction();
-        waitForRequests("UploadFile", server.requests("UploadFile").size());
-        settle();
+        waitForRequests("UploadFile", before + 1);
         EXPECT_EQ(owner->overlays.back(), "hidden");
-        EXPECT_TRUE(PopupRegistry::alerts().empty());
+        auto alerts = PopupRegistry::alerts();
+        if (!c.alert) {
+            EXPECT_TRUE(alerts.empty());
+            continue;
+        }
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0]->title(), "提示");
+        EXPECT_EQ(alerts[0]->message(), *c.alert);
+        alerts[0]->dismissWithClickedButtonIndex(0, false);
     }
     EXPECT_EQ(owner->uploads, 1);
 }

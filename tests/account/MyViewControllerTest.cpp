@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "account/MyListCell.h"
 #include "account/NewProfileCell.h"
 #include "account/MyTabTest.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TextMeasure.h"
 #include "service/AppContext.h"
+#include "service/CacheUtil.h"
 #include "wealth/ScoreListViewController.h"
 
 using namespace platform;
@@ -89,17 +93,17 @@ TEST_F(MyViewControllerTest, TheHeaderShowsTheCustomerAndTheCarrierFigures) {
     EXPECT_TRUE(row(2, 0)->noticeNumLabel->isHidden());
 }
 
-TEST_F(MyViewControllerTest, FeeAndDataFollowTheAnswerWhateverItsResult) {
+TEST_F(MyViewControllerTest, FeeAndDataFollowAcceptedAnswersAndARefusalKeepsThem) {
     struct Case {
         const char* name;
         Json answer;
         std::string fee, data;
     };
     const Case cases[] = {
-        {"debt", {{"result", "1"}, {"feevalue", -3}, {"gprsvalue", 0}}, "欠费 3.00 元", "0.00M"},
+        {"refused", {{"result", "0"}, {"notice", "忙"}}, "余额 15.50 元", "1.00M"},
+        {"debt", {{"result", "1"}, {"feevalue", -3}, {"gprsvalue", 3145728}}, "欠费 3.00 元", "3.00M"},
         {"nothing known", {{"result", "1"}}, "余额 0.00 元", "0.00M"},
-        {"refused", {{"result", "0"}, {"feevalue", "2.5"}, {"gprsvalue", 3145728}}, "余额 2.50 元", "3.00M"},
-        {"data unknown", {{"result", "1"}, {"feevalue", 1}, {"gprsvalue", -1}}, "余额 1.00 元", "3.00M"},
+        {"data unknown", {{"result", "1"}, {"feevalue", 1}, {"gprsvalue", -1}}, "余额 1.00 元", "0.00M"},
     };
     openMyTab();
     for (const Case& c : cases) {
@@ -110,6 +114,58 @@ TEST_F(MyViewControllerTest, FeeAndDataFollowTheAnswerWhateverItsResult) {
         waitFor("GetFeeGPRS", n);
         EXPECT_EQ(header()->FeeLabel->text(), c.fee);
         EXPECT_EQ(header()->GPRSLabel->text(), c.data) << "a negative amount keeps the last text";
+    }
+}
+
+TEST_F(MyViewControllerTest, AnswersForALoginThatHasEndedChangeNothing) {
+    const char* loads[] = {"GetCustomerInfo", "GetCustomerWealth", "GetFeeGPRS", "GetIntegral"};
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        std::optional<int> loggedIn;
+    };
+    const Case cases[] = {
+        {"logged out", [this] { app->showLogin(); }, std::nullopt},
+        {"another customer",
+         [this] {
+             Json other = loginAnswer();
+             other["customerid"] = "6000";
+             CacheUtil::writeCache(other, "cache_login_info.plist");
+             app->setLoginInfo(LoginInfo::loginInfoWithdic(other));
+         },
+         6000},
+    };
+    openMyTab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->setLoginInfo(LoginInfo::loginInfoWithdic(loginAnswer()));
+        for (const char* action : loads) server.hold(action);
+        const size_t before = server.requestCount();
+        NotificationCenter::defaultCenter().postNotificationName("login_success");
+        ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= before + 4; }));
+        c.end();
+        const auto cached = CacheUtil::readCacheOfType("cache_login_info.plist");
+
+        Json stranger = customerAnswer();
+        stranger["nickname"] = "别人";
+        const std::map<std::string, Json> answers = {
+            {"GetCustomerInfo", stranger},
+            {"GetCustomerWealth", {{"result", "1"}, {"amountgold", 9}}},
+            {"GetFeeGPRS", {{"result", "1"}, {"feevalue", 99}, {"gprsvalue", 0}}},
+            {"GetIntegral", {{"result", "1"}, {"integralvalue", "7777"}, {"iscorviayidongmobile", "1"}}},
+        };
+        for (const char* action : loads) {
+            server.stopHolding(action);
+            server.respondJson(server.lastRequest(action)->index, answers.at(action));
+        }
+        settle();
+        auto login = app->loginInfo();
+        EXPECT_EQ(login ? std::optional<int>(login->customerId) : std::nullopt, c.loggedIn);
+        EXPECT_EQ(CacheUtil::readCacheOfType("cache_login_info.plist"), cached);
+        EXPECT_EQ(myScreen()->consumerInfo->nickName, "小莉");
+        EXPECT_NEAR(myScreen()->wealthFigure(), 3.57, 1e-5);
+        EXPECT_EQ(header()->FeeLabel->text(), "余额 15.50 元");
+        EXPECT_EQ(AppContext::sharedContext()->scoreValue(), "1280");
     }
 }
 

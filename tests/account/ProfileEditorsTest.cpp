@@ -54,14 +54,28 @@ class ProfileEditorsTest : public MyTabTest {
         return province;
     }
 
+    // Stands in for the My tab as the profile's opener, counting what it is told.
+    struct Opener : UpdateViewControllerDelegate {
+        void profileEdited() override {}
+        void updateHeadView() override {}
+        void updateProfile() override { ++updates; }
+        int updates = 0;
+    };
+    std::shared_ptr<Opener> listen() {
+        auto opener = std::make_shared<Opener>();
+        profile()->updateDelegate = opener;
+        return opener;
+    }
+
     std::weak_ptr<UpdateViewController> profile_;
 };
 
 TEST_F(ProfileEditorsTest, ASavedNameIsSentWithTheWholeProfileAndShownInTheRow) {
     acceptSaves();
     openRow(UpdateViewController::kNameRow);
+    auto opener = listen();
     auto editor = driver->topScreen<NameViewController>();
-    EXPECT_EQ(editor->nameField->text(), "lily");
+    EXPECT_EQ(editor->nameField->text(), "小莉");
     driver->clear(By::outlet("nameField"));
     driver->type(By::outlet("nameField"), " 新名字 ");
     driver->tap(By::text("保存"));
@@ -70,10 +84,12 @@ TEST_F(ProfileEditorsTest, ASavedNameIsSentWithTheWholeProfileAndShownInTheRow) 
     EXPECT_EQ(app->loginInfo()->nickName, " 新名字 ");
     EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
     EXPECT_EQ(row(UpdateViewController::kNameRow), " 新名字 ");
+    EXPECT_EQ(opener->updates, 1);
 }
 
-TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackCarriesTheTypedTextOnly) {
+TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackWithoutASaveChangesNoRow) {
     openRow(UpdateViewController::kNameRow);
+    auto opener = listen();
     driver->clear(By::outlet("nameField"));
     driver->tap(By::text("保存"));
     ASSERT_EQ(PopupRegistry::alerts().size(), 1u);
@@ -87,8 +103,9 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackCarriesTheTypedTextOnly) {
     driver->tap(By::text("返回"));
     advance(0.35);
     EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
-    EXPECT_EQ(row(UpdateViewController::kNameRow), "没保存");
+    EXPECT_EQ(row(UpdateViewController::kNameRow), "小莉");
     EXPECT_EQ(app->loginInfo()->nickName, "小莉") << "the record keeps its name";
+    EXPECT_EQ(opener->updates, 0) << "the My tab is not told";
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     // The swipe goes back without writing.
@@ -98,7 +115,7 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackCarriesTheTypedTextOnly) {
     driver->type(By::outlet("nameField"), "滑走");
     driver->swipeBack();
     advance(0.35);
-    EXPECT_EQ(row(UpdateViewController::kNameRow), "没保存");
+    EXPECT_EQ(row(UpdateViewController::kNameRow), "小莉");
 }
 
 TEST_F(ProfileEditorsTest, RefusedAndFailedSavesKeepTheEditorOpen) {
@@ -122,7 +139,7 @@ TEST_F(ProfileEditorsTest, RefusedAndFailedSavesKeepTheEditorOpen) {
     EXPECT_EQ(app->loginInfo()->nickName, "小莉");
 }
 
-TEST_F(ProfileEditorsTest, TheSexListSavesItsCodeAndBackShowsTheChoiceEvenWhenRefused) {
+TEST_F(ProfileEditorsTest, TheSexListSavesItsCodeAndARefusedChoiceLeavesTheRow) {
     acceptSaves();
     struct Case {
         int row;
@@ -153,7 +170,8 @@ TEST_F(ProfileEditorsTest, TheSexListSavesItsCodeAndBackShowsTheChoiceEvenWhenRe
     EXPECT_EQ(app->loginInfo()->gender, 1);
     driver->tap(By::text("返回"));
     advance(0.35);
-    EXPECT_EQ(row(UpdateViewController::kSexRow), "男");
+    EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
+    EXPECT_EQ(row(UpdateViewController::kSexRow), "女") << "the saved choice";
 }
 
 TEST_F(ProfileEditorsTest, AnEditorOutsideTheProfileSimplyGoesBack) {
@@ -191,10 +209,10 @@ TEST_F(ProfileEditorsTest, ChoosingACitySavesTheRegionAndClosesBothLists) {
     EXPECT_EQ(app->loginInfo()->cityCode, city->cityCode());
 }
 
-TEST_F(ProfileEditorsTest, BackFromTheCitiesWritesTheLastChoiceOrNothingWhenThereWasNone) {
+TEST_F(ProfileEditorsTest, BackFromTheCitiesWritesNothingEvenAfterARefusedChoice) {
     openRow(UpdateViewController::kRegionRow);
     const std::string before = row(UpdateViewController::kRegionRow);
-    auto province = chooseHomeProvince();
+    chooseHomeProvince();
     driver->tap(By::text("返回"));
     advance(0.35);
     EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
@@ -204,7 +222,7 @@ TEST_F(ProfileEditorsTest, BackFromTheCitiesWritesTheLastChoiceOrNothingWhenTher
     driver->chooseRow(IndexPath{0, UpdateViewController::kRegionRow});
     advance(0.35);
     chooseHomeProvince();
-    auto city = driver->topScreen<CityViewController>()->cityArray.front();
+    auto city = driver->topScreen<CityViewController>()->cityArray.at(1);  // not the saved one
     driver->chooseRow(*city->cityName);
     savedProfile();
     driver->tapAlertButton("确定");
@@ -212,7 +230,8 @@ TEST_F(ProfileEditorsTest, BackFromTheCitiesWritesTheLastChoiceOrNothingWhenTher
     EXPECT_TRUE(driver->topScreen<CityViewController>());
     driver->tap(By::text("返回"));
     advance(0.35);
-    EXPECT_EQ(row(UpdateViewController::kRegionRow), *province->provinceName + "   " + *city->cityName);
+    EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
+    EXPECT_EQ(row(UpdateViewController::kRegionRow), before);
     EXPECT_EQ(app->loginInfo()->cityCode, "122001") << "the record keeps its codes";
 }
 

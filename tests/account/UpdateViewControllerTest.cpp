@@ -64,7 +64,7 @@ TEST_F(UpdateViewControllerTest, TheRowsShowTheCustomerAsTheMyTabHandedIt) {
                                                             "修改绑定手机号", "性别", "地区"}));
     EXPECT_EQ(profile->consumerInfo, myScreen()->consumerInfo) << "the same record";
     EXPECT_NEAR(profile->myWealth, 3.57, 1e-5);
-    EXPECT_EQ(value(UpdateViewController::kNameRow), "lily");
+    EXPECT_EQ(value(UpdateViewController::kNameRow), "小莉") << "the saved nickname";
     EXPECT_EQ(value(UpdateViewController::kWealthRow), "3.57");
     EXPECT_EQ(value(UpdateViewController::kPointsRow), "1280.00");
     EXPECT_EQ(value(UpdateViewController::kPhoneRow), "138***5678");
@@ -89,6 +89,7 @@ TEST_F(UpdateViewControllerTest, ValuesFollowTheLoginRecordWithFallbacks) {
         Json changes;
         std::string sex;
         bool firstProvince, firstCity;
+        std::string nameRow = "小莉";
     };
     const Case cases[] = {
         {"male", {{"sex", 2}}, "男", false, false},
@@ -96,6 +97,7 @@ TEST_F(UpdateViewControllerTest, ValuesFollowTheLoginRecordWithFallbacks) {
         {"padded codes", {{"provincecode", "00122"}, {"citycode", "00122001"}}, "女", false, false},
         {"no province", {{"provincecode", ""}, {"citycode", ""}}, "女", true, true},
         {"unknown city", {{"citycode", "999999"}}, "女", false, true},
+        {"no nickname", {{"nickname", ""}}, "女", false, false, "lily"},
     };
     auto database = DataSource::sharedInstance();
     for (const Case& c : cases) {
@@ -115,6 +117,7 @@ TEST_F(UpdateViewControllerTest, ValuesFollowTheLoginRecordWithFallbacks) {
             advance(0.35);
         }
         EXPECT_EQ(value(UpdateViewController::kSexRow), c.sex);
+        EXPECT_EQ(value(UpdateViewController::kNameRow), c.nameRow);
         auto provinces = database->getProvinceArray();
         auto province = c.firstProvince ? provinces.front() : database->getProvinceWithProvinceId("122");
         auto cities = database->getCityArrayWithProvinceId(std::to_string(std::stoi(province->provinceCode())));
@@ -123,13 +126,13 @@ TEST_F(UpdateViewControllerTest, ValuesFollowTheLoginRecordWithFallbacks) {
     }
 }
 
-TEST_F(UpdateViewControllerTest, WithoutALoginNameNameSexAndRegionStayEmpty) {
+TEST_F(UpdateViewControllerTest, WithoutALoginNameSexAndRegionStayEmpty) {
     customer.erase("loginname");
     wealth = Json{{"result", "1"}};
     points = Json{{"result", "1"}};
     openProfile();
     EXPECT_EQ(topProfile()->valueList,
-              (std::vector<std::string>{"", "", "0.00", "0.00", "", "138***5678", "", ""}));
+              (std::vector<std::string>{"", "小莉", "0.00", "0.00", "", "138***5678", "", ""}));
 }
 
 TEST_F(UpdateViewControllerTest, ShortPhoneNumbersAreStillMasked) {
@@ -278,7 +281,9 @@ TEST_F(UpdateViewControllerTest, MissingSourcesFailedUploadsAndCancelsAreToldApa
     server.answerJson("UploadFile", Json{{"result", "0"}, {"notice", "太大"}});
     avatarRow()->updateAction();
     waitFor("UploadFile", 2);
-    EXPECT_TRUE(PopupRegistry::alerts().empty()) << "a refusal shows nothing";
+    ASSERT_FALSE(PopupRegistry::alerts().empty()) << "a refusal says why";
+    EXPECT_EQ(PopupRegistry::alerts().back()->title(), "提示");
+    EXPECT_EQ(PopupRegistry::alerts().back()->message(), "太大");
     EXPECT_FALSE(shows("toast"));
 }
 

@@ -102,12 +102,14 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
     }
 }
 
-TEST(CommandParserTest, HelpGivesEveryCommandOneLine) {
+TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
                              "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 21);
+    const std::string commands = help.substr(0, help.find("\n\n") + 1);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 21);
+    EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 
 }  // namespace

@@ -72,13 +72,31 @@ TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
                             "MyViewController\n"),
               std::string::npos)
         << output;
-    EXPECT_NE(loggedIn.find("tabs: \"\" | \"\" | \"我 的\" selected | \"更 多\""), std::string::npos)
+    EXPECT_NE(loggedIn.find("tabs: image \"btn_home_black.png\" | image \"btn_aroundme_black.png\" | \"我 的\" "
+                            "selected | \"更 多\""),
+              std::string::npos)
         << output;
     EXPECT_EQ(loggedIn.find("LoginViewController"), std::string::npos) << output;
     ASSERT_TRUE(console->delegate()->loginInfo());
     EXPECT_EQ(console->delegate()->loginInfo()->customerId, 5021);
     ASSERT_TRUE(server.lastRequest("LoginClient"));
     EXPECT_EQ((*server.lastRequest("LoginClient")->reqJson)["msisdn"], "13812345678");
+}
+
+TEST_F(ConsoleTest, ATabShowingOnlyAPictureGoesByThePicturesName) {
+    const std::string output =
+        run("wait 3.5\n"
+            "tab btn_aroundme_black.png\n"
+            "tap btn_home_black.png\n");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(after(output, "> tab btn_aroundme_black.png")
+                  .find("tabs: image \"btn_home_black.png\" | image \"btn_aroundme_black.png\" selected"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(after(output, "> tap btn_home_black.png")
+                  .find("tabs: image \"btn_home_black.png\" selected | image \"btn_aroundme_black.png\""),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(ConsoleTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {

@@ -30,7 +30,7 @@ shows "wait 4" 'NavigationController > TabBarController > NavigationController >
 lacks "wait 4" 'button ""'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
 shows "tab 我 的" 'field "" placeholder "请输入手机号"'
-shows "tap 登录" 'tabs: "" | "" | "我 的" selected | "更 多"'
+shows "tap 登录" 'tabs: image "btn_home_black.png" | image "btn_aroundme_black.png" | "我 的" selected | "更 多"'
 lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"

@@ -10,6 +10,8 @@
 #include "model/ADInfo.h"
 #include "model/CategoryInfo.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
@@ -288,7 +290,7 @@ TEST_F(HomeAdvertisementTest, TheSliderTurnsEveryFiveSecondsAndFollowsSwipes) {
     EXPECT_EQ(cell->sliderIndex(), 1);
 }
 
-TEST_F(HomeAdvertisementTest, WhileTheHeaderIsOffScreenTicksAndPictureAdsDoNotReachIt) {
+TEST_F(HomeAdvertisementTest, WhileTheHeaderIsOffScreenTicksStopAndPictureAdsWaitForItsReturn) {
     server.answerJson(HomeViewController::kListAction, page(1, 10, false));
     auto screen = launchHome();
     ASSERT_TRUE(pumpUntil([&] { return server.requests(HomeViewController::kAdAction).size() == 2; }));
@@ -307,6 +309,11 @@ TEST_F(HomeAdvertisementTest, WhileTheHeaderIsOffScreenTicksAndPictureAdsDoNotRe
     screen->loadAd();
     ASSERT_TRUE(pumpUntil([&] { return screen->adArray.size() == 4; }));
     EXPECT_TRUE(cell->adsArray().empty()) << "the row was not on screen when they came";
+
+    screen->tableView()->setContentOffset(Point{0, 0});
+    auto rebuilt = header(*screen);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->adsArray().size(), 4u) << "the screen keeps them for the row";
 }
 
 TEST_F(HomeAdvertisementTest, ShortcutButtonsOpenTheirPresetLists) {
@@ -356,6 +363,59 @@ TEST_F(HomeAdvertisementTest, ShortcutButtonsOpenTheirPresetLists) {
     driver().tap(By::text("全部分类").ofClass("Button"));
     advance(0.35);
     EXPECT_TRUE(std::dynamic_pointer_cast<CategoryViewController>(topOfShell()));
+}
+
+TEST_F(HomeAdvertisementTest, TheOlderSliderHelpersTurnOn310PointPagesAndBuildButtons) {
+    auto screen = launchHome();
+    waitForListAnswer(1);
+    auto cell = header(*screen);
+    ASSERT_TRUE(cell);
+    cell->configPicAdScrollViewWithData({picture(11), picture(12), picture(13)});
+    for (const double x : {0.0, 310.0, 620.0, 0.0}) {
+        SCOPED_TRACE(x);
+        cell->autoScroll();
+        EXPECT_EQ(cell->picAdScrollView->contentOffset().x, x);
+        EXPECT_EQ(cell->pageControl->currentPage(), static_cast<int>(x / 310));
+    }
+
+    cell->configPicAdScrollViewWithData({picture(11), picture(12)});
+    cell->buildAdSliderView();
+    const auto pages = cell->picAdScrollView->subviews();
+    ASSERT_EQ(pages.size(), 2u) << "buttons in place of the pictures";
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto button = std::dynamic_pointer_cast<Button>(pages[i]);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->frame(), (Rect{310.0 * static_cast<double>(i), 0, 310, 150}));
+        EXPECT_EQ(button->tag(), static_cast<int>(i));
+        EXPECT_FALSE(button->currentImage());
+    }
+    EXPECT_EQ(cell->picAdScrollView->contentSize(), (Size{620, 0}));
+    EXPECT_EQ(cell->pageControl->numberOfPages(), 2);
+    EXPECT_EQ(cell->pageControl->currentPage(), 0);
+
+    cell->configcellWithDefaultImage(picture(20));
+    ASSERT_TRUE(cell->image);
+    EXPECT_EQ(cell->image->superview(), cell);
+    EXPECT_EQ(cell->image->frame(), (Rect{0, 0, 320, 435}));
+    EXPECT_EQ(cell->image->imageURL(), picture(20));
+
+    auto plain = std::make_shared<HomeBtnTableViewCell>(TableViewCellStyle::Default, HomeBtnTableViewCell::kIdentifier);
+    ASSERT_TRUE(plain->selectedBackgroundView());
+    EXPECT_EQ(plain->selectedBackgroundView()->backgroundColor(), Color::rgb255(235, 226, 212));
+}
+
+TEST_F(HomeAdvertisementTest, TheHeadersFurtherStripMovesHalfAPageOnAndBackToTheStart) {
+    auto screen = launchHome();
+    waitForListAnswer(1);
+    auto strip = header(*screen)->adScrollView;
+    strip->setContentSize(Size{640, 0});
+    for (const auto& [from, to] : std::vector<std::pair<double, double>>{{0, 160}, {320, 480}, {321, 0}}) {
+        SCOPED_TRACE(from);
+        strip->setContentOffset(Point{from, 0});
+        screen->autoScrollView();
+        advance(HomeViewController::kAutoScrollDuration);
+        EXPECT_EQ(strip->contentOffset().x, to);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "home/HomeBtnTableViewCell.h"
 #include "home/HomeTest.h"
 #include "model/CityInfo.h"
+#include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Device.h"
 #include "platform/kits/GeoCodeSearch.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/PopupRegistry.h"
 #include "service/AppContext.h"
 #include "service/Area.h"
+#include "service/CacheUtil.h"
 #include "service/DataSource.h"
+#include "service/DistrictManager.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -245,20 +248,36 @@ TEST_F(HomeCityTest, WithoutCitiesThePickerOpensEmptyAndGroupsThemOnceTheyArrive
     EXPECT_EQ(picker->numberOfSectionsInTableView(*picker->mTableView), 6);
 }
 
-TEST_F(HomeCityTest, ACityFromTheSearchScreenSetsTheLocalFlagWithoutReloading) {
+TEST_F(HomeCityTest, ACityFromTheSearchScreenSwitchesTheCityAsThePickerDoes) {
+    server.answerJson(HomeViewController::kCityListAction, cityAnswer());
+    server.answerJson(HomeViewController::kListAction, page(1, 2, false));
+    server.answerJson("GetDistrictList",
+                      Json::parse(R"({"result":"1","notice":"",
+                          "districtinfo":[{"code":"12","name":"西工区","ordernum":1,"parentid":"122003"}],
+                          "bizzoneinfo":[]})"));
     auto screen = launchHome();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->cityArray.empty(); }));
     settle();
     app->setLocatedCity(DataSource::sharedInstance()->getCityWithCityId("116001"));
     app->setIsLocal(true);
     const size_t districtLoads = server.requests("GetDistrictList").size();
     const size_t lists = listRequests();
-    screen->homeSearchViewControllerDidSelectCity(DataSource::sharedInstance()->getCityWithCityId("122003"));
-    settle();
+
+    auto& ui = driver();
+    ui.tap(By::outlet("searchBtnBar"));
+    advance(0.35);
+    ui.tap(By::outlet("switchCityButton"));
+    advance(0.35);
+    ui.chooseRow("洛阳市");
+    advance(0.35);
     EXPECT_EQ(chosenCity(), "00122003");
     EXPECT_EQ(screen->switchCityButton->titleForState(ControlState::Normal), "洛阳市");
     EXPECT_FALSE(app->isLocal()) << "the located city lies elsewhere";
-    EXPECT_EQ(server.requests("GetDistrictList").size(), districtLoads);
-    EXPECT_EQ(listRequests(), lists);
+    ASSERT_TRUE(pumpUntil([&] {
+        return server.requests("GetDistrictList").size() == districtLoads + 1 && listRequests() == lists + 1;
+    }));
+    EXPECT_EQ(server.lastRequest("GetDistrictList")->reqJson->at("citycode"), "00122003");
+    EXPECT_EQ(server.lastRequest(HomeViewController::kListAction)->reqJson->at("citycode"), "00122003");
 }
 
 TEST_F(HomeCityTest, TheCityButtonShrinksLongNamesToItsSixtyPoints) {
@@ -293,6 +312,46 @@ TEST_F(HomeCityTest, OnSystemsSevenAndEightTheBarsAreTallerAndThePickerTableLowe
         auto home = std::make_shared<HomeViewController>();
         home->view();
         EXPECT_EQ(home->navBgView->frame().height(), c.bar);
+    }
+}
+
+TEST_F(HomeCityTest, TheScreensOwnDistrictRefreshStampsItsTimeAndKeepsOnlyTheCachedCitysTree) {
+    auto screen = launchHome();
+    settle();
+    app->setLoginInfo(LoginInfo::loginInfoWithdic(loginAnswer()));
+    CacheUtil::clearCacheOfType(DistrictManager::kAnswerFile);
+    CacheUtil::clearCacheOfType(DistrictManager::kTimeFile);
+    auto tree = [](const std::string& city) {
+        return Json{{"result", "1"},
+                    {"notice", ""},
+                    {"districtinfo", {{{"code", "12"}, {"name", "金水区"}, {"ordernum", 1}, {"parentid", city}}}},
+                    {"bizzoneinfo", Json::array()}};
+    };
+    struct Case {
+        const char* name;
+        Json answer;
+        bool stamped, kept;
+    };
+    const Case cases[] = {
+        {"refused", {{"result", "0"}, {"notice", "忙"}}, false, false},
+        {"another city", tree("122003"), true, false},
+        {"the cached city", tree("122001"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answerJson("GetDistrictList", c.answer);
+        const size_t before = server.requests("GetDistrictList").size();
+        screen->getDistrictListFromNetwork();
+        ASSERT_TRUE(pumpUntil([&] { return server.requests("GetDistrictList").size() == before + 1; }));
+        settle();
+        const Json sent = *server.lastRequest("GetDistrictList")->reqJson;
+        EXPECT_EQ(sent["msisdn"], "lily") << "the login name";
+        EXPECT_EQ(sent["citycode"], chosenCity());
+        EXPECT_EQ(sent["platform"], "ios");
+        EXPECT_EQ(sent["source"], "3");
+        const auto stamp = CacheUtil::readCacheOfType(DistrictManager::kTimeFile);
+        EXPECT_EQ(stamp && stamp->contains(DistrictManager::kTimeKey), c.stamped);
+        EXPECT_EQ(CacheUtil::readCacheOfType(DistrictManager::kAnswerFile) == c.answer, c.kept);
     }
 }
 

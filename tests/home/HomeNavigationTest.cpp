@@ -13,7 +13,12 @@
 #include "model/CityInfo.h"
 #include "model/LoginInfo.h"
 #include "more/QRCodeScannerViewController.h"
+#include "home/CoverFlowView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "service/DataSource.h"
@@ -191,6 +196,58 @@ TEST_F(HomeNavigationTest, TheOlderAreaMovesOnlyOnWindowsTallerThan480) {
     EXPECT_EQ(menu->frame().origin.y, 0);
     EXPECT_TRUE(app->isLocal()) << "the menu still follows the located city";
     EXPECT_EQ(screen->scoreBgView->frame().origin.y, 95) << "and the points line the cover-flow background";
+}
+
+TEST_F(HomeNavigationTest, TheOlderMenuDriftsItsColumnsLeftAndItsCaptionsWithThem) {
+    auto screen = launchHome();
+    screen->resetMainBtn();
+    const std::shared_ptr<Button> buttons[] = {screen->menuButtonOne,  screen->menuButtonTwo,
+                                               screen->menuButtonThree, screen->menuButtonFour,
+                                               screen->menuButtonFive, screen->menuButtonSix,
+                                               screen->menuButtonSeven, screen->menuButtonEight};
+    const std::shared_ptr<Label> labels[] = {screen->menuLabelOne,  screen->menuLabelTwo,  screen->menuLabelThree,
+                                             screen->menuLabelFour, screen->menuLabelFive, screen->menuLabelSix,
+                                             screen->menuLabelSeven, screen->menuLabelEight};
+    const double columns[] = {10, 6, 2, -2};
+    const double captionShift[] = {4, 0, -2, -6};
+    for (size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(buttons[i] && labels[i]);
+        EXPECT_EQ(buttons[i]->frame(), (Rect{columns[i % 4], i < 4 ? 25.0 : 15.0, 52, 52}));
+        // The captions start at x 0, y 60 in their columns.
+        EXPECT_EQ(labels[i]->frame().origin, (Point{captionShift[i % 4], i < 4 ? 75.0 : 62.0}));
+        EXPECT_EQ(labels[i]->font().pointSize, 10);
+    }
+}
+
+TEST_F(HomeNavigationTest, TheOlderCoverFlowIsTheScreensAndShowsThePictureAdsByRemainder) {
+    auto screen = launchHome();
+    auto flow = screen->flowView;
+    ASSERT_TRUE(flow);
+    EXPECT_EQ(flow->frame(), (Rect{0, 44, 320, 250})) << "with its background, on a tall window";
+    ASSERT_TRUE(flow->placeholderImage());
+    EXPECT_EQ(flow->placeholderImage()->name(), HomeViewController::kFlowPlaceholder);
+    EXPECT_EQ(flow->realItemCount(), 0u) << "the screen never gives it pictures";
+    screen->didSelectItemAtIndex(*flow, 3);
+    advance(0.35);
+    EXPECT_EQ(topOfShell(), app->tabbarController()) << "no ads, nothing opens";
+
+    screen->adArray = *ADInfo::adListWithDic(
+        {{"info",
+          {{{"linktype", 1}, {"relationid", 1019}, {"imageurl", "http://img.quorvi.test/ad/1.png"}},
+           {{"linktype", 3}, {"relationid", 2031}, {"imageurl", "http://img.quorvi.test/ad/2.png"}}}}});
+    // Given a ring of twenty, it asks the screen for the pictures of the items on screen.
+    flow->setVirtualItemCount(20);
+    flow->setSelectedIndex(10);
+    flow->setRealItemCount(2);
+    // Items 8 to 12 show; each remainder is fetched once, by its first item.
+    EXPECT_EQ(flow->itemViews().at(8)->imageURL(), "http://img.quorvi.test/ad/1.png");
+    EXPECT_EQ(flow->itemViews().at(9)->imageURL(), "http://img.quorvi.test/ad/2.png");
+    screen->didSelectItemAtIndex(*flow, 11);
+    advance(0.35);
+    auto deal = std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(topOfShell());
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(deal->productId(), 2031);
 }
 
 }  // namespace

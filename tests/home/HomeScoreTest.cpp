@@ -112,6 +112,24 @@ TEST_F(HomeScoreTest, PointsOfACustomerWhoLeftMeanwhileAreDropped) {
     EXPECT_NE(AppContext::sharedContext()->scoreValue(), "999");
 }
 
+TEST_F(HomeScoreTest, PointsAskedForNobodyDoNotKeepALaterLoginFromLoadingItsOwn) {
+    server.answerJson(HomeViewController::kScoreAction,
+                      {{"result", "1"}, {"integralvalue", 0}, {"iscorviayidongmobile", "0"}});
+    launchHome();
+    waitFor(HomeViewController::kScoreAction);
+    EXPECT_FALSE(AppContext::sharedContext()->scoreValue().has_value());
+
+    server.answerJson(HomeViewController::kScoreAction,
+                      {{"result", "1"}, {"integralvalue", 1280}, {"iscorviayidongmobile", "1"}});
+    const size_t before = server.requests(HomeViewController::kScoreAction).size();
+    app->setLoginInfo(LoginInfo::loginInfoWithdic(loginAnswer()));
+    app->loginSuccess();
+    ASSERT_TRUE(pumpUntil([&] { return server.requests(HomeViewController::kScoreAction).size() > before; }));
+    settle();
+    EXPECT_EQ(server.lastRequest(HomeViewController::kScoreAction)->reqJson->at("customerid"), 5021);
+    EXPECT_EQ(AppContext::sharedContext()->scoreValue(), "1280");
+}
+
 TEST_F(HomeScoreTest, ANewerClientIsOfferedAndTheOfferCounted) {
     server.answerJson(HomeViewController::kVersionAction, versionAnswer("1", true));
     auto screen = launchHome();

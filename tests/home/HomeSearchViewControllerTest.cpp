@@ -252,6 +252,17 @@ TEST_F(HomeSearchViewControllerTest, TypingOffersTheKeywordsItMatchesAsAPattern)
     EXPECT_EQ(words(s->localResultArray), (std::vector<std::string>{"abc", "bcd", "a+b"}));
 }
 
+TEST_F(HomeSearchViewControllerTest, APatternThatRunsOutOfTimeMatchesNothing) {
+    // Nested repeats over a long run of "a" with no "b" backtrack for ages without a limit.
+    const std::string runaway = std::string(40, 'a') + "c";
+    CacheUtil::writeCache(Json::array({{{"word", runaway}, {"pinyin", " "}}, {{"word", "ab"}, {"pinyin", " "}}}),
+                          HomeSearchViewController::kHistoryCache);
+    auto s = openSearch();
+    ui().tap(By::outlet("searchField"));
+    ui().type(By::outlet("searchField"), "(a+)+b");
+    EXPECT_EQ(words(s->localResultArray), (std::vector<std::string>{"ab"}));
+}
+
 TEST_F(HomeSearchViewControllerTest, TappingAKeywordSearchesItAgain) {
     CacheUtil::writeCache(Json::array({{{"word", "烤鸭"}, {"pinyin", " "}}, {{"word", "火锅"}, {"pinyin", " "}}}),
                           HomeSearchViewController::kHistoryCache);

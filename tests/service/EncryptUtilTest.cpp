@@ -72,6 +72,13 @@ TEST(Base64Test, EncryptionEncoderSpacesEverySixtyCharacters) {
     for (int i = 0; i < 15; ++i) sixty += "+/v7";
     EXPECT_EQ(base64Encoding(bytes(fortyFive)), sixty + " ");  // trailing space too
     EXPECT_EQ(base64Encoding(bytes(fortyFive + "\xFB")), sixty + " +w==");
+    // Only full groups count: a padded group that ends a line earns no space.
+    for (const auto& [count, expected] : std::vector<std::pair<size_t, size_t>>{{43, 60}, {44, 60}, {88, 121}}) {
+        SCOPED_TRACE(count);
+        const std::string text = base64Encoding(bytes(std::string(count, '\xFB')));
+        EXPECT_EQ(text.size(), expected);
+        EXPECT_EQ(text.find(' ') == std::string::npos, expected == 60);
+    }
     const std::string ninety(90, '\xFB');
     EXPECT_EQ(base64Encoding(bytes(ninety)), sixty + " " + sixty + " ");
 }

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::optional<bool> RegularExpression::containsMatch(const std::string& pattern, const std::string& text) {
+std::optional<bool> RegularExpression::containsMatch(const std::string& pattern, const std::string& text,
+                                                     std::int32_t timeLimit) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexPattern> compiled(
         icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), 0, status));
@@ -15,6 +16,7 @@ std::optional<bool> RegularExpression::containsMatch(const std::string& pattern,
     const icu::UnicodeString subject = icu::UnicodeString::fromUTF8(text);
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(subject, status));
     if (U_FAILURE(status) || !matcher) return std::nullopt;
+    if (timeLimit > 0) matcher->setTimeLimit(timeLimit, status);
     const bool found = matcher->find(status);
     if (U_FAILURE(status)) return std::nullopt;
     return found;

@@ -10,6 +10,7 @@
 #include "platform/testing/ScreenScope.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
+#include "platform/testing/PictureName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
@@ -86,8 +87,14 @@ void describeScreens(const ScreenScope& scope, Lines& out) {
     }
 }
 
+// A button's title, or the picture it shows instead (by name, as `tap` takes it).
+std::string buttonFace(const Button& button) {
+    if (auto picture = PictureName::of(button)) return "image " + q(*picture);
+    return q(button.currentTitle());
+}
+
 std::string barButton(const char* role, const std::shared_ptr<Button>& button) {
-    std::string part = std::string(role) + " " + q(button->currentTitle());
+    std::string part = std::string(role) + " " + buttonFace(*button);
     if (!button->isEnabled()) part += " disabled";
     return part;
 }
@@ -119,7 +126,9 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
     if (auto tabs = std::dynamic_pointer_cast<TabBar>(view)) {
         std::string line = "tabs:";
         for (size_t i = 0; i < tabs->items().size(); ++i) {
-            line += (i ? " | " : " ") + q(tabs->items()[i]->title());
+            const auto& item = *tabs->items()[i];
+            const bool pictureOnly = item.title().empty() && !item.imageName().empty();
+            line += (i ? " | " : " ") + (pictureOnly ? "image " + q(item.imageName()) : q(item.title()));
             if (static_cast<int>(i) == tabs->selectedIndex()) line += " selected";
             if (auto badge = tabs->badgeAtIndex(i)) line += " badge " + q(badge->text());
         }
@@ -188,7 +197,7 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
     if (!shows) return rest;
     if (auto button = std::dynamic_pointer_cast<Button>(view)) {
         std::string line =
-            "button " + q(button->currentTitle()) + (button->isEnabled() ? " enabled" : " disabled");
+            "button " + buttonFace(*button) + (button->isEnabled() ? " enabled" : " disabled");
         if (button->isSelected()) line += " selected";
         out.push_back(withId(line, *view));
         return {};

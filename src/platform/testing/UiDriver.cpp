@@ -488,8 +488,10 @@ void UiDriver::chooseTab(const std::string& title) {
     auto s = scope();
     auto tabs = s.topTabBarController();
     if (!tabs) fail(action, "no tab bar controller is on screen");
+    // A tab without a title goes by its picture's name, as the screen text prints it.
     std::vector<std::string> titles;
-    for (const auto& item : tabs->tabBar()->items()) titles.push_back(item->title());
+    for (const auto& item : tabs->tabBar()->items())
+        titles.push_back(item->title().empty() ? item->imageName() : item->title());
     auto it = std::find(titles.begin(), titles.end(), title);
     if (it == titles.end()) fail(action, "the tabs are " + listTitles(titles));
     tapChecked(s, tabs->tabBar()->buttonAtIndex(static_cast<size_t>(it - titles.begin())), action);

@@ -4,10 +4,12 @@
 #include "platform/foundation/Utf16.h"
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/kits/Toast.h"
+#include "platform/testing/PictureName.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
@@ -499,6 +501,24 @@ TEST_F(UiDriverTest, TabsAreChosenByTitleOrIndexAndSwipesFollowTheirDirection) {
     home->setHidesBottomBarWhenPushed(true);
     nav->pushViewController(home, false);
     EXPECT_NE(failure([&] { driver.chooseTab(1); }).find("hidden"), std::string::npos);
+}
+
+TEST_F(UiDriverTest, ViewsShowingOnlyAPictureReadAndAreReachedByItsName) {
+    auto scan = std::make_shared<Button>(Rect{200, 400, 40, 40});
+    scan->setImage(Image::named("btn_scan.png"));
+    login->view()->addSubview(scan);
+    auto& moreTab = *tabs->tabBar()->items()[1];
+    moreTab.setTitle("");
+    moreTab.setImageName("tab_more.png");
+
+    const std::string text = driver.screenText();
+    EXPECT_NE(text.find("button image \"btn_scan.png\" enabled\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("tabs: \"账户\" selected | image \"tab_more.png\"\n"), std::string::npos) << text;
+    EXPECT_EQ(PictureName::of(*scan), "btn_scan.png");
+    scan->setTitle("扫一扫");
+    EXPECT_FALSE(PictureName::of(*scan)) << "a title is what a button goes by";
+    driver.chooseTab("tab_more.png");
+    EXPECT_EQ(driver.topScreen(), more);
 }
 
 TEST_F(UiDriverTest, RowsOnScreenAreReadChosenAndScrolledTo) {
