@@ -81,6 +81,7 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackCarriesTheTypedTextOnly) {
     EXPECT_EQ(PopupRegistry::alerts()[0]->message(), "请输入昵称！");
     driver->tapAlertButton("确定");
     advance(0.35);
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     driver->type(By::outlet("nameField"), "没保存");
@@ -89,6 +90,7 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackCarriesTheTypedTextOnly) {
     EXPECT_EQ(driver->topScreen<UpdateViewController>(), profile());
     EXPECT_EQ(row(UpdateViewController::kNameRow), "没保存");
     EXPECT_EQ(app->loginInfo()->nickName, "小莉") << "the record keeps its name";
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     // The swipe goes back without writing.
@@ -280,6 +282,7 @@ TEST_F(AddressRegionTest, ADistrictGoesBackToTheAddressFormWithAllThreeNames) {
     EXPECT_EQ(asked["citycode"], *city->cityCode());
     EXPECT_EQ(asked["msisdn"], kPhone);
     EXPECT_EQ(asked["platform"], "ios");
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     driver->chooseRow("中原区");
