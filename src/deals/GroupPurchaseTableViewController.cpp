@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
@@ -15,7 +14,6 @@
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -26,12 +24,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -78,12 +75,6 @@ std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const Categor
 constexpr double kIndicatorX[] = {80, 187, 292};
 
 const Color kOpenLabelColor = Color::rgb255(0, 121, 216);
-
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-bool drawsUnderStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
 
 void moveDown(View* view, double dy, double shorter = 0) {
     if (!view) return;
@@ -216,30 +207,12 @@ Json GroupPurchaseTableViewController::listParameters(int32_t page) {
 }
 
 void GroupPurchaseTableViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     params = listParameters(page);
     QLOG("%s [L%d] request params %s", __func__, __LINE__, params.dump().c_str());
-    const uint64_t ticket = pageRequestTicket(page);
-    auto self = sharedAs<GroupPurchaseTableViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, params,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page-1 request (new filters, a refresh) owns the list now.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+    loadPage<GroupPurchaseInfo>(kAction, params, page, [](const Json& answer) {
+        return GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+            std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+    });
 }
 
 void GroupPurchaseTableViewController::areaButtonAction(Button&) {
