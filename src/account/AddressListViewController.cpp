@@ -101,7 +101,7 @@ void AddressListViewController::delAddressRequestWith(const std::shared_ptr<Addr
     ScreenRequest::send(
         *this, AddressRequests::kSaveAction, AddressRequests::deleteParameters(*info),
         {.overlayText = "加载中..",
-         .rule = AnswerRule::ResponseState,
+         .rule = AnswerRule::AcceptedAnswer,
          .refusal = ScreenRequest::RefusalNotice::Toast,
          .failure = ScreenRequest::FailureNotice::Toast,
          .failureText = "网络加载失败"},

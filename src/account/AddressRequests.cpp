@@ -34,7 +34,7 @@ Json AddressRequests::deleteParameters(const AddressInfo& address) {
 }
 
 bool AddressRequests::isDone(const std::optional<Json>& answer) {
-    return answer && isAcceptedBy(AnswerRule::ResponseState, *answer);
+    return answer && isAcceptedBy(AnswerRule::AcceptedAnswer, *answer);
 }
 
 }  // namespace quorvi

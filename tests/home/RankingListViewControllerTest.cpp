@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "home/RankingListViewController.h"
 #include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailsViewController.h"
@@ -151,28 +153,38 @@ TEST_F(RankingListViewControllerTest, MoreAsksForTheNextPageOfItsOwnTabAndRefusa
 }
 
 TEST_F(RankingListViewControllerTest, MoreIsIgnoredWhileItsTabsPageLoads) {
-    open({page(1, 20, true), page(101, 20, true), page(201, 2, false)});
+    server.hold(kAction);
+    screen = std::make_shared<RankingListViewController>(std::string("RankingListViewController"));
+    show(screen);
+    ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    // The best tab's first page is still on its way when the recommend tab asks for page 2.
+    std::optional<size_t> bestFirstPage;
+    for (const auto& request : server.requests(kAction)) {
+        if (typeOf(request) == 2)
+            bestFirstPage = request.index;
+        else
+            server.respondJson(request.index, page(1, 20, true));
+    }
+    ASSERT_TRUE(bestFirstPage);
+    settle();
     screen->recommendTable->setContentOffset(Point{0, 20 * 100.0 - 300});
     ASSERT_TRUE(screen->recommendTable->cellForRowAtIndexPath({0, 20}));
-    screen->hotTable->setContentOffset(Point{0, 20 * 100.0 - 300});
-    ASSERT_TRUE(screen->hotTable->cellForRowAtIndexPath({0, 20}));
-
-    // Two quick taps on the recommend tab's more row ask for page 2 once; the hot tab still asks.
     driver->tap(screen->moreButtonArray[0]);
+    ASSERT_TRUE(server.waitForRequest(kAction, 4));
     EXPECT_TRUE(screen->isLoading(0));
-    driver->tap(screen->moreButtonArray[0]);
-    driver->tap(screen->moreButtonArray[1]);
-    ASSERT_TRUE(server.waitForRequest(kAction, 5));
-    settle();
-    ASSERT_EQ(requestsOf(0).size(), 2u) << "one more page for two taps";
-    ASSERT_EQ(requestsOf(1).size(), 2u);
 
-    auto requests = server.requests(kAction);
-    for (size_t i = 3; i < 5; ++i)
-        server.respondJson(requests[i].index, page(typeOf(requests[i]) == 0 ? 21 : 121, 5, false));
+    // The best tab's answer takes the overlay away; a second tap on more asks nothing.
+    server.respondJson(*bestFirstPage, page(201, 2, false));
+    settle();
+    ASSERT_FALSE(screen->hud());
+    driver->tap(screen->moreButtonArray[0]);
+    settle();
+    ASSERT_EQ(requestsOf(0).size(), 2u) << "one page 2 for two taps";
+
+    server.respondJson(server.requests(kAction).back().index, page(21, 5, false));
     settle();
     EXPECT_EQ(screen->recommendArray().size(), 25u) << "page 2 taken once";
-    EXPECT_EQ(screen->hotArray().size(), 25u);
+    EXPECT_EQ(screen->recommendPage(), 2);
     EXPECT_FALSE(screen->isLoading(0));
 }
 
@@ -215,26 +227,37 @@ TEST_F(RankingListViewControllerTest, TheCategoryMenuReloadsEveryTabOnlyForANewE
 
 TEST_F(RankingListViewControllerTest, AnAnswerOfTheCategoryLeftBehindIsDropped) {
     open({page(1, 2, false), page(101, 2, false), page(201, 2, false)});
+    auto categoryOf = [](const HarnessRequest& request) { return (*request.reqJson)["category"]; };
     driver->tap(By::path("分类"));
     driver->chooseRow("休闲娱乐");
+    ASSERT_TRUE(server.waitForRequest(kAction, 6));
+    // One tab of 休闲娱乐 answers, which lets the user choose again while the others are out.
+    for (const auto& request : server.requests(kAction)) {
+        if (request.index >= 3 && typeOf(request) == 2 && categoryOf(request) == "2")
+            server.respondJson(request.index, page(600, 4, false));
+    }
+    settle();
+    ASSERT_FALSE(screen->hud());
     driver->tap(By::path("分类"));
     driver->chooseRow("生活服务");
     ASSERT_TRUE(server.waitForRequest(kAction, 9));
-    auto requests = server.requests(kAction);
+
     // The answers for 生活服务 (category "7") land first, then those for 休闲娱乐 left behind.
+    auto requests = server.requests(kAction);
     for (bool newer : {true, false}) {
-        for (size_t i = 3; i < 9; ++i) {
-            if (((*requests[i].reqJson)["category"] == "7") != newer) continue;
-            server.respondJson(
-                requests[i].index,
-                newer ? page(700 + static_cast<int>(typeOf(requests[i])), 1, false) : page(600, 4, false));
+        for (const auto& request : requests) {
+            if (!request.held || request.index < 3 || (categoryOf(request) == "7") != newer) continue;
+            if (!newer && typeOf(request) == 2) continue;  // answered above
+            server.respondJson(request.index,
+                               newer ? page(700 + static_cast<int>(typeOf(request)), 1, false) : page(600, 4, false));
         }
         settle();
         ASSERT_EQ(screen->recommendArray().size(), 1u) << (newer ? "newer" : "older");
     }
     answered = 9;
-    ASSERT_EQ(screen->bestArray().size(), 1u);
     EXPECT_EQ(*screen->recommendArray()[0]->partnerId, "700");
+    EXPECT_EQ(*screen->hotArray()[0]->partnerId, "701");
+    EXPECT_EQ(*screen->bestArray()[0]->partnerId, "702");
     EXPECT_EQ(screen->titleLabel->text(), "生活服务排行榜");
 }
 

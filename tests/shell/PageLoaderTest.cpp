@@ -125,7 +125,7 @@ TEST_F(PageLoaderTest, ARefusedOrFailedPageTakesTheCounterBackAndTheNextMoreAsks
     const Case cases[] = {
         {"refused", HarnessAnswer::json(Json{{"result", "0"}, {"notice", "忙"}, {"hasmore", "0"}})},
         {"result 1 as a number", HarnessAnswer::json(Json{{"result", 1}, {"hasmore", "0"}})},
-        {"no JSON", HarnessAnswer{200, "text/html", "<html>", {}, std::nullopt}},
+        {"not JSON", HarnessAnswer{200, "text/html", "<html>", {}, std::nullopt}},
         {"network failure", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}},
     };
     for (const Case& c : cases) {

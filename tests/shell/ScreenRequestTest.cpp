@@ -116,7 +116,7 @@ TEST_F(ScreenRequestTest, ARefusalShowsTheNoticeTheStyleAsks) {
     // Without a notice the style's text shows; without either, an empty toast.
     server.answerJson(kAction, Json{{"result", "0"}});
     send({.refusal = ScreenRequest::RefusalNotice::Toast, .refusalText = "提交失败"});
-    server.answer(kAction, HarnessAnswer{200, "text/html", "<html>", {}, std::nullopt});
+    server.answerJson(kAction, Json{{"result", "0"}, {"notice", ""}});
     send({.refusal = ScreenRequest::RefusalNotice::Toast});
     EXPECT_EQ(toastTexts(), (std::vector<std::string>{"提交失败", ""}));
 
