@@ -1,8 +1,5 @@
 #include "account/AccountLayout.h"
 
-#include <cstdlib>
-
-#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
@@ -11,26 +8,6 @@
 using namespace platform;
 
 namespace quorvi {
-
-bool drawsUnderStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
-
-void fitBelowStatusBar(View* navBgView, View* content, bool shortenContent) {
-    if (!drawsUnderStatusBar()) return;
-    if (navBgView) {
-        Rect frame = navBgView->frame();
-        frame.size.height = 64;
-        navBgView->setFrame(frame);
-    }
-    if (content) {
-        Rect frame = content->frame();
-        frame.origin.y += 20;
-        if (shortenContent) frame.size.height -= 20;
-        content->setFrame(frame);
-    }
-}
 
 std::shared_ptr<View> AccountLayout::screenView() {
     auto root = std::make_shared<View>(Rect{0, 0, 320, 568});

@@ -3,19 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "shell/StatusBar.h"
+
 namespace platform {
 class Button;
 class View;
 }  // namespace platform
 
 namespace quorvi {
-
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-bool drawsUnderStatusBar();
-
-// On those versions: the bar background becomes 64 points tall and the content, when given,
-// moves 20 points down and, when asked, loses those 20 points of height.
-void fitBelowStatusBar(platform::View* navBgView, platform::View* content, bool shortenContent);
 
 // Pieces the account screens' layouts share.
 class AccountLayout {

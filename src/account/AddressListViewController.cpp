@@ -7,9 +7,6 @@
 #include "account/SystemVersion.h"
 #include "checkout/ScoreSubmitOrderViewController.h"
 #include "model/AddressInfo.h"
-#include "model/RecordReader.h"
-#include "model/ResponseState.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -19,8 +16,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
-#include "service/APIClient.h"
 #include "shell/MoreButton.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -43,15 +40,7 @@ void AddressListViewController::bindings(LayoutBindings& b) {
 void AddressListViewController::viewDidLoad() {
     addAddressBtn->setCornerRadius(2.0);
     addAddressBtn->setClipsToBounds(true);
-    if (drawsUnderStatusBar()) {
-        Rect bar = navBgView->frame();
-        bar.size.height = 64;
-        navBgView->setFrame(bar);
-        Rect table = _tableView->frame();
-        table.origin.y += 20;
-        table.size.height -= 20;
-        _tableView->setFrame(table);
-    }
+    fitBelowStatusBar(navBgView.get(), _tableView.get(), true);
     TTRefreshTableViewController::viewDidLoad();
     listArray.clear();
     _tableView->setSeparatorStyle(TableViewCellSeparatorStyle::None);
@@ -61,12 +50,10 @@ void AddressListViewController::viewDidLoad() {
 void AddressListViewController::viewWillAppear(bool animated) {
     TTRefreshTableViewController::viewWillAppear(animated);
     _loading = true;
-    listPage = 1;
-    loadAddressWithPage(listPage);
+    loadAddressWithPage(1);
 }
 
 void AddressListViewController::loadAddressWithPage(int page) {
-    showLoadingViewWithMessage(std::string("正在提交"));
     Json parameters = Json::object();
     parameters["customerid"] = AddressRequests::customerId();
     parameters["status"] = "-2";
@@ -74,25 +61,12 @@ void AddressListViewController::loadAddressWithPage(int page) {
     parameters["pageindex"] = std::to_string(page);
 
     auto self = sharedAs<AddressListViewController>();
-    APIClient::sharedClient().postAction(
-        AddressRequests::kListAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(body)->success()) {
-                self->endPageLoad();
-                return;
-            }
-            self->hasMoreFlag = readBool(body, "hasmore");
-            // Each page replaces the rows shown, later pages as well as the first.
-            self->listArray = AddressInfo::addressInfoArray(body);
-            self->endPageLoad();
-        },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->endPageLoad();
-        });
+    addressPages_.load(
+        self, AddressRequests::kListAction, parameters, page,
+        {.overlayText = "正在提交", .rule = AnswerRule::ResponseState},
+        // Each page replaces the rows shown, later pages as well as the first.
+        [self](const Json& answer, int32_t) { self->listArray = AddressInfo::addressInfoArray(answer); },
+        [self] { self->endPageLoad(); });
 }
 
 void AddressListViewController::endPageLoad() {
@@ -101,65 +75,53 @@ void AddressListViewController::endPageLoad() {
 }
 
 void AddressListViewController::setAddressToDefaultWithAddressid(const std::string& addressid) {
-    showLoadingViewWithMessage(std::string("正在提交"));
     Json parameters = Json::object();
     parameters["addressid"] = addressid;
     parameters["customerid"] = AddressRequests::customerId();
     parameters["status"] = "2";
 
     auto self = sharedAs<AddressListViewController>();
-    APIClient::sharedClient().postAction(
-        AddressRequests::kSaveAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            if (!ResponseState::responseStateWithDic(answer.value_or(Json()))->success()) return;
+    ScreenRequest::send(
+        *this, AddressRequests::kSaveAction, parameters,
+        {.overlayText = "正在提交",
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::None,
+         .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json&) {
             self->showToast("设置成功", 1.0f);
-            self->listPage = 1;
-            self->loadAddressWithPage(self->listPage);
+            self->loadAddressWithPage(1);
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+        {}, [self] { self->doneLoadingData(); });
 }
 
 void AddressListViewController::delAddressRequestWith(const std::shared_ptr<AddressInfo>& info) {
     if (!info) return;
     _loading = true;
-    showLoadingViewWithMessage(std::string("加载中.."));
     auto self = sharedAs<AddressListViewController>();
-    APIClient::sharedClient().postAction(
-        AddressRequests::kSaveAction, AddressRequests::deleteParameters(*info),
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+    ScreenRequest::send(
+        *this, AddressRequests::kSaveAction, AddressRequests::deleteParameters(*info),
+        {.overlayText = "加载中..",
+         .rule = AnswerRule::AcceptedAnswer,
+         .refusal = ScreenRequest::RefusalNotice::Toast,
+         .failure = ScreenRequest::FailureNotice::Toast,
+         .failureText = "网络加载失败"},
+        [self](const Json&) {
             self->_loading = false;
-            self->hideLoadingView();
-            if (!AddressRequests::isDone(answer)) {
-                self->showToast(answer ? readText(*answer, "notice").value_or("") : "", 2.0f);
-                return;
-            }
             self->showToast("地址删除成功", 1.0f);
             // The reload holds the screen: it is sent even when the user has left meanwhile.
             RunLoop::main().performAfterDelay(self, 1.0, [self] { self->reloadTableViewDataSource(); });
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->_loading = false;
-            QLOG("Response error is %s", error.description.c_str());
-            self->showToast("网络加载失败", 2.0f);
-            self->hideLoadingView();
-        });
+        [self](const Json&) { self->_loading = false; }, [self] { self->_loading = false; });
 }
 
 void AddressListViewController::reloadTableViewDataSource() {
     _loading = true;
-    listPage = 1;
-    loadAddressWithPage(listPage);
+    loadAddressWithPage(1);
 }
 
 // A pulled list reloads page 1 without taking the loading flag.
 void AddressListViewController::refreshHeaderDidTriggerRefresh(RefreshHeaderView&) {
-    listPage = 1;
-    loadAddressWithPage(listPage);
+    loadAddressWithPage(1);
 }
 
 void AddressListViewController::scrollViewDidEndDragging(ScrollView& scrollView, bool willDecelerate) {
@@ -170,10 +132,10 @@ void AddressListViewController::scrollViewDidEndDragging(ScrollView& scrollView,
     TTRefreshTableViewController::scrollViewDidEndDragging(scrollView, willDecelerate);
 }
 
+// A refused or failed page leaves listPage where it was, so the next "more" asks that page again.
 void AddressListViewController::loadMore(View& sender) {
-    if (&sender != moreButton.get() || !hasMoreFlag) return;
-    ++listPage;
-    loadAddressWithPage(listPage);
+    if (&sender != moreButton.get() || !addressPages_.canLoadMore()) return;
+    loadAddressWithPage(addressPages_.nextPage());
     _loading = true;
     moreButton->displayIndicator();
 }

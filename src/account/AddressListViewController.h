@@ -70,6 +70,7 @@ class AddressListViewController : public TTRefreshTableViewController,
     bool isChooser() const { return fromWhichVC == kChooseMode; }
 
     std::vector<std::shared_ptr<AddressInfo>> listArray;
+    // The page shown last.
     int listPage = 1;
     bool hasMoreFlag = false;
     int fromWhichVC = 0;
@@ -85,6 +86,9 @@ class AddressListViewController : public TTRefreshTableViewController,
     std::shared_ptr<platform::TableViewCell> addressMoreCell();
 
     std::shared_ptr<platform::TableViewCell> addressMoreCell_;
+    // Its own flag, apart from the base's loading flag, which a pulled reload leaves alone.
+    bool pageLoading_ = false;
+    PageLoader addressPages_{listPage, hasMoreFlag, pageLoading_};
 };
 
 }  // namespace quorvi

@@ -4,7 +4,7 @@
 
 #include "model/AddressInfo.h"
 #include "model/LoginInfo.h"
-#include "model/RecordReader.h"
+#include "shell/AnswerRule.h"
 #include "shell/AppDelegate.h"
 
 using platform::Json;
@@ -34,7 +34,7 @@ Json AddressRequests::deleteParameters(const AddressInfo& address) {
 }
 
 bool AddressRequests::isDone(const std::optional<Json>& answer) {
-    return answer && readInt(*answer, "result") == 1;
+    return answer && isAcceptedBy(AnswerRule::AcceptedAnswer, *answer);
 }
 
 }  // namespace quorvi

@@ -19,7 +19,7 @@ class AddressRequests {
     // The eleven keys that delete the address: its own fields, "street" empty, "status" "-1".
     // A field the list answer lacked goes as "".
     static platform::Json deleteParameters(const AddressInfo& address);
-    // Saves and deletes are done only when "result" reads as the integer 1.
+    // Saves and deletes are done only when "result" is the text "1" (AnswerRule::AcceptedAnswer).
     static bool isDone(const std::optional<platform::Json>& answer);
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
@@ -28,6 +27,7 @@
 #include "service/StringAdditions.h"
 #include "service/TTValidator.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 #include "shell/SysFunction.h"
 
 using namespace platform;
@@ -414,10 +414,8 @@ std::optional<std::string> CodeFormViewController::encryptedPassword(const std::
     return EncryptUtil::encryptUseDES(password, key);
 }
 
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
 bool CodeFormViewController::underStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
+    return drawsUnderStatusBar();
 }
 
 void CodeFormViewController::giveFieldLook(TextField& field, const std::optional<std::string>& iconName) {
@@ -446,17 +444,7 @@ std::shared_ptr<Button> CodeFormViewController::pinkButton(const Rect& frame, co
 void CodeFormViewController::moveBelowStatusBar(const std::shared_ptr<View>& navBg, const std::shared_ptr<View>& form,
                                                 bool strip) {
     if (!underStatusBar()) return;
-    if (navBg) {
-        Rect bar = navBg->frame();
-        bar.size.height = 64;
-        navBg->setFrame(bar);
-    }
-    if (form) {
-        Rect frame = form->frame();
-        frame.origin.y += 20;
-        frame.size.height -= 20;
-        form->setFrame(frame);
-    }
+    fitBelowStatusBar(navBg.get(), form.get(), true);
     if (strip) {
         auto black = std::make_shared<View>(Rect{0, 0, 320, 20});
         black->setBackgroundColor(Color::rgba(0, 0, 0, 1));

@@ -1,6 +1,5 @@
 #include "account/LoginViewController.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "account/RegisterViewController.h"
@@ -26,6 +25,7 @@
 #include "service/EncryptUtil.h"
 #include "service/TTValidator.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -40,12 +40,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
-}
-
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-bool underStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
 }
 
 void giveFieldLook(TextField& field, const std::string& iconName) {
@@ -116,7 +110,7 @@ void LoginViewController::bindings(LayoutBindings& b) {
 }
 
 void LoginViewController::viewDidLoad() {
-    if (underStatusBar()) {
+    if (drawsUnderStatusBar()) {
         Rect bar = navBgView->frame();
         bar.size.height = 64;
         navBgView->setFrame(bar);

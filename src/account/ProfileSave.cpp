@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "model/LoginInfo.h"
-#include "model/ResponseState.h"
-#include "platform/foundation/Log.h"
-#include "platform/ui/AlertView.h"
-#include "service/APIClient.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -37,32 +34,20 @@ void ProfileSave::save(BaseViewController& editor, const Json& changes, std::fun
     Json parameters = ProfileSave::parameters(*login);
     for (const auto& [key, value] : changes.items()) parameters[key] = value;
 
-    editor.showLoadingViewWithMessage(std::string("上传中..."));
-    auto self = editor.sharedAs<BaseViewController>();
-    APIClient::sharedClient().postAction(
-        "UpdateCustomerInfo", parameters,
-        [self, apply = std::move(apply), done = std::move(done)](const APIOperation&,
-                                                                  const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            auto state = ResponseState::responseStateWithDic(body);
-            if (!state->success()) {
-                auto alert = std::make_shared<AlertView>(std::nullopt, state->responseMessage,
-                                                         std::weak_ptr<AlertViewDelegate>(), "确定");
-                alert->show();
-                return;
-            }
-            self->showToast("资料上传成功！", 2.0f);
-            // The record of the moment the answer came, which a reload may have replaced.
-            if (auto current = AppDelegate::shared() ? AppDelegate::shared()->loginInfo() : nullptr)
-                apply(*current);
-            done();
-        },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            self->showToast("网络不给力！", 2.0f);
-            QLOG("Response error is %s", error.description.c_str());
-        });
+    ScreenRequest::send(editor, "UpdateCustomerInfo", parameters,
+                        {.overlayText = "上传中...",
+                         .rule = AnswerRule::ResponseState,
+                         .refusal = ScreenRequest::RefusalNotice::Alert,
+                         .failure = ScreenRequest::FailureNotice::Toast,
+                         .failureText = "网络不给力！"},
+                        [self = editor.sharedAs<BaseViewController>(), apply = std::move(apply),
+                         done = std::move(done)](const Json&) {
+                            self->showToast("资料上传成功！", 2.0f);
+                            // The record of the moment the answer came, which a reload may have replaced.
+                            if (auto current = AppDelegate::shared() ? AppDelegate::shared()->loginInfo() : nullptr)
+                                apply(*current);
+                            done();
+                        });
 }
 
 }  // namespace quorvi

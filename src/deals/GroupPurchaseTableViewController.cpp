@@ -2,11 +2,10 @@
 
 #include "service/CoordinateText.h"
 
-#include "account/AccountLayout.h"
+#include "shell/StatusBar.h"
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
@@ -19,7 +18,6 @@
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -30,12 +28,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -148,30 +145,12 @@ Json GroupPurchaseTableViewController::listParameters(int32_t page) {
 }
 
 void GroupPurchaseTableViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     params = listParameters(page);
     QLOG("%s [L%d] request params %s", __func__, __LINE__, params.dump().c_str());
-    const uint64_t ticket = pageRequestTicket(page);
-    auto self = sharedAs<GroupPurchaseTableViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, params,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page-1 request (new filters, a refresh) owns the list now.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+    loadPage<GroupPurchaseInfo>(kAction, params, page, [](const Json& answer) {
+        return GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+            std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+    });
 }
 
 void GroupPurchaseTableViewController::mapButtonAction(Button&) {

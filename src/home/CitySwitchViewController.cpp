@@ -1,11 +1,9 @@
 #include "home/CitySwitchViewController.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "home/CitySwitchViewControllerDelegate.h"
 #include "model/CityInfo.h"
-#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -26,21 +25,7 @@ void CitySwitchViewController::bindings(LayoutBindings& b) {
 }
 
 void CitySwitchViewController::viewDidLoad() {
-    // System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    if (version > 6.1 && version < 8.5) {
-        if (navBgView) {
-            Rect frame = navBgView->frame();
-            frame.size.height = 64;
-            navBgView->setFrame(frame);
-        }
-        if (mTableView) {
-            Rect frame = mTableView->frame();
-            frame.origin.y += 20;
-            frame.size.height -= 20;
-            mTableView->setFrame(frame);
-        }
-    }
+    fitBelowStatusBar(navBgView.get(), mTableView.get(), true);
     ViewController::viewDidLoad();
     if (mTableView) {
         mTableView->setDataSource(sharedAs<TableViewDataSource>());

@@ -32,8 +32,6 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMeasure.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/CacheUtil.h"
 #include "service/LoginSession.h"
@@ -186,7 +184,6 @@ void HomeSearchViewController::searchAction() {
 }
 
 void HomeSearchViewController::loadDataWithKeyword(const std::string& keyword) {
-    showLoadingViewWithMessage(std::string("加载中..."));
 
     auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
@@ -218,24 +215,12 @@ void HomeSearchViewController::loadDataWithKeyword(const std::string& keyword) {
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = "1";
 
-    const uint64_t ticket = ++searchTicket_;
     auto self = sharedAs<HomeSearchViewController>();
-    APIClient::sharedClient().postAction(
-        kSearchAction, parameters,
-        [self, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer search owns the list and the overlay now.
-            if (ticket != self->searchTicket_) return;
-            self->hideLoadingView();
-            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
-            self->resultArray = GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
-            if (self->mTableView) self->mTableView->reloadData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (ticket != self->searchTicket_) return;
-            QLOG("Response error is %s", error.description.c_str());
-            self->hideLoadingView();
-        });
+    search_.load(self, kSearchAction, parameters, 1, {}, [self](const Json& answer, int32_t) {
+        self->resultArray =
+            GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+        if (self->mTableView) self->mTableView->reloadData();
+    }, {});
 }
 
 void HomeSearchViewController::cancelSearch(Button&) {

@@ -13,6 +13,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/PageLoader.h"
 
 namespace platform {
 class Button;
@@ -137,8 +138,11 @@ class HomeSearchViewController : public BaseViewController,
                          const std::optional<std::pair<std::string, std::string>>& subCategory);
     std::shared_ptr<GroupPurchaseInfo> resultAt(int row) const;
 
-    // Each search's ticket; an answer to an older search is dropped.
-    uint64_t searchTicket_ = 0;
+    // Each search is a first page: an answer to an older search is dropped.
+    int32_t searchPage_ = 0;
+    bool searchHasMore_ = false;
+    bool searching_ = false;
+    PageLoader search_{searchPage_, searchHasMore_, searching_};
     bool hasAppeared_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "aroundme/ProductMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
@@ -52,7 +51,6 @@
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/Window.h"
 #include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
 #include "service/Area.h"
 #include "service/CacheUtil.h"
@@ -64,6 +62,7 @@
 #include "service/UpdateTime.h"
 #include "shell/AppDelegate.h"
 #include "shell/DeviceRegistration.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -149,13 +148,7 @@ void HomeViewController::bindings(LayoutBindings& b) {
 }
 
 void HomeViewController::viewDidLoad() {
-    // System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    if (version > 6.1 && version < 8.5 && navBgView) {
-        Rect frame = navBgView->frame();
-        frame.size.height = 64;
-        navBgView->setFrame(frame);
-    }
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
     if (searchBtnBar) {
         std::weak_ptr<HomeViewController> weakSelf = sharedAs<HomeViewController>();
         searchBtnBar->addGestureRecognizer(
@@ -226,8 +219,6 @@ void HomeViewController::refresh() {
 }
 
 void HomeViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
-
     auto delegate = AppDelegate::shared();
     auto login = delegate ? delegate->loginInfo() : nullptr;
     auto area = delegate ? delegate->area() : nullptr;
@@ -262,28 +253,10 @@ void HomeViewController::loadDataForPage(int32_t page) {
     parameters["pageindex"] = std::to_string(page);
     parameters["isshowpoint"] = "false";
     params = parameters;
-
-    const uint64_t ticket = pageRequestTicket(page);
-    auto self = sharedAs<HomeViewController>();
-    APIClient::sharedClient().postAction(
-        kListAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A later page-1 request (a refresh, another city) owns the list now.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+    loadPage<GroupPurchaseInfo>(kListAction, parameters, page, [](const Json& answer) {
+        return GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+            std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+    });
 }
 
 void HomeViewController::districtUpdateSuccess() {

@@ -13,7 +13,6 @@
 #include "model/PartnerInfo.h"
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
-#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -26,8 +25,6 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasure.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
@@ -202,7 +199,6 @@ void RankingListViewController::scrollViewDidEndDecelerating(ScrollView& scrollV
 
 void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
     if (!isTab(type)) return;
-    showLoadingViewWithMessage(std::string("加载中..."));
 
     auto login = LoginSession::loginInfo();
     const Location position = TTLocationService::sharedService()->location();
@@ -239,29 +235,15 @@ void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
     parameters["platform"] = device["platform"];
     parameters["source"] = device["source"];
 
-    const auto tab = static_cast<size_t>(type);
-    if (page == 1) ++generations_[tab];
-    const uint64_t generation = generations_[tab];
     auto self = sharedAs<RankingListViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, type, tab, generation](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            // A later first page of this tab (another category) owns its rows now.
-            if (generation != self->generations_[tab]) return;
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                auto partners = PartnerInfo::partnerListWithDic(*answer);
-                self->dispatchData(partners.value_or(std::vector<std::shared_ptr<PartnerInfo>>{}),
-                                   readBool(*answer, "hasmore"), page, type);
-            }
-            self->doneLoadingData(type);
+    loaders_[static_cast<size_t>(type)].load(
+        self, kAction, parameters, page, {},
+        [self, type](const Json& answer, int32_t page) {
+            self->dispatchData(
+                PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{}),
+                readBool(answer, "hasmore"), page, type);
         },
-        [self, type, tab, generation](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            if (generation != self->generations_[tab]) return;
-            self->doneLoadingData(type);
-        });
+        [self, type] { self->doneLoadingData(type); });
 }
 
 void RankingListViewController::dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners,
@@ -283,8 +265,10 @@ void RankingListViewController::doneLoadingData(int32_t type) {
 
 void RankingListViewController::loadMore(Button& sender) {
     const int32_t type = sender.tag();
-    if (!isTab(type) || !hasMoreArray[static_cast<size_t>(type)]) return;
-    loadDataForPage(pages_[static_cast<size_t>(type)] + 1, type);
+    if (!isTab(type)) return;
+    const PageLoader& pages = loaders_[static_cast<size_t>(type)];
+    if (!pages.canLoadMore()) return;
+    loadDataForPage(pages.nextPage(), type);
 }
 
 int32_t RankingListViewController::typeOfTable(const TableView& tableView) const {

@@ -9,6 +9,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/PageLoader.h"
 
 namespace platform {
 class Button;
@@ -56,6 +57,7 @@ class RankingListViewController : public BaseViewController,
     void dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners, bool hasMore, int32_t page,
                       int32_t type);
     void doneLoadingData(int32_t type);
+    // The next page of the sender's tab (its tag), unless that tab is loading or has no more.
     void loadMore(platform::Button& sender);
     std::shared_ptr<CategoryInfo> getCategory() const;
     static std::shared_ptr<CategoryInfo> createCategory(const std::string& categoryId,
@@ -82,6 +84,8 @@ class RankingListViewController : public BaseViewController,
     int32_t recommendPage() const { return pages_[0]; }
     int32_t hotPage() const { return pages_[1]; }
     int32_t bestPage() const { return pages_[2]; }
+    // Whether a page of that tab is on its way.
+    bool isLoading(int32_t type) const { return isTab(type) && loading_[static_cast<size_t>(type)]; }
 
     std::array<std::vector<std::shared_ptr<PartnerInfo>>, kTabCount> sourceArray;
     std::vector<std::shared_ptr<platform::TableView>> tableViewArray;
@@ -111,8 +115,12 @@ class RankingListViewController : public BaseViewController,
     int32_t typeOfTable(const platform::TableView& tableView) const;
 
     std::array<int32_t, kTabCount> pages_{};
-    // A first-page request of a tab outdates the tab's earlier requests (another category).
-    std::array<uint64_t, kTabCount> generations_{};
+    std::array<bool, kTabCount> loading_{};
+    // Each tab pages on its own; a first-page request of a tab (another category) outdates the
+    // tab's earlier requests.
+    std::array<PageLoader, kTabCount> loaders_{PageLoader{pages_[0], hasMoreArray[0], loading_[0]},
+                                               PageLoader{pages_[1], hasMoreArray[1], loading_[1]},
+                                               PageLoader{pages_[2], hasMoreArray[2], loading_[2]}};
 };
 
 }  // namespace quorvi

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <string>
-
-#include "platform/foundation/Device.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-
-#include "account/AccountLayout.h"
+#include "shell/StatusBar.h"
 
 namespace quorvi {
 

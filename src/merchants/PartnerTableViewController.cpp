@@ -10,7 +10,6 @@
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
-#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -49,12 +49,7 @@ void PartnerTableViewController::viewDidLoad() {
     initSort();
     refresh();
 
-    const int version = intValueOfText(Device::current().systemVersion());
-    if (version > 6.1 && version < 8.5 && naviView) {
-        Rect frame = naviView->frame();
-        frame.size.height = 64;
-        naviView->setFrame(frame);
-    }
+    fitBelowStatusBar(naviView.get(), nullptr, false);
 }
 
 void PartnerTableViewController::initCategoryButtonTitle() {

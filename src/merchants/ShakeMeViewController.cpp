@@ -11,7 +11,6 @@
 #include "model/PartnerInfo.h"
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/kits/SystemSound.h"
@@ -22,12 +21,13 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
 #include "service/Area.h"
 #include "service/CategoryManager.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -77,17 +77,7 @@ void ShakeMeViewController::bindings(LayoutBindings& b) {
 }
 
 void ShakeMeViewController::viewDidLoad() {
-    const int version = intValueOfText(Device::current().systemVersion());
-    if (version > 6.1 && version < 8.5) {
-        Rect bar = navBgView->frame();
-        bar.size.height = 64;
-        navBgView->setFrame(bar);
-        Rect table = tableView->frame();
-        table.origin.y += 20;
-        table.size.height -= 20;
-        tableView->setFrame(table);
-        QLOG("tableView y=%f", table.origin.y);
-    }
+    fitBelowStatusBar(navBgView.get(), tableView.get(), true);
     BaseViewController::viewDidLoad();
 
     auto self = sharedAs<ShakeMeViewController>();
@@ -163,7 +153,6 @@ void ShakeMeViewController::shakeAction() {
 
 void ShakeMeViewController::loadData() {
     loading_ = true;
-    showLoadingViewWithMessage(std::string("加载中..."));
 
     auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
@@ -185,17 +174,17 @@ void ShakeMeViewController::loadData() {
     parameters["pageindex"] = "1";
 
     auto self = sharedAs<ShakeMeViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+    // A refusal and a network failure both end as "nothing found"; the shake screen says so itself.
+    ScreenRequest::send(
+        *this, kAction, parameters,
+        {.overlayText = "加载中...",
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::None,
+         .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json& answer) {
             self->loading_ = false;
-            self->hideLoadingView();
-            if (!answer || readInt(*answer, "result") != 1) {
-                self->shakeFailure();
-                return;
-            }
-            self->partners = PartnerInfo::partnerListWithDic(*answer).value_or(
-                std::vector<std::shared_ptr<PartnerInfo>>{});
+            self->partners =
+                PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{});
             for (const auto& partner : self->partners) {
                 if (partner) self->excludeIdArray.push_back(partner->partnerId.value_or(""));
             }
@@ -206,11 +195,13 @@ void ShakeMeViewController::loadData() {
                 self->shakeSuccess();
             }
         },
-        [self](const APIOperation&, const APIError& error) {
-            QLOG("Response error is %s", error.description.c_str());
+        [self](const Json&) {
+            self->loading_ = false;
+            self->shakeFailure();
+        },
+        [self] {
             self->shakeFailure();
             self->loading_ = false;
-            self->hideLoadingView();
         });
 }
 

@@ -1,16 +1,15 @@
 #include "merchants/TradeDetailViewController.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "merchants/TradeDetailCell.h"
-#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -38,16 +37,7 @@ void TradeDetailViewController::bindings(LayoutBindings& b) {
 }
 
 void TradeDetailViewController::viewDidLoad() {
-    const double version = std::atof(Device::current().systemVersion().c_str());
-    if (version > 6.1 && version < 8.5) {
-        Rect bar = navBgView->frame();
-        bar.size.height = 64;
-        navBgView->setFrame(bar);
-        Rect table = tableView->frame();
-        table.origin.y += 20;
-        table.size.height -= 20;
-        tableView->setFrame(table);
-    }
+    fitBelowStatusBar(navBgView.get(), tableView.get(), true);
     BaseViewController::viewDidLoad();
     auto self = sharedAs<TradeDetailViewController>();
     tableView->setDataSource(self);

@@ -6,9 +6,7 @@
 #include "home/TitleBarViews.h"
 #include "merchants/ImageViewController.h"
 #include "merchants/TravelCell.h"
-#include "model/RecordReader.h"
 #include "model/TravelInfo.h"
-#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -18,8 +16,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -38,7 +34,6 @@ void TravelListViewController::viewDidLoad() {
 }
 
 void TravelListViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     _pageSize = fromImageStyle ? kPicturePageSize : kListPageSize;
 
     Json parameters = Json::object();
@@ -61,26 +56,20 @@ void TravelListViewController::loadDataForPage(int32_t page) {
     parameters["pagesize"] = std::to_string(_pageSize);
     parameters["pageindex"] = std::to_string(page);
 
-    const uint64_t ticket = pageRequestTicket(page);
     auto self = sharedAs<TravelListViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            // An answer outdated by a later refresh must not mix its rows into the new list.
-            if (answer && AcceptedAnswer::isAccepted(*answer) && self->isCurrentPageRequest(ticket)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               TravelInfo::travelListWithdic(*answer).value_or(
-                                   std::vector<std::shared_ptr<TravelInfo>>{}));
+    loadPage(
+        kAction, parameters, page, {},
+        [self](const Json& answer, int32_t page) {
+            auto travels = TravelInfo::travelListWithdic(answer).value_or(std::vector<std::shared_ptr<TravelInfo>>{});
+            if (page <= 1) {
+                self->setRows(travels);
+            } else {
+                self->appendRows(travels);
             }
-            self->doneLoadingData();
-            self->finishLoading();
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
+        [self] {
             self->doneLoadingData();
             self->finishLoading();
-            QLOG("Response error is %s", error.description.c_str());
         });
 }
 

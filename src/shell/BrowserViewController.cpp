@@ -1,8 +1,6 @@
 #include "shell/BrowserViewController.h"
 
-#include <cstdlib>
 
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebView.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -33,12 +32,7 @@ void BrowserViewController::bindings(LayoutBindings& b) {
 }
 
 void BrowserViewController::viewDidLoad() {
-    // Systems 7 and 8 draw the status bar over the screen: the bar grows under it.
-    int v = std::atoi(Device::current().systemVersion().c_str());
-    if (navBgView && v > 6.1 && v < 8.5) {
-        Rect f = navBgView->frame();
-        navBgView->setFrame({f.origin.x, f.origin.y, f.size.width, 64});
-    }
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
     ViewController::viewDidLoad();
     if (!webView) return;
     webView->setDelegate(sharedAs<WebViewDelegate>());

@@ -1,26 +1,15 @@
 #include "shell/ImageExtend.h"
 
-#include <cstdlib>
 
-#include "platform/foundation/Device.h"
 #include "platform/ui/Image.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
 namespace quorvi {
 
-namespace {
-
-// The major number of a version text, read as a number's integer value ("8.4" gives 8).
-int majorVersion(const std::string& version) {
-    return std::atoi(version.c_str());
-}
-
-}  // namespace
-
 std::shared_ptr<Image> imageWithName(const std::string& name) {
-    int v = majorVersion(Device::current().systemVersion());
-    if (v > 6.1 && v < 8.5) {
+    if (drawsUnderStatusBar()) {
         std::string variant = name + "_os7";
         if (Image::isRegistered(variant)) return Image::named(variant);
     }

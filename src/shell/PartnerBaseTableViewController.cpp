@@ -13,7 +13,6 @@
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -22,8 +21,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/View.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/CategoryManager.h"
 #include "service/DeviceParameters.h"
@@ -31,6 +28,7 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -251,37 +249,12 @@ void PartnerBaseTableViewController::loadFirstPageSortRecommend() {
 }
 
 void PartnerBaseTableViewController::requestPage(int32_t page, bool recommendedFirst) {
-    showLoadingViewWithMessage(std::string("加载中..."));
-    Json parameters = partnerListParameters(page, recommendedFirst);
-    const uint64_t ticket = pageRequestTicket(page);
-    // The blocks hold the screen, as request blocks do: a list that has gone still ends its load.
-    auto self = std::static_pointer_cast<PartnerBaseTableViewController>(shared_from_this());
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, ticket, recommendedFirst](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page-1 request (new filters, a refresh) owns the list now.
-            if (!self->isCurrentPageRequest(ticket)) {
-                QLOG("dropped the outdated answer for page %d", page);
-                return;
-            }
-            self->hideLoadingView();
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                if (recommendedFirst) QLOG("json:%s", answer->dump().c_str());
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               PartnerInfo::partnerListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<PartnerInfo>>{}));
-            }
-            self->doneLoadingData();
-        },
-        [self, page, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) {
-                QLOG("dropped the outdated failure for page %d", page);
-                return;
-            }
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+    std::function<std::vector<std::shared_ptr<PartnerInfo>>(const Json&)> partners =
+        [recommendedFirst](const Json& answer) {
+            if (recommendedFirst) QLOG("json:%s", answer.dump().c_str());
+            return PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{});
+        };
+    loadPage(kAction, partnerListParameters(page, recommendedFirst), page, std::move(partners));
 }
 
 void PartnerBaseTableViewController::viewDidLoad() {
@@ -312,8 +285,7 @@ void PartnerBaseTableViewController::categoryUpdate() {
 }
 
 void PartnerBaseTableViewController::initPickerView() {
-    int major = intValueOfText(Device::current().systemVersion());
-    double top = (major > 6.1 && major < 8.5) ? 107 : 87;
+    double top = drawsUnderStatusBar() ? 107 : 87;
     pickerView = std::make_shared<TTPickerView>(Rect{0, top, 320, 265});
     pickerView->setHidden(true);
     view()->addSubview(pickerView);

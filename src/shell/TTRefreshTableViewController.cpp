@@ -1,7 +1,9 @@
 #include "shell/TTRefreshTableViewController.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/kits/RefreshHeaderView.h"
 #include "platform/ui/TableView.h"
@@ -77,7 +79,7 @@ void TTRefreshTableViewController::reloadTableViewDataSource() {
 }
 
 void TTRefreshTableViewController::loadMore() {
-    if (!_hasMore) return;
+    if (!pages_.canLoadMore()) return;
     _loading = true;
     if (_moreButton) _moreButton->displayIndicator();
     loadDataForPage(_pageIndex + 1);
@@ -126,10 +128,12 @@ std::optional<double> TTRefreshTableViewController::refreshHeaderDataSourceLastU
     return WallClock::now();
 }
 
-uint64_t TTRefreshTableViewController::pageRequestTicket(int32_t page) {
-    uint64_t ticket = nextPageTicket_++;
-    if (page == 1) pageTicketFloor_ = ticket;
-    return ticket;
+void TTRefreshTableViewController::loadPage(const std::string& action, const Json& parameters, int32_t page,
+                                            const PageLoader::Style& style, PageLoader::Take take,
+                                            PageLoader::End end) {
+    auto self = sharedAs<TTRefreshTableViewController>();
+    if (!end) end = [self] { self->doneLoadingData(); };
+    pages_.load(self, action, parameters, page, style, std::move(take), std::move(end));
 }
 
 }  // namespace quorvi

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/PageLoader.h"
 
 namespace platform {
 class RefreshHeaderView;
@@ -28,12 +30,13 @@ class MoreButton;
 // kLoadMoreDragDistance points past the end) loads the next page.
 //
 // A list implements loadDataForPage and its cells, returning moreCell() for the row at index
-// dataArray().size(). Its loader, for page p with _pageSize rows per page:
+// dataArray().size(). Its loader sends page p through loadPage, the one page step (PageLoader):
 //   accepted: page 1 replaces dataArray, later pages append; _hasMore takes "hasmore";
 //             _pageIndex becomes p; then doneLoadingData();
-//   refused or failed: only doneLoadingData(), so rows, _pageIndex and _hasMore stay.
-// pageRequestTicket / isCurrentPageRequest let a loader drop an answer outdated by a newer
-// page-1 request.
+//   refused or failed: only doneLoadingData(), so rows, _pageIndex and _hasMore stay and the
+//             next "more" asks page p again;
+//   outdated by a newer page-1 request: nothing.
+// "More" is ignored while a page loads.
 //
 // The table comes from the screen's layout, bound to the outlet "tableView"; the screen becomes
 // its data source and delegate in viewDidLoad.
@@ -70,7 +73,7 @@ class TTRefreshTableViewController : public BaseViewController,
 
     // Page 1.
     virtual void reloadTableViewDataSource();
-    // Page _pageIndex + 1, when _hasMore.
+    // Page _pageIndex + 1, when _hasMore and no page is loading.
     void loadMore();
     // Ends every load: the header and the more button come to rest and the table reloads.
     virtual void doneLoadingData();
@@ -120,6 +123,28 @@ class TTRefreshTableViewController : public BaseViewController,
     const std::shared_ptr<MoreButton>& moreButton() const { return _moreButton; }
 
   protected:
+    // The page step: `rows` reads the records of an accepted answer; page 1 replaces the rows,
+    // later pages append; the load ends with doneLoadingData().
+    template <class T>
+    void loadPage(const std::string& action, const platform::Json& parameters, int32_t page,
+                  std::function<std::vector<std::shared_ptr<T>>(const platform::Json&)> rows,
+                  const PageLoader::Style& style = {}) {
+        auto self = sharedAs<TTRefreshTableViewController>();
+        loadPage(action, parameters, page, style,
+                 [self, rows = std::move(rows)](const platform::Json& answer, int32_t page) {
+                     if (page <= 1) {
+                         self->setRows(rows(answer));
+                     } else {
+                         self->appendRows(rows(answer));
+                     }
+                 });
+    }
+    // The same for a list that takes an accepted page its own way; `end` (else doneLoadingData)
+    // ends every load that is not outdated.
+    void loadPage(const std::string& action, const platform::Json& parameters, int32_t page,
+                  const PageLoader::Style& style, PageLoader::Take take, PageLoader::End end = {});
+    PageLoader& pageLoader() { return pages_; }
+
     // An accepted page: the first (or page 0) replaces the rows, later ones append.
     template <class T>
     void takePage(int32_t page, bool hasMore, const std::vector<std::shared_ptr<T>>& rows) {
@@ -132,9 +157,9 @@ class TTRefreshTableViewController : public BaseViewController,
         _pageIndex = page;
     }
     // A ticket for a request of that page; a page-1 ticket outdates every earlier one.
-    uint64_t pageRequestTicket(int32_t page);
+    uint64_t pageRequestTicket(int32_t page) { return pages_.ticket(page); }
     // Whether no page-1 request was sent after the one the ticket belongs to.
-    bool isCurrentPageRequest(uint64_t ticket) const { return ticket >= pageTicketFloor_; }
+    bool isCurrentPageRequest(uint64_t ticket) const { return pages_.isCurrent(ticket); }
 
     bool _loading = false;
     int32_t _pageIndex = 0;
@@ -147,8 +172,8 @@ class TTRefreshTableViewController : public BaseViewController,
     std::shared_ptr<platform::TableViewCell> _moreCell;
 
   private:
-    uint64_t nextPageTicket_ = 1;
-    uint64_t pageTicketFloor_ = 0;
+    // Works on _pageIndex, _hasMore and _loading above.
+    PageLoader pages_{_pageIndex, _hasMore, _loading};
 };
 
 }  // namespace quorvi

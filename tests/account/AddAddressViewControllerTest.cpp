@@ -89,6 +89,7 @@ TEST_F(AddAddressViewControllerTest, TheFormIsCheckedInOrderBeforeAnythingIsSent
         EXPECT_FALSE(form->consigneeText->isFirstResponder()) << "saving closes the keyboard";
         advance(2.5);
     }
+    settle();
     EXPECT_TRUE(server.requests(kSave).empty());
 }
 
@@ -248,6 +249,7 @@ TEST_F(AddAddressViewControllerTest, WithoutAnEditedAddressNothingIsDeleted) {
     auto form = openForm(AddAddressViewController::kEdit);
     form->delAddressRequest();
     advance(0.5);
+    settle();
     EXPECT_TRUE(server.requests(kSave).empty());
     EXPECT_FALSE(shows("progress"));
 }

@@ -100,10 +100,10 @@ TEST_F(AddressListViewControllerTest, EachPageReplacesTheRowsAndPullingDownShows
     EXPECT_EQ(ids(*list).front(), "1");
 }
 
-TEST_F(AddressListViewControllerTest, AFailedPageKeepsTheRowsAndTheNextLoadAsksForThePageAfterIt) {
+TEST_F(AddressListViewControllerTest, ARefusedOrFailedPageKeepsTheRowsAndTheNextMoreAsksThatPageAgain) {
     server.answerJson(kList, page(1, 10, true));
     auto list = openList();
-    list->cellForRowAtIndexPath(*list->tableView(), {0, 10});  // the more row makes the button
+    list->tableView()->scrollToRowAtIndexPath({0, 10}, TableViewScrollPosition::Bottom, false);
     ASSERT_TRUE(list->moreButton);
 
     struct Case {
@@ -117,26 +117,29 @@ TEST_F(AddressListViewControllerTest, AFailedPageKeepsTheRowsAndTheNextLoadAsksF
         else
             server.answerJson(kList, c.answer);
         const size_t before = server.requests(kList).size();
-        list->loadMore(*list->moreButton);
+        driver().tap(By::text(MoreButton::kTitle));
         EXPECT_TRUE(list->isLoading());
         waitForRequests(kList, before + 1);
+        EXPECT_EQ(lastSent(kList)["pageindex"], "2") << "the page refused before is asked again";
+        EXPECT_EQ(list->listPage, 1);
         EXPECT_EQ(ids(*list).size(), 10u) << "rows kept";
         EXPECT_FALSE(list->isLoading());
         EXPECT_TRUE(list->moreButton->isEnabled()) << "the spinner stopped";
         EXPECT_FALSE(shows("progress"));
     }
-    EXPECT_EQ(server.requests(kList)[1].reqJson->at("pageindex"), "2");
-    EXPECT_EQ(server.requests(kList)[2].reqJson->at("pageindex"), "3") << "the page counter is never stepped back";
 
     // A drag far past the end loads more, and only the list's own more button counts as a sender.
-    server.answerJson(kList, page(41, 10, true));
+    server.answerJson(kList, page(11, 10, true));
     Button stranger;
     list->loadMore(stranger);
+    settle();
     EXPECT_EQ(server.requests(kList).size(), 3u);
     const double end = list->tableView()->contentSize().height - list->tableView()->bounds().height();
     list->tableView()->dragTo({0, end + 70});
     waitForRequests(kList, 4);
-    EXPECT_EQ(lastSent(kList)["pageindex"], "4");
+    EXPECT_EQ(lastSent(kList)["pageindex"], "2");
+    EXPECT_EQ(list->listPage, 2);
+    EXPECT_EQ(ids(*list).front(), "11");
 }
 
 TEST_F(AddressListViewControllerTest, TheDefaultAddressShowsTheMarkerInsteadOfTheSetDefaultButton) {
@@ -194,6 +197,7 @@ TEST_F(AddressListViewControllerTest, DeletingAsksFirstThenSendsEveryFieldOfTheA
     EXPECT_EQ(alerts[0]->message(), "您确定要删除该地址?");
     driver().tapAlertButton("取消");
     advance(0.5);
+    settle();
     EXPECT_TRUE(server.requests(kSave).empty()) << "cancelling sends nothing";
 
     server.answerJson(kSave, done());
@@ -220,6 +224,7 @@ TEST_F(AddressListViewControllerTest, DeletingAsksFirstThenSendsEveryFieldOfTheA
 
     server.hold(kList);
     advance(0.9);
+    settle();
     EXPECT_EQ(server.requests(kList).size(), 1u) << "the reload waits a second";
     advance(0.1);
     ASSERT_TRUE(pumpUntil([&] { return server.requests(kList).size() == 2; }));
@@ -261,6 +266,7 @@ TEST_F(AddressListViewControllerTest, ADeleteThatFailsKeepsTheRowsAndSaysWhy) {
         EXPECT_FALSE(list->isLoading());
         advance(3);
         EXPECT_EQ(ids(*list).size(), 2u);
+        settle();
         EXPECT_EQ(server.requests(kList).size(), 1u);
     }
     const Json sentFields = lastSent(kSave);

@@ -71,6 +71,7 @@ TEST_F(ChangeNumViewControllerTest, TheFormIsCheckedBeforeTheNumberIsSent) {
     EXPECT_TRUE(screen->isAlert);
     expectAlert(std::nullopt, "您输入的手机号格式有误，请重试");
     EXPECT_TRUE(screen->newphoneNumberField->isFirstResponder());
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 }
 

@@ -87,6 +87,7 @@ TEST_F(ChangePsViewControllerTest, ThePasswordsAreCheckedInOrderBeforeAnythingIs
         driver->tap(By::text("确认修改").ofClass("Button"));
         expectToast(c.message);
     }
+    settle();
     EXPECT_EQ(sent("ModifyPassword"), 0u);
 
     // A mismatch empties both new fields and keeps the old one.

@@ -151,6 +151,7 @@ TEST_F(LoginViewControllerTest, TheFormIsCheckedBeforeAnythingIsSent) {
             advance(3.0);
         }
         EXPECT_EQ(DataTool::sharedDataTool()->userName(), c.user) << "the name is kept whatever the outcome";
+        settle();
         EXPECT_EQ(sent(), 0u);
     }
 }
@@ -166,6 +167,7 @@ TEST_F(LoginViewControllerTest, AfterTheWrongNumberAlertTheNameTakesTheKeyboardA
 
     driver->tap(By::text("登录").ofClass("Button"));
     EXPECT_EQ(PopupRegistry::alerts().size(), 1u) << "the number is checked again";
+    settle();
     EXPECT_EQ(sent(), 0u);
 }
 

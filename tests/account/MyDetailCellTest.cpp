@@ -43,6 +43,7 @@ class MyDetailCellTest : public LoggedInAccountTest {
 TEST_F(MyDetailCellTest, APickedPhotoIsUploadedAtOnce) {
     cell->updateAction();
     advance(0.5);
+    settle();
     EXPECT_TRUE(server.requests("UploadFile").empty()) << "no picture, nothing sent";
     EXPECT_TRUE(owner->overlays.empty());
 

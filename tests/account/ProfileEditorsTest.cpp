@@ -97,6 +97,7 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackWithoutASaveChangesNoRow) 
     EXPECT_EQ(PopupRegistry::alerts()[0]->message(), "请输入昵称！");
     driver->tapAlertButton("确定");
     advance(0.35);
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     driver->type(By::outlet("nameField"), "没保存");
@@ -106,6 +107,7 @@ TEST_F(ProfileEditorsTest, AnEmptyNameIsNotSentAndBackWithoutASaveChangesNoRow) 
     EXPECT_EQ(row(UpdateViewController::kNameRow), "小莉");
     EXPECT_EQ(app->loginInfo()->nickName, "小莉") << "the record keeps its name";
     EXPECT_EQ(opener->updates, 0) << "the My tab is not told";
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     // The swipe goes back without writing.
@@ -299,6 +301,7 @@ TEST_F(AddressRegionTest, ADistrictGoesBackToTheAddressFormWithAllThreeNames) {
     EXPECT_EQ(asked["citycode"], *city->cityCode());
     EXPECT_EQ(asked["msisdn"], kPhone);
     EXPECT_EQ(asked["platform"], "ios");
+    settle();
     EXPECT_EQ(sent("UpdateCustomerInfo"), 0u);
 
     driver->chooseRow("中原区");

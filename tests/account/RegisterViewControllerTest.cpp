@@ -167,6 +167,7 @@ TEST_F(RegisterViewControllerTest, TheLastStepChecksTheFormWithToasts) {
         driver->tap(By::text("提交资料").ofClass("Button"));
         expectToast(c.message);
     }
+    settle();
     EXPECT_EQ(sent("RegisterClient"), 0u);
 
     // A number changed after the code was accepted is sent with that code.

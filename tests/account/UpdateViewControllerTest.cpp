@@ -262,6 +262,7 @@ TEST_F(UpdateViewControllerTest, MissingSourcesFailedUploadsAndCancelsAreToldApa
     advance(0.35);
     EXPECT_FALSE(app->window()->rootViewController()->presentedViewController());
     EXPECT_FALSE(avatarRow()->imageHead->image() && avatarRow()->imageHead->image()->size() == (Size{64, 64}));
+    settle();
     EXPECT_EQ(sent("UploadFile"), 0u);
 
     server.answer("UploadFile", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt});

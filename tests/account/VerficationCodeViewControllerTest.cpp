@@ -67,6 +67,7 @@ TEST_F(VerficationCodeViewControllerTest, RegisteringSendsTheCodesDigestAndLogsI
         driver->tap(By::text("注册").ofClass("Button"));
         expectToast(c.message);
     }
+    settle();
     EXPECT_EQ(sent("RegisterClient"), 0u);
 
     server.answerJson("RegisterClient", loginAnswer());

@@ -125,6 +125,7 @@ TEST_F(VerificationCodeTest, TheNumberIsCheckedBeforeACodeIsAskedFor) {
         typeNumber(form, "abcdefghijk");
         driver->tap(form.requestButton);
         expectAlert("提示", "手机号码格式不正确！");
+        settle();
         EXPECT_EQ(sent("GetVerificationCode"), 0u);
         EXPECT_FALSE(screen->timer) << "no countdown without a request";
         app->navigationController()->popToRootViewControllerAnimated(false);
@@ -142,6 +143,7 @@ TEST_F(VerificationCodeTest, OnlyTheRegistrationCountsCharacters) {
         driver->tap(form.requestButton);
         if (form.checksLength) {
             expectAlert("提示", "手机号码位数不正确！");
+            settle();
             EXPECT_EQ(sent("GetVerificationCode"), before);
         } else {
             EXPECT_EQ(waitForRequest("GetVerificationCode", before + 1)["msisdn"], "电话13912345678");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
-# splash gone, the Home tab, the login screen from the My tab and the sample account logged in.
+# splash gone, the Home tab, the login screen from the My tab, the sample account logged in and
+# its name and balance on the My tab.
 # usage: end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -34,4 +35,7 @@ shows "tap 登录" 'tabs: image "btn_home_black.png" | image "btn_aroundme_black
 lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
+# The My tab shows the platform's record of the sample customer, not only a logged-in state.
+shows "wait 1" '郑州小吃货'
+shows "wait 1" '余额 86.35 元'
 echo "end to end: ok"

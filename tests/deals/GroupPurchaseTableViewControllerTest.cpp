@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -162,33 +163,33 @@ TEST_F(GroupPurchaseTableViewControllerTest, EachSortIsSentWithItsDirection) {
 TEST_F(GroupPurchaseTableViewControllerTest, PagesReplaceOrAppendAndRefusalsOrFailuresKeepTheRows) {
     open(0, deals(1, 10, true));
     server.answerJson(kAction, Json{{"result", "1"}, {"hasmore", true}});
-    list->loadMore();
+    tapMoreRow(*driver, *list->tableView());
     waitForAnswer();
     EXPECT_EQ(sent("pageindex"), "2");
     EXPECT_EQ(list->dataArray().size(), 10u) << "a later page without rows adds none";
     EXPECT_EQ(list->pageIndex(), 2);
 
     server.answerJson(kAction, deals(11, 2, false));
-    list->loadMore();
+    tapMoreRow(*driver, *list->tableView());
     waitForAnswer();
     EXPECT_EQ(list->dataArray().size(), 12u);
     EXPECT_EQ(list->pageIndex(), 3);
     EXPECT_FALSE(list->hasMore());
 
     server.answerJson(kAction, Json{{"result", 1}, {"hasmore", true}, {"info", deals(50, 1, true)["info"]}});
-    list->refresh();
+    pullToRefresh(*list->tableView());
     waitForAnswer();
     EXPECT_EQ(list->dataArray().size(), 12u) << "only the text \"1\" is a success";
     EXPECT_FALSE(list->hasMore());
 
     server.answer(kAction, 500, "text/plain", "down");
-    list->refresh();
+    pullToRefresh(*list->tableView());
     waitForAnswer();
     EXPECT_EQ(list->dataArray().size(), 12u);
     EXPECT_TRUE(!list->hud() || !list->hud()->superview()) << "the overlay is gone";
 
     server.answerJson(kAction, Json{{"result", "1"}, {"hasmore", false}, {"info", "none"}});
-    list->refresh();
+    pullToRefresh(*list->tableView());
     waitForAnswer();
     EXPECT_TRUE(list->dataArray().empty()) << "page 1 without a list empties the table";
     EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
@@ -199,6 +200,7 @@ TEST_F(GroupPurchaseTableViewControllerTest, SecondColumnsOfferTheWholeDistrictO
     driver->tap(list->areaButton);
     pick("金水区");
     EXPECT_TRUE(pullDownOpen()) << "a district with zones waits for its zone";
+    settle();
     EXPECT_EQ(requestCount(kAction), 1u);
     pick("全部商圈");
     waitForAnswer();
@@ -282,6 +284,7 @@ TEST_F(GroupPurchaseTableViewControllerTest, AButtonTogglesItsListAndMarksOnlyIt
     EXPECT_EQ(list->indicatorImage->frame().origin.x, 292);
     window->tap(Point{160, 540});  // the dimming layer below the picker
     EXPECT_FALSE(pullDownOpen()) << "a tap on the dimming layer closes it";
+    settle();
     EXPECT_EQ(requestCount(kAction), 1u) << "closing asks for nothing";
 }
 

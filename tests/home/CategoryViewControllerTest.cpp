@@ -161,11 +161,14 @@ TEST_F(CategoryViewControllerTest, TheRecommendedListWinsWhicheverAnswerComesFir
         const bool secondIsRecommended = sent[before + 1].reqJson->at("ordertype") == "1";
         const auto& byOrder = sent[secondIsRecommended ? before : before + 1];
         const auto& recommended = sent[secondIsRecommended ? before + 1 : before];
+        // The first answer lands before the second is released.
         if (recommendedFirst) {
             server.respondJson(recommended.index, partners(2, 50));
+            settle();
             server.respondJson(byOrder.index, partners(5));
         } else {
             server.respondJson(byOrder.index, partners(5));
+            settle();
             server.respondJson(recommended.index, partners(2, 50));
         }
         settle();

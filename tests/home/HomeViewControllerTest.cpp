@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/ListGestures.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -75,7 +76,7 @@ TEST_F(HomeViewControllerTest, TheFirstPageIsAskedAtOnceAndFillsTheRowsBelowTheH
     login->customerId = 5021;
     login->customerLevel = 2;
     app->setLoginInfo(login);
-    screen->refresh();
+    pullToRefresh(*screen->tableView());
     waitForListAnswer(2);
     auto again = server.lastRequest(HomeViewController::kListAction);
     ASSERT_TRUE(again && again->reqJson);
@@ -90,7 +91,7 @@ TEST_F(HomeViewControllerTest, LaterPagesAppendAndRefusalsKeepTheListAndThePage)
     ASSERT_EQ(screen->dataArray().size(), 10u);
 
     server.answerJson(HomeViewController::kListAction, page(11, 3, false));
-    screen->loadMore();
+    tapMoreRow(driver(), *screen->tableView());
     waitForListAnswer(2);
     EXPECT_EQ(server.lastRequest(HomeViewController::kListAction)->reqJson->at("pageindex"), "2");
     EXPECT_EQ(screen->params["pageindex"], "2");
@@ -102,7 +103,7 @@ TEST_F(HomeViewControllerTest, LaterPagesAppendAndRefusalsKeepTheListAndThePage)
 
     // Back to page 1 with more to come, then answers the list does not accept.
     server.answerJson(HomeViewController::kListAction, page(1, 10, true));
-    screen->refresh();
+    pullToRefresh(*screen->tableView());
     waitForListAnswer(3);
     ASSERT_EQ(screen->dataArray().size(), 10u);
 
@@ -121,7 +122,7 @@ TEST_F(HomeViewControllerTest, LaterPagesAppendAndRefusalsKeepTheListAndThePage)
     for (const auto& c : refusals) {
         SCOPED_TRACE(c.what);
         server.answer(HomeViewController::kListAction, c.answer);
-        screen->loadMore();
+        tapMoreRow(driver(), *screen->tableView());
         waitForListAnswer(++sent);
         EXPECT_EQ(server.lastRequest(HomeViewController::kListAction)->reqJson->at("pageindex"), "2")
             << "the same page is asked again";
@@ -141,7 +142,7 @@ TEST_F(HomeViewControllerTest, AnAcceptedPageWithoutAListEmptiesTheList) {
 
     server.answerJson(HomeViewController::kListAction,
                       {{"result", "1"}, {"hasmore", true}, {"info", "none"}});
-    screen->refresh();
+    pullToRefresh(*screen->tableView());
     waitForListAnswer(2);
     EXPECT_TRUE(screen->dataArray().empty());
     EXPECT_EQ(rows(*screen), 2) << "the header and the load-more row";
@@ -211,7 +212,7 @@ TEST_F(HomeViewControllerTest, EveryDistrictRefreshReloadsTheFirstPageAndAnnounc
     server.answerJson(HomeViewController::kListAction, page(1, 10, true));
     auto screen = launchHome();
     waitForListAnswer(1);
-    screen->loadMore();
+    tapMoreRow(driver(), *screen->tableView());
     waitForListAnswer(2);
     posted.clear();
 

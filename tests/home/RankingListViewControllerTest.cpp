@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "home/RankingListViewController.h"
 #include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailsViewController.h"
@@ -124,25 +126,66 @@ TEST_F(RankingListViewControllerTest, MoreAsksForTheNextPageOfItsOwnTabAndRefusa
 
     server.stopHolding(kAction);
     server.answerJson(kAction, page(21, 5, false));
-    more->sendActionsForControlEvents(ControlEvents::TouchUpInside);
+    driver->tap(more);
     ASSERT_TRUE(pumpUntil([&] { return screen->recommendArray().size() == 25; }));
     EXPECT_EQ(requestsOf(0).back()["pageIndex"], "2");
     EXPECT_EQ(screen->recommendPage(), 2);
+    settle();
     EXPECT_EQ(requestsOf(1).size(), 1u) << "the other tabs are not asked";
 
     // No more pages now: the button asks for nothing.
+    settle();
     const size_t sent = requestCount(kAction);
     more->sendActionsForControlEvents(ControlEvents::TouchUpInside);
-    pump();
+    settle();
     EXPECT_EQ(requestCount(kAction), sent);
 
-    // A refused first page keeps what the tab shows.
+    // Refused first pages (another category) keep what the tabs show.
     server.answerJson(kAction, {{"result", "0"}, {"info", page(900, 1, false)["info"]}});
-    screen->loadDataForPage(1, 2);
-    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == sent + 1; }));
+    driver->tap(By::path("分类"));
+    driver->chooseRow("丽人");
+    ASSERT_TRUE(server.waitForRequest(kAction, sent + 3));
     settle();
     EXPECT_EQ(screen->bestArray().size(), 2u);
     EXPECT_EQ(screen->bestPage(), 1);
+    EXPECT_EQ(screen->recommendArray().size(), 25u);
+    EXPECT_EQ(screen->recommendPage(), 2);
+}
+
+TEST_F(RankingListViewControllerTest, MoreIsIgnoredWhileItsTabsPageLoads) {
+    server.hold(kAction);
+    screen = std::make_shared<RankingListViewController>(std::string("RankingListViewController"));
+    show(screen);
+    ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    // The best tab's first page is still on its way when the recommend tab asks for page 2.
+    std::optional<size_t> bestFirstPage;
+    for (const auto& request : server.requests(kAction)) {
+        if (typeOf(request) == 2)
+            bestFirstPage = request.index;
+        else
+            server.respondJson(request.index, page(1, 20, true));
+    }
+    ASSERT_TRUE(bestFirstPage);
+    settle();
+    screen->recommendTable->setContentOffset(Point{0, 20 * 100.0 - 300});
+    ASSERT_TRUE(screen->recommendTable->cellForRowAtIndexPath({0, 20}));
+    driver->tap(screen->moreButtonArray[0]);
+    ASSERT_TRUE(server.waitForRequest(kAction, 4));
+    EXPECT_TRUE(screen->isLoading(0));
+
+    // The best tab's answer takes the overlay away; a second tap on more asks nothing.
+    server.respondJson(*bestFirstPage, page(201, 2, false));
+    settle();
+    ASSERT_FALSE(screen->hud());
+    driver->tap(screen->moreButtonArray[0]);
+    settle();
+    ASSERT_EQ(requestsOf(0).size(), 2u) << "one page 2 for two taps";
+
+    server.respondJson(server.requests(kAction).back().index, page(21, 5, false));
+    settle();
+    EXPECT_EQ(screen->recommendArray().size(), 25u) << "page 2 taken once";
+    EXPECT_EQ(screen->recommendPage(), 2);
+    EXPECT_FALSE(screen->isLoading(0));
 }
 
 TEST_F(RankingListViewControllerTest, TheCategoryMenuReloadsEveryTabOnlyForANewEntry) {
@@ -157,6 +200,7 @@ TEST_F(RankingListViewControllerTest, TheCategoryMenuReloadsEveryTabOnlyForANewE
     driver->chooseRow(By::outlet("categoryTable"), IndexPath{0, 0});
     EXPECT_TRUE(screen->categoryTableBg->isHidden());
     EXPECT_EQ(screen->titleLabel->text(), "美食排行榜");
+    settle();
     EXPECT_EQ(requestCount(kAction), 3u) << "the entry already chosen asks for nothing";
     const Rect label = screen->titleLabel->frame();
     const double arrow = screen->titleImage->frame().width();
@@ -183,26 +227,38 @@ TEST_F(RankingListViewControllerTest, TheCategoryMenuReloadsEveryTabOnlyForANewE
 
 TEST_F(RankingListViewControllerTest, AnAnswerOfTheCategoryLeftBehindIsDropped) {
     open({page(1, 2, false), page(101, 2, false), page(201, 2, false)});
-    screen->categorySelectIndex = 1;
-    for (int type = 0; type < 3; ++type) screen->loadDataForPage(1, type);
-    screen->categorySelectIndex = 2;
-    for (int type = 0; type < 3; ++type) screen->loadDataForPage(1, type);
-    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == 9; }));
+    auto categoryOf = [](const HarnessRequest& request) { return (*request.reqJson)["category"]; };
+    driver->tap(By::path("分类"));
+    driver->chooseRow("休闲娱乐");
+    ASSERT_TRUE(server.waitForRequest(kAction, 6));
+    // One tab of 休闲娱乐 answers, which lets the user choose again while the others are out.
+    for (const auto& request : server.requests(kAction)) {
+        if (request.index >= 3 && typeOf(request) == 2 && categoryOf(request) == "2")
+            server.respondJson(request.index, page(600, 4, false));
+    }
+    settle();
+    ASSERT_FALSE(screen->hud());
+    driver->tap(By::path("分类"));
+    driver->chooseRow("生活服务");
+    ASSERT_TRUE(server.waitForRequest(kAction, 9));
+
+    // The answers for 生活服务 (category "7") land first, then those for 休闲娱乐 left behind.
     auto requests = server.requests(kAction);
-    // The answers for 生活服务 (category "7") first, then those for 休闲娱乐 left behind.
     for (bool newer : {true, false}) {
-        for (size_t i = 3; i < 9; ++i) {
-            if (((*requests[i].reqJson)["category"] == "7") != newer) continue;
-            server.respondJson(
-                requests[i].index,
-                newer ? page(700 + static_cast<int>(typeOf(requests[i])), 1, false) : page(600, 4, false));
+        for (const auto& request : requests) {
+            if (!request.held || request.index < 3 || (categoryOf(request) == "7") != newer) continue;
+            if (!newer && typeOf(request) == 2) continue;  // answered above
+            server.respondJson(request.index,
+                               newer ? page(700 + static_cast<int>(typeOf(request)), 1, false) : page(600, 4, false));
         }
+        settle();
+        ASSERT_EQ(screen->recommendArray().size(), 1u) << (newer ? "newer" : "older");
     }
     answered = 9;
-    settle();
-    ASSERT_EQ(screen->bestArray().size(), 1u);
-    EXPECT_EQ(screen->recommendArray().size(), 1u);
     EXPECT_EQ(*screen->recommendArray()[0]->partnerId, "700");
+    EXPECT_EQ(*screen->hotArray()[0]->partnerId, "701");
+    EXPECT_EQ(*screen->bestArray()[0]->partnerId, "702");
+    EXPECT_EQ(screen->titleLabel->text(), "生活服务排行榜");
 }
 
 TEST_F(RankingListViewControllerTest, TabButtonsAndSwipesChooseTheTab) {

@@ -81,18 +81,8 @@ class MerchantTest : public ServerTest {
     }
     size_t requestCount(const std::string& action) const { return server.requests(action).size(); }
 
-    // Returns once every answer that has arrived so far has reached its blocks: a probe posted
-    // now is delivered after them.
-    void settleAnswers() {
-        ASSERT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(5)));
-        server.answerJson("GetCityList", platform::Json{{"result", "1"}});
-        auto done = std::make_shared<bool>(false);
-        quorvi::APIClient::sharedClient().postAction(
-            "GetCityList", platform::Json::object(),
-            [done](const quorvi::APIOperation&, const std::optional<platform::Json>&) { *done = true; },
-            [done](const quorvi::APIOperation&, const quorvi::APIError&) { *done = true; });
-        ASSERT_TRUE(pumpUntil([done] { return *done; }));
-    }
+    // ServerTest::settle under the name these tests know.
+    void settleAnswers() { settle(); }
 
     // Districts 金水区 (zones 花园路, 经三路) and 二七区 (zone 德化街) and 中原区 without zones.
     static platform::Json districtAnswer() {

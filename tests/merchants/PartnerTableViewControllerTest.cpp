@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -253,6 +254,7 @@ TEST_F(PartnerTableViewControllerTest, AButtonTogglesItsListAndTurnsOnlyItsOwnAr
     driver->tap(list->sortButton);
     window->tap(Point{160, 540});  // the dimming layer below the picker
     EXPECT_FALSE(pullDownOpen()) << "a tap on the dimming layer closes it";
+    settle();
     EXPECT_EQ(requestCount(kAction), 1u) << "closing asks for nothing";
 }
 
@@ -282,7 +284,7 @@ TEST_F(PartnerTableViewControllerTest, HairSalonsOpenTheSalonPageAndOtherMerchan
 TEST_F(PartnerTableViewControllerTest, MapModeHandsOverEveryMerchantLoadedAndTheListsParameters) {
     open({}, page(1, 20, true));
     server.answerJson(kAction, page(21, 5, true));
-    list->loadMore();
+    tapMoreRow(*driver, *list->tableView());
     waitForAnswer();
     ASSERT_EQ(list->dataArray().size(), 25u);
 

@@ -19,12 +19,15 @@ class TradeDetailViewControllerTest : public MerchantTest {
         show(screen);
         return screen;
     }
+    // What the screen's table shows, so a data source left unwired shows nothing.
     std::shared_ptr<TradeDetailCell> row(const std::shared_ptr<TradeDetailViewController>& screen, int section) {
-        return std::dynamic_pointer_cast<TradeDetailCell>(
-            screen->cellForRowAtIndexPath(*screen->tableView, IndexPath{section, 0}));
+        return std::dynamic_pointer_cast<TradeDetailCell>(screen->tableView->cellForRowAtIndexPath(IndexPath{section, 0}));
     }
     double height(const std::shared_ptr<TradeDetailViewController>& screen, int section) {
-        return screen->heightForRowAtIndexPath(*screen->tableView, IndexPath{section, 0}).value_or(-1);
+        return screen->tableView->rectForRowAtIndexPath(IndexPath{section, 0}).height();
+    }
+    int sections(const std::shared_ptr<TradeDetailViewController>& screen) {
+        return screen->tableView->numberOfSections();
     }
 };
 
@@ -32,7 +35,7 @@ TEST_F(TradeDetailViewControllerTest, EachFactButTheLastIsATitledParagraph) {
     std::string longText;
     for (int i = 0; i < 40; ++i) longText += "地铁二号线 公交三十二路 ";
     auto screen = open({"商户介绍：老字号火锅", "营业时间：10:00-22:00", "交通：" + longText, "停车：有", " "});
-    EXPECT_EQ(screen->numberOfSectionsInTableView(*screen->tableView), 4) << "the last element is never shown";
+    EXPECT_EQ(sections(screen), 4) << "the last element is never shown";
     auto hours = row(screen, 1);
     EXPECT_EQ(hours->titleLabel->text(), "营业时间");
     EXPECT_EQ(hours->detailLabel->text(), "10:00-22:00") << "ASCII colons stay in the text";
@@ -46,7 +49,7 @@ TEST_F(TradeDetailViewControllerTest, EachFactButTheLastIsATitledParagraph) {
 TEST_F(TradeDetailViewControllerTest, ShortOrMalformedListsShowOneEmptyRow) {
     for (const auto& facts : std::vector<std::vector<std::string>>{{}, {"商户介绍：无"}}) {
         auto screen = open(facts);
-        EXPECT_EQ(screen->numberOfSectionsInTableView(*screen->tableView), 1);
+        EXPECT_EQ(sections(screen), 1);
         EXPECT_EQ(height(screen, 0), 0);
         navigation->popViewControllerAnimated(false);
         pump();

@@ -15,6 +15,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextView.h"
+#include "shell/ListGestures.h"
 #include "shell/MoreButton.h"
 
 using namespace platform;
@@ -89,7 +90,7 @@ TEST_F(TravelListTest, MorePagesAppendARefreshReplacesAndRefusalsKeepTheRows) {
     open(travelPage(1, 10, true));
 
     server.answerJson(kAction, travelPage(11, 3, false));
-    list->loadMore();  // the more row is below the screen
+    tapMoreRow(*driver, *list->tableView());
     waitForAnswer(2);
     EXPECT_EQ(sent("pageindex"), "2");
     EXPECT_EQ(rows(), 13) << "no more row once the last page is in";
@@ -108,7 +109,7 @@ TEST_F(TravelListTest, MorePagesAppendARefreshReplacesAndRefusalsKeepTheRows) {
     size_t sentSoFar = 2;
     for (const auto& refusal : refusals) {
         server.answer(kAction, refusal.answer);
-        list->reloadTableViewDataSource();
+        pullToRefresh(*list->tableView());
         waitForAnswer(++sentSoFar);
         EXPECT_EQ(rows(), 13) << refusal.name;
         EXPECT_EQ(list->pageIndex(), 2) << refusal.name;
@@ -118,7 +119,7 @@ TEST_F(TravelListTest, MorePagesAppendARefreshReplacesAndRefusalsKeepTheRows) {
     }
 
     server.answerJson(kAction, travelPage(50, 2, false));
-    list->reloadTableViewDataSource();
+    pullToRefresh(*list->tableView());
     waitForAnswer(++sentSoFar);
     EXPECT_EQ(sent("pageindex"), "1");
     EXPECT_EQ(rows(), 2);

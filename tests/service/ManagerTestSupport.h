@@ -26,18 +26,6 @@ class ManagerTest : public SharedServices<ServerTest> {
 
     size_t sent(const std::string& action) const { return server.requests(action).size(); }
 
-    // Returns once every answer that has arrived so far has reached its blocks:
-    // a probe posted now is decoded and delivered after them.
-    void settle() {
-        ASSERT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(5)));
-        server.answerJson("GetCityList", platform::Json{{"result", "1"}});
-        auto done = std::make_shared<bool>(false);
-        quorvi::APIClient::sharedClient().postAction(
-            "GetCityList", platform::Json::object(),
-            [done](const quorvi::APIOperation&, const std::optional<platform::Json>&) { *done = true; },
-            [done](const quorvi::APIOperation&, const quorvi::APIError&) { *done = true; });
-        ASSERT_TRUE(pumpUntil([done] { return *done; }));
-    }
 
     std::map<std::string, int> posted;
 

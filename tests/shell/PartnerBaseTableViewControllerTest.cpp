@@ -411,6 +411,7 @@ TEST_F(PartnerBaseTableViewControllerTest, ThePickerOpensChoosesAndCloses) {
     EXPECT_EQ(picker->levelCount(), 2);
     tapRow("金水区");
     EXPECT_TRUE(driver.exists(By::text("花园路")));
+    settle();
     EXPECT_EQ(server.requests(PartnerBaseTableViewController::kAction).size(), 1u);  // nothing yet
     tapRow("经三路");
     EXPECT_TRUE(picker->isHidden());

@@ -122,6 +122,7 @@ TEST_F(SplashViewTest, AnAnswerWithoutAPictureLeavesTheThreeSecondClose) {
         advance(0.01 + SplashView::kFadeDuration);
         EXPECT_FALSE(splash->superview());
     }
+    settle();
     EXPECT_EQ(server.requests("").size(), 0u) << "no picture asked for";
 }
 

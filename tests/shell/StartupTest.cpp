@@ -232,6 +232,7 @@ TEST_F(StartupTest, FirstLaunchPostsTheTreeLoadsAndNoLogin) {
     ASSERT_TRUE(app->area() && app->area()->city());
     EXPECT_EQ((*districts->reqJson)["citycode"], *app->area()->city()->cityCode())
         << "the restored area's city";
+    settle();
     EXPECT_TRUE(server.requests("LoginClient").empty());
     auto welcome = server.lastRequest("GetWelcome");
     ASSERT_TRUE(welcome && welcome->reqJson);

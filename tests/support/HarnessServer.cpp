@@ -5,7 +5,6 @@
 #include <nettle/md5.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -120,7 +119,8 @@ struct HarnessServer::Impl {
             }
             log.push_back(std::move(record));
         }
-        if (waiting.load()) platform::RunLoop::main().post([] {});  // wakes waitForRequests
+        // Wakes the main thread whatever it waits for: the arrival of this request, maybe.
+        platform::RunLoop::main().post([] {});
         if (isHeld) {
             std::unique_lock lock(mutex);
             answered.wait(lock, [&] { return stopping || held.at(index).has_value(); });
@@ -163,7 +163,6 @@ struct HarnessServer::Impl {
     HarnessAnswer defaultAnswer = plainAnswer(404, "no answer scripted");
     std::optional<std::string> salt;
     bool stopping = false;
-    std::atomic<bool> waiting{false};
 };
 
 HarnessServer::HarnessServer() : impl_(std::make_unique<Impl>()) {}
@@ -310,10 +309,48 @@ size_t HarnessServer::requestCount() const {
     return impl_->log.size();
 }
 
+std::vector<HarnessRequest> HarnessServer::requestsWhere(const RequestMatch& match) const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<HarnessRequest> matching;
+    for (const auto& request : impl_->log) {
+        if (match(request)) matching.push_back(request);
+    }
+    return matching;
+}
+
+std::optional<HarnessRequest> HarnessServer::findRequest(const RequestMatch& match) const {
+    std::lock_guard lock(impl_->mutex);
+    for (const auto& request : impl_->log) {
+        if (match(request)) return request;
+    }
+    return std::nullopt;
+}
+
+size_t HarnessServer::heldCount() const {
+    std::lock_guard lock(impl_->mutex);
+    size_t waiting = 0;
+    for (const auto& [index, answer] : impl_->held) {
+        if (!answer) ++waiting;
+    }
+    return waiting;
+}
+
 bool HarnessServer::waitForRequests(size_t n, double realTimeoutSeconds) {
-    impl_->waiting.store(true);
-    bool arrived =
-        platform::RunLoop::main().pumpUntil([this, n] { return requestCount() >= n; }, realTimeoutSeconds);
-    impl_->waiting.store(false);
-    return arrived;
+    return platform::RunLoop::main().pumpUntil([this, n] { return requestCount() >= n; }, realTimeoutSeconds);
+}
+
+bool HarnessServer::waitForRequest(const std::string& action, size_t n, double realTimeoutSeconds) {
+    return platform::RunLoop::main().pumpUntil([this, &action, n] { return requests(action).size() >= n; },
+                                               realTimeoutSeconds);
+}
+
+std::optional<HarnessRequest> HarnessServer::waitForRequest(const RequestMatch& match, double realTimeoutSeconds) {
+    std::optional<HarnessRequest> found;
+    platform::RunLoop::main().pumpUntil(
+        [&] {
+            found = findRequest(match);
+            return found.has_value();
+        },
+        realTimeoutSeconds);
+    return found;
 }

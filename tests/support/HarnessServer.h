@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,15 +52,25 @@ class HarnessServer {
     void respond(size_t index, HarnessAnswer answer);
     void respondJson(size_t index, const platform::Json& value);
 
+    using RequestMatch = std::function<bool(const HarnessRequest&)>;
+
     // Thread-safe snapshots.
     std::vector<HarnessRequest> requests() const;
     std::vector<HarnessRequest> requests(const std::string& action) const;
+    std::vector<HarnessRequest> requestsWhere(const RequestMatch& match) const;
+    // The first request that matches, in order of arrival.
+    std::optional<HarnessRequest> findRequest(const RequestMatch& match) const;
     std::optional<HarnessRequest> lastRequest(const std::string& action) const;
     size_t requestCount() const;
+    // Held requests not answered yet.
+    size_t heldCount() const;
 
-    // Main thread only: pumps the main run loop until n requests have arrived
-    // in all; false when realTimeoutSeconds pass first.
+    // Main thread only: pump the main run loop (every arrival wakes it) until
+    // n requests have arrived in all, n of that action, or one that matches;
+    // false or none when realTimeoutSeconds pass first.
     bool waitForRequests(size_t n, double realTimeoutSeconds = 5.0);
+    bool waitForRequest(const std::string& action, size_t n = 1, double realTimeoutSeconds = 5.0);
+    std::optional<HarnessRequest> waitForRequest(const RequestMatch& match, double realTimeoutSeconds = 5.0);
 
   private:
     struct Impl;

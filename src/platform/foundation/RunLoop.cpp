@@ -216,9 +216,12 @@ bool RunLoop::pumpUntil(const std::function<bool()>& condition, double realTimeo
             const uint64_t seen = generation_;
             wake_.wait_until(lock, until, [&] { return !posted_.empty() || generation_ != seen; });
         }
+        // A condition that holds only once the time is up was not met in time: a test waiting
+        // on it fails rather than pass on a last look. Whatever changes the condition from
+        // another thread must post() to wake this wait.
         if (SteadyClock::now() >= deadline) {
             pump();
-            return condition();
+            return false;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -16,13 +17,34 @@ SerialQueue::~SerialQueue() {
     if (thread_.joinable()) thread_.join();
 }
 
-SerialQueue& SerialQueue::shared(const std::string& name) {
+namespace {
+
+std::mutex& sharedMutex() {
     static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, std::unique_ptr<SerialQueue>>& sharedQueues() {
     static auto* queues = new std::map<std::string, std::unique_ptr<SerialQueue>>();
-    std::lock_guard lock(mutex);
-    auto& queue = (*queues)[name];
+    return *queues;
+}
+
+}  // namespace
+
+SerialQueue& SerialQueue::shared(const std::string& name) {
+    std::lock_guard lock(sharedMutex());
+    auto& queue = sharedQueues()[name];
     if (!queue) queue = std::make_unique<SerialQueue>(name);
     return *queue;
+}
+
+void SerialQueue::waitUntilSharedIdle() {
+    std::vector<SerialQueue*> queues;
+    {
+        std::lock_guard lock(sharedMutex());
+        for (auto& [name, queue] : sharedQueues()) queues.push_back(queue.get());
+    }
+    for (SerialQueue* queue : queues) queue->waitUntilIdle();
 }
 
 void SerialQueue::async(std::function<void()> task) {

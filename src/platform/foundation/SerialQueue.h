@@ -28,6 +28,8 @@ class SerialQueue {
     // Blocks until every task queued before the call has run. Never call it
     // from the queue's own thread.
     void waitUntilIdle();
+    // waitUntilIdle on every shared queue made so far (never from one of them).
+    static void waitUntilSharedIdle();
 
     const std::string& name() const { return name_; }
     bool isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }

@@ -392,4 +392,9 @@ bool HttpClient::waitUntilIdle(std::chrono::milliseconds timeout) {
     return impl_->idle.wait_for(lock, timeout, [this] { return impl_->outstanding == 0; });
 }
 
+size_t HttpClient::outstandingTransfers() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->outstanding;
+}
+
 }  // namespace platform

@@ -50,6 +50,8 @@ class HttpClient {
     // or the real-time timeout passes; false on time-out. Lets test teardown
     // keep late completions out of the next test.
     bool waitUntilIdle(std::chrono::milliseconds timeout);
+    // Transfers queued or in flight whose completion is not posted yet. Thread-safe.
+    size_t outstandingTransfers() const;
 
   private:
     struct Impl;

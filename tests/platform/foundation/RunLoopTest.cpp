@@ -225,6 +225,10 @@ TEST_F(RunLoopTest, PumpUntilGivesUpAfterItsRealTimeBound) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(pumpUntil([] { return false; }, 0.05));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    // A condition that first holds once the time is up does not count as met.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    EXPECT_FALSE(pumpUntil([&] { return std::chrono::steady_clock::now() >= deadline; }, 0.05));
 }
 
 TEST_F(RunLoopTest, RunWaitsForDueWorkAndPostsUntilStopped) {

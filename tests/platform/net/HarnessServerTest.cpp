@@ -1,6 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/net/HttpClient.h"
 #include "support/HarnessServer.h"
 #include "support/ServerTest.h"
@@ -109,6 +111,39 @@ TEST_F(HarnessServerTest, HeldRequestsWaitForTheTestAndStopReleasesThem) {
     server.stop();
     ASSERT_TRUE(pumpUntil([&] { return responses.size() == 2; }));
     EXPECT_EQ(responses[1].status, 503);
+}
+
+TEST_F(HarnessServerTest, AnArrivalWakesAWaitAndSettleLeavesHeldRequestsOut) {
+    server.hold("Held");
+    std::vector<std::string> answered;
+    auto send = [&](const std::string& body) {
+        HttpRequest request;
+        request.url = "http://base.service.test/services/default.aspx";
+        request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+        request.body = body;
+        HttpClient::shared().send(request, [&, body](const HttpResponse&) { answered.push_back(body); });
+    };
+    send("action=Held&n=1");
+    send("action=Quick");
+
+    // Found as soon as it arrives, not at the end of the wait's time limit.
+    const auto start = std::chrono::steady_clock::now();
+    auto held = server.waitForRequest([](const HarnessRequest& r) { return r.field("n") == "1"; });
+    ASSERT_TRUE(held);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(held->action, "Held");
+    EXPECT_TRUE(server.waitForRequest("Quick", 1));
+    EXPECT_FALSE(server.findRequest([](const HarnessRequest& r) { return r.action == "Other"; }));
+    EXPECT_EQ(server.requestsWhere([](const HarnessRequest& r) { return r.held; }).size(), 1u);
+
+    // Settling waits for the quick answer and not for the held one.
+    settle();
+    EXPECT_EQ(answered, std::vector<std::string>{"action=Quick"});
+    EXPECT_EQ(server.heldCount(), 1u);
+    server.respond(held->index, 200, "text/plain", "late");
+    settle();
+    EXPECT_EQ(answered, (std::vector<std::string>{"action=Quick", "action=Held&n=1"}));
+    EXPECT_EQ(server.heldCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "shell/AnswerRule.h"
+
+#include "model/ResponseState.h"
+#include "service/AcceptedAnswer.h"
+
+namespace quorvi {
+
+bool isAcceptedBy(AnswerRule rule, const platform::Json& answer) {
+    switch (rule) {
+        case AnswerRule::AcceptedAnswer:
+            return AcceptedAnswer::isAccepted(answer);
+        case AnswerRule::ResponseState:
+            return ResponseState::responseStateWithDic(answer)->success();
+    }
+    return false;
+}
+
+}  // namespace quorvi

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+class View;
+}  // namespace platform
+
+namespace quorvi {
+
+// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
+// The one test of it: screens call this rather than read the system version themselves.
+bool drawsUnderStatusBar();
+
+// On those versions: the bar background becomes 64 points tall and the content, when given,
+// moves 20 points down and, when asked, loses those 20 points of height.
+void fitBelowStatusBar(platform::View* navBgView, platform::View* content, bool shortenContent);
+
+}  // namespace quorvi
