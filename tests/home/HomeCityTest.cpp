@@ -257,7 +257,7 @@ TEST_F(HomeCityTest, ACityFromTheSearchScreenSwitchesTheCityAsThePickerDoes) {
                           "bizzoneinfo":[]})"));
     auto screen = launchHome();
     ASSERT_TRUE(pumpUntil([&] { return !screen->cityArray.empty(); }));
-    settle();
+    waitForListAnswer(1);  // its overlay gone
     app->setLocatedCity(DataSource::sharedInstance()->getCityWithCityId("116001"));
     app->setIsLocal(true);
     const size_t districtLoads = server.requests("GetDistrictList").size();
