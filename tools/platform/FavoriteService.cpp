@@ -57,11 +57,11 @@ Json partnerItem(const Json& row) {
 }
 
 // A state query names one item: nothing found reads as no favourite ("info" null).
-Json pageOrState(const ServiceCall& call, const std::vector<Json>& rows, bool stateQuery,
-                 const std::function<Json(const Json&)>& item) {
-    if (stateQuery && rows.empty())
+Json pageOrState(const ServiceCall& call, const std::string& sql, const std::vector<Json>& bindings,
+                 bool stateQuery, const std::function<Json(const Json&)>& item) {
+    if (stateQuery && !call.database.queryRow(sql, bindings))
         return ServiceAnswer::accepted({{"hasmore", false}, {"totalcount", 0}, {"info", nullptr}});
-    return ServicePage::accepted(call, rows, item);
+    return ServicePage::accepted(call, sql, bindings, item);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ Json FavoriteService::getFavoritePartner(const ServiceCall& call) {
         bindings.push_back(call.integer(named));
     }
     sql += " ORDER BY f.addtime DESC, f.itemid DESC";
-    return pageOrState(call, call.database.query(sql, bindings), stateQuery, &partnerItem);
+    return pageOrState(call, sql, bindings, stateQuery, &partnerItem);
 }
 
 Json FavoriteService::getFavoriteProduct(const ServiceCall& call) {
@@ -137,7 +137,7 @@ Json FavoriteService::getFavoriteProduct(const ServiceCall& call) {
         bindings.push_back(call.integer("productid"));
     }
     sql += " ORDER BY f.addtime DESC, f.itemid DESC";
-    return pageOrState(call, call.database.query(sql, bindings), stateQuery, &HomeService::productItem);
+    return pageOrState(call, sql, bindings, stateQuery, &HomeService::productItem);
 }
 
 }  // namespace quorvi

@@ -135,7 +135,7 @@ Json PartnerDetailService::getPartnersAllProduct(const ServiceCall& call) {
     const long long partnerId = call.integer("partnerid");
     if (!call.database.queryRow("SELECT partnerid FROM partner WHERE partnerid = ?", {partnerId}))
         return ServiceAnswer::refused(kUnknownPartnerNotice);
-    Json page = ServicePage::accepted(call, call.database.query(kProductRows, {partnerId}), &HomeService::productItem);
+    Json page = ServicePage::accepted(call, kProductRows, {partnerId}, &HomeService::productItem);
     // The merchant pages read this list under "products".
     page["products"] = std::move(page["info"]);
     page.erase("info");

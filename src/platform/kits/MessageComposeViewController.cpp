@@ -15,7 +15,7 @@ struct ComposerState {
     std::vector<MessageComposeViewController*> live;  // made and not yet destroyed
 };
 
-ComposerState& state() {
+ComposerState& composerState() {
     static ComposerState s;
     return s;
 }
@@ -23,20 +23,20 @@ ComposerState& state() {
 }  // namespace
 
 MessageComposeViewController::MessageComposeViewController() {
-    state().live.push_back(this);
+    composerState().live.push_back(this);
 }
 
 MessageComposeViewController::~MessageComposeViewController() {
-    auto& live = state().live;
+    auto& live = composerState().live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 bool MessageComposeViewController::canSendText() {
-    return state().canSendText;
+    return composerState().canSendText;
 }
 
 void MessageComposeViewController::setCanSendText(bool can) {
-    state().canSendText = can;
+    composerState().canSendText = can;
 }
 
 bool MessageComposeViewController::finish(MessageComposeResult result) {
@@ -50,7 +50,7 @@ bool MessageComposeViewController::finish(MessageComposeResult result) {
 
 std::vector<std::shared_ptr<MessageComposeViewController>> MessageComposeViewController::openComposers() {
     std::vector<std::shared_ptr<MessageComposeViewController>> open;
-    for (MessageComposeViewController* composer : state().live) {
+    for (MessageComposeViewController* composer : composerState().live) {
         if (composer->answered_) continue;
         // Only composers owned by a shared pointer can be handed out.
         if (auto shared = std::dynamic_pointer_cast<MessageComposeViewController>(
@@ -61,8 +61,8 @@ std::vector<std::shared_ptr<MessageComposeViewController>> MessageComposeViewCon
 }
 
 void MessageComposeViewController::reset() {
-    state().canSendText = true;
-    for (MessageComposeViewController* composer : state().live) composer->answered_ = true;
+    composerState().canSendText = true;
+    for (MessageComposeViewController* composer : composerState().live) composer->answered_ = true;
 }
 
 // The recipients and the body as plain labels, so the screen text shows what would be sent.
