@@ -12,4 +12,25 @@ void HomeProudctBaseTableViewController::initPickerView() {
     pickerView->setMDelegate(sharedAs<TTPickerViewDelegate>());
 }
 
+void HomeProudctBaseTableViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath&) {}
+
+void HomeProudctBaseTableViewController::didSelectTopLevel(TTPickerView&, int32_t) {}
+
+int32_t HomeProudctBaseTableViewController::numberOfRowsInTopLevel(TTPickerView&) {
+    return 0;
+}
+
+int32_t HomeProudctBaseTableViewController::numberOfRowsByTopLevel(TTPickerView&, int32_t) {
+    return 0;
+}
+
+std::optional<std::string> HomeProudctBaseTableViewController::titleForTopLevel(TTPickerView&, int32_t) {
+    return std::nullopt;
+}
+
+std::optional<std::string> HomeProudctBaseTableViewController::titleForIndexPath(TTPickerView&,
+                                                                                 const TTIndexPath&) {
+    return std::nullopt;
+}
+
 }  // namespace quorvi

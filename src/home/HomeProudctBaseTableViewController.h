@@ -15,6 +15,15 @@ class HomeProudctBaseTableViewController : public PartnerBaseTableViewController
 
     // Hidden below the Home bar, at the same place on every system version.
     void initPickerView() override;
+
+    // The picker is never shown: no rows, no titles, choices ignored.
+    void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    int32_t numberOfRowsInTopLevel(TTPickerView& pickerView) override;
+    int32_t numberOfRowsByTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    std::optional<std::string> titleForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    std::optional<std::string> titleForIndexPath(TTPickerView& pickerView,
+                                                 const TTIndexPath& indexPath) override;
 };
 
 }  // namespace quorvi
