@@ -36,6 +36,6 @@ lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
 # The My tab shows the platform's record of the sample customer, not only a logged-in state.
-shows "wait 1" '郑州小吃货'
-shows "wait 1" '余额 86.35 元'
+shows "tap 登录" '郑州小吃货'
+shows "tap 登录" '余额 86.35 元'
 echo "end to end: ok"

@@ -232,9 +232,10 @@ TEST_F(RankingListViewControllerTest, AnAnswerOfTheCategoryLeftBehindIsDropped) 
     driver->chooseRow("休闲娱乐");
     ASSERT_TRUE(server.waitForRequest(kAction, 6));
     // One tab of 休闲娱乐 answers, which lets the user choose again while the others are out.
-    for (const auto& request : server.requests(kAction)) {
-        if (request.index >= 3 && typeOf(request) == 2 && categoryOf(request) == "2")
-            server.respondJson(request.index, page(600, 4, false));
+    auto leisure = server.requests(kAction);
+    leisure.erase(leisure.begin(), leisure.begin() + 3);
+    for (const auto& request : leisure) {
+        if (typeOf(request) == 2) server.respondJson(request.index, page(600, 4, false));
     }
     settle();
     ASSERT_FALSE(screen->hud());
@@ -244,9 +245,10 @@ TEST_F(RankingListViewControllerTest, AnAnswerOfTheCategoryLeftBehindIsDropped) 
 
     // The answers for 生活服务 (category "7") land first, then those for 休闲娱乐 left behind.
     auto requests = server.requests(kAction);
+    requests.erase(requests.begin(), requests.begin() + 3);
     for (bool newer : {true, false}) {
         for (const auto& request : requests) {
-            if (!request.held || request.index < 3 || (categoryOf(request) == "7") != newer) continue;
+            if ((categoryOf(request) == "7") != newer) continue;
             if (!newer && typeOf(request) == 2) continue;  // answered above
             server.respondJson(request.index,
                                newer ? page(700 + static_cast<int>(typeOf(request)), 1, false) : page(600, 4, false));
