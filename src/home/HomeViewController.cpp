@@ -1,5 +1,6 @@
 #include "home/HomeViewController.h"
 
+#include "service/AcceptedAnswer.h"
 #include "service/CoordinateText.h"
 
 #include <algorithm>
