@@ -102,7 +102,7 @@ TEST_F(HostileAnswersTest, ACountBeyondItsTypeIsClampedNeverWrapped) {
     ASSERT_EQ(home->dataArray().size(), 1u);
     // Row 0 is the header; the deal's row says how many bought it.
     auto cell = std::dynamic_pointer_cast<GroupPurchaseTableViewCell>(
-        home->tableView()->cellForRowAtIndexPath(IndexPath{0, 1}));
+        home->cellForRowAtIndexPath(*home->tableView(), IndexPath{0, 1}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->joinPeopleLabel->text(), "214748.36万人");
 }
