@@ -21,8 +21,8 @@ namespace quorvi {
 // the order the answers complete. No retry, no cancellation.
 class APIClient {
   public:
-    // The answer is none for an empty body; a refusal by the service ("result"
-    // not true) is an ordinary success here.
+    // The answer is always there (AnswerDecoder fails an empty body); a refusal
+    // by the service ("result" not true) is an ordinary success here.
     using SuccessBlock = std::function<void(const APIOperation&, const std::optional<platform::Json>&)>;
     using FailureBlock = std::function<void(const APIOperation&, const APIError&)>;
 
@@ -44,8 +44,8 @@ class APIClient {
     // Action name to endpoint address; fixed once the client exists.
     const std::unordered_map<std::string, std::string>& serviceMapping() const { return serviceMapping_; }
 
-    // Checks an answer (transport, status 200-299, a JSON content type) and decodes
-    // its body as a JSON object or list; none for an empty body. Runs on the
+    // AnswerDecoder's check and decoding (transport, status 200-299, a JSON
+    // content type, an object or list within the nesting bound). Runs on the
     // decoding queue.
     static std::variant<std::optional<platform::Json>, APIError> answerFromResponse(
         const platform::HttpResponse& response);
