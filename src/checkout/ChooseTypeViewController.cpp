@@ -447,7 +447,6 @@ void ChooseTypeViewController::pushSuccess(bool withDeal, bool withName) {
     core.pushSuccess(*this, PaymentCore::Success{.orderId = orderId,
                                                  .productId = productId,
                                                  .count = count,
-                                                 .payType = 1,
                                                  .film = isFilm(),
                                                  .detailInfo = withDeal ? detailInfo : nullptr,
                                                  .productName = withName ? productName : std::nullopt});

@@ -196,7 +196,7 @@ void OnlineBuyViewController::paySuccess() {
     core.pushSuccess(*this, PaymentCore::Success{.orderId = orderId,
                                                  .productId = productId,
                                                  .count = count,
-                                                 .payType = kPointsPayType,
+                                                 .film = false,
                                                  .detailInfo = detailInfo,
                                                  .productName = detailInfo ? std::nullopt : productName});
 }
@@ -254,20 +254,8 @@ PLATFORM_LAYOUT(OnlineBuyViewController, "OnlineBuyViewController", b) {
     PaymentLayout::button(*choices, b, "appPayButton", "paySelectAction:", 10, 10, 130, "支付宝客户端");
     PaymentLayout::button(*choices, b, "wapPayButton", "paySelectAction:", 150, 10, 130, "支付宝网页");
 
-    auto confirm = std::make_shared<Button>(Rect{20, 436, 270, 40});
-    confirm->setBackgroundImage(Image::named("btn_pink.png")->stretchableImage(25, 12));
-    confirm->setTag(0);
-    confirm->setTitle("确认支付");
-    confirm->setTitleColor(Color::white());
-    page->addSubview(confirm);
-    b.outlet("confirmButton", confirm);
-    b.action(confirm, "payAction:");
-
-    auto popup = std::make_shared<View>(Rect{0, 200, 320, 80});
-    popup->setHidden(true);
-    root->addSubview(popup);
-    b.outlet("popupView", popup);
-    PaymentLayout::button(*popup, b, nullptr, "hidePopUp:", 0, 0, 320, "");
+    PaymentLayout::confirmButton(*page, b, "confirmButton", 20, 436, 270);
+    PaymentLayout::popup(*root, b);
 }
 
 }  // namespace quorvi

@@ -270,7 +270,9 @@ void PaymentCore::confirmPoints(BaseViewController& screen, const std::string& t
         return;
     }
     auto self = screen.sharedAs<BaseViewController>();
-    payByIntegral(screen, [self, paid = std::move(paid)] {
+    PaymentCore* core = this;
+    payByIntegral(screen, [self, core, paid = std::move(paid)] {
+        core->paidWithPoints_ = true;
         self->showToast(kPaid);
         paid();
     });
@@ -375,7 +377,7 @@ void PaymentCore::pushSuccess(BaseViewController& screen, Success facts) {
     success->isOnline = true;
     success->productId = facts.productId;
     success->count = facts.count;
-    success->payType = facts.payType;
+    success->payType = paidWithPoints_ ? BuySuccessViewController::kPointsPayType : 1;
     if (facts.film) success->flag = std::string("film");
     success->detailInfo = std::move(facts.detailInfo);
     success->productName = std::move(facts.productName);

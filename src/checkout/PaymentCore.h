@@ -135,11 +135,11 @@ class PaymentCore {
                                 std::function<void(const platform::Json&)> answered);
 
     // What the purchase-success screen is told of a paid order.
+    // Its pay type is the points one exactly when "PayOrderByIntegral" paid the order.
     struct Success {
         int orderId = 0;
         int productId = 0;
         int count = 0;
-        int payType = 1;
         bool film = false;
         std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
         std::optional<std::string> productName;
@@ -170,6 +170,7 @@ class PaymentCore {
     bool inFlight_ = false;
     bool paid_ = false;
     bool successShown_ = false;
+    bool paidWithPoints_ = false;
     std::shared_ptr<platform::AlertView> cardAlert_;
 };
 

@@ -71,6 +71,27 @@ std::shared_ptr<Button> PaymentLayout::button(View& parent, LayoutBuilder& b, co
     return view;
 }
 
+std::shared_ptr<Button> PaymentLayout::confirmButton(View& parent, LayoutBuilder& b, const char* outlet, double x,
+                                                     double y, double width) {
+    auto confirm = std::make_shared<Button>(Rect{x, y, width, 40});
+    confirm->setBackgroundImage(Image::named("btn_pink.png")->stretchableImage(25, 12));
+    confirm->setTag(0);
+    confirm->setTitle("确认支付");
+    confirm->setTitleColor(Color::white());
+    parent.addSubview(confirm);
+    if (outlet) b.outlet(outlet, confirm);
+    b.action(confirm, "payAction:");
+    return confirm;
+}
+
+void PaymentLayout::popup(View& root, LayoutBuilder& b) {
+    auto panel = std::make_shared<View>(Rect{0, 200, 320, 80});
+    panel->setHidden(true);
+    root.addSubview(panel);
+    b.outlet("popupView", panel);
+    button(*panel, b, nullptr, "hidePopUp:", 0, 0, 320, "");
+}
+
 void PaymentLayout::paymentMethodScreen(LayoutBuilder& b, const std::string& title, Options options) {
     auto root = AccountScreenLayout::withBar(b, title, "backAction:");
     auto page = std::make_shared<ScrollView>(Rect{0, 64, 320, 504});
@@ -139,19 +160,8 @@ void PaymentLayout::paymentMethodScreen(LayoutBuilder& b, const std::string& tit
     picture(*pay, b, "phonePayIamge", Rect{270, y + 8, 12, 14}, "arrow_right.png");
     button(*pay, b, "phonePayBtn", "phonePay:", 40, y, 200, "手机支付");
 
-    auto confirm = std::make_shared<Button>(Rect{20, payY + 4 * kRowHeight + 20, 280, 40});
-    confirm->setBackgroundImage(Image::named("btn_pink.png")->stretchableImage(25, 12));
-    confirm->setTitle("确认支付");
-    confirm->setTitleColor(Color::white());
-    page->addSubview(confirm);
-    b.outlet("confirmPayButton", confirm);
-    b.action(confirm, "payAction:");
-
-    auto popup = std::make_shared<View>(Rect{0, 200, 320, 80});
-    popup->setHidden(true);
-    root->addSubview(popup);
-    b.outlet("popupView", popup);
-    button(*popup, b, nullptr, "hidePopUp:", 0, 0, 320, "");
+    confirmButton(*page, b, "confirmPayButton", 20, payY + 4 * kRowHeight + 20, 280);
+    popup(*root, b);
 
     // The phone-bill form loads here, out of sight.
     auto web = std::make_shared<WebView>(Rect{0, 0, 1, 1});

@@ -25,6 +25,11 @@ class PaymentLayout {
     // blocks, the confirm button, the popup and the phone-bill web view.
     static void paymentMethodScreen(platform::LayoutBuilder& b, const std::string& title, Options options);
 
+    // The pink "确认支付" button sending "payAction:", and the hidden arrival popup ("popupView").
+    static std::shared_ptr<platform::Button> confirmButton(platform::View& parent, platform::LayoutBuilder& b,
+                                                           const char* outlet, double x, double y, double width);
+    static void popup(platform::View& root, platform::LayoutBuilder& b);
+
     static std::shared_ptr<platform::Label> label(platform::View& parent, platform::LayoutBuilder& b,
                                                   const char* outlet, double x, double y, double width,
                                                   const std::string& text = "");

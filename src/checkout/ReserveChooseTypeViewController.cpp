@@ -342,7 +342,6 @@ void ReserveChooseTypeViewController::paySuccess() {
     core.pushSuccess(*this, PaymentCore::Success{.orderId = orderId,
                                                  .productId = 0,
                                                  .count = 0,
-                                                 .payType = 1,
                                                  .film = false,
                                                  .detailInfo = nullptr,
                                                  .productName = productName});
@@ -415,8 +414,7 @@ PLATFORM_LAYOUT(ReserveChooseTypeViewController, "ReserveChooseTypeViewControlle
     picture("phonePayIcon", Rect{10, 280, 20, 20}, "pay_icon_phone.png");
     picture("phonePayIamge", Rect{270, 283, 12, 14}, "arrow_right.png");
     PaymentLayout::button(*pay, b, "phonePayBtn", "phonePay:", 40, 275, 200, "手机支付");
-    auto confirm = PaymentLayout::button(*pay, b, nullptr, "payAction:", 20, 300, 260, "确认支付");
-    confirm->setBackgroundImage(Image::named("btn_pink.png")->stretchableImage(25, 12));
+    PaymentLayout::confirmButton(*pay, b, nullptr, 20, 290, 260);
 
     auto web = std::make_shared<WebView>(Rect{0, 0, 1, 1});
     web->setHidden(true);

@@ -24,13 +24,13 @@ class ChooseTypeViewControllerTest : public CheckoutTest {
         for (const auto& [key, value] : members.items()) answer[key] = value;
         return answer;
     }
-    void expectSuccessScreen(const std::shared_ptr<ChooseTypeViewController>& screen) {
+    void expectSuccessScreen(const std::shared_ptr<ChooseTypeViewController>& screen, int payType = 1) {
         advance(0.35);
         auto success = driver->topScreen<BuySuccessViewController>();
         ASSERT_TRUE(success) << driver->screenText();
         EXPECT_EQ(success->orderNumber, "9001");
         EXPECT_TRUE(success->isOnline);
-        EXPECT_EQ(success->payType, 1);
+        EXPECT_EQ(success->payType, payType);
         EXPECT_TRUE(screen->core.paid());
     }
 };
@@ -288,7 +288,8 @@ TEST_F(ChooseTypeViewControllerTest, PointsArePaidAfterTheSmsCodeAndOnlyWithEnou
                              {"version", "1.0.0"}}));
     pump();
     EXPECT_TRUE(toasted("支付成功！"));
-    expectSuccessScreen(screen);
+    expectSuccessScreen(screen, 2);
+    EXPECT_EQ(driver->topScreen<BuySuccessViewController>()->rowText(1), "订单状态：积分支付");
 }
 
 TEST_F(ChooseTypeViewControllerTest, APaymentInFlightOrDoneIgnoresMoreTapsAndLateLoadsKeepItsOverlay) {
