@@ -35,11 +35,6 @@ std::string coordinateText(double value) {
     return text;
 }
 
-std::shared_ptr<NavigationController> outerContainer() {
-    auto delegate = AppDelegate::shared();
-    return delegate ? delegate->navigationController() : nullptr;
-}
-
 }  // namespace
 
 void BuySuccessViewController::bindings(LayoutBindings& b) {
@@ -79,7 +74,7 @@ void BuySuccessViewController::loadProductDetail() {
 }
 
 void BuySuccessViewController::viewOrderButtonAction() {
-    auto outer = outerContainer();
+    auto outer = AppDelegate::outerContainer();
     if (!outer) return;
     std::shared_ptr<ViewController> next;
     if ((flag && *flag == "film") || count < 2) {
@@ -99,7 +94,7 @@ void BuySuccessViewController::viewOrderButtonAction() {
 
 void BuySuccessViewController::backButtonAction(View&) {
     if (auto own = navigationController()) own->popToRootViewControllerAnimated(true);
-    if (auto outer = outerContainer()) outer->popViewControllerAnimated(true);
+    if (auto outer = AppDelegate::outerContainer()) outer->popViewControllerAnimated(true);
 }
 
 std::string BuySuccessViewController::rowText(int row) const {

@@ -38,11 +38,6 @@ std::shared_ptr<Cell> rowCell(TableView& table, const char* identifier) {
     return cell;
 }
 
-std::shared_ptr<NavigationController> outerContainer() {
-    auto delegate = AppDelegate::shared();
-    return delegate ? delegate->navigationController() : nullptr;
-}
-
 }  // namespace
 
 void OrderFormViewController::bindings(LayoutBindings& b) {
@@ -53,7 +48,7 @@ void OrderFormViewController::bindings(LayoutBindings& b) {
 }
 
 void OrderFormViewController::present(const std::shared_ptr<OrderFormViewController>& form) {
-    auto outer = outerContainer();
+    auto outer = AppDelegate::outerContainer();
     if (!outer) return;
     auto container = std::make_shared<NavigationController>(form);
     container->setNavigationBarHidden(true);

@@ -63,6 +63,9 @@ class OrderFormViewController : public BaseViewController,
     std::shared_ptr<platform::TableView> sumbitOrderTable;
 
   protected:
+    // The form's sections; the points form adds the address.
+    enum Section { kDealSection = 0, kPhoneSection = 1, kAddressSection = 2 };
+
     // The total row's text for the current quantity.
     virtual std::string totalText() const = 0;
     std::shared_ptr<platform::TableViewCell> totalCell(platform::TableView& table);

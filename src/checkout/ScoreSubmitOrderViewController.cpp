@@ -27,7 +27,6 @@ namespace quorvi {
 
 namespace {
 
-enum Section { kDealSection = 0, kPhoneSection = 1, kAddressSection = 2 };
 
 Json addressValue(const std::optional<std::string>& value) {
     return value ? Json(*value) : Json("");

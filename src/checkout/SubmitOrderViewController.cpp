@@ -13,12 +13,6 @@ using namespace platform;
 
 namespace quorvi {
 
-namespace {
-
-enum Section { kDealSection = 0, kPhoneSection = 1 };
-
-}  // namespace
-
 void SubmitOrderViewController::bindings(LayoutBindings& b) {
     OrderFormViewController::bindings(b);
 }

@@ -87,6 +87,11 @@ std::shared_ptr<AppDelegate> AppDelegate::shared() {
     return std::dynamic_pointer_cast<AppDelegate>(platform::Application::sharedApplication().delegate());
 }
 
+std::shared_ptr<platform::NavigationController> AppDelegate::outerContainer() {
+    auto delegate = shared();
+    return delegate ? delegate->navigationController() : nullptr;
+}
+
 std::shared_ptr<LoginInfo> AppDelegate::currentLogin() {
     auto delegate = shared();
     return delegate ? delegate->loginInfo() : nullptr;

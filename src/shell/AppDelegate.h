@@ -45,6 +45,8 @@ class AppDelegate : public std::enable_shared_from_this<AppDelegate>,
     static std::shared_ptr<AppDelegate> shared();
     // The login in use, or none while logged out or before the application starts.
     static std::shared_ptr<LoginInfo> currentLogin();
+    // The outer navigation container that holds the tab bar, or none before start-up.
+    static std::shared_ptr<platform::NavigationController> outerContainer();
 
     AppDelegate();
     ~AppDelegate() override;
