@@ -21,6 +21,7 @@
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/PullDownFilterBar.h"
 
 using namespace platform;
 
@@ -33,7 +34,10 @@ void CouponsListViewController::bindings(LayoutBindings& b) {
 
 void CouponsListViewController::viewDidLoad() {
     _pageSize = kPageSize;
+    pullDownStyle.indicatorX = {83, 183, 282};
     PartnerBaseTableViewController::viewDidLoad();
+    initCategory();
+    initAddress();
     loadDataForPage(1);
 }
 
@@ -49,11 +53,8 @@ Json CouponsListViewController::couponListParameters(int32_t page) {
     auto delegate = AppDelegate::shared();
     auto login = delegate ? delegate->loginInfo() : nullptr;
     const Location position = TTLocationService::sharedService()->location();
-    // A sort index outside the list reads as the first sort.
-    const size_t sortRow = sortSelectIndex() >= 0 && static_cast<size_t>(sortSelectIndex()) < sortArray.size()
-                               ? static_cast<size_t>(sortSelectIndex())
-                               : 0;
-    const std::string sortId = sortArray.empty() ? "0" : sortArray[sortRow]->sortId.value_or("0");
+    auto sort = chosenSort();
+    const std::string sortId = sort ? sort->sortId.value_or("0") : "0";
     const std::string districtCode = getDistrictCode();
     const std::string category = getCategory();
 
@@ -148,10 +149,14 @@ void CouponsListViewController::didSelectRowAtIndexPath(TableView& table, const 
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 
-// The filter bar (area, category, sort) and the map button over the list.
+// The bar (back, map), the shared filter bar, the table and the dimming layer under the picker.
 PLATFORM_LAYOUT(CouponsListViewController, "CouponsListViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgb255(240, 240, 240));
+    auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
+    root->addSubview(table);
+    b.outlet("tableView", table);
+    root->addSubview(PullDownFilterBar::dimmingLayer(b, Rect{0, 87, 320, 481}));
     auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
     bar->setBackgroundColor(Color::rgb255(253, 98, 42));
     auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
@@ -160,12 +165,10 @@ PLATFORM_LAYOUT(CouponsListViewController, "CouponsListViewController", b) {
     map->setTitle(std::string("地图"));
     bar->addSubview(back);
     bar->addSubview(map);
-    auto table = std::make_shared<TableView>(Rect{0, 84, 320, 484});
-    root->addSubview(table);
     root->addSubview(bar);
-    b.outlet("tableView", table);
     b.action(back, "backAction:");
     b.action(map, "mapmodeCouponList:");
+    root->addSubview(PullDownFilterBar::bar(b, Rect{0, 44, 320, 43}));
 }
 
 }  // namespace quorvi

@@ -4,6 +4,7 @@
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "merchants/PartnerTableViewCell.h"
+#include "shell/PullDownFilterBar.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/DistrictInfo.h"
@@ -139,14 +140,7 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    auto dim = std::make_shared<View>(Rect{0, 87, 320, 481});
-    dim->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
-    dim->setHidden(true);
-    root->addSubview(dim);
-    b.outlet("transparentView", dim);
-    auto dimTap = std::make_shared<TapGestureRecognizer>();
-    dim->addGestureRecognizer(dimTap);
-    b.action(dimTap, "transparentViewPressed");
+    root->addSubview(PullDownFilterBar::dimmingLayer(b, Rect{0, 87, 320, 481}));
 
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));
@@ -169,44 +163,9 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
     b.action(back, "backButtonAction:");
     b.action(map, "mapButtonAction:");
 
-    auto bar = std::make_shared<View>(Rect{0, 44, 320, 43});
-    bar->setBackgroundColor(Color::rgba(1, 1, 1));
+    auto bar = PullDownFilterBar::bar(b, Rect{0, 44, 320, 43});
     root->addSubview(bar);
     b.outlet("selectionView", bar);
-    struct Filter {
-        const char* button;
-        const char* action;
-        const char* label;
-        const char* arrow;
-        const char* text;
-    };
-    const Filter filters[] = {
-        {"areaButton", "areaButtonAction:", "areaLabel", "addressImage", "全部地区"},
-        {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryImage", "全部分类"},
-        {"sortButton", "sortButtonAction:", "sortLabel", "sortImage", "默认排序"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const double x = i * 107;
-        auto button = std::make_shared<Button>(Rect{x, 0, 106, 43});
-        auto label = std::make_shared<Label>(Rect{x + 8, 11, 76, 20});
-        label->setFont(Font::systemFont(14));
-        label->setTextAlignment(TextAlignment::Center);
-        label->setText(filters[i].text);
-        auto arrow = std::make_shared<ImageView>(Rect{x + 88, 18, 10, 6});
-        arrow->setImage(Image::named("home_pull_down_arrow.png"));
-        bar->addSubview(button);
-        bar->addSubview(label);
-        bar->addSubview(arrow);
-        b.outlet(filters[i].button, button);
-        b.outlet(filters[i].label, label);
-        b.outlet(filters[i].arrow, arrow);
-        b.action(button, filters[i].action);
-    }
-    auto pointer = std::make_shared<ImageView>(Rect{80, 35, 14, 10});
-    pointer->setImage(Image::named("home_pull_down_indicator.png"));
-    pointer->setHidden(true);
-    bar->addSubview(pointer);
-    b.outlet("indicatorImage", pointer);
 }
 
 }  // namespace quorvi

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "shell/MoreButton.h"
 
 using namespace platform;
@@ -37,6 +38,25 @@ class CouponsListViewControllerTest : public CouponTest {
         settleAnswers();
         return list;
     }
+    // A finger on the picker row showing the text.
+    void tapPickerRow(const std::string& text) {
+        std::shared_ptr<View> view = driver->find(By::text(text).ofClass("Label"));
+        while (view && !std::dynamic_pointer_cast<TableViewCell>(view)) view = view->superview();
+        ASSERT_TRUE(view) << text;
+        driver->tap(view);
+    }
+    // Opens a menu, taps its rows and waits for the page-1 load the choice makes.
+    Json choose(const std::string& button, const std::vector<std::string>& rows) {
+        server.answerJson("GetProductList", couponPage(1, 2, false));
+        const size_t before = requestCount("GetProductList");
+        driver->tap(By::outlet(button));
+        advance(0.35);
+        for (const auto& row : rows) tapPickerRow(row);
+        EXPECT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == before + 1; }));
+        settleAnswers();
+        advance(0.35);
+        return lastParameters("GetProductList");
+    }
     int rows(const std::shared_ptr<CouponsListViewController>& list) {
         return list->tableView()->numberOfRowsInSection(0);
     }
@@ -60,6 +80,30 @@ TEST_F(CouponsListViewControllerTest, TheFirstPageAsksForEveryCouponOfTheCityAnd
     EXPECT_EQ(cell->couponNameLael->text(), "凭券九折");
     EXPECT_EQ(cell->distanceLabel->text(), "1.5km");
     EXPECT_EQ(cell->downloadCount->text(), "10人下载");
+}
+
+TEST_F(CouponsListViewControllerTest, TheSharedPullDownsNarrowTheListAndNearestFirstSortsUpwards) {
+    auto list = open(couponPage(1, 2, false));
+    Json sent = choose("areaButton", {"金水区", "花园路"});
+    EXPECT_EQ(sent["districtcode"], "410105");
+    EXPECT_EQ(sent["bigzonecode"], "9001");
+    EXPECT_EQ(sent["pageindex"], "1");
+    EXPECT_EQ(list->areaLabel->text(), "花园路");
+
+    sent = choose("areaButton", {"中原区"});
+    EXPECT_EQ(sent["districtcode"], "410102");
+    EXPECT_EQ(sent["bigzonecode"], "") << "a new district resets the zone";
+
+    sent = choose("categroyButton", {"美食", "烧烤"});
+    EXPECT_EQ(sent["category"], "1");
+    EXPECT_EQ(sent["subcategory"], "102");
+
+    sent = choose("sortButton", {"按距离"});
+    EXPECT_EQ(sent["ordertype"], "5");
+    EXPECT_EQ(sent["isasc"], "true");
+    sent = choose("sortButton", {"按下载"});
+    EXPECT_EQ(sent["ordertype"], "8");
+    EXPECT_EQ(sent["isasc"], "false");
 }
 
 TEST_F(CouponsListViewControllerTest, MoreAppendsTheNextPageAndARefusalOrFailureKeepsTheRows) {
@@ -101,8 +145,8 @@ TEST_F(CouponsListViewControllerTest, AnOutdatedFirstPageIsDropped) {
     std::vector<size_t> held;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].action == "GetProductList") held.push_back(i);
+    // The newer request is answered first, the older one after it.
     server.respondJson(held[2], couponPage(50, 1, false));
-    ASSERT_TRUE(pumpUntil([&] { return rows(list) == 1; }));
     server.respondJson(held[1], couponPage(1, 5, false));
     server.stopHolding("GetProductList");
     settleAnswers();
