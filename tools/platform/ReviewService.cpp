@@ -107,7 +107,7 @@ Json ReviewService::getCommentList(const ServiceCall& call) {
     sql += " ORDER BY addtime DESC, commentid DESC";
 
     ServiceDatabase& database = call.database;
-    return ServicePage::accepted(call, database.query(sql, bindings), [&database](const Json& row) {
+    return ServicePage::accepted(call, sql, bindings, [&database](const Json& row) {
         const long long commentId = row["commentid"].get<long long>();
         return Json{{"commentid", commentId},
                     {"customerid", columnText(row["customerid"])},
