@@ -47,6 +47,9 @@ TEST_F(HomeProudctBaseTableViewControllerTest, TheHomeListKeepsEveryChoiceAtAllA
     EXPECT_TRUE(screen->pickerView->isHidden());
     EXPECT_EQ(screen->pickerView->frame(), (Rect{0, 87, 320, 265}));
     EXPECT_EQ(screen->pickerView->superview(), screen->view());
+    EXPECT_EQ(screen->numberOfRowsInTopLevel(*screen->pickerView), 0);
+    EXPECT_EQ(screen->numberOfRowsByTopLevel(*screen->pickerView, 0), 0);
+    EXPECT_FALSE(screen->titleForTopLevel(*screen->pickerView, 0));
     // The Home list has no filter bar: nothing opens the base's pull-down menus.
     EXPECT_FALSE(screen->areaButton);
     EXPECT_FALSE(screen->transparentView);
