@@ -24,24 +24,13 @@ namespace {
 constexpr long long kCoupon = 1;
 constexpr const char* kCouponPagePrefix = "http://m.quorvi.test/youhui/";
 
-double real(const Json& value) {
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 // Metres from the caller's position; 0 when the caller sent none.
 int distanceFrom(const ServiceCall& call, const Json& row) {
     const double longitude = call.number("longitude");
     const double latitude = call.number("latitude");
     if (longitude == 0 && latitude == 0) return 0;
     return static_cast<int>(
-        std::lround(metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"]))));
-}
-
-// "【merchant】offer" is listed among the merchant's coupons by its offer.
-std::string offerText(const std::string& name) {
-    const std::string mark = "】";
-    const size_t at = name.find(mark);
-    return at == std::string::npos ? name : name.substr(at + mark.size());
+        std::lround(metresBetween(longitude, latitude, columnNumber(row["longitude"]), columnNumber(row["latitude"]))));
 }
 
 // Passes what this service does not answer to the handler registered before it.

@@ -21,10 +21,6 @@ namespace {
 constexpr long long kAdd = 1;
 constexpr long long kRemove = 0;
 
-bool customerExists(ServiceDatabase& database, long long customerId) {
-    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
-}
-
 bool itemExists(ServiceDatabase& database, long long type, long long id) {
     const char* sql = type == FavoriteService::kPartnerType ? "SELECT partnerid FROM partner WHERE partnerid = ?"
                                                             : "SELECT productid FROM product WHERE productid = ?";
@@ -32,7 +28,7 @@ bool itemExists(ServiceDatabase& database, long long type, long long id) {
 }
 
 // A merchant as the favourites list reads it.
-Json partnerItem(const Json& row) {
+Json favoritePartnerItem(const Json& row) {
     return {{"partnerid", columnText(row["partnerid"])},
             {"partnername", row["partnername"]},
             {"address", row["address"]},
@@ -115,7 +111,7 @@ Json FavoriteService::getFavoritePartner(const ServiceCall& call) {
         bindings.push_back(call.integer(named));
     }
     sql += " ORDER BY f.addtime DESC, f.itemid DESC";
-    return pageOrState(call, sql, bindings, stateQuery, &partnerItem);
+    return pageOrState(call, sql, bindings, stateQuery, &favoritePartnerItem);
 }
 
 Json FavoriteService::getFavoriteProduct(const ServiceCall& call) {

@@ -41,13 +41,6 @@ std::vector<long long> versionParts(const std::string& version) {
     return parts;
 }
 
-// "【merchant】offer" describes itself by the offer text.
-std::string offerText(const std::string& name) {
-    const std::string mark = "】";
-    const size_t at = name.find(mark);
-    return at == std::string::npos ? name : name.substr(at + mark.size());
-}
-
 }  // namespace
 
 Json HomeService::productItem(const Json& row) {

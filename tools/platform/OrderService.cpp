@@ -18,7 +18,7 @@ using platform::Json;
 
 namespace {
 
-constexpr long long kCoupon = 1;
+constexpr long long kCouponType = 1;
 // One order buys at most this many items.
 constexpr long long kMaxCount = 99;
 // China time, whatever the machine's zone.
@@ -26,10 +26,6 @@ constexpr long long kChinaOffset = 8 * 3600;
 
 long long fenOf(double yuan) {
     return std::llround(yuan * 100);
-}
-
-bool customerExists(ServiceDatabase& database, long long customerId) {
-    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
 }
 
 std::optional<Json> productOf(ServiceDatabase& database, long long productId) {
@@ -113,7 +109,7 @@ Json OrderService::createOrder(const ServiceCall& call) {
     if (row["nownumber"].get<long long>() + count > row["maxnumber"].get<long long>())
         return ServiceAnswer::refused("该商品已售完");
 
-    const bool coupon = row["producttype"].get<long long>() == kCoupon;
+    const bool coupon = row["producttype"].get<long long>() == kCouponType;
     // "isonline" false (number or text) is an order paid at the shop.
     const Json& online = call.req.contains("isonline") ? call.req["isonline"] : Json(true);
     const bool atShop = !coupon && (online == Json(false) || online == Json("false") || online == Json(0) ||

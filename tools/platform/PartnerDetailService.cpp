@@ -23,10 +23,6 @@ std::string pageAddress(long long partnerId) {
     return "http://m.quorvi.test/Partner/" + std::to_string(partnerId) + ".html";
 }
 
-double real(const Json& value) {
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 constexpr const char* kProductRows =
     "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.primeprice, p.onlineprice, "
     "p.ordernumber, p.allowpointbuy, p.point, p.picture, m.partnername, m.address "
@@ -35,9 +31,9 @@ constexpr const char* kProductRows =
 
 Json facilities(const Json& row) {
     Json list = Json::array();
-    if (real(row["wifi"]) != 0) list.push_back({{"property", "无线上网"}});
-    if (real(row["parking"]) != 0) list.push_back({{"property", "免费停车"}});
-    if (real(row["creditcard"]) != 0) list.push_back({{"property", "可以刷卡"}});
+    if (columnNumber(row["wifi"]) != 0) list.push_back({{"property", "无线上网"}});
+    if (columnNumber(row["parking"]) != 0) list.push_back({{"property", "免费停车"}});
+    if (columnNumber(row["creditcard"]) != 0) list.push_back({{"property", "可以刷卡"}});
     return list;
 }
 
@@ -89,8 +85,8 @@ Json PartnerDetailService::getPartnerDetail(const ServiceCall& call) {
         {partnerId});
     if (!found) return ServiceAnswer::refused(kUnknownPartnerNotice);
     Json& row = *found;
-    const double comments = real(row["commentnum"]);
-    const int goodRate = comments > 0 ? static_cast<int>(real(row["goodcommentnum"]) * 100 / comments) : 0;
+    const double comments = columnNumber(row["commentnum"]);
+    const int goodRate = comments > 0 ? static_cast<int>(columnNumber(row["goodcommentnum"]) * 100 / comments) : 0;
     Json products = Json::array();
     for (const Json& product : call.database.query(kProductRows, {partnerId}))
         products.push_back(HomeService::productItem(product));
@@ -119,7 +115,7 @@ Json PartnerDetailService::getPartnerDetail(const ServiceCall& call) {
           // The pages show the share of good reviews in per cent.
           {"goodcommentnum", goodRate},
           {"goodcommentrate", goodRate},
-          {"likednum", static_cast<long long>(real(row["likenum"]) + real(row["favorites"]))},
+          {"likednum", static_cast<long long>(columnNumber(row["likenum"]) + columnNumber(row["favorites"]))},
           {"score1", row["score1"]},
           {"score2", row["score2"]},
           {"score3", row["score3"]},

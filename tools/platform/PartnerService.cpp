@@ -18,10 +18,6 @@ using platform::Json;
 
 namespace {
 
-double real(const Json& value) {
-    return value.is_number() ? value.get<double>() : 0;
-}
-
 // The order of "ordertype": 1 recommended, 2 popular, 3 newest, 4 liked, 5 distance,
 // 6 good reviews, 7 price per head; anything else keeps the id order. Ties go by id.
 std::string orderOf(long long orderType, bool ascending) {
@@ -123,7 +119,7 @@ Json partnerItem(const Json& row) {
             {"groupid", row["groupid"]},
             {"couponid", row["couponid"].is_null() ? Json(0) : row["couponid"]},
             {"coupondiscount", row["coupondiscount"].is_null() ? Json(0) : row["coupondiscount"]},
-            {"grouppurchase", real(row["dealcount"]) > 0 ? "1" : "0"},
+            {"grouppurchase", columnNumber(row["dealcount"]) > 0 ? "1" : "0"},
             {"PartnerScore",
              {{"avgprice", row["avgprice"]},
               {"commentnum", row["commentnum"]},

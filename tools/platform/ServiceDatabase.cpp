@@ -167,6 +167,20 @@ std::string columnText(const Json& value) {
     return textValue(&value).value_or("");
 }
 
+double columnNumber(const Json& value) {
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+bool customerExists(ServiceDatabase& database, long long customerId) {
+    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
+}
+
+std::string offerText(const std::string& name) {
+    const std::string mark = "】";
+    const size_t at = name.find(mark);
+    return at == std::string::npos ? name : name.substr(at + mark.size());
+}
+
 std::string likePattern(const std::string& keyword) {
     std::string pattern = "%";
     for (char c : keyword) {

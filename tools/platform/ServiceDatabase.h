@@ -50,6 +50,12 @@ class ServiceDatabase {
 
 // A column value as text: numbers as their decimal text, null as "".
 std::string columnText(const platform::Json& value);
+// A column value as a number; 0 for null and text.
+double columnNumber(const platform::Json& value);
+// Whether a customer of that id exists.
+bool customerExists(ServiceDatabase& database, long long customerId);
+// "【merchant】offer" describes itself by the offer text.
+std::string offerText(const std::string& name);
 // A LIKE pattern (ESCAPE '\\') finding the keyword anywhere; "%" and "_" in it match themselves.
 std::string likePattern(const std::string& keyword);
 

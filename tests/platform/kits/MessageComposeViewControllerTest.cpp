@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct Heard : MessageComposeViewControllerDelegate {
+struct ComposerHeard : MessageComposeViewControllerDelegate {
     std::vector<MessageComposeResult> results;
     void didFinishWithResult(MessageComposeViewController&, MessageComposeResult result) override {
         results.push_back(result);
@@ -23,7 +23,7 @@ struct Heard : MessageComposeViewControllerDelegate {
 class MessageComposeViewControllerTest : public QuorviTest {};
 
 TEST_F(MessageComposeViewControllerTest, EachComposerIsAnsweredOnceAndShowsWhatItWouldSend) {
-    auto heard = std::make_shared<Heard>();
+    auto heard = std::make_shared<ComposerHeard>();
     auto first = std::make_shared<MessageComposeViewController>();
     first->setRecipients({"0371-66231188"});
     first->setBody("饭局通知");
