@@ -23,10 +23,6 @@ constexpr long long kDelete = -1;
 constexpr const char* kAddressColumns =
     "addressid, customerid, buyname, buytel, provincecode, citycode, districtcode, sendaddr, zipcode, status";
 
-bool customerExists(ServiceDatabase& database, long long customerId) {
-    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
-}
-
 bool addressExists(ServiceDatabase& database, long long customerId, long long addressId) {
     return database
         .queryRow("SELECT addressid FROM customer_address WHERE addressid = ? AND customerid = ?",

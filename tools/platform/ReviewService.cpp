@@ -27,10 +27,6 @@ constexpr const char* kReviewColumns =
     "commentid, customerid, nickname, partnerid, partnername, productid, productname, commenttype, "
     "overallscore, avgprice, content, addtime";
 
-bool customerExists(ServiceDatabase& database, long long customerId) {
-    return database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}).has_value();
-}
-
 // A seeded photo is a picture of the picture maker; an uploaded one is served from its JPEG.
 std::string addressOfPhoto(const Json& row) {
     const std::string picture = columnText(row["picture"]);
