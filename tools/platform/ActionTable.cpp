@@ -7,6 +7,7 @@
 #include "CustomerService.h"
 #include "HomeService.h"
 #include "PartnerService.h"
+#include "ProductService.h"
 
 namespace quorvi {
 
@@ -19,6 +20,7 @@ ActionTable ActionTable::standard() {
     HomeService::addActions(table);
     AccountService::addActions(table);
     AddressService::addActions(table);
+    ProductService::addActions(table);
     return table;
 }
 

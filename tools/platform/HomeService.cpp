@@ -6,6 +6,7 @@
 
 #include "ActionTable.h"
 #include "PictureMaker.h"
+#include "ProductService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -41,70 +42,17 @@ std::vector<long long> versionParts(const std::string& version) {
     return parts;
 }
 
-// "【merchant】offer" describes itself by the offer text.
-std::string offerText(const std::string& name) {
-    const std::string mark = "】";
-    const size_t at = name.find(mark);
-    return at == std::string::npos ? name : name.substr(at + mark.size());
-}
-
-Json productItem(const Json& row) {
-    const std::string picture = PictureMaker::addressOf(columnText(row["picture"]));
-    const std::string name = columnText(row["productname"]);
-    return {{"productid", row["productid"]},
-            {"producttype", row["producttype"]},
-            {"productname", name},
-            {"partnerid", row["partnerid"]},
-            {"partnername", row["partnername"]},
-            {"saleprice", row["onlineprice"]},
-            {"onlineprice", row["onlineprice"]},
-            {"primeprice", row["primeprice"]},
-            {"ordernumber", row["ordernumber"]},
-            {"address", row["address"]},
-            {"distance", 0},
-            {"summary", offerText(name)},
-            {"iconurl", picture},
-            {"imageurl", picture},
-            {"allowpointbuy", row["allowpointbuy"].is_number() && row["allowpointbuy"].get<double>() != 0},
-            {"point", row["point"]}};
-}
-
 }  // namespace
 
 void HomeService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList", &HomeService::getProductIndexList);
-    table.add(deployment::kProductHost, "GetProductList", &HomeService::getProductIndexList);
     table.add(deployment::kBaseDataHost, "GetCityList", &HomeService::getCityList);
     table.add(deployment::kBaseDataHost, "GetNewADList", &HomeService::getNewADList);
     table.add(deployment::kBaseDataHost, "CheckClientVersion", &HomeService::checkClientVersion);
 }
 
 Json HomeService::getProductIndexList(const ServiceCall& call) {
-    std::string sql =
-        "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.primeprice, p.onlineprice, "
-        "p.ordernumber, p.allowpointbuy, p.point, p.picture, m.partnername, m.address "
-        "FROM product p JOIN partner m ON m.partnerid = p.partnerid WHERE 1";
-    std::vector<Json> bindings;
-    // Codes and ids of "0" stand for all.
-    auto filterBy = [&](const char* key, const char* clause) {
-        if (long long value = call.integer(key); value != 0) {
-            sql += clause;
-            bindings.push_back(value);
-        }
-    };
-    filterBy("citycode", " AND m.citycode = ?");
-    filterBy("producttype", " AND p.producttype = ?");
-    filterBy("category", " AND m.category = ?");
-    filterBy("subcategory", " AND m.subcategory = ?");
-    if (const std::string keyword = call.text("keyword"); !keyword.empty()) {
-        const std::string pattern = likePattern(keyword);
-        sql += " AND (p.productname LIKE ? ESCAPE '\\' OR m.partnername LIKE ? ESCAPE '\\')";
-        bindings.push_back(pattern);
-        bindings.push_back(pattern);
-    }
-    sql += " ORDER BY p.ordernumber DESC, p.productid";
-
-    return ServicePage::accepted(call, call.database.query(sql, bindings), &productItem);
+    return ServicePage::accepted(call, ProductService::listedProducts(call), [](const Json& item) { return item; });
 }
 
 Json HomeService::getCityList(const ServiceCall& call) {
