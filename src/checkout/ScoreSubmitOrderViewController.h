@@ -8,6 +8,7 @@
 namespace quorvi {
 
 class AddressInfo;
+class GroupPurchaseDetailInfo;
 
 // The points-deal order form; its screen replaces this stand-in.
 class ScoreSubmitOrderViewController : public BaseViewController, public AddressListViewDelegate {
@@ -18,6 +19,9 @@ class ScoreSubmitOrderViewController : public BaseViewController, public Address
     void addressListViewDidSelectRowAtIndexPath() override {}
 
     std::shared_ptr<AddressInfo> addressInfo;
+    std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
+    int productId = 0;
+    int payType = 0;
 };
 
 }  // namespace quorvi

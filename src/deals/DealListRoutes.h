@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Json.h"
+
+namespace quorvi {
+
+class GroupPurchaseInfo;
+
+// What the deal lists share around their rows and requests: the chosen city and the customer as
+// the lists send them, and the detail a row opens.
+class DealListRoutes {
+  public:
+    static constexpr int kCouponType = 1;
+    static constexpr int kDealType = 2;
+
+    // The chosen city's code, "0" before a city is chosen.
+    static std::string cityCode();
+    // "customerid" and "customerlevel" of the logged-in customer, "0" when logged out.
+    static void addCustomer(platform::Json& parameters);
+    // The deal detail with the row's product id and points flag, on the outer navigation container.
+    static void openDeal(const std::shared_ptr<GroupPurchaseInfo>& row);
+    // By the row's product type: the coupon detail (1), the deal detail (2), nothing otherwise.
+    static void openProduct(const std::shared_ptr<GroupPurchaseInfo>& row);
+};
+
+}  // namespace quorvi
