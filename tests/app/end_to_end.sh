@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
-# splash gone, the Home tab, the login screen from the My tab and the sample account logged in.
+# splash gone, the Home tab, the login screen from the My tab, the sample account logged in and a
+# deal's detail from the Home list.
 # usage: end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,5 +34,7 @@ shows "tab 我 的" 'field "" placeholder "请输入手机号"'
 shows "tap 登录" 'tabs: "" | "" | "我 的" selected | "更 多"'
 lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
+shows "row 豫香阁烩面" 'GroupPurchaseDetailViewController'
+shows "row 豫香阁烩面" '可到店付款，到店价34元'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
 echo "end to end: ok"
