@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "service/Area.h"
 #include "service/LoginSession.h"
+#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 
 namespace quorvi {
@@ -29,10 +30,18 @@ std::string DealListRoutes::cityCode() {
     return area->city()->cityCode().value_or("0");
 }
 
-void DealListRoutes::addCustomer(platform::Json& parameters) {
+platform::Json DealListRoutes::dealListParameters() {
     auto login = LoginSession::loginInfo();
+    const platform::Location position = TTLocationService::sharedService()->location();
+    platform::Json parameters = platform::Json::object();
     parameters["customerid"] = std::to_string(login ? login->customerId : 0);
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
+    parameters["source"] = "3";
+    parameters["longitude"] = std::to_string(position.longitude);
+    parameters["latitude"] = std::to_string(position.latitude);
+    parameters["producttype"] = std::to_string(kDealType);
+    parameters["citycode"] = cityCode();
+    return parameters;
 }
 
 void DealListRoutes::openDeal(const std::shared_ptr<GroupPurchaseInfo>& row) {

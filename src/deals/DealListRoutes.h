@@ -18,8 +18,9 @@ class DealListRoutes {
 
     // The chosen city's code, "0" before a city is chosen.
     static std::string cityCode();
-    // "customerid" and "customerlevel" of the logged-in customer, "0" when logged out.
-    static void addCustomer(platform::Json& parameters);
+    // The keys every deal list request starts with: the customer ("0" when logged out), the
+    // source, the position, deals only and the chosen city.
+    static platform::Json dealListParameters();
     // The deal detail with the row's product id and points flag, on the outer navigation container.
     static void openDeal(const std::shared_ptr<GroupPurchaseInfo>& row);
     // By the row's product type: the coupon detail (1), the deal detail (2), nothing otherwise.

@@ -17,7 +17,6 @@
 #include "platform/ui/TableView.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -73,14 +72,7 @@ void GroupCouponViewController::loadDataForPage(int32_t page) {
     const std::string sortId = sortRow >= 0 && static_cast<size_t>(sortRow) < sortArray.size()
                                    ? sortArray[static_cast<size_t>(sortRow)]->sortId.value_or("")
                                    : "";
-    const Location position = TTLocationService::sharedService()->location();
-    Json parameters = Json::object();
-    DealListRoutes::addCustomer(parameters);
-    parameters["source"] = "3";
-    parameters["longitude"] = std::to_string(position.longitude);
-    parameters["latitude"] = std::to_string(position.latitude);
-    parameters["producttype"] = "2";
-    parameters["citycode"] = DealListRoutes::cityCode();
+    Json parameters = DealListRoutes::dealListParameters();
     parameters["category"] = categoryCode;
     parameters["subcategory"] = getSubCategory(categoryCode);
     parameters["ordertype"] = sortId;

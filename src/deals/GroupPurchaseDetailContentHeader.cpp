@@ -46,16 +46,25 @@ void GroupPurchaseDetailContentHeader::bindings(LayoutBindings& b) {
         .outlet("deleteLine", &GroupPurchaseDetailContentHeader::deleteLine);
 }
 
+GroupPurchaseDetailContentHeader::SaleState GroupPurchaseDetailContentHeader::saleState(
+    const GroupPurchaseDetailInfo& info, double now) {
+    if (dateOrNow(info.startDate, now) > now) return SaleState::NotBegun;
+    if (dateOrNow(info.endDate, now) < now) return SaleState::Ended;
+    return SaleState::OnSale;
+}
+
+const char* GroupPurchaseDetailContentHeader::disabledPicture(SaleState state) {
+    if (state == SaleState::NotBegun) return kNotBegunPicture;
+    if (state == SaleState::Ended) return kEndedPicture;
+    return nullptr;
+}
+
 void GroupPurchaseDetailContentHeader::configView(const std::shared_ptr<GroupPurchaseDetailInfo>& info,
                                                   int productIdValue) {
     if (!info) return;
-    const double now = LocalCalendar::now();
-    if (dateOrNow(info->startDate, now) > now) {
+    if (const char* picture = disabledPicture(saleState(*info, LocalCalendar::now()))) {
         buyButton->setEnabled(false);
-        buyButton->setImage(Image::named(kNotBegunPicture), ControlState::Disabled);
-    } else if (dateOrNow(info->endDate, now) < now) {
-        buyButton->setEnabled(false);
-        buyButton->setImage(Image::named(kEndedPicture), ControlState::Disabled);
+        buyButton->setImage(Image::named(picture), ControlState::Disabled);
     }
     productId = productIdValue;
     detailInfo = info;

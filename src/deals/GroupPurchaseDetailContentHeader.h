@@ -27,9 +27,15 @@ class GroupPurchaseDetailContentHeader : public platform::View, public platform:
     static constexpr const char* kNotBegunPicture = "group_money_buyBtn_noBegin.png";
     static constexpr const char* kEndedPicture = "group_money_buyBtn_missed.png";
 
+    // Where a deal stands by its dates; a date that is missing or does not read counts as now.
+    enum class SaleState { NotBegun, Ended, OnSale };
+
     using platform::View::View;
 
     static void bindings(platform::LayoutBindings& b);
+    static SaleState saleState(const GroupPurchaseDetailInfo& info, double now);
+    // The buy button's disabled picture of a deal not on sale; none while on sale.
+    static const char* disabledPicture(SaleState state);
 
     // Set isScoreCanBuy first.
     void configView(const std::shared_ptr<GroupPurchaseDetailInfo>& info, int productId);

@@ -49,16 +49,9 @@ void GroupPurchaseScoreHeaderCell::configView(const std::shared_ptr<GroupPurchas
                                               int32_t productIdValue) {
     if (!info) return;
     // Only the disabled pictures: whether the button is disabled is the owner's.
-    const double now = LocalCalendar::now();
-    const auto begin = LocalCalendar::parse(info->startDate.value_or(""), true);
-    const auto end = LocalCalendar::parse(info->endDate.value_or(""), true);
-    if (begin && *begin > now) {
-        buyButton->setBackgroundImage(Image::named(GroupPurchaseDetailContentHeader::kNotBegunPicture),
-                                      ControlState::Disabled);
-    } else if (end && *end < now) {
-        buyButton->setBackgroundImage(Image::named(GroupPurchaseDetailContentHeader::kEndedPicture),
-                                      ControlState::Disabled);
-    }
+    const auto state = GroupPurchaseDetailContentHeader::saleState(*info, LocalCalendar::now());
+    if (const char* picture = GroupPurchaseDetailContentHeader::disabledPicture(state))
+        buyButton->setBackgroundImage(Image::named(picture), ControlState::Disabled);
     productId = productIdValue;
     detailInfo = info;
 

@@ -24,7 +24,6 @@
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -87,15 +86,7 @@ void ProductTableViewController::loadDataForPage(int32_t page) {
     const std::string categoryCode = getCategory();
     const int32_t sortRow = sortSelectIndex();
     const bool sortInList = sortRow >= 0 && static_cast<size_t>(sortRow) < sortArray.size();
-    const Location position = TTLocationService::sharedService()->location();
-
-    Json parameters = Json::object();
-    DealListRoutes::addCustomer(parameters);
-    parameters["source"] = "3";
-    parameters["longitude"] = std::to_string(position.longitude);
-    parameters["latitude"] = std::to_string(position.latitude);
-    parameters["producttype"] = "2";
-    parameters["citycode"] = DealListRoutes::cityCode();
+    Json parameters = DealListRoutes::dealListParameters();
     parameters["bigzonecode"] = getBizzoneCode(districtCode);
     parameters["districtcode"] = districtCode;
     parameters["category"] = categoryCode;
