@@ -6,8 +6,12 @@ ASAN_DIR = build/asan
 RUN_DIR = build/release
 FUZZ_DIR = build/fuzz
 FUZZ_SECONDS ?= 60
+# Sources compiled in batches: each batch parses the headers and instantiates the
+# templates once, which is most of the compile time. UNITY=OFF compiles file by file.
+UNITY ?= ON
+UNITY_FLAGS = -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
-.PHONY: all deps test fuzz run build clean
+.PHONY: all deps test fuzz run build clean timings
 
 all: build
 
@@ -15,14 +19,15 @@ deps:
 	@scripts/install-deps
 
 $(ASAN_DIR)/build.ninja: | deps
-	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQUORVI_SANITIZE=ON -DQUORVI_BENCH=OFF
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DQUORVI_SANITIZE=ON -DQUORVI_BENCH=OFF \
+	  $(UNITY_FLAGS)
 
 $(FUZZ_DIR)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUORVI_FUZZ=ON
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUORVI_FUZZ=ON $(UNITY_FLAGS)
 
 $(RUN_DIR)/build.ninja: | deps
-	cmake -S . -B $(RUN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(RUN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(UNITY_FLAGS)
 
 test: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
@@ -37,6 +42,11 @@ build: deps $(RUN_DIR)/build.ninja
 
 run: build
 	scripts/run $(RUN_DIR) $(ARGS)
+
+# Each CI phase's time, the slowest translation units and test executables (in a clean clone
+# for a cold figure).
+timings:
+	scripts/ci-timings $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

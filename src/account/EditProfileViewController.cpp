@@ -39,11 +39,6 @@ constexpr const char* kFemale = "女";
 constexpr int kProvinceComponent = 0;
 constexpr int kCityComponent = 1;
 
-std::shared_ptr<LoginInfo> currentLogin() {
-    auto delegate = AppDelegate::shared();
-    return delegate ? delegate->loginInfo() : nullptr;
-}
-
 int codeNumber(const std::optional<std::string>& code) {
     return intValueOfText(code.value_or(""));
 }
@@ -85,7 +80,7 @@ void EditProfileViewController::viewDidLoad() {
 }
 
 void EditProfileViewController::initSubviews() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     nameField->setText(login ? login->nickName.value_or("") : "");
 
     auto pickers = sharedAs<EditProfileViewController>();
@@ -227,7 +222,7 @@ void EditProfileViewController::submitAction(Button&) {
 }
 
 void EditProfileViewController::uploadWithFileID(const std::string&) {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     auto province = provinceAt(pickerView->selectedRowInComponent(kProvinceComponent));
     auto city = cityAt(pickerView->selectedRowInComponent(kCityComponent));
     Json parameters = Json::object();

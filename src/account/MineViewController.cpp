@@ -43,11 +43,6 @@ namespace {
 
 constexpr const char* kVoucherCellIdentifier = "NewProfileCell";
 
-std::shared_ptr<LoginInfo> currentLogin() {
-    auto delegate = AppDelegate::shared();
-    return delegate ? delegate->loginInfo() : nullptr;
-}
-
 // A cell of the table's reuse queue, else the first object of its layout.
 template <class Cell>
 std::shared_ptr<Cell> reusedCell(TableView& tableView, const char* identifier, bool& made) {
@@ -95,7 +90,7 @@ void MineViewController::viewDidLoad() {
 // Coming back from a screen this one opened reloads nothing, unless a profile was saved.
 void MineViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (currentLogin() && !isBack) {
+    if (AppDelegate::currentLogin() && !isBack) {
         loadConsumerInfo();
         loadMyWealth();
     }
@@ -116,7 +111,7 @@ void MineViewController::loginSuccess() {
 }
 
 void MineViewController::loadConsumerInfo() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     if (!login) return;
     const std::string customerId = std::to_string(login->customerId);
     auto self = sharedAs<MineViewController>();
@@ -138,7 +133,7 @@ void MineViewController::loadConsumerInfo() {
 }
 
 void MineViewController::loadMyWealth() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     if (!login) return;
     auto self = sharedAs<MineViewController>();
     APIClient::sharedClient().postAction(
@@ -212,7 +207,7 @@ std::shared_ptr<TableViewCell> MineViewController::cellForRowAtIndexPath(TableVi
         }
         if (consumerInfo) {
             cell->setLoginInfo(consumerInfo);
-        } else if (auto login = currentLogin()) {
+        } else if (auto login = AppDelegate::currentLogin()) {
             cell->setLoginInfo(login);
         }
         return cell;

@@ -53,13 +53,8 @@ std::string formatted(const char* format, double value) {
     return text;
 }
 
-std::shared_ptr<LoginInfo> currentLogin() {
-    auto delegate = AppDelegate::shared();
-    return delegate ? delegate->loginInfo() : nullptr;
-}
-
 std::string customerIdText() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     return std::to_string(login ? login->customerId : 0);
 }
 
@@ -90,12 +85,12 @@ void MyViewController::viewDidLoad() {
     NotificationCenter::defaultCenter().addObserver(self, "login_success", [weakSelf](const Notification&) {
         if (auto strong = weakSelf.lock()) strong->loginSuccess();
     });
-    if (currentLogin()) loadScore();
+    if (AppDelegate::currentLogin()) loadScore();
 }
 
 void MyViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
-    if (currentLogin() && !isBack) {
+    if (AppDelegate::currentLogin() && !isBack) {
         loadConsumerInfo();
         loadMyWealth();
         loadMyCost();
@@ -170,7 +165,7 @@ void MyViewController::loadMyWealth() {
 }
 
 void MyViewController::loadMyCost() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetFeeGPRS", Json{{"customerid", customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
@@ -184,7 +179,7 @@ void MyViewController::loadMyCost() {
 }
 
 void MyViewController::loadScore() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     Json parameters = Json::object();
     parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
     parameters["imei"] = Device::current().identifier();
@@ -221,7 +216,7 @@ void MyViewController::loginSuccess() {
 }
 
 void MyViewController::loadBand() {
-    auto login = currentLogin();
+    auto login = AppDelegate::currentLogin();
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetPointUserInfo",

@@ -1,5 +1,9 @@
 #include "deals/GroupPurchaseTableViewController.h"
 
+#include "service/CoordinateText.h"
+
+#include "account/AccountLayout.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -40,51 +44,6 @@ namespace quorvi {
 
 namespace {
 
-bool isValidRow(int32_t index, size_t count) {
-    return index >= 0 && static_cast<size_t>(index) < count;
-}
-
-template <class T>
-std::string nameAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
-    if (!isValidRow(index, list.size()) || !list[static_cast<size_t>(index)]) return "";
-    return list[static_cast<size_t>(index)]->name.value_or("");
-}
-
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
-}
-
-// Row 0 of a second column: the whole of the chosen entry.
-std::vector<std::shared_ptr<BizzoneInfo>> zonesWithAllRow(const DistrictInfo& district) {
-    auto all = std::make_shared<BizzoneInfo>();
-    all->code = "0";
-    all->name = GroupPurchaseTableViewController::kAllZonesName;
-    std::vector<std::shared_ptr<BizzoneInfo>> zones{all};
-    zones.insert(zones.end(), district.bizzoneArray->begin(), district.bizzoneArray->end());
-    return zones;
-}
-
-std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const CategoryInfo& category) {
-    auto all = std::make_shared<CategoryInfo>();
-    all->categoryId = "0";
-    all->name = "全部" + category.name.value_or("");
-    std::vector<std::shared_ptr<CategoryInfo>> subs{all};
-    subs.insert(subs.end(), category.categoryArray->begin(), category.categoryArray->end());
-    return subs;
-}
-
-constexpr double kIndicatorX[] = {80, 187, 292};
-
-const Color kOpenLabelColor = Color::rgb255(0, 121, 216);
-
-// System versions 7 and 8 draw the status bar over the screen; only the major number counts.
-bool drawsUnderStatusBar() {
-    const int version = std::atoi(Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
-
 void moveDown(View* view, double dy, double shorter = 0) {
     if (!view) return;
     Rect frame = view->frame();
@@ -100,24 +59,7 @@ void GroupPurchaseTableViewController::bindings(LayoutBindings& b) {
     using G = GroupPurchaseTableViewController;
     b.outlet("navBgView", &G::navBgView)
         .outlet("menuView", &G::menuView)
-        .outlet("areaButton", &G::areaButton)
-        .outlet("categroyButton", &G::categroyButton)
-        .outlet("sortButton", &G::sortButton)
-        .outlet("areaLabel", &G::areaLabel)
-        .outlet("categoryLabel", &G::categoryLabel)
-        .outlet("sortLabel", &G::sortLabel)
-        .outlet("areaIconButton", &G::areaIconButton)
-        .outlet("categoryIconButton", &G::categoryIconButton)
-        .outlet("sortIconButton", &G::sortIconButton)
-        .outlet("addressImage", &G::addressImage)
-        .outlet("categoryImage", &G::categoryImage)
-        .outlet("sortImage", &G::sortImage)
-        .outlet("indicatorImage", &G::indicatorImage)
-        .outlet("transparentView", &G::transparentView)
         .outlet("mapButton", &G::mapButton)
-        .action("areaButtonAction:", &G::areaButtonAction)
-        .action("categoryButtonAction:", &G::categoryButtonAction)
-        .action("sortButtonAction:", &G::sortButtonAction)
         .action("mapButtonAction:", &G::mapButtonAction)
         .action("backButtonAction:", &G::backButtonAction);
 }
@@ -136,11 +78,7 @@ void GroupPurchaseTableViewController::viewDidLoad() {
     }
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
-    std::weak_ptr<GroupPurchaseTableViewController> weakSelf = sharedAs<GroupPurchaseTableViewController>();
-    transparentView->addGestureRecognizer(
-        std::make_shared<TapGestureRecognizer>(weakSelf, [weakSelf](GestureRecognizer&) {
-            if (auto self = weakSelf.lock()) self->transparentViewPressed();
-        }));
+    pullDownStyle = PullDownStyle{.marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
 
     _pageSize = kPageSize;
     setDistrictSelectIndex(0);
@@ -148,7 +86,7 @@ void GroupPurchaseTableViewController::viewDidLoad() {
     setCategorySelectIndex(0);
     setSubCategorySelectIndex(0);
     setSortSelectIndex(0);
-    sortLabel->setText(nameAt(sortArray, sortSelectIndex()));
+    if (auto sort = chosenSort()) sortLabel->setText(sort->name.value_or(""));
     initAddress();
     initCategory();
     initSort();
@@ -165,11 +103,6 @@ void GroupPurchaseTableViewController::initSort() {
     };
 }
 
-void GroupPurchaseTableViewController::refresh() {
-    _pageIndex = 1;
-    loadDataForPage(_pageIndex);
-}
-
 Json GroupPurchaseTableViewController::listParameters(int32_t page) {
     auto login = LoginSession::loginInfo();
     Location position = TTLocationService::sharedService()->location();
@@ -182,9 +115,8 @@ Json GroupPurchaseTableViewController::listParameters(int32_t page) {
     const std::string bizzoneCode = getBizzoneCode(districtCode);
     const std::string category = getCategory();
     const std::string subCategory = getSubCategory(category);
-    std::string sortId = "5";
-    if (isValidRow(sortSelectIndex(), sortArray.size()) && sortArray[static_cast<size_t>(sortSelectIndex())])
-        sortId = sortArray[static_cast<size_t>(sortSelectIndex())]->sortId.value_or("5");
+    const auto sort = chosenSort();
+    const std::string sortId = sort ? sort->sortId.value_or("5") : "5";
     // Distance and price sort upwards.
     const bool ascending = sortId == "5" || sortId == "6";
 
@@ -242,39 +174,6 @@ void GroupPurchaseTableViewController::loadDataForPage(int32_t page) {
         });
 }
 
-void GroupPurchaseTableViewController::areaButtonAction(Button&) {
-    openPullDown(0);
-}
-
-void GroupPurchaseTableViewController::categoryButtonAction(Button&) {
-    openPullDown(1);
-}
-
-void GroupPurchaseTableViewController::sortButtonAction(Button&) {
-    openPullDown(2);
-}
-
-void GroupPurchaseTableViewController::openPullDown(int32_t item) {
-    if (!pickerView->isHidden() && selectItem == item) {
-        hidePullDownMenu();
-        return;
-    }
-    const size_t count = item == 0   ? districtArray().size()
-                         : item == 1 ? categoryArray().size()
-                                     : sortArray.size();
-    if (count == 0) return;
-    selectItem = item;
-    transparentView->setHidden(false);
-    indicatorImage->setHidden(false);
-    indicatorImage->setFrame(Rect{kIndicatorX[item], 35, 14, 10});
-    pickerView->setHidden(false);
-    pickerView->setLevelCount(item == 2 ? 1 : 2);
-    pickerView->reloadData();
-    if (item == 0) pickerView->setSelectedTopIndex(districtSelectIndex());
-    if (item == 1) pickerView->setSelectedTopIndex(categorySelectIndex());
-    rotateWithHidePullFlag(true);
-}
-
 void GroupPurchaseTableViewController::mapButtonAction(Button&) {
     auto map = std::make_shared<ProductMapViewController>();
     map->productType = 2;
@@ -285,149 +184,6 @@ void GroupPurchaseTableViewController::mapButtonAction(Button&) {
 
 void GroupPurchaseTableViewController::backButtonAction(Button&) {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
-}
-
-void GroupPurchaseTableViewController::transparentViewPressed() {
-    hidePullDownMenu();
-}
-
-void GroupPurchaseTableViewController::hidePullDownMenu() {
-    transparentView->setHidden(true);
-    indicatorImage->setHidden(true);
-    pickerView->setHidden(true);
-    rotateWithHidePullFlag(false);
-}
-
-void GroupPurchaseTableViewController::rotateWithHidePullFlag(bool open) {
-    const std::array<std::shared_ptr<ImageView>, 3> arrows{addressImage, categoryImage, sortImage};
-    const std::array<std::shared_ptr<Button>, 3> icons{areaIconButton, categoryIconButton, sortIconButton};
-    const std::array<std::shared_ptr<Label>, 3> labels{areaLabel, categoryLabel, sortLabel};
-    if (!isValidRow(selectItem, arrows.size())) return;
-    const auto current = static_cast<size_t>(selectItem);
-    for (size_t i = 0; i < arrows.size(); ++i) {
-        if (i != current && arrows[i]) arrows[i]->setTransform(Transform::identity());
-        const bool marked = open && i == current;
-        if (icons[i]) icons[i]->setSelected(marked);
-        if (labels[i]) labels[i]->setTextColor(marked ? kOpenLabelColor : Color::gray());
-    }
-    auto arrow = arrows[current];
-    if (!arrow) return;
-    // A half turn from where it stands: opening flips the arrow, closing flips it back.
-    View::animate(0.2, [arrow] {
-        const Transform now = arrow->transform();
-        arrow->setTransform(Transform::scale(-now.scaleX, -now.scaleY));
-    });
-}
-
-void GroupPurchaseTableViewController::closeAndRefresh() {
-    hidePullDownMenu();
-    refresh();
-}
-
-void GroupPurchaseTableViewController::doAfterLoadDistrict() {
-    // The fresh list may no longer hold the row the open picker marks.
-    if (selectItem == 0 && pickerView && !pickerView->isHidden()) {
-        setDistrictSelectIndex(0);
-        pickerView->setHidden(true);
-    }
-}
-
-int32_t GroupPurchaseTableViewController::numberOfRowsInTopLevel(TTPickerView&) {
-    const size_t count = selectItem == 0   ? districtArray().size()
-                         : selectItem == 1 ? categoryArray().size()
-                                           : sortArray.size();
-    return static_cast<int32_t>(count);
-}
-
-int32_t GroupPurchaseTableViewController::numberOfRowsByTopLevel(TTPickerView&, int32_t) {
-    if (selectItem == 0) return static_cast<int32_t>(curbizzoneArray.size());
-    if (selectItem == 1) return static_cast<int32_t>(curCategoryArray.size());
-    return 0;
-}
-
-std::optional<std::string> GroupPurchaseTableViewController::titleForTopLevel(TTPickerView&,
-                                                                              int32_t topLevel) {
-    if (selectItem == 0) return nameAt(districtArray(), topLevel);
-    if (selectItem == 1) return nameAt(categoryArray(), topLevel);
-    return nameAt(sortArray, topLevel);
-}
-
-std::optional<std::string> GroupPurchaseTableViewController::titleForIndexPath(TTPickerView&,
-                                                                               const TTIndexPath& indexPath) {
-    if (selectItem == 0) return nameAt(curbizzoneArray, indexPath.secondLevel);
-    if (selectItem == 1) return nameAt(curCategoryArray, indexPath.secondLevel);
-    return std::string();
-}
-
-std::optional<std::string> GroupPurchaseTableViewController::iconNameForTopLevel(TTPickerView&,
-                                                                                 int32_t topLevel) {
-    if (selectItem != 1 || !isValidRow(topLevel, categoryArray().size())) return std::nullopt;
-    const auto& row = categoryArray()[static_cast<size_t>(topLevel)];
-    return row ? row->iconName : std::nullopt;
-}
-
-void GroupPurchaseTableViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
-    if (selectItem == 2) {
-        if (!isValidRow(topLevel, sortArray.size())) return;
-        sortLabel->setText(nameAt(sortArray, topLevel));
-        hidePullDownMenu();
-        setSortSelectIndex(topLevel);
-        refresh();
-        return;
-    }
-    if (selectItem == 0) {
-        const auto& districts = districtArray();
-        if (!isValidRow(topLevel, districts.size())) return;
-        // A new district drops the zone picked under another one.
-        setDistrictSelectIndex(topLevel);
-        const auto& row = districts[static_cast<size_t>(topLevel)];
-        if (topLevel == 0) {
-            areaLabel->setText(kAllDistrictsName);
-        } else if (row && row->bizzoneArray && !row->bizzoneArray->empty()) {
-            curbizzoneArray = zonesWithAllRow(*row);
-            picker.reloadSecondLevelData();
-            return;
-        } else {
-            areaLabel->setText(row ? row->name.value_or("") : "");
-        }
-        closeAndRefresh();
-        return;
-    }
-    const auto& categories = categoryArray();
-    if (!isValidRow(topLevel, categories.size())) return;
-    // A new category drops the sub-category picked under another one.
-    setCategorySelectIndex(topLevel);
-    const auto& row = categories[static_cast<size_t>(topLevel)];
-    if (topLevel == 0) {
-        categoryLabel->setText(kAllCategoriesName);
-        curCategoryArray.clear();
-    } else if (row && row->categoryArray && !row->categoryArray->empty()) {
-        curCategoryArray = subCategoriesWithAllRow(*row);
-        picker.reloadSecondLevelData();
-        return;
-    } else {
-        categoryLabel->setText(row ? row->name.value_or("") : "");
-    }
-    closeAndRefresh();
-}
-
-void GroupPurchaseTableViewController::didSelectLevelsAtIndexPath(TTPickerView&,
-                                                                  const TTIndexPath& indexPath) {
-    const int32_t row = indexPath.secondLevel;
-    if (selectItem == 0) {
-        if (!isValidRow(row, curbizzoneArray.size())) return;
-        hidePullDownMenu();
-        areaLabel->setText(row == 0 ? nameAt(districtArray(), districtSelectIndex())
-                                    : nameAt(curbizzoneArray, row));
-        setBizzoneSelectIndex(row);
-        refresh();
-    } else if (selectItem == 1) {
-        if (!isValidRow(row, curCategoryArray.size())) return;
-        hidePullDownMenu();
-        categoryLabel->setText(nameAt(curCategoryArray, row));
-        setSubCategorySelectIndex(row);
-        refresh();
-    }
 }
 
 std::shared_ptr<TableViewCell> GroupPurchaseTableViewController::cellForRowAtIndexPath(
@@ -477,6 +233,9 @@ PLATFORM_LAYOUT(GroupPurchaseTableViewController, "GroupPurchaseTableViewControl
     dim->setHidden(true);
     root->addSubview(dim);
     b.outlet("transparentView", dim);
+    auto dimTap = std::make_shared<TapGestureRecognizer>();
+    dim->addGestureRecognizer(dimTap);
+    b.action(dimTap, "transparentViewPressed");
 
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));

@@ -1,5 +1,7 @@
 #include "home/HomeSearchViewController.h"
 
+#include "service/CoordinateText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,12 +53,6 @@ constexpr double kPlainRowHeight = 44;
 constexpr double kCityTitleMaxWidth = 64;
 constexpr double kCityButtonPadding = 10;
 constexpr double kLayoutDuration = 0.3;
-
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
-}
 
 std::string wordOf(const Json& entry) {
     auto word = entry.find("word");

@@ -1,5 +1,7 @@
 #include "home/HomeViewController.h"
 
+#include "service/CoordinateText.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cctype>
@@ -68,12 +70,6 @@ constexpr int kDefaultCities[] = {122001, 122004, 122002};
 constexpr const char* kFallbackCityId = "122001";
 constexpr int kHiddenCity = 122020;
 constexpr const char* kFallbackCityName = "海口市";
-
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
-}
 
 // Codes are compared as integers: "00122001" and "122001" name the same city.
 int codeNumber(const std::optional<std::string>& code) {

@@ -1,5 +1,7 @@
 #include "home/RankingListViewController.h"
 
+#include "service/CoordinateText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -43,12 +45,6 @@ constexpr const char* kOrderTypes[] = {"1", "2", "6"};
 constexpr const char* kMenuCellIdentifier = "Cell";
 constexpr const char* kMoreCellIdentifier = "MoreCell";
 constexpr int kMenuLabelTag = 1;
-
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
-}
 
 void setX(View& view, double x) {
     Rect frame = view.frame();

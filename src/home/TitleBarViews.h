@@ -11,13 +11,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-namespace quorvi {
+#include "account/AccountLayout.h"
 
-// Systems 7 and 8 draw the status bar over the screen; only the major number counts.
-inline bool drawsUnderStatusBar() {
-    const int version = std::atoi(platform::Device::current().systemVersion().c_str());
-    return version > 6.1 && version < 8.5;
-}
+namespace quorvi {
 
 // The pieces of the title bars the discovery pages draw themselves.
 inline std::shared_ptr<platform::Label> makeTitleBarLabel(const platform::Rect& frame, const std::string& text) {

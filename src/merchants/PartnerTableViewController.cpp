@@ -1,7 +1,5 @@
 #include "merchants/PartnerTableViewController.h"
 
-#include <array>
-
 #include "aroundme/PartnerMapViewController.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
@@ -29,62 +27,11 @@ using namespace platform;
 
 namespace quorvi {
 
-namespace {
-
-bool isValidRow(int32_t index, size_t count) {
-    return index >= 0 && static_cast<size_t>(index) < count;
-}
-
-template <class T>
-std::string nameAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
-    if (!isValidRow(index, list.size()) || !list[static_cast<size_t>(index)]) return "";
-    return list[static_cast<size_t>(index)]->name.value_or("");
-}
-
-// Row 0 of a second column: the whole of the chosen entry.
-std::vector<std::shared_ptr<BizzoneInfo>> zonesWithAllRow(const DistrictInfo& district) {
-    auto all = std::make_shared<BizzoneInfo>();
-    all->code = "0";
-    all->name = PartnerTableViewController::kAllZonesName;
-    std::vector<std::shared_ptr<BizzoneInfo>> zones{all};
-    if (district.bizzoneArray)
-        zones.insert(zones.end(), district.bizzoneArray->begin(), district.bizzoneArray->end());
-    return zones;
-}
-
-std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const CategoryInfo& category) {
-    auto all = std::make_shared<CategoryInfo>();
-    all->categoryId = "0";
-    all->name = "全部" + category.name.value_or("");
-    std::vector<std::shared_ptr<CategoryInfo>> subs{all};
-    if (category.categoryArray)
-        subs.insert(subs.end(), category.categoryArray->begin(), category.categoryArray->end());
-    return subs;
-}
-
-constexpr double kIndicatorX[] = {80, 187, 292};
-
-}  // namespace
-
 void PartnerTableViewController::bindings(LayoutBindings& b) {
     PartnerBaseTableViewController::bindings(b);
     b.outlet("naviView", &PartnerTableViewController::naviView)
         .outlet("titleLabel", &PartnerTableViewController::titleLabel)
-        .outlet("areaButton", &PartnerTableViewController::areaButton)
-        .outlet("categroyButton", &PartnerTableViewController::categroyButton)
-        .outlet("sortButton", &PartnerTableViewController::sortButton)
-        .outlet("areaLabel", &PartnerTableViewController::areaLabel)
-        .outlet("categoryLabel", &PartnerTableViewController::categoryLabel)
-        .outlet("sortLabel", &PartnerTableViewController::sortLabel)
-        .outlet("addressImage", &PartnerTableViewController::addressImage)
-        .outlet("categoryImage", &PartnerTableViewController::categoryImage)
-        .outlet("sortImage", &PartnerTableViewController::sortImage)
-        .outlet("indicatorImage", &PartnerTableViewController::indicatorImage)
-        .outlet("transparentView", &PartnerTableViewController::transparentView)
         .outlet("selectionView", &PartnerTableViewController::selectionView)
-        .action("areaButtonAction:", &PartnerTableViewController::areaButtonAction)
-        .action("categoryButtonAction:", &PartnerTableViewController::categoryButtonAction)
-        .action("sortButtonAction:", &PartnerTableViewController::sortButtonAction)
         .action("mapButtonAction:", &PartnerTableViewController::mapButtonAction)
         .action("backButtonAction:", &PartnerTableViewController::backButtonAction);
 }
@@ -92,11 +39,6 @@ void PartnerTableViewController::bindings(LayoutBindings& b) {
 void PartnerTableViewController::viewDidLoad() {
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
-    std::weak_ptr<PartnerTableViewController> weakSelf = sharedAs<PartnerTableViewController>();
-    transparentView->addGestureRecognizer(
-        std::make_shared<TapGestureRecognizer>(weakSelf, [weakSelf](GestureRecognizer&) {
-            if (auto self = weakSelf.lock()) self->transparentViewPressed();
-        }));
 
     _pageSize = 20;
     setSortSelectIndex(0);
@@ -115,11 +57,6 @@ void PartnerTableViewController::viewDidLoad() {
     }
 }
 
-void PartnerTableViewController::refresh() {
-    _pageIndex = 1;
-    loadDataForPage(_pageIndex);
-}
-
 void PartnerTableViewController::initCategoryButtonTitle() {
     const auto& preset = subCategorySelectIndex() == -1 ? subCategory() : category();
     if (preset) categoryLabel->setText(preset->name.value_or(""));
@@ -135,80 +72,6 @@ void PartnerTableViewController::initDistrictButtonTitle() {
     } else if (district()) {
         areaLabel->setText(district()->name.value_or(""));
     }
-}
-
-void PartnerTableViewController::searchDistrictIndexAndBizzone() {
-    curbizzoneArray.clear();
-    const auto& districts = districtArray();
-    if (districtSelectIndex() == -1 && district()) {
-        for (size_t i = 0; i < districts.size(); ++i) {
-            if (districts[i] && districts[i]->code == district()->code) {
-                // The preset zone still counts until a zone row is picked.
-                const int32_t zone = bizzoneSelectIndex();
-                setDistrictSelectIndex(static_cast<int32_t>(i));
-                setBizzoneSelectIndex(zone);
-                break;
-            }
-        }
-    }
-    // A preset missing from the list stays the choice; it has no zones to offer.
-    const int32_t row = districtSelectIndex();
-    if (row > 0 && isValidRow(row, districts.size()) && districts[static_cast<size_t>(row)])
-        curbizzoneArray = zonesWithAllRow(*districts[static_cast<size_t>(row)]);
-}
-
-void PartnerTableViewController::searchCategoryIndexAndSubCategory() {
-    curCategoryArray.clear();
-    const auto& categories = categoryArray();
-    if (categorySelectIndex() == -1 && category()) {
-        for (size_t i = 0; i < categories.size(); ++i) {
-            if (categories[i] && categories[i]->categoryId == category()->categoryId) {
-                const int32_t sub = subCategorySelectIndex();
-                setCategorySelectIndex(static_cast<int32_t>(i));
-                setSubCategorySelectIndex(sub);
-                break;
-            }
-        }
-    }
-    const int32_t row = categorySelectIndex();
-    if (row > 0 && isValidRow(row, categories.size()) && categories[static_cast<size_t>(row)])
-        curCategoryArray = subCategoriesWithAllRow(*categories[static_cast<size_t>(row)]);
-}
-
-void PartnerTableViewController::areaButtonAction(Button&) {
-    openPullDown(0);
-}
-
-void PartnerTableViewController::categoryButtonAction(Button&) {
-    openPullDown(1);
-}
-
-void PartnerTableViewController::sortButtonAction(Button&) {
-    openPullDown(2);
-}
-
-void PartnerTableViewController::openPullDown(int32_t item) {
-    if (!pickerView->isHidden() && selectItem == item) {
-        transparentViewPressed();
-        return;
-    }
-    if ((item == 0 && districtArray().empty()) || (item == 1 && categoryArray().empty())) return;
-    selectItem = item;
-    transparentView->setHidden(false);
-    indicatorImage->setHidden(false);
-    indicatorImage->setFrame(Rect{kIndicatorX[item], 35, 14, 10});
-    pickerView->setHidden(false);
-    if (item == 0) {
-        curbizzoneArray.clear();
-        searchDistrictIndexAndBizzone();
-    } else if (item == 1) {
-        searchCategoryIndexAndSubCategory();
-    }
-    pickerView->setLevelCount(item == 2 ? 1 : 2);
-    pickerView->reloadData();
-    if (item == 0) pickerView->setSelectedTopIndex(districtSelectIndex());
-    if (item == 1) pickerView->setSelectedTopIndex(categorySelectIndex());
-    rotate();
 }
 
 void PartnerTableViewController::mapButtonAction(Button&) {
@@ -232,138 +95,6 @@ Json PartnerTableViewController::mapParameters() {
 
 void PartnerTableViewController::backButtonAction(Button&) {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
-}
-
-void PartnerTableViewController::transparentViewPressed() {
-    hidePullDownMenu();
-}
-
-void PartnerTableViewController::hidePullDownMenu() {
-    transparentView->setHidden(true);
-    indicatorImage->setHidden(true);
-    pickerView->setHidden(true);
-    rotate();
-}
-
-void PartnerTableViewController::rotate() {
-    const std::array<std::shared_ptr<ImageView>, 3> arrows{addressImage, categoryImage, sortImage};
-    if (!isValidRow(selectItem, arrows.size())) return;
-    for (size_t i = 0; i < arrows.size(); ++i) {
-        if (static_cast<int32_t>(i) != selectItem && arrows[i])
-            arrows[i]->setTransform(Transform::identity());
-    }
-    auto arrow = arrows[static_cast<size_t>(selectItem)];
-    if (!arrow) return;
-    // A half turn from where it stands: opening flips the arrow, closing flips it back.
-    View::animate(0.2, [arrow] {
-        const Transform now = arrow->transform();
-        arrow->setTransform(Transform::scale(-now.scaleX, -now.scaleY));
-    });
-}
-
-void PartnerTableViewController::closeAndRefresh() {
-    hidePullDownMenu();
-    refresh();
-}
-
-void PartnerTableViewController::doAfterLoadDistrict() {
-    if (selectItem == 0 && pickerView && !pickerView->isHidden()) {
-        setDistrictSelectIndex(0);
-        pickerView->setHidden(true);
-    }
-}
-
-int32_t PartnerTableViewController::numberOfRowsInTopLevel(TTPickerView&) {
-    size_t count = selectItem == 0   ? districtArray().size()
-                   : selectItem == 1 ? categoryArray().size()
-                                     : sortArray.size();
-    return static_cast<int32_t>(count);
-}
-
-int32_t PartnerTableViewController::numberOfRowsByTopLevel(TTPickerView&, int32_t) {
-    if (selectItem == 0) return static_cast<int32_t>(curbizzoneArray.size());
-    if (selectItem == 1) return static_cast<int32_t>(curCategoryArray.size());
-    return 0;
-}
-
-std::optional<std::string> PartnerTableViewController::titleForTopLevel(TTPickerView&, int32_t topLevel) {
-    if (selectItem == 0) return nameAt(districtArray(), topLevel);
-    if (selectItem == 1) return nameAt(categoryArray(), topLevel);
-    return nameAt(sortArray, topLevel);
-}
-
-std::optional<std::string> PartnerTableViewController::titleForIndexPath(TTPickerView&,
-                                                                         const TTIndexPath& indexPath) {
-    if (selectItem == 0) return nameAt(curbizzoneArray, indexPath.secondLevel);
-    if (selectItem == 1) return nameAt(curCategoryArray, indexPath.secondLevel);
-    return std::string();
-}
-
-std::optional<std::string> PartnerTableViewController::iconNameForTopLevel(TTPickerView&, int32_t topLevel) {
-    if (selectItem != 1 || !isValidRow(topLevel, categoryArray().size())) return std::nullopt;
-    const auto& row = categoryArray()[static_cast<size_t>(topLevel)];
-    return row ? row->iconName : std::nullopt;
-}
-
-void PartnerTableViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
-    if (selectItem == 2) {
-        sortLabel->setText(nameAt(sortArray, topLevel));
-        hidePullDownMenu();
-        setSortSelectIndex(topLevel);
-        refresh();
-        return;
-    }
-    if (selectItem == 0) {
-        const auto& districts = districtArray();
-        if (!isValidRow(topLevel, districts.size())) return;
-        // A new district drops the zone picked under another one.
-        setDistrictSelectIndex(topLevel);
-        const auto& row = districts[static_cast<size_t>(topLevel)];
-        if (topLevel == 0) {
-            areaLabel->setText(kAllDistrictsName);
-        } else if (row && row->bizzoneArray && !row->bizzoneArray->empty()) {
-            curbizzoneArray = zonesWithAllRow(*row);
-            picker.reloadSecondLevelData();
-            return;
-        } else {
-            areaLabel->setText(row ? row->name.value_or("") : "");
-        }
-        closeAndRefresh();
-        return;
-    }
-    const auto& categories = categoryArray();
-    if (!isValidRow(topLevel, categories.size())) return;
-    setCategorySelectIndex(topLevel);
-    const auto& row = categories[static_cast<size_t>(topLevel)];
-    if (topLevel == 0) {
-        categoryLabel->setText(kAllCategoriesName);
-    } else if (row && row->categoryArray && !row->categoryArray->empty()) {
-        curCategoryArray = subCategoriesWithAllRow(*row);
-        picker.reloadSecondLevelData();
-        return;
-    } else {
-        categoryLabel->setText(row ? row->name.value_or("") : "");
-    }
-    closeAndRefresh();
-}
-
-void PartnerTableViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& indexPath) {
-    const int32_t row = indexPath.secondLevel;
-    if (selectItem == 0) {
-        if (!isValidRow(row, curbizzoneArray.size())) return;
-        hidePullDownMenu();
-        areaLabel->setText(row == 0 ? nameAt(districtArray(), districtSelectIndex())
-                                    : nameAt(curbizzoneArray, row));
-        setBizzoneSelectIndex(row);
-        refresh();
-    } else if (selectItem == 1) {
-        if (!isValidRow(row, curCategoryArray.size())) return;
-        hidePullDownMenu();
-        categoryLabel->setText(row == 0 ? nameAt(categoryArray(), categorySelectIndex())
-                                        : nameAt(curCategoryArray, row));
-        setSubCategorySelectIndex(row);
-        refresh();
-    }
 }
 
 std::shared_ptr<TableViewCell> PartnerTableViewController::cellForRowAtIndexPath(TableView& tableView,
@@ -418,6 +149,9 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
     dim->setHidden(true);
     root->addSubview(dim);
     b.outlet("transparentView", dim);
+    auto dimTap = std::make_shared<TapGestureRecognizer>();
+    dim->addGestureRecognizer(dimTap);
+    b.action(dimTap, "transparentViewPressed");
 
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));

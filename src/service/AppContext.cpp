@@ -1,5 +1,7 @@
 #include "service/AppContext.h"
 
+#include "service/SingletonSlot.h"
+
 #include <mutex>
 
 #include "platform/foundation/Device.h"
@@ -21,32 +23,23 @@ std::mutex& contextMutex() {
     return mutex;
 }
 
-std::shared_ptr<AppContext>& instance() {
-    static std::shared_ptr<AppContext> shared;
-    return shared;
-}
-
-platform::UserDefaults& defaults() {
-    return platform::UserDefaults::standardUserDefaults();
-}
-
 }  // namespace
 
 std::shared_ptr<AppContext> AppContext::sharedContext() {
     std::lock_guard lock(contextMutex());
-    if (!instance()) instance() = std::shared_ptr<AppContext>(new AppContext());
-    return instance();
+    if (!singletonSlot<AppContext>()) singletonSlot<AppContext>() = std::shared_ptr<AppContext>(new AppContext());
+    return singletonSlot<AppContext>();
 }
 
 std::shared_ptr<AppContext> AppContext::alloc() {
     std::lock_guard lock(contextMutex());
-    if (instance()) return nullptr;
+    if (singletonSlot<AppContext>()) return nullptr;
     return std::shared_ptr<AppContext>(new AppContext());
 }
 
 void AppContext::resetSharedContext() {
     std::lock_guard lock(contextMutex());
-    instance().reset();
+    singletonSlot<AppContext>().reset();
 }
 
 void AppContext::removeData() {
@@ -70,27 +63,27 @@ void AppContext::setHomeViewScoreValue(bool loggedIn) {
 }
 
 bool AppContext::isDisplayImage() const {
-    if (!defaults().hasKey("isImageDisplay")) return true;
-    if (!defaults().boolForKey("isImageDisplay")) return true;
+    if (!platform::UserDefaults::standardUserDefaults().hasKey("isImageDisplay")) return true;
+    if (!platform::UserDefaults::standardUserDefaults().boolForKey("isImageDisplay")) return true;
     return wifiStatus_ ? wifiStatus_() : false;
 }
 
 bool AppContext::isReceiveNotification() const {
-    if (!defaults().hasKey("isNotification")) return true;
-    return defaults().boolForKey("isNotification");
+    if (!platform::UserDefaults::standardUserDefaults().hasKey("isNotification")) return true;
+    return platform::UserDefaults::standardUserDefaults().boolForKey("isNotification");
 }
 
 std::optional<platform::Json> AppContext::getCacheDataByURLKey(const std::string& key) const {
-    return defaults().objectForKey(key);
+    return platform::UserDefaults::standardUserDefaults().objectForKey(key);
 }
 
 void AppContext::setCacheData(const platform::Json& value, const std::string& key) {
-    defaults().setObject(value, key);
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setObject(value, key);
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 std::optional<platform::Json> AppContext::getObjectCacheDataByURLKey(const std::string& key) const {
-    std::optional<std::vector<uint8_t>> archive = defaults().dataForKey(key);
+    std::optional<std::vector<uint8_t>> archive = platform::UserDefaults::standardUserDefaults().dataForKey(key);
     if (!archive) return std::nullopt;
     platform::Json object = platform::Json::parse(archive->begin(), archive->end(), nullptr, false);
     if (object.is_discarded()) return std::nullopt;
@@ -100,8 +93,8 @@ std::optional<platform::Json> AppContext::getObjectCacheDataByURLKey(const std::
 void AppContext::setObjectCacheData(const platform::Json& object, const std::string& key) {
     std::optional<std::string> archive = JsonWriter::write(object);
     if (!archive) return;  // nothing that can be archived: the old value stays
-    defaults().setData(*archive, key);
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setData(*archive, key);
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 std::string AppContext::appVersion() const {
@@ -132,11 +125,11 @@ void AppContext::updateDictionary(platform::Json& target, const platform::Json& 
 }
 
 void AppContext::removeObjectCacheDataByURLKey(const std::string& key) {
-    defaults().removeObjectForKey(key);
+    platform::UserDefaults::standardUserDefaults().removeObjectForKey(key);
 }
 
 void AppContext::removeCacheDataByURLKey(const std::string& key) {
-    defaults().removeObjectForKey(key);
+    platform::UserDefaults::standardUserDefaults().removeObjectForKey(key);
 }
 
 void AppContext::testGrandCentralDispatch() {

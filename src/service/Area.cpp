@@ -1,5 +1,7 @@
 #include "service/Area.h"
 
+#include "service/SingletonSlot.h"
+
 #include <string>
 
 #include "model/CityInfo.h"
@@ -17,17 +19,8 @@ const char* const kProvinceKey = "saving_province_code";
 constexpr long long kDefaultCity = 122001;
 constexpr long long kDefaultProvince = 122;
 
-std::shared_ptr<Area>& instance() {
-    static std::shared_ptr<Area> shared;
-    return shared;
-}
-
-platform::UserDefaults& defaults() {
-    return platform::UserDefaults::standardUserDefaults();
-}
-
 long long storedCode(const char* key, long long fallback) {
-    long long code = defaults().integerForKey(key);
+    long long code = platform::UserDefaults::standardUserDefaults().integerForKey(key);
     return code == 0 ? fallback : code;
 }
 
@@ -38,15 +31,15 @@ bool hasProvinceCode(CityInfo& city) {
 }  // namespace
 
 std::shared_ptr<Area> Area::areaInfo() {
-    if (!instance()) {
-        instance() = std::shared_ptr<Area>(new Area());
-        instance()->restore();
+    if (!singletonSlot<Area>()) {
+        singletonSlot<Area>() = std::shared_ptr<Area>(new Area());
+        singletonSlot<Area>()->restore();
     }
-    return instance();
+    return singletonSlot<Area>();
 }
 
 void Area::resetAreaInfo() {
-    instance().reset();
+    singletonSlot<Area>().reset();
 }
 
 void Area::restore() {
@@ -63,8 +56,8 @@ void Area::restore() {
 void Area::setCity(std::shared_ptr<CityInfo> city) {
     city_ = std::move(city);
     if (!city_) return;  // no code to remember: the stored one stays
-    defaults().setString(city_->cityCode().value_or(""), kCityKey);
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setString(city_->cityCode().value_or(""), kCityKey);
+    platform::UserDefaults::standardUserDefaults().synchronize();
 
     std::shared_ptr<DataSource> database = DataSource::sharedInstance();
     if (!database) return;
@@ -82,8 +75,8 @@ void Area::setCity(std::shared_ptr<CityInfo> city) {
 
 void Area::setProvinceInfo(std::shared_ptr<ProvinceInfo> province) {
     province_ = std::move(province);
-    defaults().setString(province_ ? province_->provinceCode() : "", kProvinceKey);
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setString(province_ ? province_->provinceCode() : "", kProvinceKey);
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 }  // namespace quorvi

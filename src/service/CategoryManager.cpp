@@ -1,5 +1,7 @@
 #include "service/CategoryManager.h"
 
+#include "service/SingletonSlot.h"
+
 #include "model/CategoryInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -13,23 +15,18 @@ namespace quorvi {
 
 namespace {
 
-std::shared_ptr<CategoryManager>& instance() {
-    static std::shared_ptr<CategoryManager> shared;
-    return shared;
-}
-
 }  // namespace
 
 std::shared_ptr<CategoryManager> CategoryManager::categoryManager() {
-    if (!instance()) {
-        instance() = std::shared_ptr<CategoryManager>(new CategoryManager());
-        instance()->loadCategoryData();
+    if (!singletonSlot<CategoryManager>()) {
+        singletonSlot<CategoryManager>() = std::shared_ptr<CategoryManager>(new CategoryManager());
+        singletonSlot<CategoryManager>()->loadCategoryData();
     }
-    return instance();
+    return singletonSlot<CategoryManager>();
 }
 
 void CategoryManager::resetCategoryManager() {
-    instance().reset();
+    singletonSlot<CategoryManager>().reset();
 }
 
 void CategoryManager::loadCategoryData() {

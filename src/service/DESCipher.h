@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace quorvi {
@@ -13,6 +14,10 @@ class DESCipher {
   public:
     using Bytes = std::vector<std::uint8_t>;
     using View = std::span<const std::uint8_t>;
+    // The bytes of a text, as the cipher reads keys and input.
+    static View bytesOf(std::string_view text) {
+        return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+    }
 
     static Bytes encryptCBC(View key8, View iv8, View input);
     static std::optional<Bytes> decryptCBC(View key8, View iv8, View input);

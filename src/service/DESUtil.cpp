@@ -14,16 +14,12 @@ constexpr std::string_view kFixedKey = "qvkeytextz";  // DES takes its first 8 b
 constexpr std::string_view kFixedIV = "qvivtext012";  // CBC takes its first 8 bytes
 constexpr size_t kTripleKeySize = 24;
 
-DESCipher::View bytesOf(std::string_view text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::string DESUtil::encrypt(std::string_view text) {
-    const auto input = bytesOf(text).first(platform::Utf16::length(text));
+    const auto input = DESCipher::bytesOf(text).first(platform::Utf16::length(text));
     const std::string result =
-        platform::Base64::encode(DESCipher::encryptECB(bytesOf(kFixedKey).first(8), input));
+        platform::Base64::encode(DESCipher::encryptECB(DESCipher::bytesOf(kFixedKey).first(8), input));
     QLOG("result:%s", result.c_str());
     return result;
 }
@@ -40,11 +36,11 @@ std::optional<std::string> DESUtil::encrypt(std::string_view text, int encryptOr
                                             std::string_view key) {
     // A shorter key would have the cipher read past the key text.
     if (key.size() < kTripleKeySize) return std::nullopt;
-    const auto keyBytes = bytesOf(key).first(kTripleKeySize);
-    const auto iv = bytesOf(kFixedIV).first(8);
+    const auto keyBytes = DESCipher::bytesOf(key).first(kTripleKeySize);
+    const auto iv = DESCipher::bytesOf(kFixedIV).first(8);
     if (encryptOrDecrypt == kEncrypt) {
         const std::string result =
-            platform::Base64::encode(DESCipher::encrypt3CBC(keyBytes, iv, bytesOf(text)));
+            platform::Base64::encode(DESCipher::encrypt3CBC(keyBytes, iv, DESCipher::bytesOf(text)));
         QLOG("encrypt:%s", result.c_str());
         return result;
     }

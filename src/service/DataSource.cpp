@@ -1,5 +1,7 @@
 #include "service/DataSource.h"
 
+#include "service/SingletonSlot.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -22,11 +24,6 @@ const char* const kFileName = "area.sqlite";
 std::mutex& instanceMutex() {
     static std::mutex mutex;
     return mutex;
-}
-
-std::shared_ptr<DataSource>& instance() {
-    static std::shared_ptr<DataSource> shared;
-    return shared;
 }
 
 // Set while an instance exists, including one being made inside sharedInstance.
@@ -53,14 +50,14 @@ std::string codeValue(const std::string& code) {
 
 std::shared_ptr<DataSource> DataSource::sharedInstance() {
     std::lock_guard lock(instanceMutex());
-    if (!instance()) {
+    if (!singletonSlot<DataSource>()) {
         std::shared_ptr<DataSource> made = alloc();
         if (made) {
             made->init();
-            instance() = made;
+            singletonSlot<DataSource>() = made;
         }
     }
-    return instance();
+    return singletonSlot<DataSource>();
 }
 
 std::shared_ptr<DataSource> DataSource::alloc() {
@@ -74,7 +71,7 @@ std::shared_ptr<DataSource> DataSource::alloc() {
 
 void DataSource::resetSharedInstance() {
     std::lock_guard lock(instanceMutex());
-    instance().reset();
+    singletonSlot<DataSource>().reset();
     instanceAllocated() = false;
 }
 

@@ -6,10 +6,6 @@ namespace quorvi {
 
 namespace {
 
-platform::UserDefaults& defaults() {
-    return platform::UserDefaults::standardUserDefaults();
-}
-
 }  // namespace
 
 std::shared_ptr<DataTool> DataTool::sharedDataTool() {
@@ -22,31 +18,31 @@ std::shared_ptr<DataTool> DataTool::alloc() {
 }
 
 long long DataTool::showNewFeature() const {
-    return defaults().integerForKey("showNewFeature");
+    return platform::UserDefaults::standardUserDefaults().integerForKey("showNewFeature");
 }
 
 void DataTool::setShowNewFeature(long long value) {
-    defaults().setInteger(value, "showNewFeature");
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setInteger(value, "showNewFeature");
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 std::string DataTool::userName() const {
-    return defaults().stringForKey("userName").value_or("admin");
+    return platform::UserDefaults::standardUserDefaults().stringForKey("userName").value_or("admin");
 }
 
 void DataTool::setUserName(const std::optional<std::string>& userName) {
     if (!userName) return;
-    defaults().setString(*userName, "userName");
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setString(*userName, "userName");
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 void DataTool::updataSaveDataWithSound(long long soundOn) {
-    defaults().setInteger(soundOn, "soundOn");
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setInteger(soundOn, "soundOn");
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 void DataTool::initData() {
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 }  // namespace quorvi

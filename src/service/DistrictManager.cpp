@@ -1,5 +1,7 @@
 #include "service/DistrictManager.h"
 
+#include "service/SingletonSlot.h"
+
 #include "model/BizzoneInfo.h"
 #include "model/CityInfo.h"
 #include "model/DistrictInfo.h"
@@ -17,11 +19,6 @@ namespace quorvi {
 
 namespace {
 
-std::shared_ptr<DistrictManager>& instance() {
-    static std::shared_ptr<DistrictManager> shared;
-    return shared;
-}
-
 // The chosen city's code as requests send it; none when no city is chosen.
 std::optional<std::string> chosenCityCode() {
     const std::shared_ptr<CityInfo>& city = Area::areaInfo()->city();
@@ -35,15 +32,15 @@ std::string logText(const platform::Json& value) {
 }  // namespace
 
 std::shared_ptr<DistrictManager> DistrictManager::districtManager() {
-    if (!instance()) {
-        instance() = std::shared_ptr<DistrictManager>(new DistrictManager());
-        instance()->loadDistrictData();
+    if (!singletonSlot<DistrictManager>()) {
+        singletonSlot<DistrictManager>() = std::shared_ptr<DistrictManager>(new DistrictManager());
+        singletonSlot<DistrictManager>()->loadDistrictData();
     }
-    return instance();
+    return singletonSlot<DistrictManager>();
 }
 
 void DistrictManager::resetDistrictManager() {
-    instance().reset();
+    singletonSlot<DistrictManager>().reset();
 }
 
 void DistrictManager::loadDistrictData() {

@@ -13,19 +13,15 @@ namespace {
 constexpr size_t kOutputArea = 1024;
 constexpr size_t kKeySize = 8;
 
-DESCipher::View bytesOf(std::string_view text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::optional<std::string> EncryptUtil::encryptUseDES(std::string_view plainText, std::string_view key) {
     if (key.size() < kKeySize) return std::nullopt;
     // Cut to the UTF-16 length: a non-ASCII text loses its tail, and the stored
     // passwords and the services depend on exactly these bytes.
-    const auto input = bytesOf(plainText).first(platform::Utf16::length(plainText));
+    const auto input = DESCipher::bytesOf(plainText).first(platform::Utf16::length(plainText));
     if (input.size() >= kOutputArea) return std::nullopt;
-    const auto keyBytes = bytesOf(key).first(kKeySize);
+    const auto keyBytes = DESCipher::bytesOf(key).first(kKeySize);
     return base64Encoding(DESCipher::encryptCBC(keyBytes, keyBytes, input));
 }
 
@@ -33,7 +29,7 @@ std::optional<std::string> EncryptUtil::decryptUseDES(std::string_view cipherTex
     if (key.size() < kKeySize) return std::nullopt;
     const auto data = dataWithBase64EncodedString(cipherText);
     if (!data || data->size() > kOutputArea) return std::nullopt;
-    const auto keyBytes = bytesOf(key).first(kKeySize);
+    const auto keyBytes = DESCipher::bytesOf(key).first(kKeySize);
     auto plain = DESCipher::decryptCBC(keyBytes, keyBytes, *data);
     if (!plain) return std::nullopt;
     std::string text(plain->begin(), plain->end());

@@ -1,5 +1,7 @@
 #include "service/TTLocationService.h"
 
+#include "service/SingletonSlot.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -21,11 +23,6 @@ namespace {
 std::mutex& classLock() {
     static std::mutex mutex;
     return mutex;
-}
-
-std::shared_ptr<TTLocationService>& instance() {
-    static std::shared_ptr<TTLocationService> shared;
-    return shared;
 }
 
 Location positionAt(double latitude, double longitude) {
@@ -62,18 +59,18 @@ TTLocationService::TTLocationService() : state_("Initializing") {}
 
 std::shared_ptr<TTLocationService> TTLocationService::alloc() {
     std::lock_guard lock(classLock());
-    if (instance()) {
+    if (singletonSlot<TTLocationService>()) {
         Assertion::fail("Attempted to allocate a second instance of a singleton.");
         return nullptr;
     }
-    instance() = std::shared_ptr<TTLocationService>(new TTLocationService());
-    return instance();
+    singletonSlot<TTLocationService>() = std::shared_ptr<TTLocationService>(new TTLocationService());
+    return singletonSlot<TTLocationService>();
 }
 
 std::shared_ptr<TTLocationService> TTLocationService::sharedService() {
     {
         std::lock_guard lock(classLock());
-        if (instance()) return instance();
+        if (singletonSlot<TTLocationService>()) return singletonSlot<TTLocationService>();
     }
     return alloc();
 }
@@ -81,7 +78,7 @@ std::shared_ptr<TTLocationService> TTLocationService::sharedService() {
 void TTLocationService::resetSharedService() {
     std::shared_ptr<TTLocationService> dropped;  // released after the lock
     std::lock_guard lock(classLock());
-    dropped.swap(instance());
+    dropped.swap(singletonSlot<TTLocationService>());
 }
 
 void TTLocationService::updateLocation(const std::shared_ptr<void>&) {

@@ -58,10 +58,6 @@ namespace {
 constexpr const char* kLoginCacheFile = "cache_login_info.plist";
 constexpr const char* kBackupAttribute = "user.com.apple.MobileBackup";
 
-platform::UserDefaults& defaults() {
-    return platform::UserDefaults::standardUserDefaults();
-}
-
 // A bar-less navigation container holding the screen, with the screen's tab look.
 template <class Screen>
 std::shared_ptr<platform::NavigationController> tabContainer(const std::shared_ptr<Screen>& screen) {
@@ -78,7 +74,7 @@ void giveTabLook(platform::ViewController& container, const Screen& screen, cons
 
 // The stored "isNotification" counts as on when it is absent or holds true (a stored 1 included).
 bool notificationsAllowed() {
-    std::optional<platform::Json> stored = defaults().objectForKey("isNotification");
+    std::optional<platform::Json> stored = platform::UserDefaults::standardUserDefaults().objectForKey("isNotification");
     if (!stored) return true;
     if (stored->is_boolean()) return stored->get<bool>();
     if (stored->is_number()) return stored->get<double>() == 1;
@@ -89,6 +85,11 @@ bool notificationsAllowed() {
 
 std::shared_ptr<AppDelegate> AppDelegate::shared() {
     return std::dynamic_pointer_cast<AppDelegate>(platform::Application::sharedApplication().delegate());
+}
+
+std::shared_ptr<LoginInfo> AppDelegate::currentLogin() {
+    auto delegate = shared();
+    return delegate ? delegate->loginInfo() : nullptr;
 }
 
 AppDelegate::AppDelegate() {
@@ -109,8 +110,8 @@ void AppDelegate::pushController(const std::shared_ptr<platform::ViewController>
 void AppDelegate::splashViewDismissed() {}
 
 void AppDelegate::clearShakeMeData() {
-    defaults().removeObjectForKey("excludeIdArray");
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().removeObjectForKey("excludeIdArray");
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 void AppDelegate::setSelectedTab(int index) {
@@ -335,14 +336,14 @@ bool AppDelegate::addSkipBackupAttributeToItemAtURL(const std::string& fileUrl) 
 }
 
 void AppDelegate::showGuide() {
-    if (!window_ || defaults().boolForKey("app_launched")) return;
+    if (!window_ || platform::UserDefaults::standardUserDefaults().boolForKey("app_launched")) return;
     auto guide = TTGuideView::initWithFrame(window_->bounds());
     guide->setAlpha(0);
     window_->addSubview(guide);
     window_->bringSubviewToFront(guide);
     platform::View::animate(0.35, [guide] { guide->setAlpha(1); });
-    defaults().setBool(true, "app_launched");
-    defaults().synchronize();
+    platform::UserDefaults::standardUserDefaults().setBool(true, "app_launched");
+    platform::UserDefaults::standardUserDefaults().synchronize();
 }
 
 void AppDelegate::printF(const platform::Notification& notification) {
@@ -404,8 +405,8 @@ void AppDelegate::readUserLoginInfo() {
     std::shared_ptr<LoginInfo> login = cached ? LoginInfo::loginInfoWithdic(*cached) : nullptr;
     setLoginInfo(login);
     if (!login) return;
-    login->passWord = defaults().stringForKey("last_password");
-    login->phonenum = defaults().stringForKey("last_username");
+    login->passWord = platform::UserDefaults::standardUserDefaults().stringForKey("last_password");
+    login->phonenum = platform::UserDefaults::standardUserDefaults().stringForKey("last_username");
 }
 
 void AppDelegate::checkLoginInfo() {

@@ -43,6 +43,8 @@ class AppDelegate : public std::enable_shared_from_this<AppDelegate>,
   public:
     // The application's delegate when it is one of these (none before start-up).
     static std::shared_ptr<AppDelegate> shared();
+    // The login in use, or none while logged out or before the application starts.
+    static std::shared_ptr<LoginInfo> currentLogin();
 
     AppDelegate();
     ~AppDelegate() override;

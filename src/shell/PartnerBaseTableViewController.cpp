@@ -1,5 +1,7 @@
 #include "shell/PartnerBaseTableViewController.h"
 
+#include "service/CoordinateText.h"
+
 #include <cstdio>
 
 #include "model/BizzoneInfo.h"
@@ -14,6 +16,11 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
 #include "platform/ui/View.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
@@ -83,24 +90,70 @@ std::string describe(const std::vector<std::shared_ptr<T>>& list) {
     return describeCodes(parts);
 }
 
-std::string formatCoordinate(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lf", value);
-    return text;
+bool isValidRow(int32_t index, size_t count) {
+    return index >= 0 && static_cast<size_t>(index) < count;
 }
+
+template <class T>
+std::string nameAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
+    if (!isValidRow(index, list.size()) || !list[static_cast<size_t>(index)]) return "";
+    return list[static_cast<size_t>(index)]->name.value_or("");
+}
+
+bool hasZones(const std::shared_ptr<DistrictInfo>& district) {
+    return district && district->bizzoneArray && !district->bizzoneArray->empty();
+}
+
+bool hasSubCategories(const std::shared_ptr<CategoryInfo>& category) {
+    return category && category->categoryArray && !category->categoryArray->empty();
+}
+
+// Row 0 of a second column stands for the whole of the chosen entry.
+std::vector<std::shared_ptr<BizzoneInfo>> zonesWithAllRow(const DistrictInfo& district) {
+    auto all = std::make_shared<BizzoneInfo>();
+    all->code = "0";
+    all->name = PartnerBaseTableViewController::kAllZonesName;
+    std::vector<std::shared_ptr<BizzoneInfo>> zones{all};
+    zones.insert(zones.end(), district.bizzoneArray->begin(), district.bizzoneArray->end());
+    return zones;
+}
+
+std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const CategoryInfo& category) {
+    auto all = std::make_shared<CategoryInfo>();
+    all->categoryId = "0";
+    all->name = "全部" + category.name.value_or("");
+    std::vector<std::shared_ptr<CategoryInfo>> subs{all};
+    subs.insert(subs.end(), category.categoryArray->begin(), category.categoryArray->end());
+    return subs;
+}
+
+const Color kOpenLabelColor = Color::rgb255(0, 121, 216);
 
 }  // namespace
 
 PartnerBaseTableViewController::~PartnerBaseTableViewController() = default;
 
-void PartnerBaseTableViewController::setDistrictSelectIndex(int32_t index) {
-    if (index >= 0 && index != _districtSelectIndex) _bizzoneSelectIndex = 0;
-    _districtSelectIndex = index;
-}
-
-void PartnerBaseTableViewController::setCategorySelectIndex(int32_t index) {
-    if (index >= 0 && index != _categorySelectIndex) _subCategorySelectIndex = 0;
-    _categorySelectIndex = index;
+void PartnerBaseTableViewController::bindings(LayoutBindings& b) {
+    TTRefreshTableViewController::bindings(b);
+    using P = PartnerBaseTableViewController;
+    b.outlet("areaButton", &P::areaButton)
+        .outlet("categroyButton", &P::categroyButton)
+        .outlet("sortButton", &P::sortButton)
+        .outlet("areaLabel", &P::areaLabel)
+        .outlet("categoryLabel", &P::categoryLabel)
+        .outlet("sortLabel", &P::sortLabel)
+        .outlet("areaIconButton", &P::areaIconButton)
+        .outlet("categoryIconButton", &P::categoryIconButton)
+        .outlet("sortIconButton", &P::sortIconButton)
+        .outlet("addressImage", &P::addressImage)
+        .outlet("categoryImage", &P::categoryImage)
+        .outlet("sortImage", &P::sortImage)
+        .outlet("indicatorImage", &P::indicatorImage)
+        .outlet("transparentView", &P::transparentView)
+        .action("areaButtonAction:", &P::areaButtonAction)
+        .action("categoryButtonAction:", &P::categoryButtonAction)
+        .action("sortButtonAction:", &P::sortButtonAction)
+        .action("transparentViewPressed", &P::transparentViewPressed);
 }
 
 std::string PartnerBaseTableViewController::getSubCategory(const std::string& categoryCode) {
@@ -283,6 +336,7 @@ void PartnerBaseTableViewController::initAddressList() {
     all->code = "0";
     all->name = kAllDistrictsName;
     _districtArray.insert(_districtArray.begin(), all);
+    districtsReloadedUnderPullDown();
     doAfterLoadDistrict();
 }
 
@@ -310,25 +364,231 @@ void PartnerBaseTableViewController::didReceiveMemoryWarning() {
     TTRefreshTableViewController::didReceiveMemoryWarning();
 }
 
-void PartnerBaseTableViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath&) {}
+void PartnerBaseTableViewController::refresh() {
+    _pageIndex = 1;
+    loadDataForPage(_pageIndex);
+}
 
-void PartnerBaseTableViewController::didSelectTopLevel(TTPickerView&, int32_t) {}
+void PartnerBaseTableViewController::areaButtonAction(Button&) {
+    openPullDown(kAreaMenu);
+}
+
+void PartnerBaseTableViewController::categoryButtonAction(Button&) {
+    openPullDown(kCategoryMenu);
+}
+
+void PartnerBaseTableViewController::sortButtonAction(Button&) {
+    openPullDown(kSortMenu);
+}
+
+void PartnerBaseTableViewController::openPullDown(int32_t item) {
+    if (!pickerView) return;
+    if (!pickerView->isHidden() && selectItem == item) {
+        hidePullDownMenu();
+        return;
+    }
+    const size_t count = item == kAreaMenu       ? _districtArray.size()
+                         : item == kCategoryMenu ? _categoryArray.size()
+                                                 : sortArray.size();
+    if (count == 0) return;
+    selectItem = item;
+    if (transparentView) transparentView->setHidden(false);
+    if (indicatorImage) {
+        indicatorImage->setHidden(false);
+        indicatorImage->setFrame(Rect{pullDownStyle.indicatorX[static_cast<size_t>(item)], 35, 14, 10});
+    }
+    pickerView->setHidden(false);
+    pickerView->setLevelCount(item == kSortMenu ? 1 : 2);
+    if (item == kAreaMenu) searchDistrictIndexAndBizzone();
+    if (item == kCategoryMenu) searchCategoryIndexAndSubCategory();
+    pickerView->reloadData();
+    if (item == kAreaMenu) pickerView->setSelectedTopIndex(_districtSelectIndex);
+    if (item == kCategoryMenu) pickerView->setSelectedTopIndex(_categorySelectIndex);
+    rotateWithHidePullFlag(true);
+}
+
+void PartnerBaseTableViewController::transparentViewPressed() {
+    hidePullDownMenu();
+}
+
+void PartnerBaseTableViewController::hidePullDownMenu() {
+    if (transparentView) transparentView->setHidden(true);
+    if (indicatorImage) indicatorImage->setHidden(true);
+    if (pickerView) pickerView->setHidden(true);
+    rotateWithHidePullFlag(false);
+}
+
+void PartnerBaseTableViewController::rotateWithHidePullFlag(bool open) {
+    const std::array<std::shared_ptr<ImageView>, 3> arrows{addressImage, categoryImage, sortImage};
+    const std::array<std::shared_ptr<Button>, 3> icons{areaIconButton, categoryIconButton, sortIconButton};
+    const std::array<std::shared_ptr<Label>, 3> labels{areaLabel, categoryLabel, sortLabel};
+    const size_t current = selectItem == kAreaMenu ? 0 : selectItem == kCategoryMenu ? 1 : 2;
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        if (i != current && arrows[i]) arrows[i]->setTransform(Transform::identity());
+        if (!pullDownStyle.marksOpenControl) continue;
+        const bool marked = open && i == current;
+        if (icons[i]) icons[i]->setSelected(marked);
+        if (labels[i]) labels[i]->setTextColor(marked ? kOpenLabelColor : Color::gray());
+    }
+    auto arrow = arrows[current];
+    if (!arrow) return;
+    // A half turn from where it stands: opening flips the arrow, closing flips it back.
+    View::animate(0.2, [arrow] {
+        const Transform now = arrow->transform();
+        arrow->setTransform(Transform::scale(-now.scaleX, -now.scaleY));
+    });
+}
+
+void PartnerBaseTableViewController::searchDistrictIndexAndBizzone() {
+    curbizzoneArray.clear();
+    if (_districtSelectIndex == -1 && _district) {
+        for (size_t i = 0; i < _districtArray.size(); ++i) {
+            if (_districtArray[i] && _districtArray[i]->code == _district->code) {
+                _districtSelectIndex = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    // A preset missing from the list stays the choice; it has no zones to offer.
+    auto row = chosenRow(_districtArray, _districtSelectIndex);
+    if (hasZones(row)) curbizzoneArray = zonesWithAllRow(*row);
+}
+
+void PartnerBaseTableViewController::searchCategoryIndexAndSubCategory() {
+    curCategoryArray.clear();
+    if (_categorySelectIndex == -1 && _category) {
+        for (size_t i = 0; i < _categoryArray.size(); ++i) {
+            if (_categoryArray[i] && _categoryArray[i]->categoryId == _category->categoryId) {
+                _categorySelectIndex = static_cast<int32_t>(i);
+                break;
+            }
+        }
+    }
+    auto row = chosenRow(_categoryArray, _categorySelectIndex);
+    if (hasSubCategories(row)) curCategoryArray = subCategoriesWithAllRow(*row);
+}
+
+void PartnerBaseTableViewController::closeAndRefresh() {
+    hidePullDownMenu();
+    refresh();
+}
+
+void PartnerBaseTableViewController::chooseDistrict(TTPickerView& picker, int32_t row) {
+    if (!isValidRow(row, _districtArray.size())) return;
+    const auto& district = _districtArray[static_cast<size_t>(row)];
+    // A preset zone survives only its own district being chosen again.
+    const bool keepsPresetZone = _bizzoneSelectIndex == -1 && _district && district &&
+                                 district->code && _district->code &&
+                                 sameCode(*district->code, *_district->code);
+    _districtSelectIndex = row;
+    if (!keepsPresetZone) _bizzoneSelectIndex = 0;
+    if (row != 0 && hasZones(district)) {
+        curbizzoneArray = zonesWithAllRow(*district);
+        picker.reloadSecondLevelData();
+        return;
+    }
+    curbizzoneArray.clear();
+    if (areaLabel) areaLabel->setText(row == 0 ? std::string(kAllDistrictsName) : district->name.value_or(""));
+    closeAndRefresh();
+}
+
+void PartnerBaseTableViewController::chooseCategory(TTPickerView& picker, int32_t row) {
+    if (!isValidRow(row, _categoryArray.size())) return;
+    const auto& category = _categoryArray[static_cast<size_t>(row)];
+    // A preset sub-category survives only its own category being chosen again.
+    const bool keepsPresetSubCategory = _subCategorySelectIndex == -1 && _category && category &&
+                                        category->categoryId && _category->categoryId &&
+                                        sameCode(*category->categoryId, *_category->categoryId);
+    _categorySelectIndex = row;
+    if (!keepsPresetSubCategory) _subCategorySelectIndex = 0;
+    if (row != 0 && hasSubCategories(category)) {
+        curCategoryArray = subCategoriesWithAllRow(*category);
+        picker.reloadSecondLevelData();
+        return;
+    }
+    curCategoryArray.clear();
+    const std::string name = row == 0 ? std::string(kAllCategoriesName) : category->name.value_or("");
+    if (categoryLabel) categoryLabel->setText(name);
+    categoryChoiceShown(row == 0 ? CategoryChoice::All : CategoryChoice::TopRow, name);
+    closeAndRefresh();
+}
+
+void PartnerBaseTableViewController::chooseSort(int32_t row) {
+    if (!isValidRow(row, sortArray.size())) return;
+    if (sortLabel) sortLabel->setText(nameAt(sortArray, row));
+    hidePullDownMenu();
+    _sortSelectIndex = row;
+    refresh();
+}
+
+void PartnerBaseTableViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
+    if (selectItem == kAreaMenu) return chooseDistrict(picker, topLevel);
+    if (selectItem == kCategoryMenu) return chooseCategory(picker, topLevel);
+    chooseSort(topLevel);
+}
+
+void PartnerBaseTableViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& indexPath) {
+    const int32_t row = indexPath.secondLevel;
+    if (selectItem == kAreaMenu) {
+        if (!isValidRow(row, curbizzoneArray.size())) return;
+        hidePullDownMenu();
+        // "全部商圈" shows the district's own name.
+        if (areaLabel)
+            areaLabel->setText(row == 0 ? nameAt(_districtArray, _districtSelectIndex)
+                                        : nameAt(curbizzoneArray, row));
+        _bizzoneSelectIndex = row;
+        refresh();
+    } else if (selectItem == kCategoryMenu) {
+        if (!isValidRow(row, curCategoryArray.size())) return;
+        hidePullDownMenu();
+        const std::string name = nameAt(curCategoryArray, row);
+        if (categoryLabel)
+            categoryLabel->setText(row == 0 && pullDownStyle.wholeCategoryRowShowsCategoryName
+                                       ? nameAt(_categoryArray, _categorySelectIndex)
+                                       : name);
+        _subCategorySelectIndex = row;
+        categoryChoiceShown(CategoryChoice::SecondColumnRow, name);
+        refresh();
+    }
+}
+
+void PartnerBaseTableViewController::districtsReloadedUnderPullDown() {
+    if (selectItem == kAreaMenu && pickerView && !pickerView->isHidden()) {
+        _districtSelectIndex = 0;
+        pickerView->setHidden(true);
+    }
+}
 
 int32_t PartnerBaseTableViewController::numberOfRowsInTopLevel(TTPickerView&) {
-    return 0;
+    const size_t count = selectItem == kAreaMenu       ? _districtArray.size()
+                         : selectItem == kCategoryMenu ? _categoryArray.size()
+                                                       : sortArray.size();
+    return static_cast<int32_t>(count);
 }
 
 int32_t PartnerBaseTableViewController::numberOfRowsByTopLevel(TTPickerView&, int32_t) {
+    if (selectItem == kAreaMenu) return static_cast<int32_t>(curbizzoneArray.size());
+    if (selectItem == kCategoryMenu) return static_cast<int32_t>(curCategoryArray.size());
     return 0;
 }
 
-std::optional<std::string> PartnerBaseTableViewController::titleForTopLevel(TTPickerView&, int32_t) {
-    return std::nullopt;
+std::optional<std::string> PartnerBaseTableViewController::titleForTopLevel(TTPickerView&, int32_t topLevel) {
+    if (selectItem == kAreaMenu) return nameAt(_districtArray, topLevel);
+    if (selectItem == kCategoryMenu) return nameAt(_categoryArray, topLevel);
+    return nameAt(sortArray, topLevel);
 }
 
 std::optional<std::string> PartnerBaseTableViewController::titleForIndexPath(TTPickerView&,
-                                                                             const TTIndexPath&) {
-    return std::nullopt;
+                                                                             const TTIndexPath& indexPath) {
+    if (selectItem == kAreaMenu) return nameAt(curbizzoneArray, indexPath.secondLevel);
+    if (selectItem == kCategoryMenu) return nameAt(curCategoryArray, indexPath.secondLevel);
+    return std::string();
+}
+
+std::optional<std::string> PartnerBaseTableViewController::iconNameForTopLevel(TTPickerView&, int32_t topLevel) {
+    if (selectItem != kCategoryMenu || !isValidRow(topLevel, _categoryArray.size())) return std::nullopt;
+    const auto& row = _categoryArray[static_cast<size_t>(topLevel)];
+    return row ? row->iconName : std::nullopt;
 }
 
 }  // namespace quorvi

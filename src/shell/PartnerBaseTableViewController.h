@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,13 @@
 #include "platform/foundation/Json.h"
 #include "shell/TTPickerViewDelegate.h"
 #include "shell/TTRefreshTableViewController.h"
+
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+class View;
+}  // namespace platform
 
 namespace quorvi {
 
@@ -26,8 +34,13 @@ class TTPickerView;
 // Row 0 of every list stands for all: districts and zones are sent as "", categories and
 // sub-categories as "0". An index of -1 makes the preset record (district, bizzone, category,
 // subCategory) count instead of a row; an index past the end of its list (a refreshed tree may
-// shrink it) reads as row 0. A new top-level row resets its second-level index to 0, so set
-// the top-level index before the second-level one.
+// shrink it) reads as row 0.
+//
+// The pull-down menus of every filtered list live here: the area, category and sort buttons of the
+// list's filter bar open the picker, a choice sets the labels, closes the menu and loads page 1.
+// A top-row choice resets its second column to row 0 (a preset sub-category or zone survives only
+// re-choosing its own top row); "all" or a top row without a second column also empties that
+// column. The index setters themselves stay plain.
 class PartnerBaseTableViewController : public TTRefreshTableViewController, public TTPickerViewDelegate {
     PLATFORM_CLASS(PartnerBaseTableViewController)
 
@@ -35,6 +48,27 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     static constexpr const char* kAction = "GetPartnerList";
     static constexpr const char* kAllDistrictsName = "全部地区";
     static constexpr const char* kAllCategoriesName = "全部分类";
+    static constexpr const char* kAllZonesName = "全部商圈";
+
+    // The menus the picker shows (selectItem).
+    static constexpr int32_t kAreaMenu = 0;
+    static constexpr int32_t kCategoryMenu = 1;
+    static constexpr int32_t kSortMenu = 2;
+
+    // What differs between the lists' filter bars.
+    struct PullDownStyle {
+        // x of the pointer under the area, category and sort buttons.
+        std::array<double, 3> indicatorX{80, 187, 292};
+        // The open menu's icon button is selected and its label drawn in the highlight colour.
+        bool marksOpenControl = false;
+        // Row 0 of a category's second column labels the button with the category's own name
+        // (otherwise with the row's "全部…").
+        bool wholeCategoryRowShowsCategoryName = true;
+    };
+    // What a category choice showed, for lists whose title follows it.
+    enum class CategoryChoice { All, TopRow, SecondColumnRow };
+
+    static void bindings(platform::LayoutBindings& b);
 
     using TTRefreshTableViewController::TTRefreshTableViewController;
     ~PartnerBaseTableViewController() override;
@@ -64,7 +98,25 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     virtual void initSort();
     void didReceiveMemoryWarning() override;
 
-    // The picker's questions; the lists answer them.
+    // Page 1 again with the current choices.
+    virtual void refresh();
+
+    // The filter bar's buttons open their menu, switch to it, or close it when it is open.
+    void areaButtonAction(platform::Button& sender);
+    void categoryButtonAction(platform::Button& sender);
+    void sortButtonAction(platform::Button& sender);
+    void transparentViewPressed();
+    void hidePullDownMenu();
+    // Turns the open menu's arrow (open: a menu opens) and marks its button.
+    void rotateWithHidePullFlag(bool open);
+    // Before a menu opens: a preset district / category becomes its row, and the second column
+    // of the chosen row is built.
+    void searchDistrictIndexAndBizzone();
+    void searchCategoryIndexAndSubCategory();
+    // After a category choice; the lists whose title follows the category override it.
+    virtual void categoryChoiceShown(CategoryChoice /*choice*/, const std::string& /*name*/) {}
+
+    // The picker's questions, answered from the menu that is open.
     void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
     void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     int32_t numberOfRowsInTopLevel(TTPickerView& pickerView) override;
@@ -72,6 +124,7 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     std::optional<std::string> titleForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     std::optional<std::string> titleForIndexPath(TTPickerView& pickerView,
                                                  const TTIndexPath& indexPath) override;
+    std::optional<std::string> iconNameForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
 
     std::shared_ptr<TTPickerView> pickerView;
     // The zones of the district opened in the picker; row 0 is the list's entry for all zones.
@@ -81,6 +134,23 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     std::vector<std::shared_ptr<SortInfo>> sortArray;
     // Which menu the picker shows (0 area, 1 category, 2 sort); the lists' own.
     int32_t selectItem = 0;
+    PullDownStyle pullDownStyle;
+
+    // The filter bar, bound from the list's layout; the icon buttons are optional.
+    std::shared_ptr<platform::Button> areaButton;
+    std::shared_ptr<platform::Button> categroyButton;
+    std::shared_ptr<platform::Button> sortButton;
+    std::shared_ptr<platform::Label> areaLabel;
+    std::shared_ptr<platform::Label> categoryLabel;
+    std::shared_ptr<platform::Label> sortLabel;
+    std::shared_ptr<platform::Button> areaIconButton;
+    std::shared_ptr<platform::Button> categoryIconButton;
+    std::shared_ptr<platform::Button> sortIconButton;
+    std::shared_ptr<platform::ImageView> addressImage;
+    std::shared_ptr<platform::ImageView> categoryImage;
+    std::shared_ptr<platform::ImageView> sortImage;
+    std::shared_ptr<platform::ImageView> indicatorImage;
+    std::shared_ptr<platform::View> transparentView;
 
     const std::vector<std::shared_ptr<DistrictInfo>>& districtArray() const { return _districtArray; }
     void setDistrictArray(std::vector<std::shared_ptr<DistrictInfo>> list) {
@@ -101,29 +171,34 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     void setSubCategory(std::shared_ptr<CategoryInfo> subCategory) { _subCategory = std::move(subCategory); }
 
     int32_t districtSelectIndex() const { return _districtSelectIndex; }
-    // A new row (0 or more) resets bizzoneSelectIndex to 0.
-    void setDistrictSelectIndex(int32_t index);
+    void setDistrictSelectIndex(int32_t index) { _districtSelectIndex = index; }
     int32_t bizzoneSelectIndex() const { return _bizzoneSelectIndex; }
     void setBizzoneSelectIndex(int32_t index) { _bizzoneSelectIndex = index; }
     int32_t categorySelectIndex() const { return _categorySelectIndex; }
-    // A new row (0 or more) resets subCategorySelectIndex to 0.
-    void setCategorySelectIndex(int32_t index);
+    void setCategorySelectIndex(int32_t index) { _categorySelectIndex = index; }
     int32_t subCategorySelectIndex() const { return _subCategorySelectIndex; }
     void setSubCategorySelectIndex(int32_t index) { _subCategorySelectIndex = index; }
     int32_t sortSelectIndex() const { return _sortSelectIndex; }
     void setSortSelectIndex(int32_t index) { _sortSelectIndex = index; }
 
   protected:
+    // The sort row chosen, row 0 when the index lies outside the list; none for an empty list.
+    std::shared_ptr<SortInfo> chosenSort() const;
     // The parameters of the page request (ordertype "1" when recommendedFirst).
     platform::Json partnerListParameters(int32_t page, bool recommendedFirst);
 
   private:
+    void openPullDown(int32_t item);
+    void closeAndRefresh();
+    void chooseDistrict(TTPickerView& picker, int32_t row);
+    void chooseCategory(TTPickerView& picker, int32_t row);
+    void chooseSort(int32_t row);
+    // A fresh district list while the area menu is open: its marked row may be gone.
+    void districtsReloadedUnderPullDown();
     void requestPage(int32_t page, bool recommendedFirst);
     // The base's own rebuilds, also used by the update notifications whatever a list replaces.
     void initAddressList();
     void initCategoryList();
-    // The sort row chosen, row 0 when the index lies outside the list; none for an empty list.
-    std::shared_ptr<SortInfo> chosenSort() const;
 
     std::vector<std::shared_ptr<DistrictInfo>> _districtArray;
     std::vector<std::shared_ptr<CategoryInfo>> _categoryArray;

@@ -16,7 +16,7 @@ using platform::Json;
 
 namespace {
 
-const char* const kUpdated = "category_update_success";
+const char* const kCategoryUpdated = "category_update_success";
 
 Json categoryAnswer() {
     return Json::parse(R"({"result":"1","notice":"","info":[
@@ -34,7 +34,7 @@ class CategoryManagerTest : public ManagerTest {
     std::shared_ptr<CategoryManager> loadFromServices(const Json& answer = categoryAnswer()) {
         server.answerJson("GetCategoryList", answer);
         auto manager = CategoryManager::categoryManager();
-        EXPECT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
+        EXPECT_TRUE(pumpUntil([&] { return posted[kCategoryUpdated] == 1; }));
         return manager;
     }
 };
@@ -45,7 +45,7 @@ TEST_F(CategoryManagerTest, WithoutACacheTheTreeComesFromTheServices) {
     auto manager = CategoryManager::categoryManager();
     EXPECT_EQ(CategoryManager::categoryManager(), manager);
     EXPECT_FALSE(manager->categoryArray());  // nothing until the answer
-    ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted[kCategoryUpdated] == 1; }));
 
     auto request = server.lastRequest("GetCategoryList");
     ASSERT_TRUE(request && request->reqJson);
@@ -94,7 +94,7 @@ TEST_F(CategoryManagerTest, TheCacheServesForSevenDaysOnTheClock) {
             EXPECT_EQ(manager->getCategoryList().size(), 2u);
         }
     }
-    EXPECT_EQ(posted[kUpdated], 2);  // only answers from the services are announced
+    EXPECT_EQ(posted[kCategoryUpdated], 2);  // only answers from the services are announced
 }
 
 TEST_F(CategoryManagerTest, UnreadableAgeMeansReload) {
@@ -150,14 +150,14 @@ TEST_F(CategoryManagerTest, OnlyTheTextOneIsAccepted) {
         EXPECT_EQ(manager->getCategoryList().size(), 2u) << answer.dump();
         EXPECT_EQ(CacheUtil::readCacheOfType(CategoryManager::kAnswerFile), categoryAnswer());
     }
-    EXPECT_EQ(posted[kUpdated], 1);
+    EXPECT_EQ(posted[kCategoryUpdated], 1);
 }
 
 TEST_F(CategoryManagerTest, AnAcceptedAnswerWithoutAListEmptiesTheTreeButKeepsTheFiles) {
     auto manager = loadFromServices();
     server.answerJson("GetCategoryList", Json{{"result", "1"}, {"info", "nothing"}});
     manager->getCategoryListFromNetwork();
-    ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted[kCategoryUpdated] == 2; }));
     EXPECT_FALSE(manager->categoryArray());
     EXPECT_TRUE(manager->getCategoryList().empty());
     EXPECT_EQ(CacheUtil::readCacheOfType(CategoryManager::kAnswerFile), categoryAnswer());
@@ -170,7 +170,7 @@ TEST_F(CategoryManagerTest, ATransportFailureIsLoggedAndChangesNothing) {
     manager->getCategoryListFromNetwork();
     ASSERT_TRUE(pumpUntil([&] { return log.contains("Response error is"); }));
     EXPECT_EQ(manager->getCategoryList().size(), 2u);
-    EXPECT_EQ(posted[kUpdated], 1);
+    EXPECT_EQ(posted[kCategoryUpdated], 1);
 }
 
 TEST_F(CategoryManagerTest, NameAndListLookups) {
@@ -179,7 +179,7 @@ TEST_F(CategoryManagerTest, NameAndListLookups) {
     auto manager = CategoryManager::categoryManager();
     EXPECT_FALSE(manager->getCategoryNameById("1"));  // nothing loaded
     EXPECT_TRUE(manager->getSubCategoryListByCategoryId("3").empty());
-    ASSERT_TRUE(pumpUntil([&] { return posted[kUpdated] == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return posted[kCategoryUpdated] == 1; }));
 
     EXPECT_EQ(manager->getCategoryNameById("3"), "美容美发");
     EXPECT_FALSE(manager->getCategoryNameById("03"));   // ids compare as texts

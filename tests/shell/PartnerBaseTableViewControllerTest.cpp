@@ -13,12 +13,14 @@
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
 #include "service/Area.h"
 #include "service/CategoryManager.h"
@@ -37,22 +39,12 @@ using namespace quorvi;
 
 namespace {
 
-// A merchant list as the app's lists build on the base: a filter bar of three buttons opening
-// the picker for area, category and sort, rows of merchant names, page 1 on set-up.
+// A merchant list as the app's lists build on the base: a filter bar whose three buttons open the
+// base's pull-down menus for area, category and sort, rows of merchant names, page 1 on set-up.
 class MerchantListScreen : public PartnerBaseTableViewController {
     PLATFORM_CLASS(MerchantListScreen)
 
   public:
-    static void bindings(LayoutBindings& b) {
-        PartnerBaseTableViewController::bindings(b);
-        b.outlet("areaButton", &MerchantListScreen::areaButton)
-            .outlet("categoryButton", &MerchantListScreen::categoryButton)
-            .outlet("sortButton", &MerchantListScreen::sortButton)
-            .action("showArea", &MerchantListScreen::showArea)
-            .action("showCategory", &MerchantListScreen::showCategory)
-            .action("showSort", &MerchantListScreen::showSort);
-    }
-
     void viewDidLoad() override {
         PartnerBaseTableViewController::viewDidLoad();
         _pageSize = 20;
@@ -62,10 +54,9 @@ class MerchantListScreen : public PartnerBaseTableViewController {
     }
     void doAfterLoadDistrict() override { ++districtLoads; }
     void doAfterLoadCategory() override { ++categoryLoads; }
-
-    void showArea() { open(0); }
-    void showCategory() { open(1); }
-    void showSort() { open(2); }
+    void categoryChoiceShown(CategoryChoice choice, const std::string& name) override {
+        categoryChoices.emplace_back(choice, name);
+    }
 
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table,
                                                          const IndexPath& indexPath) override {
@@ -76,109 +67,56 @@ class MerchantListScreen : public PartnerBaseTableViewController {
         return cell;
     }
 
-    int32_t numberOfRowsInTopLevel(TTPickerView&) override {
-        size_t n = selectItem == 0   ? districtArray().size()
-                   : selectItem == 1 ? categoryArray().size()
-                                     : sortArray.size();
-        return static_cast<int32_t>(n);
-    }
-    int32_t numberOfRowsByTopLevel(TTPickerView&, int32_t top) override {
-        return static_cast<int32_t>(selectItem == 0 ? zonesOf(top).size() : subCategoriesOf(top).size());
-    }
-    std::optional<std::string> titleForTopLevel(TTPickerView&, int32_t top) override {
-        auto i = static_cast<size_t>(top);
-        if (selectItem == 0) return districtArray().at(i)->name;
-        if (selectItem == 1) return categoryArray().at(i)->name;
-        return sortArray.at(i)->name;
-    }
-    std::optional<std::string> titleForIndexPath(TTPickerView&, const TTIndexPath& path) override {
-        auto i = static_cast<size_t>(path.secondLevel);
-        return selectItem == 0 ? zonesOf(path.topLevel).at(i)->name
-                               : subCategoriesOf(path.topLevel).at(i)->name;
-    }
-    void didSelectTopLevel(TTPickerView& picker, int32_t top) override {
-        if (selectItem == 2) {
-            setSortSelectIndex(top);
-            return choose();
-        }
-        if (selectItem == 0) {
-            curbizzoneArray = zonesOf(top);
-            if (curbizzoneArray.size() > 1) return picker.reloadSecondLevelData();
-            setDistrictSelectIndex(top);
-        } else {
-            curCategoryArray = subCategoriesOf(top);
-            if (curCategoryArray.size() > 1) return picker.reloadSecondLevelData();
-            setCategorySelectIndex(top);
-        }
-        choose();
-    }
-    void didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& path) override {
-        if (selectItem == 0) {
-            setDistrictSelectIndex(path.topLevel);
-            setBizzoneSelectIndex(path.secondLevel);
-        } else {
-            setCategorySelectIndex(path.topLevel);
-            setSubCategorySelectIndex(path.secondLevel);
-        }
-        choose();
-    }
-
-    std::shared_ptr<Button> areaButton;
-    std::shared_ptr<Button> categoryButton;
-    std::shared_ptr<Button> sortButton;
     int districtLoads = 0;
     int categoryLoads = 0;
-
-  private:
-    void open(int item) {
-        selectItem = item;
-        pickerView->setLevelCount(item == 2 ? 1 : 2);
-        pickerView->reloadData();
-        int32_t top = item == 0   ? districtSelectIndex()
-                      : item == 1 ? categorySelectIndex()
-                                  : sortSelectIndex();
-        pickerView->setSelectedTopIndex(std::max(top, 0));
-        pickerView->setHidden(false);
-    }
-    void choose() {
-        pickerView->setHidden(true);
-        loadDataForPage(1);
-    }
-    // Row 0 of a second level is the list's own entry for all of the top-level entry.
-    std::vector<std::shared_ptr<BizzoneInfo>> zonesOf(int32_t top) const {
-        auto all = std::make_shared<BizzoneInfo>();
-        all->name = "全部商圈";
-        std::vector<std::shared_ptr<BizzoneInfo>> zones{all};
-        auto district = districtArray().at(static_cast<size_t>(top));
-        if (top > 0 && district->bizzoneArray)
-            zones.insert(zones.end(), district->bizzoneArray->begin(), district->bizzoneArray->end());
-        return zones;
-    }
-    std::vector<std::shared_ptr<CategoryInfo>> subCategoriesOf(int32_t top) const {
-        auto all = std::make_shared<CategoryInfo>();
-        all->name = "全部";
-        std::vector<std::shared_ptr<CategoryInfo>> subs{all};
-        const auto& list = categoryArray().at(static_cast<size_t>(top))->categoryArray;
-        if (top > 0 && list) subs.insert(subs.end(), list->begin(), list->end());
-        return subs;
-    }
+    std::vector<std::pair<CategoryChoice, std::string>> categoryChoices;
 };
 
 PLATFORM_LAYOUT(MerchantListScreen, "MerchantListScreen", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 504}));
-    const char* titles[] = {"全部地区", "全部分类", "默认排序"};
-    const char* outlets[] = {"areaButton", "categoryButton", "sortButton"};
-    const char* actions[] = {"showArea", "showCategory", "showSort"};
-    for (int i = 0; i < 3; ++i) {
-        auto button = std::make_shared<Button>(Rect{i * 107.0, 0, 106, 43});
-        button->setTitle(std::string(titles[i]));
-        root->addSubview(button);
-        b.outlet(outlets[i], button);
-        b.action(button, actions[i]);
-    }
+    struct Filter {
+        const char* button;
+        const char* action;
+        const char* label;
+        const char* icon;
+        const char* arrow;
+        const char* text;
+    };
+    const Filter filters[] = {
+        {"areaButton", "areaButtonAction:", "areaLabel", "areaIconButton", "addressImage", "全部地区"},
+        {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryIconButton", "categoryImage",
+         "全部分类"},
+        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "sortImage", "默认排序"},
+    };
     auto table = std::make_shared<TableView>(Rect{0, 43, 320, 461});
     root->addSubview(table);
     b.outlet("tableView", table);
+    auto dim = std::make_shared<View>(Rect{0, 43, 320, 461});
+    dim->setHidden(true);
+    root->addSubview(dim);
+    b.outlet("transparentView", dim);
+    auto dimTap = std::make_shared<TapGestureRecognizer>();
+    dim->addGestureRecognizer(dimTap);
+    b.action(dimTap, "transparentViewPressed");
+    for (int i = 0; i < 3; ++i) {
+        auto button = std::make_shared<Button>(Rect{i * 107.0, 0, 106, 43});
+        auto icon = std::make_shared<Button>(Rect{i * 107.0 + 4, 13, 16, 16});
+        icon->setUserInteractionEnabled(false);
+        auto label = std::make_shared<Label>(Rect{i * 107.0 + 22, 11, 62, 20});
+        label->setText(filters[i].text);
+        auto arrow = std::make_shared<ImageView>(Rect{i * 107.0 + 88, 18, 10, 6});
+        for (const auto& view : std::vector<std::shared_ptr<View>>{button, icon, label, arrow})
+            root->addSubview(view);
+        b.outlet(filters[i].button, button);
+        b.outlet(filters[i].icon, icon);
+        b.outlet(filters[i].label, label);
+        b.outlet(filters[i].arrow, arrow);
+        b.action(button, filters[i].action);
+    }
+    auto pointer = std::make_shared<ImageView>(Rect{80, 35, 14, 10});
+    pointer->setHidden(true);
+    root->addSubview(pointer);
+    b.outlet("indicatorImage", pointer);
 }
 
 Json districtAnswer(const std::vector<std::pair<std::string, std::string>>& districts) {
@@ -273,6 +211,10 @@ class PartnerBaseTableViewControllerTest : public ServerTest {
         while (view && !std::dynamic_pointer_cast<TableViewCell>(view)) view = view->superview();
         ASSERT_TRUE(view) << text;
         driver.tap(view);
+    }
+    // A finger on the dimming layer below the open picker.
+    void tapBesideThePicker() {
+        window->tap(list->transparentView->convertPointTo(Point{160, 440}, window.get()));
     }
     void tapMore() {
         driver.tap(By::text(MoreButton::kTitle));
@@ -476,7 +418,7 @@ TEST_F(PartnerBaseTableViewControllerTest, ThePickerOpensChoosesAndCloses) {
     EXPECT_EQ(sent("districtcode"), "410105");
     EXPECT_EQ(sent("bizzonecode"), "9002");
 
-    driver.tap(By::outlet("categoryButton"));
+    driver.tap(By::outlet("categroyButton"));
     advance(0.35);
     tapRow("餐饮美食");
     tapRow("烧烤");
@@ -511,19 +453,184 @@ TEST_F(PartnerBaseTableViewControllerTest, NoRequestMixesADistrictWithAnotherDis
     advance(0.35);
     tapRow("二七区");
     EXPECT_TRUE(driver.exists(By::text("德化街")));
-    list->pickerView->setHidden(true);
+    EXPECT_EQ(list->bizzoneSelectIndex(), 0);
+    tapBesideThePicker();
+    EXPECT_TRUE(list->pickerView->isHidden());
     list->tableView()->dragTo({0, -70});
     waitForLoad();
-    EXPECT_EQ(sent("districtcode"), "410105");
+    EXPECT_EQ(sent("districtcode"), "410103");
     EXPECT_EQ(sent("bizzonecode"), "");  // not the other district's zone
 
-    // Choosing a district without zones drops the zone chosen under the old one.
+    // The setters stay plain: a caller may set the second column first.
     list->setBizzoneSelectIndex(1);
     list->setDistrictSelectIndex(2);
-    EXPECT_EQ(list->bizzoneSelectIndex(), 0);
-    list->setBizzoneSelectIndex(1);
-    list->setDistrictSelectIndex(2);  // the same row keeps it
     EXPECT_EQ(list->bizzoneSelectIndex(), 1);
+    list->setSubCategorySelectIndex(2);
+    list->setCategorySelectIndex(1);
+    EXPECT_EQ(list->subCategorySelectIndex(), 2);
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, AllOrATopRowWithoutSecondColumnEmptiesThatColumn) {
+    openList();
+    struct Case {
+        const char* row;
+        const char* category;
+        const char* label;
+    };
+    const Case cases[] = {{"休闲娱乐", "2", "休闲娱乐"}, {"全部分类", "0", "全部分类"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        driver.tap(By::outlet("categroyButton"));
+        advance(0.35);
+        tapRow("餐饮美食");
+        tapRow("火锅");
+        waitForLoad();
+        EXPECT_EQ(sent("subcategory"), "101");
+        EXPECT_EQ(list->categoryLabel->text(), "火锅");
+
+        driver.tap(By::outlet("categroyButton"));
+        advance(0.35);
+        tapRow(c.row);
+        EXPECT_TRUE(list->pickerView->isHidden());
+        waitForLoad();
+        EXPECT_EQ(sent("category"), c.category);
+        EXPECT_EQ(sent("subcategory"), "0");
+        EXPECT_TRUE(list->curCategoryArray.empty());
+        EXPECT_EQ(list->subCategorySelectIndex(), 0);
+        EXPECT_EQ(list->categoryLabel->text(), c.label);
+    }
+    using Choice = PartnerBaseTableViewController::CategoryChoice;
+    EXPECT_EQ(list->categoryChoices,
+              (std::vector<std::pair<Choice, std::string>>{{Choice::SecondColumnRow, "火锅"},
+                                                           {Choice::TopRow, "休闲娱乐"},
+                                                           {Choice::SecondColumnRow, "火锅"},
+                                                           {Choice::All, "全部分类"}}));
+
+    // Row 0 of the second column stands for the whole category and is labelled with its name.
+    driver.tap(By::outlet("categroyButton"));
+    advance(0.35);
+    tapRow("餐饮美食");
+    tapRow("全部餐饮美食");
+    waitForLoad();
+    EXPECT_EQ(list->categoryLabel->text(), "餐饮美食");
+    EXPECT_EQ(sent("category"), "1");
+    EXPECT_EQ(sent("subcategory"), "0");
+
+    // "全部地区" empties the zones and is sent as all.
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    tapRow("金水区");
+    tapRow("全部商圈");
+    waitForLoad();
+    EXPECT_EQ(list->areaLabel->text(), "金水区");
+    EXPECT_EQ(sent("districtcode"), "410105");
+    EXPECT_EQ(sent("bizzonecode"), "");
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    tapRow("全部地区");
+    waitForLoad();
+    EXPECT_TRUE(list->curbizzoneArray.empty());
+    EXPECT_EQ(list->areaLabel->text(), "全部地区");
+    EXPECT_EQ(sent("districtcode"), "");
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, APresetSubCategorySurvivesOnlyItsOwnCategoryChosenAgain) {
+    auto preset = [](const char* id, const char* name) {
+        auto c = std::make_shared<CategoryInfo>();
+        c->categoryId = id;
+        c->name = name;
+        return c;
+    };
+    auto openWithPresets = [&] {
+        server.answerJson(PartnerBaseTableViewController::kAction, partnerAnswer({"巴奴火锅"}, false));
+        list = std::make_shared<MerchantListScreen>();
+        list->setCategory(preset("1", "餐饮美食"));
+        list->setSubCategory(preset("102", "烧烤"));
+        list->setCategorySelectIndex(-1);
+        list->setSubCategorySelectIndex(-1);
+        window = std::make_shared<Window>();
+        window->setRootViewController(std::make_shared<NavigationController>(list));
+        window->makeKeyAndVisible();
+        waitForLoad();
+        EXPECT_EQ(sent("category"), "1");
+        EXPECT_EQ(sent("subcategory"), "102");
+        driver.tap(By::outlet("categroyButton"));
+        advance(0.35);
+        EXPECT_EQ(list->categorySelectIndex(), 1);  // the preset found its row
+        EXPECT_EQ(list->pickerView->selectedTopIndex(), 1);
+        EXPECT_TRUE(driver.exists(By::text("全部餐饮美食")));
+    };
+
+    openWithPresets();
+    tapRow("餐饮美食");  // its own category again: the menu stays on its second column
+    EXPECT_FALSE(list->pickerView->isHidden());
+    tapBesideThePicker();
+    EXPECT_TRUE(list->pickerView->isHidden());
+    list->tableView()->dragTo({0, -70});
+    waitForLoad();
+    EXPECT_EQ(sent("category"), "1");
+    EXPECT_EQ(sent("subcategory"), "102");
+
+    openWithPresets();
+    tapRow("休闲娱乐");
+    waitForLoad();
+    EXPECT_EQ(sent("category"), "2");
+    EXPECT_EQ(sent("subcategory"), "0");
+    EXPECT_EQ(list->subCategorySelectIndex(), 0);
+}
+
+TEST_F(PartnerBaseTableViewControllerTest, ButtonsToggleSwitchAndMarkOnlyTheOpenMenu) {
+    openList();
+    list->pullDownStyle.marksOpenControl = true;
+    const Color highlight = Color::rgb255(0, 121, 216);
+
+    driver.tap(By::outlet("areaButton"));
+    advance(0.35);
+    EXPECT_FALSE(list->transparentView->isHidden());
+    EXPECT_FALSE(list->indicatorImage->isHidden());
+    EXPECT_EQ(list->indicatorImage->frame(), (Rect{80, 35, 14, 10}));
+    EXPECT_TRUE(list->areaIconButton->isSelected());
+    EXPECT_EQ(list->areaLabel->textColor(), highlight);
+    EXPECT_NE(list->addressImage->transform(), Transform::identity());
+
+    driver.tap(By::outlet("sortButton"));  // switches without closing first
+    advance(0.35);
+    EXPECT_FALSE(list->pickerView->isHidden());
+    EXPECT_EQ(list->selectItem, PartnerBaseTableViewController::kSortMenu);
+    EXPECT_EQ(list->indicatorImage->frame(), (Rect{292, 35, 14, 10}));
+    EXPECT_EQ(list->addressImage->transform(), Transform::identity());
+    EXPECT_NE(list->sortImage->transform(), Transform::identity());
+    EXPECT_FALSE(list->areaIconButton->isSelected());
+    EXPECT_TRUE(list->sortIconButton->isSelected());
+    EXPECT_EQ(list->areaLabel->textColor(), Color::gray());
+
+    driver.tap(By::outlet("sortButton"));  // its own button closes it
+    advance(0.35);
+    EXPECT_TRUE(list->pickerView->isHidden());
+    EXPECT_TRUE(list->transparentView->isHidden());
+    EXPECT_TRUE(list->indicatorImage->isHidden());
+    EXPECT_EQ(list->sortImage->transform(), Transform::identity());
+    EXPECT_FALSE(list->sortIconButton->isSelected());
+    EXPECT_EQ(list->sortLabel->textColor(), Color::gray());
+
+    // A menu without rows does not open, and leaves an open one open.
+    driver.tap(By::outlet("areaButton"));
+    list->sortArray.clear();
+    driver.tap(By::outlet("sortButton"));
+    EXPECT_EQ(list->selectItem, PartnerBaseTableViewController::kAreaMenu);
+    EXPECT_FALSE(list->pickerView->isHidden());
+    EXPECT_EQ(server.requests(PartnerBaseTableViewController::kAction).size(), 1u);
+
+    // A fresh district tree hides the open area picker and resets its row; the dimming stays.
+    list->setDistrictSelectIndex(2);
+    server.answerJson("GetDistrictList", districtAnswer(kDistricts));
+    delegate->districtManager()->getDistrictListFromNetwork();
+    ASSERT_TRUE(pumpUntil([&] { return list->districtLoads == 2; }));
+    EXPECT_TRUE(list->pickerView->isHidden());
+    EXPECT_FALSE(list->transparentView->isHidden());
+    EXPECT_EQ(list->districtSelectIndex(), 0);
+    driver.tap(list->transparentView);
+    EXPECT_TRUE(list->transparentView->isHidden());
 }
 
 TEST_F(PartnerBaseTableViewControllerTest, FreshTreesRebuildTheChoiceLists) {

@@ -23,7 +23,7 @@ double real(const Json& value) {
     return value.is_number() ? value.get<double>() : 0;
 }
 
-constexpr long long kMaxPageIndex = 1000000;
+constexpr long long kMaxPartnerPageIndex = 1000000;
 
 struct Candidate {
     Json row;
@@ -197,7 +197,7 @@ Json PartnerService::getPartnerList(const ServiceCall& call) {
     });
 
     const long long pageIndex =
-        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPageIndex);
+        std::clamp(call.integer(call.firstPresent({"pageindex", "pageIndex"}), 1), 1LL, kMaxPartnerPageIndex);
     const long long pageSize =
         std::clamp(call.integer(call.firstPresent({"pagesize", "pageSize"}), kDefaultPageSize), 1LL,
                    static_cast<long long>(kMaxPageSize));

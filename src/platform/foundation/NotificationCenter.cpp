@@ -1,13 +1,10 @@
 #include "platform/foundation/NotificationCenter.h"
 
+#include "platform/foundation/WeakTarget.h"
+
 namespace platform {
 
 namespace {
-
-bool isUnset(const std::weak_ptr<void>& target) {
-    std::weak_ptr<void> none;
-    return !target.owner_before(none) && !none.owner_before(target);
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/RunLoop.h"
 
+#include "platform/foundation/WeakTarget.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -19,11 +21,6 @@ SteadyClock::time_point steadyOrigin() {
 SteadyClock::time_point steadyPointOf(double seconds) {
     return steadyOrigin() +
            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
-}
-
-bool isUnset(const std::weak_ptr<void>& target) {
-    std::weak_ptr<void> none;
-    return !target.owner_before(none) && !none.owner_before(target);
 }
 
 // Guards pump() against a task that posts itself forever.

@@ -1,5 +1,7 @@
 #include "platform/foundation/Timer.h"
 
+#include "platform/foundation/WeakTarget.h"
+
 #include <cmath>
 
 #include "platform/foundation/RunLoop.h"
@@ -11,11 +13,6 @@ namespace {
 // As on the phone: a non-positive interval becomes 0.1 ms, so a repeating
 // timer can never fire twice at one instant.
 constexpr double kMinimumInterval = 0.0001;
-
-bool isUnset(const std::weak_ptr<void>& target) {
-    std::weak_ptr<void> none;
-    return !target.owner_before(none) && !none.owner_before(target);
-}
 
 }  // namespace
 

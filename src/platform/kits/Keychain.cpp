@@ -1,5 +1,7 @@
 #include "platform/kits/Keychain.h"
 
+#include "platform/foundation/FileWrite.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,19 +45,6 @@ Json readItems(const std::string& path, bool* unreadable) {
         }
     }
     return items;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 bool writeItems(const std::string& path, const Json& items) {

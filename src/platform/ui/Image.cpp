@@ -16,13 +16,13 @@ namespace platform {
 
 namespace {
 
-struct Registered {
+struct RegisteredImage {
     Size size;
     double scale;
 };
 
-std::map<std::string, Registered>& registry() {
-    static std::map<std::string, Registered> r;
+std::map<std::string, RegisteredImage>& imageRegistry() {
+    static std::map<std::string, RegisteredImage> r;
     return r;
 }
 
@@ -168,8 +168,8 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
     if (name.empty()) return nullptr;
     auto image = std::make_shared<Image>();
     image->name_ = name;
-    auto it = registry().find(normalizedName(name));
-    if (it != registry().end()) {
+    auto it = imageRegistry().find(normalizedName(name));
+    if (it != imageRegistry().end()) {
         image->size_ = it->second.size;
         image->scale_ = it->second.scale;
     } else {
@@ -181,15 +181,15 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
 }
 
 void Image::registerNamed(const std::string& name, Size size, double scale) {
-    registry()[normalizedName(name)] = {size, scale > 0 ? scale : 1};
+    imageRegistry()[normalizedName(name)] = {size, scale > 0 ? scale : 1};
 }
 
 bool Image::isRegistered(const std::string& name) {
-    return registry().count(normalizedName(name)) > 0;
+    return imageRegistry().count(normalizedName(name)) > 0;
 }
 
 void Image::clearRegistry() {
-    registry().clear();
+    imageRegistry().clear();
 }
 
 Size Image::fallbackSize() {

@@ -133,9 +133,11 @@ struct LayoutRegistration {
 
 // PLATFORM_LAYOUT(MyScreen, "MyScreen", b) { ...build with b... }
 // Owner is the owner's class, or void for a layout loaded without owner (cells).
-#define PLATFORM_LAYOUT(Owner, name, builder)                                                               \
-    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)(::platform::LayoutBuilder&);            \
-    static const ::platform::LayoutRegistration PLATFORM_LAYOUT_CAT(platformLayoutRegistration_, __LINE__){ \
-        ::platform::LayoutRegistration::For<Owner>{}, name,                                                 \
-        &PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)};                                              \
-    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, __LINE__)(::platform::LayoutBuilder & builder)
+#define PLATFORM_LAYOUT(Owner, name, builder) PLATFORM_LAYOUT_AT(__COUNTER__, Owner, name, builder)
+// The id keeps the names apart when several sources are compiled as one (unity builds).
+#define PLATFORM_LAYOUT_AT(id, Owner, name, builder)                                                      \
+    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, id)(::platform::LayoutBuilder&);                \
+    static const ::platform::LayoutRegistration PLATFORM_LAYOUT_CAT(platformLayoutRegistration_, id){     \
+        ::platform::LayoutRegistration::For<Owner>{}, name,                                               \
+        &PLATFORM_LAYOUT_CAT(platformLayoutBuild_, id)};                                                  \
+    static void PLATFORM_LAYOUT_CAT(platformLayoutBuild_, id)(::platform::LayoutBuilder & builder)

@@ -24,7 +24,7 @@ Coordinate bd09ToGcj02(const Coordinate& bd) {
     return {z * std::sin(theta), z * std::cos(theta)};
 }
 
-struct Listener : GeoCodeSearchDelegate {
+struct GeoListener : GeoCodeSearchDelegate {
     struct Heard {
         std::optional<ReverseGeoCodeResult> result;
         int error;
@@ -45,7 +45,7 @@ AddressComponent zhengzhou() {
 
 class MapServicesTest : public QuorviTest {
   protected:
-    std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+    std::shared_ptr<GeoListener> listener = std::make_shared<GeoListener>();
     std::shared_ptr<GeoCodeSearch> search = std::make_shared<GeoCodeSearch>();
 
     void SetUp() override {
@@ -150,7 +150,7 @@ TEST_F(MapServicesTest, RequestFromAnotherThreadIsAnsweredOnTheMainThread) {
 
 TEST_F(MapServicesTest, HeldRequestsAreAnsweredOldestFirstAndFailuresCarryNoResult) {
     auto second = std::make_shared<GeoCodeSearch>();
-    auto otherListener = std::make_shared<Listener>();
+    auto otherListener = std::make_shared<GeoListener>();
     second->setDelegate(otherListener);
     ASSERT_TRUE(search->reverseGeocode({34.75, 113.62}));
     ASSERT_TRUE(second->reverseGeocode({39.9, 116.4}));
