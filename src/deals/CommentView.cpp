@@ -19,11 +19,11 @@ namespace quorvi {
 
 namespace {
 
-constexpr double kTextWidth = 260;
-constexpr double kTextMaxHeight = 2000;
+constexpr double kCommentTextWidth = 260;
+constexpr double kCommentTextMaxHeight = 2000;
 
-double textHeight(const std::shared_ptr<CommentInfo>& info) {
-    return TextBox::height(info->content.value_or(""), Font::boldSystemFont(16), kTextWidth, kTextMaxHeight);
+double commentTextHeight(const std::shared_ptr<CommentInfo>& info) {
+    return TextBox::height(info->content.value_or(""), Font::boldSystemFont(16), kCommentTextWidth, kCommentTextMaxHeight);
 }
 
 bool showsStars(const std::shared_ptr<CommentInfo>& info, bool showImg) {
@@ -49,7 +49,7 @@ void CommentView::bindings(LayoutBindings& b) {
 
 double CommentView::heightForInfo(const std::shared_ptr<CommentInfo>& info, bool showImg) {
     if (!info) return kNoCommentHeight;
-    return textHeight(info) + 47 + (showsStars(info, showImg) ? 20 : 0);
+    return commentTextHeight(info) + 47 + (showsStars(info, showImg) ? 20 : 0);
 }
 
 const char* CommentView::verdictText(int overallScore) {
@@ -77,8 +77,8 @@ void CommentView::configCell(const std::shared_ptr<CommentInfo>& info, bool show
 
     contentLabel->setNumberOfLines(0);
     contentLabel->setLineBreakMode(LineBreakMode::WordWrap);
-    const double height = textHeight(info);
-    contentLabel->setFrame(Rect{20, 32, kTextWidth, height});
+    const double height = commentTextHeight(info);
+    contentLabel->setFrame(Rect{20, 32, kCommentTextWidth, height});
     Rect time = addtimeLabel->frame();
     addtimeLabel->setFrame(Rect{20, height + 35, time.width(), time.height()});
     setFrame(Rect{0, 0, frame().width(), height + 60});

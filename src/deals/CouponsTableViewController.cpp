@@ -13,6 +13,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -37,6 +38,7 @@ void CouponsTableViewController::viewDidLoad() {
         fitBelowStatusBar(nullptr, _tableView.get(), true);
     }
     PartnerBaseTableViewController::viewDidLoad();
+    pullDownStyle = PullDownStyle{.marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
     // The opener's presets count; only the sort starts afresh.
     startList();
     if (category()) titleLabel->setText(category()->name.value_or(""));
@@ -49,7 +51,14 @@ void CouponsTableViewController::initSort() {
     sortArray[2] = std::make_shared<SortInfo>("智能推荐", "1");
 }
 
-void CouponsTableViewController::initCategoryButtonTitle() {}
+void CouponsTableViewController::initCategoryButtonTitle() {
+    const auto& preset = subCategorySelectIndex() == -1 ? subCategory() : category();
+    categoryLabel->setText(preset ? preset->name.value_or("") : "");
+}
+
+void CouponsTableViewController::categoryChoiceShown(CategoryChoice choice, const std::string& name) {
+    DealListRoutes::showCategoryInTitle(*titleLabel, choice, name);
+}
 
 void CouponsTableViewController::searchAction(Button&) {
     if (auto navigation = navigationController())
@@ -85,13 +94,11 @@ PLATFORM_LAYOUT(CouponsTableViewController, "CouponsTableViewController", b) {
     title->setTextColor(Color::white());
     title->setTextAlignment(TextAlignment::Center);
     bar->addSubview(title);
-    auto menu = std::make_shared<View>(Rect{0, 44, 320, 43});
     auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
     root->addSubview(table);
-    root->addSubview(menu);
+    b.outlet("menuView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));
     root->addSubview(bar);
     b.outlet("navBgView", bar);
-    b.outlet("menuView", menu);
     b.outlet("titleLabel", title);
     b.outlet("mapButton", map);
     b.outlet("tableView", table);

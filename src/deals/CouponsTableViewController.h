@@ -26,6 +26,7 @@ class CouponsTableViewController : public GroupCouponViewController {
     void initSort() override;
     void initCategoryButtonTitle();
     void searchAction(platform::Button& sender);
+    void categoryChoiceShown(CategoryChoice choice, const std::string& name) override;
 
     std::shared_ptr<platform::View> navBgView;
     std::shared_ptr<platform::View> menuView;

@@ -6,6 +6,7 @@
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "service/Area.h"
 #include "service/LoginSession.h"
@@ -14,14 +15,10 @@
 
 namespace quorvi {
 
-namespace {
-
-void pushOnOuterContainer(const std::shared_ptr<platform::ViewController>& screen) {
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(screen, true);
+// The lists push their details on the outer navigation container.
+static void pushOnOuter(const std::shared_ptr<platform::ViewController>& screen) {
+    if (auto delegate = AppDelegate::shared()) delegate->pushController(screen);
 }
-
-}  // namespace
 
 std::string DealListRoutes::cityCode() {
     auto delegate = AppDelegate::shared();
@@ -44,12 +41,19 @@ platform::Json DealListRoutes::dealListParameters() {
     return parameters;
 }
 
+void DealListRoutes::showCategoryInTitle(platform::Label& title, PartnerBaseTableViewController::CategoryChoice choice,
+                                         const std::string& name) {
+    using Choice = PartnerBaseTableViewController::CategoryChoice;
+    if (choice == Choice::All) title.setText("Quorvi");
+    if (choice == Choice::SecondColumnRow) title.setText(name);
+}
+
 void DealListRoutes::openDeal(const std::shared_ptr<GroupPurchaseInfo>& row) {
     if (!row) return;
     auto detail = std::make_shared<GroupPurchaseDetailViewController>();
     detail->setProductId(row->productId);
     detail->setIsScoreCanBuy(boolValue(&row->isScoreBuy));
-    pushOnOuterContainer(detail);
+    pushOnOuter(detail);
 }
 
 void DealListRoutes::openProduct(const std::shared_ptr<GroupPurchaseInfo>& row) {
@@ -57,7 +61,7 @@ void DealListRoutes::openProduct(const std::shared_ptr<GroupPurchaseInfo>& row) 
     if (row->productType == kCouponType) {
         auto coupon = std::make_shared<NewCouponDetailViewController>();
         coupon->setCouponId(row->productId);
-        pushOnOuterContainer(coupon);
+        pushOnOuter(coupon);
     } else if (row->productType == kDealType) {
         openDeal(row);
     }

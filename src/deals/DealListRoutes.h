@@ -4,6 +4,11 @@
 #include <string>
 
 #include "platform/foundation/Json.h"
+#include "shell/PartnerBaseTableViewController.h"
+
+namespace platform {
+class Label;
+}
 
 namespace quorvi {
 
@@ -23,6 +28,10 @@ class DealListRoutes {
     static platform::Json dealListParameters();
     // The deal detail with the row's product id and points flag, on the outer navigation container.
     static void openDeal(const std::shared_ptr<GroupPurchaseInfo>& row);
+    // A list whose title follows the category: "Quorvi" for all, a sub-category's name; a
+    // category without sub-categories leaves the title.
+    static void showCategoryInTitle(platform::Label& title, PartnerBaseTableViewController::CategoryChoice choice,
+                                    const std::string& name);
     // By the row's product type: the coupon detail (1), the deal detail (2), nothing otherwise.
     static void openProduct(const std::shared_ptr<GroupPurchaseInfo>& row);
 };

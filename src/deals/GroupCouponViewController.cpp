@@ -18,6 +18,7 @@
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "shell/AppDelegate.h"
+#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -32,6 +33,7 @@ void GroupCouponViewController::bindings(LayoutBindings& b) {
 
 void GroupCouponViewController::viewDidLoad() {
     PartnerBaseTableViewController::viewDidLoad();
+    pullDownStyle = PullDownStyle{.marksOpenControl = false, .wholeCategoryRowShowsCategoryName = false};
     // Presets of an opener do not count here.
     setDistrictSelectIndex(0);
     setBizzoneSelectIndex(0);
@@ -44,6 +46,7 @@ void GroupCouponViewController::viewDidLoad() {
 void GroupCouponViewController::startList() {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
     setSortSelectIndex(0);
+    if (auto sort = chosenSort()) sortLabel->setText(sort->name.value_or(""));
     initAddress();
     initCategory();
     initSort();
@@ -60,18 +63,11 @@ bool GroupCouponViewController::ascendingSort(const std::string& sortId) {
     return sortId == "5" || sortId == "6";
 }
 
-void GroupCouponViewController::refresh() {
-    _pageIndex = 1;
-    loadDataForPage(1);
-}
-
 void GroupCouponViewController::loadDataForPage(int32_t page) {
     showLoadingViewWithMessage(std::string("加载中..."));
     const std::string categoryCode = getCategory();
-    const int32_t sortRow = sortSelectIndex();
-    const std::string sortId = sortRow >= 0 && static_cast<size_t>(sortRow) < sortArray.size()
-                                   ? sortArray[static_cast<size_t>(sortRow)]->sortId.value_or("")
-                                   : "";
+    const auto sort = chosenSort();
+    const std::string sortId = sort ? sort->sortId.value_or("") : "";
     Json parameters = DealListRoutes::dealListParameters();
     parameters["category"] = categoryCode;
     parameters["subcategory"] = getSubCategory(categoryCode);
@@ -162,6 +158,7 @@ PLATFORM_LAYOUT(GroupCouponViewController, "GroupCouponViewController", b) {
     b.action(map, "mapButtonAction:");
     auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
     root->addSubview(table);
+    PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, false);
     root->addSubview(bar);
     b.outlet("mapButton", map);
     b.outlet("tableView", table);

@@ -34,7 +34,6 @@ class GroupCouponViewController : public PartnerBaseTableViewController {
     void viewDidLoad() override;
     void initSort() override;
     void loadDataForPage(int32_t page) override;
-    void refresh();
     void mapButtonAction(platform::Button& sender);
     void backButtonAction(platform::Button& sender);
 

@@ -4,6 +4,7 @@
 
 #include "account/AccountLayout.h"
 #include "deals/CommentView.h"
+#include "deals/FrameEdit.h"
 #include "deals/GroupPurchaseDetailContentCellDelegate.h"
 #include "deals/TextBox.h"
 #include "model/CommentInfo.h"
@@ -26,14 +27,14 @@ namespace {
 
 constexpr double kSummaryWidth = 280;
 constexpr double kSummaryMaxHeight = 1000;
-constexpr double kTextWidth = 265;
-constexpr double kTextMaxHeight = 2000;
+constexpr double kBodyTextWidth = 265;
+constexpr double kBodyTextMaxHeight = 2000;
 // The store block loses this much in the travel layout.
 constexpr double kTravelStoreCut = 70;
 
 // The height the standard layout and its height both measure the details and tips by.
-double textHeight(const std::optional<std::string>& text, LineBreakMode mode = LineBreakMode::WordWrap) {
-    return TextBox::height(text.value_or(""), Font::systemFont(12), kTextWidth, kTextMaxHeight, mode);
+double bodyTextHeight(const std::optional<std::string>& text, LineBreakMode mode = LineBreakMode::WordWrap) {
+    return TextBox::height(text.value_or(""), Font::systemFont(12), kBodyTextWidth, kBodyTextMaxHeight, mode);
 }
 
 // Heights add up in whole points.
@@ -48,23 +49,6 @@ int fitLabel(Label& label, const std::string& text, int y, double maxHeight) {
     const double height = TextBox::height(text, label.font(), frame.width(), maxHeight);
     label.setFrame(Rect{frame.origin.x, static_cast<double>(y), frame.width(), height});
     return addTruncated(y, height);
-}
-
-void setY(View& view, double y) {
-    Rect frame = view.frame();
-    frame.origin.y = y;
-    view.setFrame(frame);
-}
-
-void setHeight(View& view, double height) {
-    Rect frame = view.frame();
-    frame.size.height = height;
-    view.setFrame(frame);
-}
-
-void round(View& view, double radius) {
-    view.setCornerRadius(radius);
-    view.setClipsToBounds(true);
 }
 
 }  // namespace
@@ -125,18 +109,18 @@ void GroupPurchaseDetailContentCell::bindings(LayoutBindings& b) {
 }
 
 void GroupPurchaseDetailContentCell::awakeFromLayout() {
-    round(*commentButton, 5);
-    round(*detailButton, 4);
-    round(*otherStoresView, 5);
+    frames::roundCorners(*commentButton, 5);
+    frames::roundCorners(*detailButton, 4);
+    frames::roundCorners(*otherStoresView, 5);
 }
 
 double GroupPurchaseDetailContentCell::cellHeight(const std::shared_ptr<GroupPurchaseDetailInfo>& info,
                                                   const std::vector<std::shared_ptr<CommentInfo>>& comments) {
     if (!info) return 0;
     int height = 344;
-    height = addTruncated(height, textHeight(info->detail));
+    height = addTruncated(height, bodyTextHeight(info->detail));
     height += 128;
-    height = addTruncated(height, textHeight(info->tips));
+    height = addTruncated(height, bodyTextHeight(info->tips));
     if (!comments.empty()) {
         double shown = 0;
         for (size_t i = 0; i < comments.size() && i < kMaxShownComments; ++i)
@@ -153,9 +137,9 @@ double GroupPurchaseDetailContentCell::travelCellHeight(const std::shared_ptr<Gr
     height = addTruncated(height, TextBox::height(info->summary.value_or(""), Font::systemFont(14), kSummaryWidth,
                                                   kSummaryMaxHeight));
     height += 280;
-    height = addTruncated(height, textHeight(info->detail, LineBreakMode::CharWrap));
+    height = addTruncated(height, bodyTextHeight(info->detail, LineBreakMode::CharWrap));
     height += 124;
-    height = addTruncated(height, textHeight(info->tips, LineBreakMode::CharWrap));
+    height = addTruncated(height, bodyTextHeight(info->tips, LineBreakMode::CharWrap));
     return height + 50;
 }
 
@@ -183,7 +167,7 @@ std::string GroupPurchaseDetailContentCell::travelCommentText(int commentCount, 
 }
 
 int GroupPurchaseDetailContentCell::layoutTitle(const std::shared_ptr<GroupPurchaseDetailInfo>& info) {
-    round(*partnerBgView, 3);
+    frames::roundCorners(*partnerBgView, 3);
     detailInfo = info;
     productNameLabel->setText(info->productName.value_or(""));
     const int y = static_cast<int>(summaryLabel->frame().origin.y);
@@ -210,26 +194,26 @@ void GroupPurchaseDetailContentCell::fillInfo(const std::shared_ptr<GroupPurchas
 
 int GroupPurchaseDetailContentCell::layoutDetail(const std::shared_ptr<GroupPurchaseDetailInfo>& info) {
     int z = static_cast<int>(detailInfoLabel->frame().origin.y);
-    z = fitLabel(*detailInfoLabel, info->detail.value_or(""), z, kTextMaxHeight) + 10;
-    setY(*detailSeparatorIamge, z);
+    z = fitLabel(*detailInfoLabel, info->detail.value_or(""), z, kBodyTextMaxHeight) + 10;
+    frames::setY(*detailSeparatorIamge, z);
     z = addTruncated(z, detailSeparatorIamge->frame().height());
     return addTruncated(z, mDetailView->frame().height());
 }
 
 void GroupPurchaseDetailContentCell::placeDetailBlock(int y, int height) {
-    round(*detailBgView, 3);
+    frames::roundCorners(*detailBgView, 3);
     const Rect block = detailBgView->frame();
     detailBgView->setFrame(Rect{block.origin.x, static_cast<double>(y), block.width(), static_cast<double>(height)});
-    setHeight(*detailBgImage, height);
-    setY(*mDetailView, detailBgView->frame().height() - mDetailView->frame().height());
+    frames::setHeight(*detailBgImage, height);
+    frames::setY(*mDetailView, detailBgView->frame().height() - mDetailView->frame().height());
 }
 
 int GroupPurchaseDetailContentCell::layoutTips(const std::string& tips, int y) {
     int z = static_cast<int>(tipsInfoLabel->frame().origin.y);
-    z = fitLabel(*tipsInfoLabel, tips, z, kTextMaxHeight) + 10;
+    z = fitLabel(*tipsInfoLabel, tips, z, kBodyTextMaxHeight) + 10;
     const Rect block = tipsBgView->frame();
     tipsBgView->setFrame(Rect{block.origin.x, static_cast<double>(y), block.width(), static_cast<double>(z)});
-    setHeight(*tipsBgImage, z + 4);
+    frames::setHeight(*tipsBgImage, z + 4);
     return z;
 }
 
@@ -307,23 +291,23 @@ void GroupPurchaseDetailContentCell::layoutComments(int y) {
     const Rect container = commentContainerView->frame();
     commentContainerView->setFrame(
         Rect{container.origin.x, static_cast<double>(y), container.width(), offset + 40});
-    setHeight(*commentBGImageView, offset + 40);
-    setHeight(*commentView, offset);
+    frames::setHeight(*commentBGImageView, offset + 40);
+    frames::setHeight(*commentView, offset);
     commentContainerView->setHidden(false);
 }
 
 void GroupPurchaseDetailContentCell::shapeForTravel() {
     if (shapedForTravel_) return;
     shapedForTravel_ = true;
-    setY(*aroundView, aroundView->frame().origin.y - 20);
-    setY(*commentView, commentView->frame().origin.y - (otherStoresView->frame().height() + 25));
+    frames::setY(*aroundView, aroundView->frame().origin.y - 20);
+    frames::setY(*commentView, commentView->frame().origin.y - (otherStoresView->frame().height() + 25));
     for (const auto& gone : {infoBgView, otherStoresView}) {
         gone->removeFromSuperview();
         gone->setFrame(Rect{0, 0, 0, 0});
     }
     for (const auto& gone : std::initializer_list<std::shared_ptr<View>>{aroundLabel, distanceLabel, distanImageView})
         gone->removeFromSuperview();
-    setHeight(*partnerBgImage, partnerBgImage->frame().height() - kTravelStoreCut);
+    frames::setHeight(*partnerBgImage, partnerBgImage->frame().height() - kTravelStoreCut);
 }
 
 void GroupPurchaseDetailContentCell::configTravelCell(const std::shared_ptr<GroupPurchaseDetailInfo>& info) {
@@ -339,7 +323,7 @@ void GroupPurchaseDetailContentCell::configTravelCell(const std::shared_ptr<Grou
     partnerAddressLabel->setText(info->address.value_or(""));
     phoneLabel->setText(info->phone.value_or(""));
     commentLabel->setText(travelCommentText(info->commentCount, info->goodCommentCount));
-    round(*commentRoundView, 3);
+    frames::roundCorners(*commentRoundView, 3);
 
     int block = addTruncated(y, partnerBgView->frame().height() + 20);
     placeDetailBlock(block - static_cast<int>(kTravelStoreCut), layoutDetail(info));

@@ -1,5 +1,6 @@
 #include "deals/GroupPurchaseDetailContentHeader.h"
 
+#include "deals/FrameEdit.h"
 #include "deals/TextBox.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
@@ -21,16 +22,6 @@ namespace {
 // A date that is missing or does not read counts as now.
 double dateOrNow(const std::optional<std::string>& text, double now) {
     return LocalCalendar::parse(text.value_or(""), true).value_or(now);
-}
-
-void setX(View& view, double x) {
-    Rect frame = view.frame();
-    frame.origin.x = x;
-    view.setFrame(frame);
-}
-
-double maxX(const View& view) {
-    return view.frame().origin.x + view.frame().width();
 }
 
 }  // namespace
@@ -76,19 +67,19 @@ void GroupPurchaseDetailContentHeader::configView(const std::shared_ptr<GroupPur
     sale.origin.x += 10;
     sale.size.width = TextBox::width(salePriceLabel->text(), salePriceLabel->font()) + 20;
     salePriceLabel->setFrame(sale);
-    setX(*unitLabel, maxX(*salePriceLabel) - 20);
+    frames::setX(*unitLabel, frames::maxX(*salePriceLabel) - 20);
 
     linkLabel->setHidden(!isScoreCanBuy);
     scorePriceLabel->setHidden(!isScoreCanBuy);
     scoreUnitLabel->setHidden(!isScoreCanBuy);
     if (isScoreCanBuy) {
         scorePriceLabel->setText(textValue(&info->scoreValue).value_or(""));
-        setX(*linkLabel, maxX(*unitLabel) + 2);
+        frames::setX(*linkLabel, frames::maxX(*unitLabel) + 2);
         Rect score = scorePriceLabel->frame();
-        score.origin.x = maxX(*linkLabel) + 2;
+        score.origin.x = frames::maxX(*linkLabel) + 2;
         score.size.width = TextBox::width(scorePriceLabel->text(), scorePriceLabel->font()) + 20;
         scorePriceLabel->setFrame(score);
-        setX(*scoreUnitLabel, maxX(*scorePriceLabel) - 20 + 2);
+        frames::setX(*scoreUnitLabel, frames::maxX(*scorePriceLabel) - 20 + 2);
     }
 
     oldPriceLabel->setText("价值" + PriceFormatter::priceFormatter(info->primePrice) + "元");

@@ -60,7 +60,7 @@ constexpr int kTitleRowTag = 77;
 constexpr double kApplicationFrameHeight = 548;
 constexpr const char* kCommentSent = "comment_sent";
 
-bool loggedIn() {
+bool hasCustomerLogin() {
     auto login = LoginSession::loginInfo();
     return login && login->customerId != 0;
 }
@@ -132,7 +132,7 @@ void GroupPurchaseDetailViewController::viewDidLoad() {
     tableView->setDelegate(sharedAs<TableViewDelegate>());
     tableView->setHidden(true);
     loadData();
-    if (loggedIn()) loadFavorateState();
+    if (hasCustomerLogin()) loadFavorateState();
     loadCommentInfo();
     // The timer holds the screen weakly: a popped screen goes, and its timer with it.
     carouselTimer_ = Timer::scheduledTimer(kPageTurnInterval, true, weakSelf, [weakSelf](Timer&) {
@@ -168,7 +168,7 @@ void GroupPurchaseDetailViewController::push(const std::shared_ptr<ViewControlle
 // User actions
 
 void GroupPurchaseDetailViewController::buyButtonAction(Button&) {
-    if (!loggedIn()) return presentLoginInContainer();
+    if (!hasCustomerLogin()) return presentLoginInContainer();
     if (!detailInfo_) return;
     if (!detailInfo_->isLeftProduct) return showAlertWithTitle("提示", kSoldOutMessage);
     std::shared_ptr<ViewController> form;
@@ -195,7 +195,7 @@ void GroupPurchaseDetailViewController::buyButtonAction(Button&) {
 
 void GroupPurchaseDetailViewController::favoriteAction(Button&) {
     QLOG("favorite");
-    if (!loggedIn()) return presentLoginInContainer();
+    if (!hasCustomerLogin()) return presentLoginInContainer();
     showLoadingViewWithMessage(std::string("提交中..."));
     Json parameters = Json::object();
     parameters["customerid"] = std::to_string(LoginSession::loginInfo()->customerId);
@@ -229,7 +229,7 @@ std::string GroupPurchaseDetailViewController::shareText(const std::string& prod
 }
 
 void GroupPurchaseDetailViewController::shareButtonAction(Button&) {
-    if (!loggedIn()) return presentLoginInContainer();
+    if (!hasCustomerLogin()) return presentLoginInContainer();
     ShareKit::shared().showShareSheet(ShareKit::Sheet{
         .appKey = std::string(deployment::kShareAppKey),
         .text = shareText(productshow_),
@@ -262,7 +262,7 @@ void GroupPurchaseDetailViewController::commentButtonAction(Button&) {
 }
 
 void GroupPurchaseDetailViewController::writeReview() {
-    if (!loggedIn()) return presentLoginAlone();
+    if (!hasCustomerLogin()) return presentLoginAlone();
     auto review = std::make_shared<PreCommentViewController>();
     // The review names the deal's nearest store, not merchant "0".
     if (detailInfo_) {

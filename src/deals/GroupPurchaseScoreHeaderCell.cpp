@@ -1,5 +1,6 @@
 #include "deals/GroupPurchaseScoreHeaderCell.h"
 
+#include "deals/FrameEdit.h"
 #include "deals/GroupPurchaseDetailContentHeader.h"
 #include "deals/TextBox.h"
 #include "model/GroupPurchaseDetailInfo.h"
@@ -18,10 +19,6 @@ using namespace platform;
 namespace quorvi {
 
 namespace {
-
-double maxX(const View& view) {
-    return view.frame().origin.x + view.frame().width();
-}
 
 // The label at x, as wide as its one line of text.
 void fitWidth(Label& label, double x) {
@@ -58,11 +55,11 @@ void GroupPurchaseScoreHeaderCell::configView(const std::shared_ptr<GroupPurchas
     salePriceLabel->setText(PriceFormatter::priceFormatter(info->onlinePrice));
     fitWidth(*salePriceLabel, salePriceLabel->frame().origin.x + 10);
     Rect unit = unitLabel->frame();
-    unit.origin.x = maxX(*salePriceLabel) + 1;
+    unit.origin.x = frames::maxX(*salePriceLabel) + 1;
     unitLabel->setFrame(unit);
 
     oldPriceLabel->setText(PriceFormatter::priceFormatter(info->primePrice) + "元");
-    fitWidth(*oldPriceLabel, maxX(*unitLabel) + 15);
+    fitWidth(*oldPriceLabel, frames::maxX(*unitLabel) + 15);
     Rect line = deleteLine->frame();
     line.origin.x = oldPriceLabel->frame().origin.x - 2;
     line.size.width = oldPriceLabel->frame().width() + 3;
@@ -71,7 +68,7 @@ void GroupPurchaseScoreHeaderCell::configView(const std::shared_ptr<GroupPurchas
     saleScoreLabel->setText(textValue(&info->scoreValue).value_or(""));
     fitWidth(*saleScoreLabel, saleScoreLabel->frame().origin.x);
     Rect score = scoreLabel->frame();
-    score.origin.x = maxX(*saleScoreLabel) + 1;
+    score.origin.x = frames::maxX(*saleScoreLabel) + 1;
     scoreLabel->setFrame(score);
 }
 

@@ -25,6 +25,7 @@
 #include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
 #include "shell/AppDelegate.h"
+#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -53,7 +54,9 @@ void ProductTableViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), nullptr, false);
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+    pullDownStyle = PullDownStyle{.marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
     setSortSelectIndex(kFirstSortRow);
+    if (auto sort = chosenSort()) sortLabel->setText(sort->name.value_or(""));
     initAddress();
     initCategory();
     initSort();
@@ -68,11 +71,13 @@ void ProductTableViewController::initSort() {
                  std::make_shared<SortInfo>("智能推荐", "1"), std::make_shared<SortInfo>("价格最低", "6")};
 }
 
-void ProductTableViewController::initCategoryButtonTitle() {}
+void ProductTableViewController::initCategoryButtonTitle() {
+    const auto& preset = subCategorySelectIndex() == -1 ? subCategory() : category();
+    categoryLabel->setText(preset ? preset->name.value_or("") : "");
+}
 
-void ProductTableViewController::refresh() {
-    _pageIndex = 1;
-    loadDataForPage(1);
+void ProductTableViewController::categoryChoiceShown(CategoryChoice choice, const std::string& name) {
+    DealListRoutes::showCategoryInTitle(*titleLabel, choice, name);
 }
 
 void ProductTableViewController::reloadTableViewDataSource() {
@@ -84,14 +89,13 @@ void ProductTableViewController::loadDataForPage(int32_t page) {
     showLoadingViewWithMessage(std::string("加载中..."));
     const std::string districtCode = getDistrictCode();
     const std::string categoryCode = getCategory();
-    const int32_t sortRow = sortSelectIndex();
-    const bool sortInList = sortRow >= 0 && static_cast<size_t>(sortRow) < sortArray.size();
+    const auto sort = chosenSort();
     Json parameters = DealListRoutes::dealListParameters();
     parameters["bigzonecode"] = getBizzoneCode(districtCode);
     parameters["districtcode"] = districtCode;
     parameters["category"] = categoryCode;
     parameters["subcategory"] = getSubCategory(categoryCode);
-    parameters["ordertype"] = sortInList ? sortArray[static_cast<size_t>(sortRow)]->sortId.value_or("") : "";
+    parameters["ordertype"] = sort ? sort->sortId.value_or("") : "";
     parameters["isasc"] = "true";
     for (const char* corner : {"upleftlongitude", "upleftlatitude", "lowrightlongitude", "lowrightlatitude"})
         parameters[corner] = "0";
@@ -298,17 +302,13 @@ PLATFORM_LAYOUT(ProductTableViewController, "ProductTableViewController", b) {
     title->setTextAlignment(TextAlignment::Center);
     bar->addSubview(title);
 
-    auto filters = std::make_shared<View>(Rect{0, 44, 320, 43});
-    filters->setBackgroundColor(Color::white());
     auto table = std::make_shared<TableView>(Rect{0, 100, 320, 468});
-
     root->addSubview(table);
-    root->addSubview(filters);
+    b.outlet("sortBgView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));
     root->addSubview(bar);
     b.outlet("navBgView", bar);
     b.outlet("titleLabel", title);
     b.outlet("mapButton", map);
-    b.outlet("sortBgView", filters);
     b.outlet("tableView", table);
 }
 

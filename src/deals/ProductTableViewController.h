@@ -45,9 +45,8 @@ class ProductTableViewController : public PartnerBaseTableViewController {
     void viewDidLoad() override;
     void initSort() override;
     void initCategoryButtonTitle();
+    void categoryChoiceShown(CategoryChoice choice, const std::string& name) override;
     void loadDataForPage(int32_t page) override;
-    // Page 1 again.
-    void refresh();
     void reloadTableViewDataSource() override;
     void locateAdress();
     void searchAction(platform::Button& sender);

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "shell/TTPickerView.h"
 #include "shell/MoreButton.h"
 
 using namespace platform;
@@ -37,7 +39,7 @@ class ProductTableViewControllerTest : public DealTest {
         return {{"result", "1"}, {"hasmore", hasMore}, {"info", info}};
     }
 
-    void open(const Json& firstPage = merchants(1, 3, true)) {
+    void open(const Json& firstPage = merchants(1, 3, true), bool presetHotpot = false) {
         server.answerJson(kAction, firstPage);
         list = std::make_shared<ProductTableViewController>();
         auto food = std::make_shared<CategoryInfo>();
@@ -45,6 +47,14 @@ class ProductTableViewControllerTest : public DealTest {
         food->name = "美食";
         list->setCategory(food);
         list->setCategorySelectIndex(-1);
+        if (presetHotpot) {
+            auto hotpot = std::make_shared<CategoryInfo>();
+            hotpot->categoryId = "101";
+            hotpot->name = "火锅";
+            hotpot->parentId = "1";
+            list->setSubCategory(hotpot);
+            list->setSubCategorySelectIndex(-1);
+        }
         show(list);
         waitForRequests(kAction);
         advance(0.5);
@@ -54,6 +64,14 @@ class ProductTableViewControllerTest : public DealTest {
         std::vector<std::string> names;
         for (const auto& merchant : list->distanceArr) names.push_back(merchant->partnerName.value_or(""));
         return names;
+    }
+    // Opens the menu of that control and chooses the rows showing these texts, in order.
+    void choose(const char* control, std::initializer_list<const char*> rows) {
+        driver->tap(By::outlet(control));
+        for (const char* row : rows) {
+            advance(0.5);  // the picker has dropped down
+            driver->chooseRow(row);
+        }
     }
     void tapMore() {
         auto& table = *list->tableView();
@@ -146,7 +164,8 @@ TEST_F(ProductTableViewControllerTest, AnAnswerOfAnOlderGenerationOnlyEndsItsLoa
     tapMore();
     ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) >= 2; }));
     const size_t nextPage = server.requests(kAction).back().index;
-    list->refresh();  // a new first page, as a filter choice makes it
+    // The overlay keeps fingers off while a page loads; the base's refresh is what a choice calls.
+    list->refresh();
     ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) >= 3; }));
     const size_t firstPage = server.requests(kAction).back().index;
 
@@ -173,9 +192,83 @@ TEST_F(ProductTableViewControllerTest, TheMapGetsTheLastRequestAndAFailureKeepsT
     navigation->popToViewController(list, false);
 
     server.answerJson(kAction, Json{{"result", "0"}});
-    list->refresh();
+    choose("sortButton", {"卖的最多"});
     waitForRequests(kAction, 2);
     EXPECT_EQ(merchantNames().size(), 3u);
+}
+
+TEST_F(ProductTableViewControllerTest, TheAreaMenuKeepsAZoneOnlyUnderItsDistrict) {
+    open();
+    struct Step {
+        const char* name;
+        std::initializer_list<const char*> rows;
+        const char* district;
+        const char* zone;
+        const char* label;
+    };
+    const std::vector<Step> steps = {
+        {"a zone of a district", {"金水区", "花园路"}, "410105", "9001", "花园路"},
+        {"another district without zones resets the zone", {"中原区"}, "410102", "", "中原区"},
+        {"back to the first district starts at its whole", {"金水区", "全部商圈"}, "410105", "", "金水区"},
+        {"all areas", {"全部地区"}, "", "", "全部地区"},
+    };
+    size_t sentCount = requestCount(kAction);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        choose("areaButton", step.rows);
+        waitForRequests(kAction, ++sentCount);
+        EXPECT_EQ(sent("districtcode"), step.district);
+        EXPECT_EQ(sent("bigzonecode"), step.zone);
+        EXPECT_EQ(list->areaLabel->text(), step.label);
+        EXPECT_EQ(sent("pageindex"), "1");
+    }
+}
+
+TEST_F(ProductTableViewControllerTest, APresetSubCategorySurvivesItsOwnCategoryOnly) {
+    open(merchants(1, 3, true), true);
+    EXPECT_EQ(sent("subcategory"), "101");
+    EXPECT_EQ(list->titleLabel->text(), "火锅");
+    EXPECT_EQ(list->categoryLabel->text(), "火锅");
+
+    // Re-choosing the preset's own category and closing the menu keeps the preset.
+    choose("categroyButton", {"美食"});
+    window->tap(list->transparentView->convertPointTo(Point{160, 440}, window.get()));  // beside the menu
+    ASSERT_TRUE(list->pickerView->isHidden());
+    size_t sentCount = requestCount(kAction);
+    choose("sortButton", {"离我最近"});
+    waitForRequests(kAction, ++sentCount);
+    EXPECT_EQ(sent("category"), "1");
+    EXPECT_EQ(sent("subcategory"), "101");
+
+    struct Step {
+        const char* name;
+        std::initializer_list<const char*> rows;
+        const char* category;
+        const char* subCategory;
+        const char* title;
+    };
+    const std::vector<Step> steps = {
+        {"another category clears the preset", {"休闲娱乐"}, "2", "0", "火锅"},
+        {"a sub-category names the list", {"美食", "烧烤"}, "1", "102", "烧烤"},
+        {"all categories", {"全部分类"}, "0", "0", "Quorvi"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        choose("categroyButton", step.rows);
+        waitForRequests(kAction, ++sentCount);
+        EXPECT_EQ(sent("category"), step.category);
+        EXPECT_EQ(sent("subcategory"), step.subCategory);
+        EXPECT_EQ(list->titleLabel->text(), step.title);
+    }
+
+    // A chosen row the lists no longer hold reads as all.
+    list->setDistrictSelectIndex(99);
+    list->setCategorySelectIndex(99);
+    choose("sortButton", {"卖的最多"});
+    waitForRequests(kAction, ++sentCount);
+    EXPECT_EQ(sent("districtcode"), "");
+    EXPECT_EQ(sent("category"), "0");
+    EXPECT_EQ(sent("subcategory"), "0");
 }
 
 }  // namespace
