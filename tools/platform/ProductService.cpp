@@ -23,7 +23,7 @@ namespace {
 constexpr long long kDeal = 2;
 constexpr long long kGoodReview = 1;
 
-double real(const Json& value) {
+double numberValue(const Json& value) {
     return value.is_number() ? value.get<double>() : 0;
 }
 
@@ -39,16 +39,16 @@ int distanceTo(const ServiceCall& call, const Json& row) {
     const double longitude = call.number("longitude");
     const double latitude = call.number("latitude");
     if (longitude == 0 && latitude == 0) return 0;
-    return static_cast<int>(metresBetween(longitude, latitude, real(row["longitude"]), real(row["latitude"])));
+    return static_cast<int>(metresBetween(longitude, latitude, numberValue(row["longitude"]), numberValue(row["latitude"])));
 }
 
 // A code or id of "" or "0" stands for all.
-bool filters(const ServiceCall& call, const char* key) {
+bool narrowsBy(const ServiceCall& call, const char* key) {
     const std::string value = call.trimmedText(key);
     return !value.empty() && call.integer(key) != 0;
 }
 
-std::string pictures(const std::string& paths) {
+std::string pictureAddresses(const std::string& paths) {
     std::string addresses;
     size_t from = 0;
     while (from <= paths.size()) {
@@ -71,11 +71,11 @@ struct Listed {
 void sortListed(std::vector<Listed>& listed, long long orderType) {
     std::stable_sort(listed.begin(), listed.end(), [orderType](const Listed& a, const Listed& b) {
         if (orderType == 5 && a.distance != b.distance) return a.distance < b.distance;
-        if (orderType == 6 && real(a.row["onlineprice"]) != real(b.row["onlineprice"]))
-            return real(a.row["onlineprice"]) < real(b.row["onlineprice"]);
-        if (real(a.row["ordernumber"]) != real(b.row["ordernumber"]))
-            return real(a.row["ordernumber"]) > real(b.row["ordernumber"]);
-        return real(a.row["productid"]) < real(b.row["productid"]);
+        if (orderType == 6 && numberValue(a.row["onlineprice"]) != numberValue(b.row["onlineprice"]))
+            return numberValue(a.row["onlineprice"]) < numberValue(b.row["onlineprice"]);
+        if (numberValue(a.row["ordernumber"]) != numberValue(b.row["ordernumber"]))
+            return numberValue(a.row["ordernumber"]) > numberValue(b.row["ordernumber"]);
+        return numberValue(a.row["productid"]) < numberValue(b.row["productid"]);
     });
 }
 
@@ -150,7 +150,7 @@ Json ProductService::getProductDetail(const ServiceCall& call) {
          {"producttype", row["producttype"]},
          {"productname", row["productname"]},
          {"imageurl", PictureMaker::addressOf(columnText(row["picture"]))},
-         {"imgdetailurl", pictures(columnText(row["imgdetail"]))},
+         {"imgdetailurl", pictureAddresses(columnText(row["imgdetail"]))},
          {"channelid", row["channelid"]},
          {"begindate", row["begindate"]},
          {"enddate", row["enddate"]},
@@ -192,7 +192,7 @@ std::vector<Json> ProductService::listedProducts(const ServiceCall& call) {
         "FROM product p JOIN partner m ON m.partnerid = p.partnerid WHERE 1";
     std::vector<Json> bindings;
     auto filterBy = [&](const char* key, const char* clause) {
-        if (!filters(call, key)) return;
+        if (!narrowsBy(call, key)) return;
         sql += clause;
         bindings.push_back(call.integer(key));
     };
