@@ -39,7 +39,8 @@ int distanceTo(const ServiceCall& call, const Json& row) {
     const double longitude = call.number("longitude");
     const double latitude = call.number("latitude");
     if (longitude == 0 && latitude == 0) return 0;
-    return static_cast<int>(metresBetween(longitude, latitude, numberValue(row["longitude"]), numberValue(row["latitude"])));
+    return static_cast<int>(
+        metresBetween(longitude, latitude, numberValue(row["longitude"]), numberValue(row["latitude"])));
 }
 
 // A code or id of "" or "0" stands for all.
