@@ -66,7 +66,7 @@ class ProductTableViewControllerTest : public DealTest {
         return names;
     }
     // Opens the menu of that control and chooses the rows showing these texts, in order.
-    void choose(const char* control, std::initializer_list<const char*> rows) {
+    void choose(const char* control, const std::vector<const char*>& rows) {
         driver->tap(By::outlet(control));
         for (const char* row : rows) {
             advance(0.5);  // the picker has dropped down
@@ -201,7 +201,7 @@ TEST_F(ProductTableViewControllerTest, TheAreaMenuKeepsAZoneOnlyUnderItsDistrict
     open();
     struct Step {
         const char* name;
-        std::initializer_list<const char*> rows;
+        std::vector<const char*> rows;
         const char* district;
         const char* zone;
         const char* label;
@@ -242,7 +242,7 @@ TEST_F(ProductTableViewControllerTest, APresetSubCategorySurvivesItsOwnCategoryO
 
     struct Step {
         const char* name;
-        std::initializer_list<const char*> rows;
+        std::vector<const char*> rows;
         const char* category;
         const char* subCategory;
         const char* title;
