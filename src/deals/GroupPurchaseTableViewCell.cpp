@@ -1,5 +1,7 @@
 #include "deals/GroupPurchaseTableViewCell.h"
 
+#include "deals/FrameEdit.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -33,18 +35,6 @@ void reframe(View& view, const std::function<void(Rect&)>& change) {
     Rect frame = view.frame();
     change(frame);
     view.setFrame(frame);
-}
-
-void setX(View& view, double x) {
-    reframe(view, [x](Rect& frame) { frame.origin.x = x; });
-}
-
-void setWidth(View& view, double width) {
-    reframe(view, [width](Rect& frame) { frame.size.width = width; });
-}
-
-double maxX(const View& view) {
-    return view.frame().maxX();
 }
 
 // "【Shop】offer" shows "Shop": the first character and everything from the mark on go.
@@ -126,15 +116,15 @@ void GroupPurchaseTableViewCell::fill(const std::shared_ptr<GroupPurchaseInfo>& 
 
     const float current = filling == Filling::Detail ? info->onlinePrice : info->salePrice;
     salePriceLabel->setText(PriceFormatter::priceFormatter(current));
-    setWidth(*salePriceLabel, textWidth(*salePriceLabel) + 5);
+    frames::setWidth(*salePriceLabel, textWidth(*salePriceLabel) + 5);
 
     const bool scoreBuy = boolValue(&info->isScoreBuy);
     const std::string prime = PriceFormatter::priceFormatter(info->primePrice);
     primePriceLabel->setText(scoreBuy ? prime + " +" : prime);
-    setX(*primePriceLabel, maxX(*salePriceLabel) + 1);
-    setWidth(*primePriceLabel, textWidth(*primePriceLabel) + 3);
-    setX(*lineThroughImage, primePriceLabel->frame().origin.x - 2);
-    setWidth(*lineThroughImage, static_cast<double>(Utf16::length(prime) + 1) * 5);
+    frames::setX(*primePriceLabel, frames::maxX(*salePriceLabel) + 1);
+    frames::setWidth(*primePriceLabel, textWidth(*primePriceLabel) + 3);
+    frames::setX(*lineThroughImage, primePriceLabel->frame().origin.x - 2);
+    frames::setWidth(*lineThroughImage, static_cast<double>(Utf16::length(prime) + 1) * 5);
 
     productDespLabel->setNumberOfLines(2);
     productDespLabel->setText(info->productDetail.value_or(""));
@@ -143,9 +133,9 @@ void GroupPurchaseTableViewCell::fill(const std::shared_ptr<GroupPurchaseInfo>& 
         scoreCanBuyView->setHidden(false);
         scoreUnitLabel->setHidden(false);
         scoreValueLabel->setHidden(false);
-        setX(*scoreValueLabel, maxX(*primePriceLabel));
+        frames::setX(*scoreValueLabel, frames::maxX(*primePriceLabel));
         scoreValueLabel->setText(textValue(&info->scoreValue).value_or(""));
-        setX(*scoreUnitLabel, scoreValueLabel->frame().origin.x + textWidth(*scoreValueLabel) +
+        frames::setX(*scoreUnitLabel, scoreValueLabel->frame().origin.x + textWidth(*scoreValueLabel) +
                                   (filling == Filling::Product ? 1 : 0));
     } else {
         scoreCanBuyView->setHidden(true);
@@ -158,15 +148,15 @@ void GroupPurchaseTableViewCell::fill(const std::shared_ptr<GroupPurchaseInfo>& 
     } else {
         joinPeopleLabel->setText(orderPeopleCount(info->orderNumber));
     }
-    if (filling != Filling::List) setWidth(*joinPeopleLabel, textWidth(*joinPeopleLabel) + 5);
+    if (filling != Filling::List) frames::setWidth(*joinPeopleLabel, textWidth(*joinPeopleLabel) + 5);
 
     addressLabel->setText(info->address.value_or(""));
     double width = textWidth(*addressLabel) + 5;
-    const double start = std::floor(maxX(*joinPeopleLabel) + 5);
+    const double start = std::floor(frames::maxX(*joinPeopleLabel) + 5);
     const double markerX = addressImage->frame().origin.x;
     if (width > markerX - 5 - start) width = std::floor(markerX - start);
-    setX(*addressLabel, maxX(*joinPeopleLabel) + 10);
-    setWidth(*addressLabel, width);
+    frames::setX(*addressLabel, frames::maxX(*joinPeopleLabel) + 10);
+    frames::setWidth(*addressLabel, width);
 
     distanceLabel->setHidden(false);
     addressImage->setHidden(false);

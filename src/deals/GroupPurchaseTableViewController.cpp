@@ -10,6 +10,7 @@
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "deals/GroupPurchaseTableViewCell.h"
+#include "shell/PullDownBar.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
@@ -207,15 +208,6 @@ PLATFORM_LAYOUT(GroupPurchaseTableViewController, "GroupPurchaseTableViewControl
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    auto dim = std::make_shared<View>(Rect{0, 87, 320, 481});
-    dim->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
-    dim->setHidden(true);
-    root->addSubview(dim);
-    b.outlet("transparentView", dim);
-    auto dimTap = std::make_shared<TapGestureRecognizer>();
-    dim->addGestureRecognizer(dimTap);
-    b.action(dimTap, "transparentViewPressed");
-
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));
     auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
@@ -237,55 +229,7 @@ PLATFORM_LAYOUT(GroupPurchaseTableViewController, "GroupPurchaseTableViewControl
     b.action(back, "backButtonAction:");
     b.action(map, "mapButtonAction:");
 
-    auto bar = std::make_shared<View>(Rect{0, 44, 320, 43});
-    bar->setBackgroundColor(Color::rgba(1, 1, 1));
-    root->addSubview(bar);
-    b.outlet("menuView", bar);
-    struct Filter {
-        const char* button;
-        const char* action;
-        const char* label;
-        const char* icon;
-        const char* iconPicture;
-        const char* arrow;
-        const char* text;
-    };
-    const Filter filters[] = {
-        {"areaButton", "areaButtonAction:", "areaLabel", "areaIconButton", "deal_area_icon.png",
-         "addressImage", "全部地区"},
-        {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryIconButton",
-         "deal_category_icon.png", "categoryImage", "全部分类"},
-        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage",
-         "离我最近"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const double x = i * 107;
-        auto button = std::make_shared<Button>(Rect{x, 0, 106, 43});
-        auto icon = std::make_shared<Button>(Rect{x + 6, 13, 16, 16});
-        icon->setImage(Image::named(filters[i].iconPicture));
-        icon->setUserInteractionEnabled(false);
-        auto label = std::make_shared<Label>(Rect{x + 24, 11, 62, 20});
-        label->setFont(Font::systemFont(14));
-        label->setTextColor(Color::gray());
-        label->setTextAlignment(TextAlignment::Center);
-        label->setText(filters[i].text);
-        auto arrow = std::make_shared<ImageView>(Rect{x + 88, 18, 10, 6});
-        arrow->setImage(Image::named("home_pull_down_arrow.png"));
-        bar->addSubview(button);
-        bar->addSubview(icon);
-        bar->addSubview(label);
-        bar->addSubview(arrow);
-        b.outlet(filters[i].button, button);
-        b.outlet(filters[i].icon, icon);
-        b.outlet(filters[i].label, label);
-        b.outlet(filters[i].arrow, arrow);
-        b.action(button, filters[i].action);
-    }
-    auto pointer = std::make_shared<ImageView>(Rect{80, 35, 14, 10});
-    pointer->setImage(Image::named("home_pull_down_indicator.png"));
-    pointer->setHidden(true);
-    bar->addSubview(pointer);
-    b.outlet("indicatorImage", pointer);
+    b.outlet("menuView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));
 }
 
 }  // namespace quorvi

@@ -96,6 +96,7 @@ void ImageViewController::travelDetailViewController(Button& sender) {
     if (!travel) return;
     auto detail = std::make_shared<GroupPurchaseDetailViewController>();
     detail->setProductId(travel->productId);
+    detail->setIsFromTravel(true);
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

@@ -109,6 +109,7 @@ void TravelListViewController::didSelectRowAtIndexPath(TableView& tableView, con
     if (!travel) return;  // the more row
     auto detail = std::make_shared<GroupPurchaseDetailViewController>();
     detail->setProductId(travel->productId);
+    detail->setIsFromTravel(true);
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(detail, true);
 }

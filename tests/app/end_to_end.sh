@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
-# splash gone, the Home tab, the login screen from the My tab, the sample account logged in and
-# its name and balance on the My tab.
+# splash gone, the Home tab, the login screen from the My tab, the sample account logged in with
+# its name and balance on the My tab, and a deal's detail from the Home list.
 # usage: end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -34,6 +34,8 @@ shows "tab 我 的" 'field "" placeholder "请输入手机号"'
 shows "tap 登录" 'tabs: image "btn_home_black.png" | image "btn_aroundme_black.png" | "我 的" selected | "更 多"'
 lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
+shows "row 豫香阁烩面" 'GroupPurchaseDetailViewController'
+shows "row 豫香阁烩面" '可到店付款，到店价34元'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
 # The My tab shows the platform's record of the sample customer, not only a logged-in state.
 shows "tap 登录" '郑州小吃货'

@@ -162,6 +162,7 @@ TEST_F(TravelListTest, AProductRowOpensItsDealDetailAndTheMoreRowOpensNothing) {
     auto detail = std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->productId(), 22);
+    EXPECT_TRUE(detail->isFromTravel());
     navigation->popViewControllerAnimated(false);
 
     list->didSelectRowAtIndexPath(*list->tableView(), {0, 3});
@@ -227,6 +228,7 @@ TEST_F(ImageViewControllerTest, OpensWithOneRequestOfAHundredAndOnePagePerProduc
         std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(pictures->navigationController()->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->productId(), 32);
+    EXPECT_TRUE(detail->isFromTravel());
 }
 
 TEST_F(ImageViewControllerTest, AFailedLoadBuildsNoPage) {

@@ -20,16 +20,16 @@ using HomeServiceTest = PlatformServerTest;
 
 TEST_F(HomeServiceTest, HomeDealIndexPagesTheDealsAndTheCityListReadsAsCities) {
     std::set<int> seen;
-    for (int page = 1; page <= 4; ++page) {
+    for (int page = 1; page <= 5; ++page) {
         Json answer = post("GetProductIndexList", {{"citycode", "00122001"},
                                                    {"producttype", "2"},
                                                    {"pagesize", "10"},
                                                    {"pageindex", std::to_string(page)}});
         ASSERT_TRUE(AcceptedAnswer::isAccepted(answer));
-        EXPECT_EQ(readBool(answer, "hasmore"), page < 4) << page;
+        EXPECT_EQ(readBool(answer, "hasmore"), page < 5) << page;
         auto deals = GroupPurchaseInfo::groupPurchaseListWithDic(answer);
         ASSERT_TRUE(deals);
-        ASSERT_EQ(deals->size(), 10u) << page;
+        ASSERT_EQ(deals->size(), page < 5 ? 10u : 5u) << page;
         for (const auto& deal : *deals) {
             EXPECT_EQ(deal->productType, 2);
             EXPECT_GT(deal->salePrice, 0);
@@ -38,7 +38,7 @@ TEST_F(HomeServiceTest, HomeDealIndexPagesTheDealsAndTheCityListReadsAsCities) {
             seen.insert(deal->productId);
         }
     }
-    EXPECT_EQ(seen.size(), 40u);
+    EXPECT_EQ(seen.size(), 45u);
     auto elsewhere = GroupPurchaseInfo::groupPurchaseListWithDic(
         post("GetProductIndexList", {{"citycode", "00122002"}, {"producttype", "2"}, {"pageindex", "1"}}));
     ASSERT_TRUE(elsewhere);
@@ -66,7 +66,7 @@ TEST_F(HomeServiceTest, KeywordSearchFindsDealsByNameOrMerchantAndTheProductList
     for (const auto& deal : cakes) EXPECT_NE(deal->productName->find("蛋糕"), std::string::npos);
     EXPECT_TRUE(search("100%").empty()) << "a percent sign is no wildcard";
     EXPECT_TRUE(search("无此商户").empty());
-    EXPECT_EQ(search("").size(), 40u);
+    EXPECT_EQ(search("").size(), 45u);
 
     Json products = post("GetProductList", Json::object());
     ASSERT_TRUE(AcceptedAnswer::isAccepted(products));

@@ -13,6 +13,7 @@
 #include "PartnerService.h"
 #include "PaymentService.h"
 #include "ReviewService.h"
+#include "ProductService.h"
 
 namespace quorvi {
 
@@ -30,6 +31,7 @@ ActionTable ActionTable::standard() {
     OrderService::addActions(table);
     PaymentService::addActions(table);
     ReviewService::addActions(table);
+    ProductService::addActions(table);
     // Last: it passes deals and other lists on to the handlers registered before it.
     CouponService::addActions(table);
     return table;

@@ -6,6 +6,7 @@
 
 #include "ActionTable.h"
 #include "PictureMaker.h"
+#include "ProductService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -66,38 +67,14 @@ Json HomeService::productItem(const Json& row) {
 
 void HomeService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList", &HomeService::getProductIndexList);
-    table.add(deployment::kProductHost, "GetProductList", &HomeService::getProductIndexList);
     table.add(deployment::kBaseDataHost, "GetCityList", &HomeService::getCityList);
     table.add(deployment::kBaseDataHost, "GetNewADList", &HomeService::getNewADList);
     table.add(deployment::kBaseDataHost, "CheckClientVersion", &HomeService::checkClientVersion);
 }
 
 Json HomeService::getProductIndexList(const ServiceCall& call) {
-    std::string sql =
-        "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.primeprice, p.onlineprice, "
-        "p.ordernumber, p.allowpointbuy, p.point, p.picture, m.partnername, m.address "
-        "FROM product p JOIN partner m ON m.partnerid = p.partnerid WHERE 1";
-    std::vector<Json> bindings;
-    // Codes and ids of "0" stand for all.
-    auto filterBy = [&](const char* key, const char* clause) {
-        if (long long value = call.integer(key); value != 0) {
-            sql += clause;
-            bindings.push_back(value);
-        }
-    };
-    filterBy("citycode", " AND m.citycode = ?");
-    filterBy("producttype", " AND p.producttype = ?");
-    filterBy("category", " AND m.category = ?");
-    filterBy("subcategory", " AND m.subcategory = ?");
-    if (const std::string keyword = call.text("keyword"); !keyword.empty()) {
-        const std::string pattern = likePattern(keyword);
-        sql += " AND (p.productname LIKE ? ESCAPE '\\' OR m.partnername LIKE ? ESCAPE '\\')";
-        bindings.push_back(pattern);
-        bindings.push_back(pattern);
-    }
-    sql += " ORDER BY p.ordernumber DESC, p.productid";
-
-    return ServicePage::accepted(call, sql, bindings, &productItem);
+    const ProductService::Query listed = ProductService::listedProducts(call);
+    return ServicePage::accepted(call, listed.sql + listed.order, listed.bindings, &ProductService::listedItem);
 }
 
 Json HomeService::getCityList(const ServiceCall& call) {

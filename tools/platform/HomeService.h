@@ -16,8 +16,7 @@ class HomeService {
     // One page of the offers of "citycode" (any city for "0"), deals or coupons as
     // "producttype" says (both for "0"), of the merchants of "category" and
     // "subcategory" (any for "0"), whose name or merchant holds "keyword" (any when
-    // empty), most sold first; "hasmore" tells whether a later page has any. Also
-    // answers "GetProductList".
+    // empty), most sold first; "hasmore" tells whether a later page has any.
     static platform::Json getProductIndexList(const ServiceCall& call);
     // Every city the platform serves, in its own order.
     static platform::Json getCityList(const ServiceCall& call);

@@ -1,0 +1,78 @@
+#include "shell/PullDownBar.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,
+                                         bool icons) {
+    auto cover = std::make_shared<View>(coverFrame);
+    cover->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    cover->setHidden(true);
+    auto coverTap = std::make_shared<TapGestureRecognizer>();
+    cover->addGestureRecognizer(coverTap);
+    root.addSubview(cover);
+    b.outlet("transparentView", cover);
+    b.action(coverTap, "transparentViewPressed");
+
+    auto bar = std::make_shared<View>(Rect{0, barTop, 320, 43});
+    bar->setBackgroundColor(Color::rgba(1, 1, 1));
+    root.addSubview(bar);
+    struct Control {
+        const char* button;
+        const char* action;
+        const char* label;
+        const char* icon;
+        const char* iconPicture;
+        const char* arrow;
+        const char* text;
+    };
+    const Control controls[] = {
+        {"areaButton", "areaButtonAction:", "areaLabel", "areaIconButton", "deal_area_icon.png", "addressImage",
+         "全部地区"},
+        {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryIconButton", "deal_category_icon.png",
+         "categoryImage", "全部分类"},
+        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage", ""},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const double x = i * 107;
+        auto button = std::make_shared<Button>(Rect{x, 0, 106, 43});
+        auto label = std::make_shared<Label>(Rect{x + 24, 11, 62, 20});
+        label->setFont(Font::systemFont(14));
+        label->setTextColor(Color::gray());
+        label->setTextAlignment(TextAlignment::Center);
+        label->setText(controls[i].text);
+        auto arrow = std::make_shared<ImageView>(Rect{x + 88, 18, 10, 6});
+        arrow->setImage(Image::named("home_pull_down_arrow.png"));
+        bar->addSubview(button);
+        if (icons) {
+            auto icon = std::make_shared<Button>(Rect{x + 6, 13, 16, 16});
+            icon->setImage(Image::named(controls[i].iconPicture));
+            icon->setUserInteractionEnabled(false);
+            bar->addSubview(icon);
+            b.outlet(controls[i].icon, icon);
+        }
+        bar->addSubview(label);
+        bar->addSubview(arrow);
+        b.outlet(controls[i].button, button);
+        b.outlet(controls[i].label, label);
+        b.outlet(controls[i].arrow, arrow);
+        b.action(button, controls[i].action);
+    }
+    auto pointer = std::make_shared<ImageView>(Rect{80, 35, 14, 10});
+    pointer->setImage(Image::named("home_pull_down_indicator.png"));
+    pointer->setHidden(true);
+    bar->addSubview(pointer);
+    b.outlet("indicatorImage", pointer);
+    return bar;
+}
+
+}  // namespace quorvi

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+class LayoutBuilder;
+class View;
+}  // namespace platform
+
+namespace quorvi {
+
+// The filter bar of the filtered lists in their layouts: the area, category and sort controls
+// (button, label, arrow and, when asked, an icon), the pointer under an open menu and the dimming
+// cover whose tap closes it, bound to the outlets and actions PartnerBaseTableViewController reads.
+class PullDownBar {
+  public:
+    // Adds the cover at `coverFrame` to `root`, then the bar (43 points high at `barTop`) above
+    // it, and returns the bar.
+    static std::shared_ptr<platform::View> build(platform::LayoutBuilder& b, platform::View& root, double barTop,
+                                                 const platform::Rect& coverFrame, bool icons);
+};
+
+}  // namespace quorvi
