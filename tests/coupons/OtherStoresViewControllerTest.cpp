@@ -116,7 +116,7 @@ TEST_F(OtherStoresViewControllerTest, FailuresKeepTheListAndOtherSourcesLoadNoth
     none->source = 3;
     show(none);
     settleAnswers();
-    EXPECT_EQ(server.requestCount(), before + 1) << "only the settling probe";
+    EXPECT_EQ(server.requestCount(), before) << "another source loads nothing";
 }
 
 TEST_F(OtherStoresViewControllerTest, DistanceTexts) {

@@ -237,7 +237,7 @@ TEST_F(PartnerDetailsViewControllerTest, SectionsFollowTheRecord) {
          {"德化街58号", "0371-66231188", "本店团购"},
          {"点击查看更多", "门店信息", "用户点评"},
          {1, 3, 3, 2, 3, 0, 1, 4},
-         80,
+         51.4131,
          {"查看更多评论", "周边商户", "周边0", "周边1"}},
         {"four offers, no address, no reviews",
          Record{.address = false, .deals = 2, .coupons = 2, .reviews = 0, .nearby = 1},
@@ -269,7 +269,8 @@ TEST_F(PartnerDetailsViewControllerTest, SectionsFollowTheRecord) {
             EXPECT_EQ(height(3, 0), 85);
         }
         if (c.reviewHeight >= 0) {
-            EXPECT_EQ(height(6, 0), c.reviewHeight);
+            // As tall as the review cell draws the newest review.
+            EXPECT_NEAR(height(6, 0), c.reviewHeight, 0.001);
             EXPECT_EQ(page->cellForRowAtIndexPath(*page->tableView, {6, 0})->isHidden(), c.reviewHeight == 0);
         }
         navigation->popToRootViewControllerAnimated(false);

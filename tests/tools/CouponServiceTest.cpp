@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CouponService.h"
+#include "ProductService.h"
 #include "PlatformServer.h"
 #include "model/CouponDetail.h"
 #include "model/CouponInfo.h"
@@ -96,7 +97,8 @@ TEST_F(CouponServiceTest, ACouponsPageHasItsNearestStorePolicyAndTheMerchantsOth
 
     EXPECT_EQ(CouponDetail::couponDetailWithdic(post("GetProductDetail", {{"productid", 3013}}))->allowordertype, 8);
     const Json unknown = post("GetProductDetail", {{"productid", 999999}});
-    EXPECT_EQ(readText(unknown, "notice"), std::optional<std::string>(CouponService::kUnknownCouponNotice));
+    // An id that is no coupon passes on to the product service, which knows no such product.
+    EXPECT_EQ(readText(unknown, "notice"), std::optional<std::string>(ProductService::kUnknownProductNotice));
 }
 
 TEST_F(CouponServiceTest, TheOlderListPagesCouponsByAreaCategoryAndOrder) {
@@ -124,7 +126,8 @@ TEST_F(CouponServiceTest, TheOlderListPagesCouponsByAreaCategoryAndOrder) {
 
     auto deals = post("GetProductList", {{"producttype", "2"}, {"pageindex", "1"}, {"pagesize", "5"}});
     ASSERT_TRUE(ResponseState::responseStateWithDic(deals)->success()) << "other lists are answered as before";
-    EXPECT_EQ(readInt(deals["info"][0], "producttype"), 2);
+    // The category deal list: merchants, each with its deals.
+    EXPECT_EQ(readInt(deals["info"][0]["partnerproductlist"][0], "producttype"), 2);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(PartnerDetailServiceTest, AMerchantComesWithItsFacilitiesOffersChainAndNe
     EXPECT_EQ(record->partnershow, "http://m.quorvi.test/Partner/1001.html");
     ASSERT_TRUE(record->groupPurchaseArray && record->couponArray);
     EXPECT_EQ(record->groupPurchaseArray->size(), 2u);
-    EXPECT_EQ(record->couponArray->size(), 1u);
+    EXPECT_EQ(record->couponArray->size(), 3u);
     EXPECT_NE(record->others->find("营业时间：10:00-22:00；"), std::string::npos);
     EXPECT_EQ(record->likeNumber, 512);
     // Coupons of other merchants of the district.
@@ -65,10 +65,11 @@ TEST_F(PartnerDetailServiceTest, TheProductsOfAMerchantComeFourAtATime) {
     ASSERT_EQ(products->size(), 2u);
     EXPECT_EQ((*products)[0]->productType, 2);
     EXPECT_TRUE(readBool(first, "hasmore"));
-    auto last = ProductInfo::productListWithDic(page("1001", 2));
+    // Two deals, then its three coupons.
+    auto last = ProductInfo::productListWithDic(page("1001", 3));
     ASSERT_TRUE(last);
     ASSERT_EQ(last->size(), 1u);
-    EXPECT_EQ((*last)[0]->productId, 3001);
+    EXPECT_EQ((*last)[0]->productId, 3022);
     EXPECT_EQ((*last)[0]->productType, 1);
     EXPECT_EQ(readText(page("424242", 1), "result"), "0");
 }

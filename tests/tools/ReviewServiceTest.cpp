@@ -58,7 +58,7 @@ TEST_F(ReviewServiceTest, SeededReviewsAreListedByMerchantProductAndWriter) {
     EXPECT_EQ(reviews.front()->commentphotolistArray[0]["photourl"], "http://img.quorvi.test/pictures/merchant/1001.png");
     EXPECT_FALSE(readBool(list({{"partnerid", "1001"}}, 2), "hasmore"));
 
-    EXPECT_EQ(ids(list({{"productid", "2001"}})), std::vector<int>{2});
+    EXPECT_EQ(ids(list({{"productid", "2001"}})), (std::vector<int>{9004, 2, 9003, 9002, 9001}));
     EXPECT_EQ(ids(list({{"customerid", "10001"}})), (std::vector<int>{4, 5}));
     auto own = *CommentInfo::commentListWithdic(list({{"customerid", "10001"}}));
     EXPECT_EQ(own.front()->partnerName, "豫香阁烩面(人民路店)");

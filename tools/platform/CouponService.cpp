@@ -22,6 +22,7 @@ using platform::Json;
 namespace {
 
 constexpr long long kCoupon = 1;
+constexpr long long kDealType = 2;
 constexpr const char* kCouponPagePrefix = "http://m.quorvi.test/youhui/";
 
 // Metres from the caller's position; 0 when the caller sent none.
@@ -87,7 +88,10 @@ void CouponService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductList",
               chained(
                   table, "GetProductList",
-                  [](const ServiceCall& call) { return call.integer("quantype") == kCouponListType; },
+                  [](const ServiceCall& call) {
+                      // The deal lists ask the same list type for deals only.
+                      return call.integer("quantype") == kCouponListType && call.integer("producttype") != kDealType;
+                  },
                   &CouponService::getCouponList));
 }
 
