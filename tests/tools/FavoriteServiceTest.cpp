@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FavoriteService.h"
-#include "StandInPlatformTest.h"
+#include "PlatformServerTest.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -12,7 +12,7 @@ using platform::Json;
 
 namespace {
 
-class FavoriteServiceTest : public StandInPlatformTest {
+class FavoriteServiceTest : public PlatformServerTest {
   protected:
     Json manage(const std::string& id, const std::string& type, const std::string& op, const std::string& customer = "10001") {
         return post("ManageFavorites", {{"customerid", customer}, {"id", id}, {"type", type}, {"optype", op}});

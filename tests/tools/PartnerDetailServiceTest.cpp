@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PartnerDetailService.h"
-#include "StandInPlatformTest.h"
+#include "PlatformServerTest.h"
 #include "model/PartnerDetail.h"
 #include "model/ProductInfo.h"
 #include "model/RecordReader.h"
@@ -14,7 +14,7 @@ using platform::Json;
 
 namespace {
 
-class PartnerDetailServiceTest : public StandInPlatformTest {
+class PartnerDetailServiceTest : public PlatformServerTest {
   protected:
     Json detail(const std::string& id) {
         return post("GetPartnerDetail",

@@ -6,6 +6,7 @@
 
 #include "ActionTable.h"
 #include "GeoDistance.h"
+#include "HomeService.h"
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
@@ -78,28 +79,6 @@ std::string pictureAddresses(const std::string& paths) {
 bool groupsByMerchant(const ServiceCall& call) {
     return call.integer("producttype") == kDeal && !call.req.contains("keyword") && !call.req.contains("quantype") &&
            !call.req.contains("isshowpoint");
-}
-
-// A product row (with its merchant's name and address) as the lists send it.
-Json productItem(const Json& row) {
-    const std::string picture = PictureMaker::addressOf(columnText(row["picture"]));
-    const std::string name = columnText(row["productname"]);
-    return {{"productid", row["productid"]},
-            {"producttype", row["producttype"]},
-            {"productname", name},
-            {"partnerid", row["partnerid"]},
-            {"partnername", row["partnername"]},
-            {"saleprice", row["onlineprice"]},
-            {"onlineprice", row["onlineprice"]},
-            {"primeprice", row["primeprice"]},
-            {"ordernumber", row["ordernumber"]},
-            {"address", row["address"]},
-            {"distance", 0},
-            {"summary", offerText(name)},
-            {"iconurl", picture},
-            {"imageurl", picture},
-            {"allowpointbuy", row["allowpointbuy"].is_number() && row["allowpointbuy"].get<double>() != 0},
-            {"point", row["point"]}};
 }
 
 }  // namespace
@@ -208,7 +187,7 @@ ProductService::Query ProductService::listedProducts(const ServiceCall& call) {
 }
 
 Json ProductService::listedItem(const Json& row) {
-    Json item = productItem(row);
+    Json item = HomeService::productItem(row);
     item["distance"] = row["distance"];
     return item;
 }
