@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
 # splash gone, the Home tab, the login screen from the My tab, the sample account logged in with
-# its name and balance on the My tab, and a deal's detail from the Home list.
+# its name and balance on the My tab, a deal's detail from the Home list, and a deal bought by card.
 # usage: end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -36,6 +36,10 @@ lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
 shows "row 豫香阁烩面" 'GroupPurchaseDetailViewController'
 shows "row 豫香阁烩面" '可到店付款，到店价34元'
+shows "tap 提交订单" 'stack: SubmitOrderViewController > ChooseTypeViewController'
+shows "tap 提交订单" '剩余还需支付: 80.00元'
+shows "wait 1" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
+shows "wait 1" '订单状态：已支付'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
 # The My tab shows the platform's record of the sample customer, not only a logged-in state.
 shows "tap 登录" '郑州小吃货'
