@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlatformServerTest.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -15,7 +17,6 @@
 #include "model/ResponseState.h"
 #include "platform/net/HttpClient.h"
 #include "service/APIClient.h"
-#include "support/QuorviTest.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -23,35 +24,8 @@ using platform::Json;
 namespace {
 
 // The stand-in platform in this process, reached through the real client.
-class CouponServiceTest : public QuorviTest {
+class CouponServiceTest : public PlatformServerTest {
   protected:
-    void SetUp() override {
-        QuorviTest::SetUp();
-        server_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, home() + "/platform", false});
-        platform::HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(server_->start()));
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
-        platform::HttpClient::shared().setConnectTo(std::nullopt);
-        server_.reset();
-        QuorviTest::TearDown();
-    }
-    Json post(const std::string& action, const Json& parameters) {
-        std::optional<Json> answer;
-        bool done = false;
-        APIClient::sharedClient().postAction(
-            action, parameters,
-            [&](const APIOperation&, const std::optional<Json>& body) {
-                answer = body;
-                done = true;
-            },
-            [&](const APIOperation&, const APIError& error) {
-                ADD_FAILURE() << action << ": " << error.description;
-                done = true;
-            });
-        EXPECT_TRUE(pumpUntil([&] { return done; })) << action;
-        return answer.value_or(Json());
-    }
     // The coupon list page for the filters given, as the older coupon list sends them.
     Json couponPage(Json changes = Json::object()) {
         Json parameters = {{"customerid", "0"},     {"customerlevel", "0"}, {"longitude", "113.679400"},
@@ -69,8 +43,6 @@ class CouponServiceTest : public QuorviTest {
             shown.push_back(coupon->couponId);
         return shown;
     }
-
-    std::unique_ptr<PlatformServer> server_;
 };
 
 TEST_F(CouponServiceTest, ACouponsPageHasItsNearestStorePolicyAndTheMerchantsOtherCoupons) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlatformServerTest.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -16,7 +18,6 @@
 #include "model/RecordReader.h"
 #include "platform/net/HttpClient.h"
 #include "service/APIClient.h"
-#include "support/QuorviTest.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -27,37 +28,8 @@ namespace {
 // 2002 is 85 yuan or 850 points, coupon 3001 is free.
 constexpr const char* kCustomer = "10001";
 
-class OrderServiceTest : public QuorviTest {
+class OrderServiceTest : public PlatformServerTest {
   protected:
-    void SetUp() override {
-        QuorviTest::SetUp();
-        server_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, home() + "/platform", false});
-        port_ = server_->start();
-        platform::HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(port_));
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
-        platform::HttpClient::shared().setConnectTo(std::nullopt);
-        server_.reset();
-        QuorviTest::TearDown();
-    }
-
-    Json post(const std::string& action, const Json& parameters) {
-        std::optional<Json> answer;
-        bool done = false;
-        APIClient::sharedClient().postAction(
-            action, parameters,
-            [&](const APIOperation&, const std::optional<Json>& body) {
-                answer = body;
-                done = true;
-            },
-            [&](const APIOperation&, const APIError& error) {
-                ADD_FAILURE() << action << ": " << error.description;
-                done = true;
-            });
-        EXPECT_TRUE(pumpUntil([&] { return done; })) << action;
-        return answer.value_or(Json());
-    }
     static bool accepted(const Json& answer) { return ResponseState::responseStateWithDic(answer)->success(); }
     static std::string notice(const Json& answer) {
         return ResponseState::responseStateWithDic(answer)->responseMessage.value_or("");
@@ -93,9 +65,6 @@ class OrderServiceTest : public QuorviTest {
         EXPECT_TRUE(pumpUntil([&] { return status.has_value(); }));
         return status.value_or(0);
     }
-
-    std::unique_ptr<PlatformServer> server_;
-    int port_ = 0;
 };
 
 TEST_F(OrderServiceTest, ADealPaidWithWealthCoinsIsPaidWithAVoucherPerItemAndTheCoinsGoDown) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlatformServerTest.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -14,7 +16,6 @@
 #include "model/ResponseState.h"
 #include "platform/net/HttpClient.h"
 #include "service/APIClient.h"
-#include "support/QuorviTest.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -22,35 +23,8 @@ using platform::Json;
 namespace {
 
 // The stand-in platform in this process, every host routed to it, driven through the real client.
-class ProductServiceTest : public QuorviTest {
+class ProductServiceTest : public PlatformServerTest {
   protected:
-    void SetUp() override {
-        QuorviTest::SetUp();
-        server_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, home() + "/platform", false});
-        platform::HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(server_->start()));
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
-        platform::HttpClient::shared().setConnectTo(std::nullopt);
-        server_.reset();
-        QuorviTest::TearDown();
-    }
-    Json post(const std::string& action, const Json& parameters) {
-        std::optional<Json> answer;
-        bool done = false;
-        APIClient::sharedClient().postAction(
-            action, parameters,
-            [&](const APIOperation&, const std::optional<Json>& body) {
-                answer = body;
-                done = true;
-            },
-            [&](const APIOperation&, const APIError& error) {
-                ADD_FAILURE() << action << ": " << error.description;
-                done = true;
-            });
-        EXPECT_TRUE(pumpUntil([&] { return done; })) << action;
-        return answer.value_or(Json());
-    }
     std::shared_ptr<GroupPurchaseDetailInfo> detail(int productId) {
         Json answer = post("GetProductDetail",
                            {{"productid", std::to_string(productId)}, {"longitude", "113.678500"}, {"latitude", "34.763100"}});
@@ -68,8 +42,6 @@ class ProductServiceTest : public QuorviTest {
         for (const auto& [key, value] : changes.items()) parameters[key] = value;
         return parameters;
     }
-
-    std::unique_ptr<PlatformServer> server_;
 };
 
 TEST_F(ProductServiceTest, ADealsDetailCarriesItsStorePicturesTextsReviewsAndOtherDeals) {
