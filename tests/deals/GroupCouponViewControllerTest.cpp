@@ -37,8 +37,10 @@ class GroupCouponViewControllerTest : public DealTest {
         server.answerJson(kAction, firstPage);
         auto list = std::make_shared<List>();
         if (preset) preset(*list);
+        // Counted before the screen shows: its request may reach the server before the next line runs.
+        const size_t sentBefore = requestCount(kAction);
         show(list);
-        waitForRequests(kAction, requestCount(kAction) + 1);
+        waitForRequests(kAction, sentBefore + 1);
         advance(0.5);
         return list;
     }
