@@ -12,8 +12,10 @@
 #include "OrderService.h"
 #include "PartnerService.h"
 #include "PaymentService.h"
+#include "ReservationService.h"
 #include "ReviewService.h"
 #include "ProductService.h"
+#include "VoucherService.h"
 
 namespace quorvi {
 
@@ -32,6 +34,8 @@ ActionTable ActionTable::standard() {
     PaymentService::addActions(table);
     ReviewService::addActions(table);
     ProductService::addActions(table);
+    VoucherService::addActions(table);
+    ReservationService::addActions(table);
     // Last: it passes deals and other lists on to the handlers registered before it.
     CouponService::addActions(table);
     return table;

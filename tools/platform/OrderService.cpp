@@ -86,7 +86,7 @@ std::string OrderService::now() {
 std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long customerId, long long orderId) {
     return database.queryRow(
         "SELECT orderid, customerid, productid, count, unitfen, totalfen, paidfen, integral, paytype, orderstatus, "
-        "addtime, paytime "
+        "addtime, paytime, ordergroupid "
         "FROM customer_order WHERE orderid = ? AND customerid = ?",
         {orderId, customerId});
 }
@@ -148,7 +148,10 @@ Json OrderService::getOrderDetail(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const std::optional<Json> order = orderOf(database, call.integer("customerid"), call.integer("orderid"));
     if (!order) return ServiceAnswer::refused(kUnknownOrderNotice);
-    const Json& row = *order;
+    return ServiceAnswer::accepted(detailOf(database, *order));
+}
+
+Json OrderService::detailOf(ServiceDatabase& database, const Json& row) {
     const Json product = *database.queryRow(
         "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.enddate, p.picture, r.partnername "
         "FROM product p JOIN partner r ON r.partnerid = p.partnerid WHERE p.productid = ?",
@@ -159,24 +162,24 @@ Json OrderService::getOrderDetail(const ServiceCall& call) {
                         "ORDER BY couponid",
                         {row["orderid"]}))
         vouchers.push_back(voucherItem(voucher));
-    return ServiceAnswer::accepted({{"orderid", row["orderid"]},
-                                    {"partnerid", product["partnerid"]},
-                                    {"partnername", product["partnername"]},
-                                    {"producttype", product["producttype"]},
-                                    {"productid", product["productid"]},
-                                    {"productname", product["productname"]},
-                                    {"imageurl", PictureMaker::addressOf(product["picture"].get<std::string>())},
-                                    {"detail", ""},
-                                    {"count", row["count"]},
-                                    {"totalprice", static_cast<double>(row["totalfen"].get<long long>()) / 100},
-                                    {"enddate", product["enddate"]},
-                                    {"addtime", row["addtime"]},
-                                    {"paytime", row["paytime"]},
-                                    {"orderstatus", row["orderstatus"]},
-                                    {"isrefund", false},
-                                    {"isexpiredrefund", false},
-                                    {"ordermovieinfos", Json::array()},
-                                    {"coupon", vouchers}});
+    return Json{{"orderid", row["orderid"]},
+                {"partnerid", product["partnerid"]},
+                {"partnername", product["partnername"]},
+                {"producttype", product["producttype"]},
+                {"productid", product["productid"]},
+                {"productname", product["productname"]},
+                {"imageurl", PictureMaker::addressOf(product["picture"].get<std::string>())},
+                {"detail", ""},
+                {"count", row["count"]},
+                {"totalprice", static_cast<double>(row["totalfen"].get<long long>()) / 100},
+                {"enddate", product["enddate"]},
+                {"addtime", row["addtime"]},
+                {"paytime", row["paytime"]},
+                {"orderstatus", row["orderstatus"]},
+                {"isrefund", false},
+                {"isexpiredrefund", false},
+                {"ordermovieinfos", Json::array()},
+                {"coupon", vouchers}};
 }
 
 }  // namespace quorvi

@@ -25,6 +25,9 @@ class OrderService {
     static platform::Json createOrderUseIntegral(const ServiceCall& call);
     // One order of "customerid" with its vouchers ("coupon") at the top level.
     static platform::Json getOrderDetail(const ServiceCall& call);
+    // The members of an order's detail answer (its vouchers under "coupon") from its row as
+    // orderOf reads it.
+    static platform::Json detailOf(ServiceDatabase& database, const platform::Json& order);
 
     // "orderstatus" as the order answers carry it.
     static constexpr long long kNormal = 1;  // paid at the shop
