@@ -200,7 +200,8 @@ TEST_F(MyViewControllerTest, OnlySomeScreensSpareTheReloadOnTheWayBack) {
     driver->swipeBack();
     advance(0.35);
     settle();
-    EXPECT_EQ(loads(), before + 4) << "back from the unpaid orders reloads";
+    // The unpaid list fetches the customer record once itself.
+    EXPECT_EQ(loads(), before + 1 + 4) << "back from the unpaid orders reloads";
 
     before = loads();
     driver->chooseRow("团购券");

@@ -1,0 +1,274 @@
+#include "orders/MyWaitingVoucherViewController.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checkout/ChooseTypeViewController.h"
+#include "checkout/PayMoney.h"
+#include "deals/GroupPurchaseDetailViewController.h"
+#include "home/TitleBarViews.h"
+#include "model/ConsumerInfo.h"
+#include "model/OrderInfo.h"
+#include "model/RecordReader.h"
+#include "orders/WaitForPayCell.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "service/AppContext.h"
+#include "service/LoginSession.h"
+#include "shell/NoDataCell.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StackedListBack.h"
+#include "shell/StatusBar.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+constexpr const char* kOrderPayed = "order_payed";
+constexpr int kSeatOrder = 1;
+constexpr int kOrdinaryOrder = 0;
+constexpr int kMoneyPayType = 1;
+constexpr int kPointsPayType = 2;
+
+}  // namespace
+
+std::string MyWaitingVoucherViewController::customerIdText() {
+    auto login = LoginSession::loginInfo();
+    return std::to_string(login ? login->customerId : 0);
+}
+
+MyWaitingVoucherViewController::~MyWaitingVoucherViewController() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void MyWaitingVoucherViewController::bindings(LayoutBindings& b) {
+    TTRefreshTableViewController::bindings(b);
+    b.outlet("couponButton", &MyWaitingVoucherViewController::couponButton)
+        .outlet("shopButton", &MyWaitingVoucherViewController::shopButton)
+        .outlet("slideImageView", &MyWaitingVoucherViewController::slideImageView)
+        .outlet("navBgView", &MyWaitingVoucherViewController::navBgView)
+        .action("selectChangeAction:", &MyWaitingVoucherViewController::selectChangeAction);
+}
+
+void MyWaitingVoucherViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    TTRefreshTableViewController::viewDidLoad();
+    loadDataWithType(kOrderKind, 1);
+    if (!consumerInfo) loadConsumerInfo();
+    if (fromType == kPhoneBillOpening) showAlertWithTitle("提示", kPhoneBillNotice);
+
+    std::weak_ptr<MyWaitingVoucherViewController> weakSelf = sharedAs<MyWaitingVoucherViewController>();
+    NotificationCenter::defaultCenter().addObserver(sharedAs<MyWaitingVoucherViewController>(), kOrderPayed,
+                                                    [weakSelf](const Notification&) {
+                                                        if (auto self = weakSelf.lock()) self->reloadOrder();
+                                                    });
+}
+
+void MyWaitingVoucherViewController::selectChangeAction(Button& sender) {
+    seatSelect = &sender != couponButton.get();
+    if (couponButton) couponButton->setEnabled(seatSelect);
+    if (shopButton) shopButton->setEnabled(!seatSelect);
+    // The other tab's rows stay until this tab's first page replaces them.
+    loadDataWithType(kOrderKind, 1);
+    if (!slideImageView) return;
+    auto marker = slideImageView;
+    const double centreX = sender.center().x;
+    View::animate(kSlideDuration, [marker, centreX] {
+        marker->setCenter(Point{centreX, marker->center().y});
+    });
+}
+
+void MyWaitingVoucherViewController::backAction(View& /*sender*/) {
+    backAction();
+}
+
+void MyWaitingVoucherViewController::backAction() {
+    popPastStackedCopies<MyWaitingVoucherViewController>(*this);
+}
+
+void MyWaitingVoucherViewController::didPayOrder(WaitForPayCell& cell) {
+    const auto order = cell.orderInfo;
+    if (!order || (order->seatselect != kSeatOrder && order->seatselect != kOrdinaryOrder)) return;
+    const bool seatOrder = order->seatselect == kSeatOrder;
+    auto payment = seatOrder ? std::make_shared<ChooseTypeViewController>(std::string(kSeatOrderLayout))
+                             : std::make_shared<ChooseTypeViewController>();
+    if (seatOrder) payment->flag = std::string(ChooseTypeViewController::kFilm);
+    payment->orderId = order->orderId;
+    payment->couponId = order->productId;
+    payment->productId = order->productId;
+    payment->count = order->count;
+    payment->productName = order->productName;
+    payment->prise = order->sellingPrice;
+    payment->isCostPay = order->isPhonefeepay ? 1 : 0;
+    payment->costPayValue = order->phonefee;
+    auto context = AppContext::sharedContext();
+    payment->payType = context && context->isMobile() ? kPointsPayType : kMoneyPayType;
+    payment->setTotalFen(PayMoney::fenOf(order->sellingPrice) * order->count);
+    payment->scoreValue = order->scoreValue;
+    payment->scoreSumValue = static_cast<float>(order->count) * order->scoreValue;
+    if (seatOrder) payment->payType = kPointsPayType;
+    if (auto navigation = navigationController()) navigation->pushViewController(payment, true);
+}
+
+void MyWaitingVoucherViewController::didCancelOrder(WaitForPayCell& cell) {
+    const auto order = cell.orderInfo;
+    if (!order) return;
+    Json parameters = Json::object();
+    parameters["customerid"] = customerIdText();
+    parameters["orderid"] = std::to_string(order->orderId);
+    parameters["couponid"] = std::to_string(order->productId);
+    auto self = sharedAs<MyWaitingVoucherViewController>();
+    ScreenRequest::send(
+        *this, kCancelAction, parameters,
+        ScreenRequest::Style{.overlayText = std::nullopt,
+                             .rule = AnswerRule::ResponseState,
+                             .refusal = ScreenRequest::RefusalNotice::None,
+                             .refusalText = {},
+                             .failure = ScreenRequest::FailureNotice::NetworkNotAvailable,
+                             .failureText = {}},
+        [self](const Json&) {
+            self->showToast(kCancelledToast);
+            self->reloadOrder();
+        },
+        [self](const Json& answer) {
+            self->showAlertWithTitle("提示",
+                                     answer.is_object() ? readText(answer, "notice").value_or("") : "");
+        });
+}
+
+void MyWaitingVoucherViewController::loadDataWithType(int kind, int32_t page) {
+    _pageSize = kListPageSize;
+    Json parameters = Json::object();
+    parameters["customerid"] = customerIdText();
+    parameters["producttype"] = std::to_string(kind);
+    parameters["couponstatus"] = "0";
+    parameters["status"] = "1";
+    parameters["seatselect"] = seatSelect ? "true" : "false";
+    parameters["pagesize"] = std::to_string(_pageSize);
+    parameters["pageindex"] = std::to_string(page);
+    loadPage<OrderInfo>(
+        kAction, parameters, page,
+        [](const Json& answer) {
+            // No "info" list: page 1 empties the rows, later pages add nothing.
+            return OrderInfo::orderArrayWithDic(answer).value_or(std::vector<std::shared_ptr<OrderInfo>>{});
+        },
+        PageLoader::Style{.overlayText = "加载中...", .rule = AnswerRule::ResponseState});
+}
+
+void MyWaitingVoucherViewController::loadDataForPage(int32_t page) {
+    loadDataWithType(kOrderKind, page);
+}
+
+void MyWaitingVoucherViewController::reloadOrder() {
+    loadDataWithType(kOrderKind, 1);
+}
+
+void MyWaitingVoucherViewController::loadConsumerInfo() {
+    Json parameters = Json::object();
+    parameters["customerid"] = customerIdText();
+    auto self = sharedAs<MyWaitingVoucherViewController>();
+    ScreenRequest::send(*this, kCustomerAction, parameters,
+                        ScreenRequest::Style{.overlayText = std::nullopt,
+                                             .rule = AnswerRule::ResponseState,
+                                             .refusal = ScreenRequest::RefusalNotice::None,
+                                             .refusalText = {},
+                                             .failure = ScreenRequest::FailureNotice::None,
+                                             .failureText = {}},
+                        [self](const Json& answer) {
+                            Json record = answer;
+                            record["customerid"] = customerIdText();
+                            self->consumerInfo = ConsumerInfo::initWithDic(record);
+                        });
+}
+
+int MyWaitingVoucherViewController::numberOfRowsInSection(TableView& tableView, int section) {
+    const int rows = TTRefreshTableViewController::numberOfRowsInSection(tableView, section);
+    return rows == 0 ? 1 : rows;
+}
+
+std::shared_ptr<TableViewCell> MyWaitingVoucherViewController::cellForRowAtIndexPath(
+    TableView& tableView, const IndexPath& indexPath) {
+    auto order = orderAtRow(indexPath.row);
+    if (!order) return hasMore() ? moreCell() : NoDataCell::dequeue(tableView);
+    auto cell = std::dynamic_pointer_cast<WaitForPayCell>(
+        tableView.dequeueReusableCellWithIdentifier(WaitForPayCell::kIdentifier));
+    if (!cell) {
+        cell = LayoutResource::loadFirst<WaitForPayCell>(WaitForPayCell::kIdentifier);
+        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+        cell->delegate = sharedAs<MyWaitingVoucherViewController>();
+    }
+    cell->setOrderInfo(order);
+    return cell;
+}
+
+std::optional<double> MyWaitingVoucherViewController::heightForRowAtIndexPath(TableView&,
+                                                                              const IndexPath& indexPath) {
+    return orderAtRow(indexPath.row) ? kRowHeight : kMoreRowHeight;
+}
+
+void MyWaitingVoucherViewController::didSelectRowAtIndexPath(TableView& tableView,
+                                                             const IndexPath& indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    auto order = orderAtRow(indexPath.row);
+    if (!order) return;  // the more or the no-data row
+    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
+    detail->setProductId(order->productId);
+    detail->setIsScoreCanBuy(order->isPointBuy);
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+// The title bar with back (drawn under the status bar from 64 points up), the two tabs with the
+// marker under the chosen one, and the table.
+PLATFORM_LAYOUT(MyWaitingVoucherViewController, "MyWaitingVoucherViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::rgb255(245, 245, 245));
+
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
+    auto back = makeTitleBarBackButton(Rect{4, 27, 50, 30});
+    back->setAccessibilityLabel("返回");
+    bar->addSubview(back);
+    bar->addSubview(makeTitleBarLabel(Rect{80, 27, 160, 30}, "待付款订单"));
+    b.action(back, "backAction:");
+    b.outlet("navBgView", bar);
+
+    auto tabs = std::make_shared<View>(Rect{0, 64, 320, 40});
+    tabs->setBackgroundColor(Color::white());
+    auto tab = [&](Rect frame, const char* title, const char* outlet) {
+        auto button = std::make_shared<Button>(frame);
+        button->setTitle(std::string(title));
+        button->setTitleColor(Color::rgb255(66, 66, 66));
+        tabs->addSubview(button);
+        b.outlet(outlet, button);
+        b.action(button, "selectChangeAction:");
+        return button;
+    };
+    auto ordinary = tab(Rect{0, 0, 160, 38}, "团购订单", "couponButton");
+    ordinary->setEnabled(false);
+    tab(Rect{160, 0, 160, 38}, "选座订单", "shopButton");
+    auto marker = std::make_shared<ImageView>(Rect{40, 38, 80, 2});
+    marker->setBackgroundColor(Color::rgb255(253, 98, 42));
+    tabs->addSubview(marker);
+    b.outlet("slideImageView", marker);
+
+    auto table = std::make_shared<TableView>(Rect{0, 104, 320, 464});
+    table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
+    root->addSubview(table);
+    root->addSubview(tabs);
+    root->addSubview(bar);
+    b.outlet("tableView", table);
+}
+
+}  // namespace quorvi
