@@ -6,7 +6,6 @@
 
 #include "ActionTable.h"
 #include "OrderService.h"
-#include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -35,18 +34,13 @@ std::vector<Json> ordersOf(ServiceDatabase& database, const Json& group) {
 }
 
 Json orderItem(const Json& row) {
-    return Json{{"orderid", row["orderid"]},
-                {"productid", row["productid"]},
-                {"productname", row["productname"]},
-                {"producttype", row["producttype"]},
-                {"imageurl", PictureMaker::addressOf(row["picture"].get<std::string>())},
-                {"ordertime", row["addtime"]},
-                {"count", row["count"]},
-                {"sellingprice", static_cast<double>(row["totalfen"].get<long long>()) / 100},
-                {"status", columnText(row["state"])},
-                {"couponcode", columnText(row["code"])},
-                {"enddate", row["enddate"]},
-                {"isonlinpay", true}};
+    Json item = VoucherService::orderRecord(row);
+    item.update(Json{{"sellingprice", static_cast<double>(row["totalfen"].get<long long>()) / 100},
+                     {"status", columnText(row["state"])},
+                     {"couponcode", columnText(row["code"])},
+                     {"enddate", row["enddate"]},
+                     {"isonlinpay", true}});
+    return item;
 }
 
 // The booking of that customer that holds the order or is the group asked for.

@@ -96,14 +96,8 @@ Json voucherPage(const ServiceCall& call, long long state, const std::string& or
 
 // An order waiting for payment, as the unpaid list pays it again.
 Json unpaidItem(const Json& row, bool carrier) {
-    return Json{
-        {"orderid", row["orderid"]},
-        {"productid", row["productid"]},
-        {"productname", row["productname"]},
-        {"producttype", row["producttype"]},
-        {"imageurl", PictureMaker::addressOf(row["picture"].get<std::string>())},
-        {"ordertime", row["addtime"]},
-        {"count", row["count"]},
+    Json item = VoucherService::orderRecord(row);
+    item.update(Json{
         {"sellingprice", yuanOf(row["unitfen"])},
         {"point", row["point"]},
         {"ispointbuy", row["paytype"].get<long long>() == OrderService::kPointsPayType},
@@ -111,7 +105,8 @@ Json unpaidItem(const Json& row, bool carrier) {
         {"phonefee", yuanOf(row["unitfen"])},
         {"seatselect", 0},
         {"isonlinpay", true},
-        {"status", columnText(row["orderstatus"])}};
+        {"status", columnText(row["orderstatus"])}});
+    return item;
 }
 
 Json paidItem(const Json& row) {
@@ -146,6 +141,16 @@ void cancel(ServiceDatabase& database, long long customerId, const std::vector<J
 }
 
 }  // namespace
+
+Json VoucherService::orderRecord(const Json& row) {
+    return Json{{"orderid", row["orderid"]},
+                {"productid", row["productid"]},
+                {"productname", row["productname"]},
+                {"producttype", row["producttype"]},
+                {"imageurl", PictureMaker::addressOf(row["picture"].get<std::string>())},
+                {"ordertime", row["addtime"]},
+                {"count", row["count"]}};
+}
 
 void VoucherService::addActions(ActionTable& table) {
     table.add(deployment::kCustomerHost, "GetCouponList", &VoucherService::getCouponList);

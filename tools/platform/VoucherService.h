@@ -32,6 +32,10 @@ class VoucherService {
     // for payment: wealth coins it took go back and its open payment pages stop settling.
     static platform::Json cancelOrder(const ServiceCall& call);
 
+    // What every order record of the lists carries, from a row with the order's orderid, productid,
+    // count and addtime and its product's productname, producttype and picture.
+    static platform::Json orderRecord(const platform::Json& row);
+
     // "couponstatus" of the voucher requests.
     static constexpr long long kUnusedRequest = 0;
     static constexpr long long kUsedRequest = 1;
