@@ -164,6 +164,14 @@ std::string CommandRunner::run(const Command& command) {
             if (!application.openIncomingURL(command.target)) return "the application did not take the link";
             return "";
         case Command::Kind::Pay:
+            if (command.target == platform::CardPayment::kSuccess) {
+                // The platform learns of a card payment from the card network, not from the app.
+                for (const auto& start : platform::CardPayment::shared().starts()) {
+                    if (start.result) continue;
+                    world_.cardPaid(start.tradeNo);
+                    break;
+                }
+            }
             if (!platform::CardPayment::shared().answerNext(command.target))
                 throw CommandError("nothing is waiting for a payment result");
             return "";

@@ -1,10 +1,14 @@
 #include "app/OutsideWorld.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/kits/LocationController.h"
 #include "platform/kits/MapServicesController.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Application.h"
+#include "service/Deployment.h"
 
 namespace quorvi {
 
@@ -12,6 +16,7 @@ namespace {
 
 // A fix as good as a phone's in the open, taken just now.
 constexpr double kAccuracy = 10;
+constexpr double kCardNetworkSeconds = 5;
 
 std::string tokenBytes() {
     const std::string hex = OutsideWorld::kPushToken;
@@ -56,6 +61,15 @@ size_t OutsideWorld::moveTo(double latitude, double longitude) {
     latitude_ = latitude;
     longitude_ = longitude;
     return platform::LocationController::deliverLocation(latitude_, longitude_, kAccuracy);
+}
+
+bool OutsideWorld::cardPaid(const std::string& tradeNo) {
+    std::optional<int> status;
+    platform::HttpClient::shared().get(
+        std::string(deployment::kMobileSiteUrl) + kCardPage + tradeNo,
+        [&status](const platform::HttpResponse& response) { status = response.status; });
+    platform::RunLoop::main().pumpUntil([&status] { return status.has_value(); }, kCardNetworkSeconds);
+    return status == 200;
 }
 
 }  // namespace quorvi

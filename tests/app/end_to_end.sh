@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
 # splash gone, the Home tab, the login screen from the My tab, the sample account logged in with
-# its name and balance on the My tab, a deal's detail from the Home list, and a deal bought by card.
+# its name and balance on the My tab, a deal's detail from the Home list, and a deal bought by card;
+# then, started again in the same home, the order lists of the My tab.
 # usage: end_to_end.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -44,4 +45,14 @@ grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did no
 # The My tab shows the platform's record of the sample customer, not only a logged-in state.
 shows "tap 登录" '郑州小吃货'
 shows "tap 登录" '余额 86.35 元'
+
+# Started again: still logged in, the My tab's order lists hold the platform's orders.
+out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$here/orders.script" 2>"$home/stderr") ||
+    fail "the orders script failed"
+shows "row 待付款订单" 'MyWaitingVoucherViewController'
+shows "row 待付款订单" '"【老城根胡辣汤】早餐套餐：胡辣汤加水煎包" | "2026-12-05 07:45:20" | "数量:" | "2" | "19.80元"'
+shows "row 团购券" 'ThumbCouponViewController'
+shows "row 预定订单" 'ReserveOrderListController'
+shows "row 已付款订单" 'OrderListViewController'
+grep -q "GetOrderList result=1" "$home/platform.log" || fail "the platform did not list the unpaid orders"
 echo "end to end: ok"

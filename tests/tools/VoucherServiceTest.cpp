@@ -291,4 +291,29 @@ TEST_F(VoucherServiceTest, ACancelledOrderGivesBackItsCoinsAndItsPaymentPageNoLo
     EXPECT_TRUE(codes(vouchers("GetCouponList", "2", "0")).size() == 3u) << "no vouchers were issued";
 }
 
+TEST_F(VoucherServiceTest, ACardTradeIsPaidWhenTheCardNetworkReportsItAndItsVoucherIsListed) {
+    const int order = createOrder(2034, 1);
+    const Json started = post("PayOrder", {{"customerid", kVoucherCustomer}, {"orderid", std::to_string(order)},
+                                           {"useblance", false}, {"paychannelid", PaymentService::kCardChannel},
+                                           {"orderprice", 80}});
+    const std::string tradeNo = readText(started, "tradeno").value_or("");
+    ASSERT_FALSE(tradeNo.empty()) << started.dump();
+    auto report = [&](const std::string& kind) {
+        std::optional<int> status;
+        platform::HttpClient::shared().get("http://m.quorvi.test/pay/" + kind + "?tradeno=" + tradeNo,
+                                           [&](const platform::HttpResponse& response) { status = response.status; });
+        EXPECT_TRUE(pumpUntil([&] { return status.has_value(); }));
+        return status.value_or(0);
+    };
+    EXPECT_EQ(orderState(order), OrderService::kAwaitingPayment) << "the plug-in's word alone pays nothing";
+    EXPECT_EQ(report("web"), 404) << "a card trade is no page of the web";
+    EXPECT_EQ(report("card"), 200);
+    EXPECT_EQ(orderState(order), OrderService::kPaid);
+    auto vouchers = MyPreferInfo::preferListWithDic(this->vouchers("GetCouponList", "2", "0"))
+                        .value_or(RecordList<MyPreferInfo>::value_type{});
+    ASSERT_FALSE(vouchers.empty());
+    EXPECT_EQ(vouchers[0]->orderId, order);
+    EXPECT_EQ(report("card"), 409) << "reported once";
+}
+
 }  // namespace

@@ -34,6 +34,7 @@ bool truthy(const Json& value) {
 }
 
 std::string pageKind(long long channel) {
+    if (channel == PaymentService::kCardChannel) return "card";
     if (channel == PaymentService::kMobileChannel) return "mobile";
     if (channel == PaymentService::kPhoneBillChannel) return "phonebill";
     return "web";
