@@ -34,16 +34,6 @@ using namespace platform;
 
 namespace quorvi {
 
-namespace {
-
-constexpr const char* kOrderPayed = "order_payed";
-constexpr int kSeatOrder = 1;
-constexpr int kOrdinaryOrder = 0;
-constexpr int kMoneyPayType = 1;
-constexpr int kPointsPayType = 2;
-
-}  // namespace
-
 std::string MyWaitingVoucherViewController::customerIdText() {
     auto login = LoginSession::loginInfo();
     return std::to_string(login ? login->customerId : 0);

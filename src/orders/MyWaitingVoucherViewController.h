@@ -40,6 +40,13 @@ class MyWaitingVoucherViewController : public TTRefreshTableViewController, publ
     static constexpr const char* kPhoneBillNotice = "话费支付下单成功，稍后会给您发送确认支付短信！";
     static constexpr const char* kCancelledToast = "订单取消成功！";
     static constexpr const char* kSeatOrderLayout = "FilmTypeViewController";
+    static constexpr const char* kOrderPayed = "order_payed";
+    // An order's "seatselect".
+    static constexpr int kSeatOrder = 1;
+    static constexpr int kOrdinaryOrder = 0;
+    // The payment screen's payType: money, or an order that may be paid with points.
+    static constexpr int kMoneyPayType = 1;
+    static constexpr int kPointsPayType = 2;
 
     using TTRefreshTableViewController::TTRefreshTableViewController;
     ~MyWaitingVoucherViewController() override;

@@ -19,12 +19,6 @@ using namespace platform;
 
 namespace quorvi {
 
-namespace {
-
-constexpr const char* kPlaceholder = "list_default_pic";
-
-}  // namespace
-
 void WaitForPayCell::bindings(LayoutBindings& b) {
     b.outlet("icon", &WaitForPayCell::icon)
         .outlet("productNameLabel", &WaitForPayCell::productNameLabel)

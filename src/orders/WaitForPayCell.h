@@ -30,6 +30,7 @@ class WaitForPayCell : public platform::TableViewCell,
     static constexpr const char* kIdentifier = "WaitForPayCell";
     static constexpr double kActionDelay = 0.2;
     static constexpr const char* kCancelQuestion = "您确定取消订单吗?";
+    static constexpr const char* kPlaceholder = "list_default_pic";
 
     static void bindings(platform::LayoutBindings& b);
 

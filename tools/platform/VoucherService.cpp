@@ -48,7 +48,7 @@ bool asksSeatOrders(const ServiceCall& call) {
 }
 
 // Read as a voucher record by the voucher lists and as an order by the coupon list's usable tab.
-Json voucherItem(const Json& row) {
+Json listedVoucher(const Json& row) {
     const std::string picture = PictureMaker::addressOf(row["picture"].get<std::string>());
     const bool atShop = row["orderstatus"].get<long long>() == OrderService::kNormal;
     const long long usedPartner = row["usedpartnerid"].get<long long>();
@@ -91,7 +91,7 @@ Json voucherPage(const ServiceCall& call, long long state, const std::string& or
             kOrderColumns + " FROM " + kOrderJoins +
             " JOIN voucher v ON v.orderid = o.orderid WHERE v.customerid = ? AND v.couponstatus = ? AND " +
             kKindFilter + " ORDER BY " + order,
-        bindings, voucherItem);
+        bindings, listedVoucher);
 }
 
 // An order waiting for payment, as the unpaid list pays it again.
@@ -127,7 +127,7 @@ Json paidItem(const Json& row) {
 }
 
 // The orders cancelled, all waiting for payment; run in a transaction.
-void cancel(ServiceDatabase& database, long long customerId, const std::vector<Json>& orders) {
+void cancelWaiting(ServiceDatabase& database, long long customerId, const std::vector<Json>& orders) {
     for (const Json& order : orders) {
         const long long paid = order["paidfen"].get<long long>();
         if (paid > 0)
@@ -234,7 +234,7 @@ Json VoucherService::cancelOrder(const ServiceCall& call) {
         } else if (waiting.empty()) {
             answer = ServiceAnswer::refused(kNotCancellableNotice);
         } else {
-            cancel(database, customerId, waiting);
+            cancelWaiting(database, customerId, waiting);
             answer = ServiceAnswer::accepted(Json::object(), kCancelledNotice);
         }
     });
