@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -109,22 +110,13 @@ PLATFORM_LAYOUT(void, "CouponOrderCell", b) {
     auto cell = b.top(std::make_shared<CouponOrderCell>());
     cell->setFrame(Rect{0, 0, 320, 90});
     cell->setReuseIdentifier(CouponOrderCell::kIdentifier);
-    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
-        cell->contentView()->addSubview(view);
-        b.outlet(cell, outlet, view);
-    };
-    auto label = [](Rect frame, double size, Color color) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(size));
-        made->setTextColor(color);
-        return made;
-    };
+    CellLayout layout(b, cell);
     const Color grey = Color::rgb255(128, 128, 128);
-    add(std::make_shared<ImageView>(Rect{10, 10, 70, 70}), "icon");
-    add(label(Rect{90, 8, 150, 20}, 15, Color::black()), "productNameLabel");
-    add(label(Rect{90, 32, 150, 18}, 13, grey), "buyNum");
-    add(label(Rect{90, 56, 150, 18}, 12, grey), "totalPricelabel");
-    add(label(Rect{90, 56, 150, 18}, 12, grey), "dateLabel");
+    layout.add(std::make_shared<ImageView>(Rect{10, 10, 70, 70}), "icon");
+    layout.add(CellLayout::label(Rect{90, 8, 150, 20}, 15, Color::black()), "productNameLabel");
+    layout.add(CellLayout::label(Rect{90, 32, 150, 18}, 13, grey), "buyNum");
+    layout.add(CellLayout::label(Rect{90, 56, 150, 18}, 12, grey), "totalPricelabel");
+    layout.add(CellLayout::label(Rect{90, 56, 150, 18}, 12, grey), "dateLabel");
     auto button = [&](Rect frame, const char* title, const char* action) {
         auto made = std::make_shared<Button>(frame);
         made->setTitle(std::string(title));

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -54,34 +55,25 @@ PLATFORM_LAYOUT(void, "OrderListTableViewCell", b) {
     auto cell = b.top(std::make_shared<OrderListTableViewCell>());
     cell->setFrame(Rect{0, 0, 320, 88});
     cell->setReuseIdentifier(OrderListTableViewCell::kIdentifier);
-    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
-        cell->contentView()->addSubview(view);
-        b.outlet(cell, outlet, view);
-    };
-    auto label = [](Rect frame, double size, Color color) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(size));
-        made->setTextColor(color);
-        return made;
-    };
+    CellLayout layout(b, cell);
     const Color grey = Color::rgb255(128, 128, 128);
 
-    add(std::make_shared<ImageView>(Rect{10, 9, 70, 70}), "productImageView");
-    add(label(Rect{90, 8, 160, 20}, 15, Color::black()), "productTitleLabel");
-    add(label(Rect{90, 30, 160, 16}, 12, grey), "validateLabel");
-    add(label(Rect{90, 30, 160, 16}, 12, grey), "orderNumLabel");
-    add(label(Rect{90, 48, 160, 16}, 12, grey), "numberLabel");
-    add(label(Rect{90, 66, 220, 16}, 12, grey), "orderTime");
+    layout.add(std::make_shared<ImageView>(Rect{10, 9, 70, 70}), "productImageView");
+    layout.add(CellLayout::label(Rect{90, 8, 160, 20}, 15, Color::black()), "productTitleLabel");
+    layout.add(CellLayout::label(Rect{90, 30, 160, 16}, 12, grey), "validateLabel");
+    layout.add(CellLayout::label(Rect{90, 30, 160, 16}, 12, grey), "orderNumLabel");
+    layout.add(CellLayout::label(Rect{90, 48, 160, 16}, 12, grey), "numberLabel");
+    layout.add(CellLayout::label(Rect{90, 66, 220, 16}, 12, grey), "orderTime");
     auto badge = std::make_shared<ImageView>(Rect{256, 10, 54, 24});
     badge->setImage(Image::named("icon_evaluated.png"));
-    add(badge, "evaluatedImageView");
+    layout.add(badge, "evaluatedImageView");
     auto paid = std::make_shared<Button>(Rect{256, 10, 54, 24});
     paid->setTitleColor(Color::rgb255(253, 98, 42));
     paid->setUserInteractionEnabled(false);
-    add(paid, "evaluateBtn");
+    layout.add(paid, "evaluateBtn");
     auto comment = std::make_shared<Button>(Rect{256, 40, 54, 24});
     comment->setTitle(std::string("评价"));
-    add(comment, "commentBtn");
+    layout.add(comment, "commentBtn");
     b.action(cell, comment, "commentBtnAction:");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -102,17 +103,12 @@ PLATFORM_LAYOUT(void, "ReserveOrderPayCell", b) {
     auto cell = b.top(std::make_shared<ReserveOrderPayCell>());
     cell->setFrame(Rect{0, 0, 320, 38});
     cell->setReuseIdentifier(ReserveOrderPayCell::kIdentifier);
-    auto price = std::make_shared<Label>(Rect{10, 8, 140, 22});
-    price->setFont(Font::systemFont(15));
-    price->setTextColor(Color::rgb255(198, 0, 126));
-    cell->contentView()->addSubview(price);
-    b.outlet(cell, "priceLabel", price);
+    CellLayout layout(b, cell);
+    layout.add(CellLayout::label(Rect{10, 8, 140, 22}, 15, Color::rgb255(198, 0, 126)), "priceLabel");
     auto button = [&](Rect frame, const char* title, const char* outlet, const char* action) {
-        auto made = std::make_shared<Button>(frame);
+        auto made = layout.add(std::make_shared<Button>(frame), outlet);
         made->setTitle(std::string(title));
         made->setTitleColor(Color::rgb255(198, 0, 126));
-        cell->contentView()->addSubview(made);
-        b.outlet(cell, outlet, made);
         b.action(cell, made, action);
     };
     button(Rect{170, 5, 66, 28}, "取消订单", "cancelBtn", "cancelAction:");

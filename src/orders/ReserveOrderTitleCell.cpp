@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -24,13 +25,9 @@ PLATFORM_LAYOUT(void, "ReserveOrderTitleCell", b) {
     auto cell = b.top(std::make_shared<ReserveOrderTitleCell>());
     cell->setFrame(Rect{0, 0, 320, 33});
     cell->contentView()->setBackgroundColor(Color::rgb255(240, 240, 240));
+    CellLayout layout(b, cell);
     auto label = [&](Rect frame, const char* outlet) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(13));
-        made->setTextColor(Color::rgb255(80, 80, 80));
-        cell->contentView()->addSubview(made);
-        b.outlet(cell, outlet, made);
-        return made;
+        return layout.add(CellLayout::label(frame, 13, Color::rgb255(80, 80, 80)), outlet);
     };
     label(Rect{10, 6, 190, 21}, "timeLabel");
     label(Rect{210, 6, 100, 21}, "nameLabel")->setTextAlignment(TextAlignment::Right);

@@ -103,6 +103,17 @@ class ReserveOrderListControllerTest : public DealTest {
         shown.scrollToRowAtIndexPath({last, 0}, TableViewScrollPosition::Bottom, false);
         driver->chooseRow(ReserveOrderListController::kMoreText);
     }
+    // Twenty unpaid bookings with more to come; their page 2 and then page 1 of the second tab
+    // are held by the server.
+    void holdPageTwoThenChooseTheSecondTab() {
+        open(bookingPage(1, 20, true));
+        server.hold(kAction);
+        tapMore(0);
+        ASSERT_TRUE(server.waitForRequest(kAction, 2));
+        // The overlay keeps a finger off the tabs while a page loads; the tab is chosen from code.
+        list->switchAction(*list->itemTwo);
+        ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    }
     std::shared_ptr<ReserveOrderPayCell> payRow(int part, int section) {
         auto& shown = table(part);
         const int rows = shown.numberOfRowsInSection(section);
@@ -302,13 +313,7 @@ TEST_F(ReserveOrderListControllerTest, EachTabAsksItsOwnStateAndPagesFromOneAfte
 }
 
 TEST_F(ReserveOrderListControllerTest, AnAnswerFillsAndReloadsItsOwnTabWhicheverTabIsShown) {
-    open(bookingPage(1, 20, true));
-    server.hold(kAction);
-    tapMore(0);
-    ASSERT_TRUE(server.waitForRequest(kAction, 2));
-    // The overlay keeps a finger off the tabs while a page loads; the tab is chosen from code.
-    list->switchAction(*list->itemTwo);
-    ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    holdPageTwoThenChooseTheSecondTab();
     auto sentList = server.requests(kAction);
     server.respondJson(sentList[2].index, bookingPage(100, 2, false, 8));
     server.respondJson(sentList[1].index, bookingPage(21, 5, false));
@@ -321,13 +326,7 @@ TEST_F(ReserveOrderListControllerTest, AnAnswerFillsAndReloadsItsOwnTabWhichever
 }
 
 TEST_F(ReserveOrderListControllerTest, AnOutdatedNextPageOfATabIsDroppedAfterItsFirstPageIsAskedAgain) {
-    open(bookingPage(1, 20, true));
-    server.hold(kAction);
-    tapMore(0);
-    ASSERT_TRUE(server.waitForRequest(kAction, 2));
-    // The overlay keeps a finger off the tabs while a page loads; the tabs are chosen from code.
-    list->switchAction(*list->itemTwo);
-    ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    holdPageTwoThenChooseTheSecondTab();
     list->switchAction(*list->itemOne);
     ASSERT_TRUE(server.waitForRequest(kAction, 4));
     auto sentList = server.requests(kAction);
