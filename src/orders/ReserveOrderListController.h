@@ -129,7 +129,8 @@ class ReserveOrderListController : public BaseViewController,
     std::shared_ptr<platform::TableView> tableOfPart(int32_t part) const;
 
     std::array<std::vector<std::shared_ptr<ReserveListInfo>>, kTabCount> lists_{};
-    std::array<int32_t, kTabCount> pages_{};
+    // The last page taken of each tab; 1 before any.
+    std::array<int32_t, kTabCount> pages_{1, 1, 1};
     std::array<bool, kTabCount> hasMore_{};
     std::array<bool, kTabCount> loading_{};
     // Each tab pages on its own; a tab's page 1 outdates that tab's earlier requests.
