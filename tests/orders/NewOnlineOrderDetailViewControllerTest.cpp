@@ -218,10 +218,10 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, ARefusedOrFailedOrderLeavesTheScr
         screen->orderId = std::string("501");
         open(screen);
         EXPECT_TRUE(screen->scrollView->isHidden());
-        EXPECT_EQ(toastTexts(), std::vector<std::string>{c.toast});
+        EXPECT_FALSE(shows("订单不存在")) << "the same words whatever the notice";
+        expectToast(c.toast);
         EXPECT_FALSE(screen->hud() && screen->hud()->isShowing()) << "the overlay is gone";
         EXPECT_EQ(requestCount("GetProductDetail"), 0u) << "no order, so no product to ask for";
-        advance(2.5);
         navigation->popViewControllerAnimated(false);
     }
 }

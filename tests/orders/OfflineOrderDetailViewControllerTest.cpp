@@ -179,9 +179,8 @@ TEST_F(OfflineOrderDetailViewControllerTest, ARefusedOrderLeavesTheScreenEmptyAn
     refused->orderId = std::string("601");
     open(refused);
     EXPECT_TRUE(refused->scrollView->isHidden());
-    EXPECT_EQ(toastTexts(), std::vector<std::string>{"获取订单详情失败"});
     EXPECT_EQ(requestCount("GetProductDetail"), 0u);
-    advance(2.5);
+    expectToast("获取订单详情失败");
     navigation->popViewControllerAnimated(false);
 
     server.answerJson("GetOrderDetail", orderAnswer(Json::array(), Json{{"productid", 2007}}));

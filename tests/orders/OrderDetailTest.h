@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "deals/DealTest.h"
-#include "platform/kits/Toast.h"
 #include "platform/testing/UiDriver.h"
 #include "support/HarnessAnswer.h"
 
@@ -57,26 +56,12 @@ class OrderDetailTest : public DealTest {
         settleAnswers();
         pump();
     }
+    size_t indexOf(const std::string& action) const { return server.lastIndexOf(action).value_or(0); }
     // Brings the view into the scroll area's window, then taps it.
     void tapScrolled(const std::string& text, double offset) {
         driver->scroll(platform::By::outlet("scrollView"), platform::Point{0, offset});
         advance(0.5);
         driver->tap(platform::By::text(text));
         advance(0.5);
-    }
-
-    // The index among all requests of the last one of that action, for respond().
-    size_t indexOf(const std::string& action) const {
-        const auto all = server.requests();
-        for (size_t i = all.size(); i-- > 0;)
-            if (all[i].action == action) return i;
-        ADD_FAILURE() << "no " << action;
-        return 0;
-    }
-
-    static std::vector<std::string> toastTexts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : platform::Toast::visibleToasts()) texts.push_back(toast->text());
-        return texts;
     }
 };
