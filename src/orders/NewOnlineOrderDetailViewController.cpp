@@ -14,6 +14,7 @@
 #include "model/PartnerDetail.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
+#include "model/RecordText.h"
 #include "model/SimpleCouponInfo.h"
 #include "orders/OnLineOrederTableViewCell.h"
 #include "orders/OrderDetailLayout.h"
@@ -133,9 +134,8 @@ void NewOnlineOrderDetailViewController::totalRatingInit() {
     totalRating->displayRating(kShownRating);
 }
 
-std::string NewOnlineOrderDetailViewController::getTimeWithNSDate(Date date) {
-    const double seconds =
-        std::chrono::duration<double>(date.time_since_epoch()).count();
+std::string NewOnlineOrderDetailViewController::getTimeWithNSDate(std::chrono::system_clock::time_point date) {
+    const double seconds = std::chrono::duration<double>(date.time_since_epoch()).count();
     const LocalCalendar::Fields fields = LocalCalendar::fields(seconds);
     char text[64];
     std::snprintf(text, sizeof text, "%d-%2d-%2d %2d:%2d", fields.year, fields.month, fields.day, fields.hour,

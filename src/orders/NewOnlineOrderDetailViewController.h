@@ -1,11 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/RecordText.h"
 #include "platform/foundation/JsonFwd.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -57,7 +57,7 @@ class NewOnlineOrderDetailViewController : public BaseViewController,
     void loadProductDetail(int productId);
     void configView();
     // "%d-%2d-%2d %2d:%2d" in the device's calendar: blanks, not zeros, pad the fields.
-    static std::string getTimeWithNSDate(Date date);
+    static std::string getTimeWithNSDate(std::chrono::system_clock::time_point date);
     void totalRatingInit();
     // The voucher table's height for that many vouchers: one row for none, at most four rows.
     static double voucherTableHeight(size_t vouchers);
@@ -85,7 +85,7 @@ class NewOnlineOrderDetailViewController : public BaseViewController,
     bool isOnlinePay = false;
     // Loaded here when the opener has none.
     std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
-    std::optional<Date> beginDate;
+    std::optional<std::chrono::system_clock::time_point> beginDate;
     std::optional<std::string> iconUrl;
     std::optional<std::string> couponCode;
     int couponId = 0;

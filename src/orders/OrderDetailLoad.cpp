@@ -26,6 +26,7 @@ void OrderDetailLoad::loadOrder(BaseViewController& screen, const std::optional<
                         ScreenRequest::Style{.overlayText = std::string("加载中..."),
                                              .rule = AnswerRule::ResponseState,
                                              .refusal = ScreenRequest::RefusalNotice::None,
+                                             .refusalText = "",
                                              .failure = ScreenRequest::FailureNotice::Toast,
                                              .failureText = "网络不给力！"},
                         std::move(loaded),
@@ -44,7 +45,9 @@ void OrderDetailLoad::loadProduct(BaseViewController& screen, int productId,
                         ScreenRequest::Style{.overlayText = std::nullopt,
                                              .rule = AnswerRule::ResponseState,
                                              .refusal = ScreenRequest::RefusalNotice::None,
-                                             .failure = ScreenRequest::FailureNotice::None},
+                                             .refusalText = "",
+                                             .failure = ScreenRequest::FailureNotice::None,
+                                             .failureText = ""},
                         [loaded = std::move(loaded)](const Json& answer) {
                             loaded(GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(answer));
                         });

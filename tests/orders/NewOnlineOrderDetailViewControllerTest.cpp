@@ -15,6 +15,7 @@
 #include "model/MoviesPartnerList.h"
 #include "model/PartnerDetail.h"
 #include "model/PosterInfoList.h"
+#include "model/RecordText.h"
 #include "orders/NewOnlineOrderDetailViewController.h"
 #include "orders/OnLineOrederTableViewCell.h"
 #include "orders/OrderDetailTest.h"
@@ -127,8 +128,12 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheVoucherTableGrowsToFourRowsAnd
         EXPECT_EQ(screen->scrollView->contentSize().height, bottom(*screen->bgView) + 20);
         EXPECT_EQ(screen->scrollView->contentSize().width, 320);
         EXPECT_EQ(screen->priceLabel->text(), c.price);
-        if (c.vouchers == 0) EXPECT_EQ(rowNumbers(*screen), std::vector<std::string>{"劵号:"});
-        if (c.vouchers == 5) EXPECT_EQ(rowNumbers(*screen).size(), 4u) << "the fifth scrolls into view";
+        if (c.vouchers == 0) {
+            EXPECT_EQ(rowNumbers(*screen), std::vector<std::string>{"劵号:"});
+        }
+        if (c.vouchers == 5) {
+            EXPECT_EQ(rowNumbers(*screen).size(), 4u) << "the fifth scrolls into view";
+        }
         navigation->popViewControllerAnimated(false);
     }
     Json missing = orderAnswer(Json::array());

@@ -63,7 +63,9 @@ TEST_F(OnLineOrederTableViewCellTest, EachChannelAndCodeShapeSetsEveryLabelOfARe
                 cell->configEmpty();
             EXPECT_EQ(cell->numLabel->text(), row.number);
             EXPECT_EQ(cell->passwordLabel->isHidden(), !row.password);
-            if (row.password) EXPECT_EQ(cell->passwordLabel->text(), *row.password);
+            if (row.password) {
+                EXPECT_EQ(cell->passwordLabel->text(), *row.password);
+            }
             EXPECT_EQ(cell->statusLabel->isHidden(), !row.status);
             if (row.status) {
                 EXPECT_EQ(cell->statusLabel->text(), *row.status);
