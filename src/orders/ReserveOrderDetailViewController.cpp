@@ -7,7 +7,6 @@
 #include "cinema/MovieDetailViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "home/TitleBarViews.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
@@ -21,6 +20,7 @@
 #include "model/ReserveListInfo.h"
 #include "model/SimpleCouponInfo.h"
 #include "orders/OnLineOrederTableViewCell.h"
+#include "orders/ReserveOrderLayout.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Json.h"
 #include "platform/kits/WebImageLoader.h"
@@ -437,20 +437,9 @@ void ReserveOrderDetailViewController::productDetailClick(Button&) {}
 // Bar over a scroll page: the order panel (service, voucher row, booking facts), the product
 // panel (merchant and map), the salon button and the lower panel (times, pay mode, film, review).
 PLATFORM_LAYOUT(ReserveOrderDetailViewController, "ReserveOrderDetailViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(238, 238, 232));
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = makeTitleBarBackButton(Rect{4, 7, 50, 30});
-    back->setAccessibilityLabel("返回");
-    bar->addSubview(back);
-    bar->addSubview(makeTitleBarLabel(Rect{80, 7, 160, 30}, "订单详情"));
-    b.action(back, "backButtonAction:");
-    b.outlet("navBgView", bar);
-
+    auto root = ReserveOrderLayout::screenWithBar(b, "订单详情", "backButtonAction:");
     auto scroll = std::make_shared<ScrollView>(Rect{0, 44, 320, 524});
-    root->addSubview(scroll);
-    root->addSubview(bar);
+    root->insertSubview(scroll, 0);
     b.outlet("scrollView", scroll);
 
     auto label = [&](View& parent, Rect frame, const char* outlet, double size = 13) {
@@ -460,8 +449,10 @@ PLATFORM_LAYOUT(ReserveOrderDetailViewController, "ReserveOrderDetailViewControl
         if (outlet) b.outlet(outlet, made);
         return made;
     };
-    auto caption = [&](View& parent, Rect frame, const char* text) {
-        label(parent, frame, nullptr)->setText(text);
+    // A caption and the label of its value beside it.
+    auto fact = [&](View& parent, double x, double y, const char* caption, const char* outlet) {
+        label(parent, Rect{x, y, 80, 20}, nullptr)->setText(caption);
+        label(parent, Rect{x + 80, y, 200, 20}, outlet);
     };
     auto button = [&](View& parent, Rect frame, const char* title, const char* outlet, const char* action) {
         auto made = std::make_shared<Button>(frame);
@@ -488,14 +479,10 @@ PLATFORM_LAYOUT(ReserveOrderDetailViewController, "ReserveOrderDetailViewControl
     auto vouchers = std::make_shared<TableView>(Rect{0, 80, 300, 44});
     notice->addSubview(vouchers);
     b.outlet("listTableView", vouchers);
-    caption(*notice, Rect{10, 130, 70, 20}, "订单号:");
-    label(*notice, Rect{80, 130, 210, 20}, "orderIdLabel");
-    caption(*notice, Rect{10, 152, 70, 20}, "下单时间:");
-    label(*notice, Rect{80, 152, 210, 20}, "orderTimeLabel");
-    caption(*notice, Rect{10, 174, 70, 20}, "发型师:");
-    label(*notice, Rect{80, 174, 210, 20}, "hairManLabel");
-    caption(*notice, Rect{10, 196, 70, 20}, "预约时间:");
-    label(*notice, Rect{80, 196, 210, 20}, "reserveTimeLabel");
+    fact(*notice, 10, 130, "订单号:", "orderIdLabel");
+    fact(*notice, 10, 152, "下单时间:", "orderTimeLabel");
+    fact(*notice, 10, 174, "发型师:", "hairManLabel");
+    fact(*notice, 10, 196, "预约时间:", "reserveTimeLabel");
 
     auto lower = std::make_shared<View>(Rect{0, 236, 320, 380});
     scroll->addSubview(lower);
@@ -512,14 +499,10 @@ PLATFORM_LAYOUT(ReserveOrderDetailViewController, "ReserveOrderDetailViewControl
     auto times = std::make_shared<ImageView>(Rect{10, 110, 300, 110});
     lower->addSubview(times);
     b.outlet("payBgView", times);
-    caption(*lower, Rect{20, 114, 80, 20}, "有效期:");
-    label(*lower, Rect{100, 114, 200, 20}, "validityTermLabel");
-    caption(*lower, Rect{20, 140, 80, 20}, "下单时间:");
-    label(*lower, Rect{100, 140, 200, 20}, "placeOrderTimeLabel");
-    caption(*lower, Rect{20, 166, 80, 20}, "付款时间:");
-    label(*lower, Rect{100, 166, 200, 20}, "payTimeLabel");
-    caption(*lower, Rect{20, 192, 80, 20}, "支付方式:");
-    label(*lower, Rect{100, 192, 200, 20}, "payModeLabel");
+    fact(*lower, 20, 114, "有效期:", "validityTermLabel");
+    fact(*lower, 20, 140, "下单时间:", "placeOrderTimeLabel");
+    fact(*lower, 20, 166, "付款时间:", "payTimeLabel");
+    fact(*lower, 20, 192, "支付方式:", "payModeLabel");
 
     auto film = std::make_shared<View>(Rect{10, 226, 300, 70});
     film->setHidden(true);

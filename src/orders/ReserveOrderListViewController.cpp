@@ -4,7 +4,6 @@
 
 #include "checkout/PayMoney.h"
 #include "checkout/ReserveChooseTypeViewController.h"
-#include "home/TitleBarViews.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
@@ -12,6 +11,7 @@
 #include "model/ResponseState.h"
 #include "orders/ReserveOrderCell.h"
 #include "orders/ReserveOrderDetailViewController.h"
+#include "orders/ReserveOrderLayout.h"
 #include "orders/ReserveOrderTitleCell.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
@@ -340,22 +340,10 @@ void ReserveOrderListViewController::openDetail(const std::shared_ptr<ReserveLis
 
 // The title bar (back, title) over the table of orders.
 PLATFORM_LAYOUT(ReserveOrderListViewController, "ReserveOrderListViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = makeTitleBarBackButton(Rect{4, 7, 50, 30});
-    back->setAccessibilityLabel("返回");
-    bar->addSubview(back);
-    bar->addSubview(makeTitleBarLabel(Rect{80, 7, 160, 30}, "预约订单"));
-    b.action(back, "backAction:");
-    b.outlet("navBgView", bar);
-
+    auto root = ReserveOrderLayout::screenWithBar(b, "预约订单", "backAction:");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
     table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
-    root->addSubview(table);
-    root->addSubview(bar);
+    root->insertSubview(table, 0);
     b.outlet("tableViewThree", table);
 }
 
