@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orders/ReserveOrderPayCell.h"
+#include "orders/ReserveOrderPayCellDelegate.h"
 #include "shell/TTRefreshTableViewController.h"
 
 namespace platform {

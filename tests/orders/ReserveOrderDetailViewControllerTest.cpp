@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,7 +125,11 @@ TEST_F(ReserveOrderDetailTest, AsksForTheBookingTheOrderAndTheProductAndShowsThe
         p.erase("version");
         parameters.push_back(p);
     }
-    EXPECT_EQ(parameters, (std::vector<Json>{byGroup, byOrder}));
+    // Both go out at once, so they may reach the server in either order.
+    std::sort(parameters.begin(), parameters.end(), [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+    std::vector<Json> expected{byGroup, byOrder};
+    std::sort(expected.begin(), expected.end(), [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+    EXPECT_EQ(parameters, expected);
     EXPECT_EQ(lastParameters(kProduct)["productid"], "0");
     EXPECT_TRUE(detail->scrollView->isHidden()) << "nothing shows before an answer";
 
