@@ -16,7 +16,6 @@ namespace {
 
 // A fix as good as a phone's in the open, taken just now.
 constexpr double kAccuracy = 10;
-constexpr double kCardNetworkSeconds = 5;
 
 std::string tokenBytes() {
     const std::string hex = OutsideWorld::kPushToken;
@@ -63,12 +62,14 @@ size_t OutsideWorld::moveTo(double latitude, double longitude) {
     return platform::LocationController::deliverLocation(latitude_, longitude_, kAccuracy);
 }
 
-bool OutsideWorld::cardPaid(const std::string& tradeNo) {
+bool OutsideWorld::settleCardTrade(const std::string& tradeNo) {
+    // The card network's notice lands on the platform's payment page for card trades.
+    const std::string address = std::string(deployment::kMobileSiteUrl) + "/pay/card?tradeno=" + tradeNo;
     std::optional<int> status;
-    platform::HttpClient::shared().get(
-        std::string(deployment::kMobileSiteUrl) + kCardPage + tradeNo,
-        [&status](const platform::HttpResponse& response) { status = response.status; });
-    platform::RunLoop::main().pumpUntil([&status] { return status.has_value(); }, kCardNetworkSeconds);
+    platform::HttpClient::shared().get(address, [&status](const platform::HttpResponse& response) {
+        status = response.transportOk() ? response.status : 0;
+    });
+    platform::RunLoop::main().pumpUntil([&status] { return status.has_value(); });
     return status == 200;
 }
 
