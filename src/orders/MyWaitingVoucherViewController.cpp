@@ -25,7 +25,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "service/AppContext.h"
 #include "service/LoginSession.h"
-#include "shell/NoDataCell.h"
+#include "shell/EmptyListCell.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
@@ -191,7 +191,7 @@ int MyWaitingVoucherViewController::numberOfRowsInSection(TableView& tableView, 
 std::shared_ptr<TableViewCell> MyWaitingVoucherViewController::cellForRowAtIndexPath(
     TableView& tableView, const IndexPath& indexPath) {
     auto order = orderAtRow(indexPath.row);
-    if (!order) return hasMore() ? moreCell() : NoDataCell::dequeue(tableView);
+    if (!order) return hasMore() ? moreCell() : EmptyListCell::cell(tableView, kEmptyIdentifier, kEmptyGrey);
     auto cell = std::dynamic_pointer_cast<WaitForPayCell>(
         tableView.dequeueReusableCellWithIdentifier(WaitForPayCell::kIdentifier));
     if (!cell) {

@@ -35,6 +35,8 @@ class MyWaitingVoucherViewController : public TTRefreshTableViewController, publ
     static constexpr int32_t kListPageSize = 20;
     static constexpr double kRowHeight = 86;
     static constexpr double kMoreRowHeight = 44;
+    static constexpr const char* kEmptyIdentifier = "noDataIdentifier";
+    static constexpr double kEmptyGrey = 0.5;
     static constexpr double kSlideDuration = 0.25;
     static constexpr int kPhoneBillOpening = 1;
     static constexpr const char* kPhoneBillNotice = "话费支付下单成功，稍后会给您发送确认支付短信！";

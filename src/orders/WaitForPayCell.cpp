@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/PriceFormatter.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -83,16 +84,7 @@ PLATFORM_LAYOUT(void, "WaitForPayCell", b) {
     auto cell = b.top(std::make_shared<WaitForPayCell>());
     cell->setFrame(Rect{0, 0, 320, 86});
     cell->setReuseIdentifier(WaitForPayCell::kIdentifier);
-    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
-        cell->contentView()->addSubview(view);
-        b.outlet(cell, outlet, view);
-    };
-    auto label = [](Rect frame, double size, Color color) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(size));
-        made->setTextColor(color);
-        return made;
-    };
+    CellLayout layout(b, cell);
     auto button = [&](Rect frame, const char* title, const char* action) {
         auto made = std::make_shared<Button>(frame);
         made->setTitle(std::string(title));
@@ -103,14 +95,14 @@ PLATFORM_LAYOUT(void, "WaitForPayCell", b) {
     };
     const Color grey = Color::rgb255(128, 128, 128);
 
-    add(std::make_shared<ImageView>(Rect{10, 8, 70, 70}), "icon");
-    add(label(Rect{88, 8, 160, 20}, 14, Color::black()), "productNameLabel");
-    add(label(Rect{88, 32, 160, 18}, 12, grey), "dateLabel");
-    auto countCaption = label(Rect{88, 56, 36, 18}, 12, grey);
+    layout.add(std::make_shared<ImageView>(Rect{10, 8, 70, 70}), "icon");
+    layout.add(CellLayout::label(Rect{88, 8, 160, 20}, 14, Color::black()), "productNameLabel");
+    layout.add(CellLayout::label(Rect{88, 32, 160, 18}, 12, grey), "dateLabel");
+    auto countCaption = CellLayout::label(Rect{88, 56, 36, 18}, 12, grey);
     countCaption->setText("数量:");
     cell->contentView()->addSubview(countCaption);
-    add(label(Rect{124, 56, 40, 18}, 12, grey), "buyNum");
-    add(label(Rect{168, 56, 80, 18}, 13, Color::rgb255(253, 98, 42)), "totalPricelabel");
+    layout.add(CellLayout::label(Rect{124, 56, 40, 18}, 12, grey), "buyNum");
+    layout.add(CellLayout::label(Rect{168, 56, 80, 18}, 13, Color::rgb255(253, 98, 42)), "totalPricelabel");
     button(Rect{256, 10, 56, 28}, "付款", "commitAction:");
     button(Rect{256, 48, 56, 28}, "取消", "cancelAction:");
 }

@@ -74,8 +74,8 @@ TEST_F(CouponOrderCellTest, EndDatesReadAsYearMonthDayWithoutLeadingZeros) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent);
-        auto voucher = MyPreferInfo::initWithDic(
-            Json{{"enddate", c.sent}, {"productname", "火锅套餐"}, {"couponcode", "1234-5678"}, {"iconurl", ""}});
+        auto voucher = MyPreferInfo::initWithDic(Json{
+            {"enddate", c.sent}, {"productname", "火锅套餐"}, {"couponcode", "1234-5678"}, {"iconurl", ""}});
         cell->setPreferInfo(voucher);
         EXPECT_EQ(cell->totalPricelabel->text(), c.shown);
         EXPECT_EQ(cell->productNameLabel->text(), "火锅套餐");

@@ -14,9 +14,9 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "service/AppContext.h"
+#include "shell/EmptyListCell.h"
 #include "shell/ListGestures.h"
 #include "shell/MoreButton.h"
-#include "shell/NoDataCell.h"
 
 using namespace quorvi;
 using platform::By;
@@ -126,7 +126,7 @@ TEST_F(MyWaitingVoucherTest, OpensOnTheOrdinaryTabAndShowsEachOrderWithItsCountA
         EXPECT_EQ(list->heightForRowAtIndexPath(*list->tableView(), {0, c.row}), 86);
     }
     EXPECT_TRUE(shows("胡辣汤早餐"));
-    EXPECT_FALSE(shows(NoDataCell::kText));
+    EXPECT_FALSE(shows(EmptyListCell::kText));
 }
 
 TEST_F(MyWaitingVoucherTest, AnEmptyFirstPageShowsTheNoDataRowOrOnlyTheMoreRow) {
@@ -146,7 +146,7 @@ TEST_F(MyWaitingVoucherTest, AnEmptyFirstPageShowsTheNoDataRowOrOnlyTheMoreRow) 
         ASSERT_EQ(rows(), 1);
         auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
         EXPECT_EQ(cell == list->moreCell(), c.moreRow);
-        EXPECT_EQ(shows(NoDataCell::kText), !c.moreRow);
+        EXPECT_EQ(shows(EmptyListCell::kText), !c.moreRow);
         EXPECT_EQ(list->heightForRowAtIndexPath(*list->tableView(), {0, 0}), 44);
         // Nothing opens from that row.
         const auto screens = app->navigationController()->viewControllers().size();

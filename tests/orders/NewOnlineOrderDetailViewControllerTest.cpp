@@ -82,12 +82,14 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheOrderAndItsProductAreAskedForA
     EXPECT_EQ(lastParameters("GetProductDetail"),
               (Json{{"productid", "2001"}, {"longitude", "116.374200"}, {"latitude", "39.907400"}}));
 
-    server.respondJson(indexOf("GetOrderDetail"), orderAnswer(Json::array({voucher("88812345-6789", 3001, 1, 198)})));
+    server.respondJson(indexOf("GetOrderDetail"),
+                       orderAnswer(Json::array({voucher("88812345-6789", 3001, 1, 198)})));
     settleAnswers();
     pump();
     EXPECT_FALSE(screen->scrollView->isHidden());
     EXPECT_EQ(screen->orderidLabel->text(), "501");
-    EXPECT_EQ(screen->orderTimeLabel->text(), "2026-12-10 12:30:00") << "no date from the opener: the order's own";
+    EXPECT_EQ(screen->orderTimeLabel->text(), "2026-12-10 12:30:00")
+        << "no date from the opener: the order's own";
     EXPECT_EQ(screen->productNameLabel->text(), "【蜀香源火锅】4人火锅套餐");
     EXPECT_EQ(screen->priceLabel->text(), "198.00");
     EXPECT_EQ(screen->validityTermLabel->text(), "2027-03-01");
@@ -95,7 +97,8 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheOrderAndItsProductAreAskedForA
     EXPECT_EQ(screen->payTimeLabel->text(), "2026-12-10 12:31:05");
     EXPECT_EQ(screen->payModeLabel->text(), "线上支付");
     EXPECT_EQ(screen->orderDigest->text(), "牛油锅底1份、毛肚1份。");
-    EXPECT_EQ(screen->imageView->imageURL(), "http://img.test/m.png") << "the order's picture, not the opener's";
+    EXPECT_EQ(screen->imageView->imageURL(), "http://img.test/m.png")
+        << "the order's picture, not the opener's";
     EXPECT_EQ(rowNumbers(*screen), std::vector<std::string>{"劵号:88812345"});
     EXPECT_TRUE(shows("密码:6789"));
     EXPECT_TRUE(shows("未使用"));
@@ -112,8 +115,8 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheVoucherTableGrowsToFourRowsAnd
         int rows;
         const char* price;
     };
-    for (const Case& c : {Case{"none", 0, 44, 1, "0.00"}, Case{"two", 2, 88, 2, "25.50"},
-                          Case{"five", 5, 176, 5, "25.50"}}) {
+    for (const Case& c :
+         {Case{"none", 0, 44, 1, "0.00"}, Case{"two", 2, 88, 2, "25.50"}, Case{"five", 5, 176, 5, "25.50"}}) {
         SCOPED_TRACE(c.name);
         Json list = Json::array();
         for (int i = 0; i < c.vouchers; ++i)
@@ -150,13 +153,14 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, PayModeAndPayTimeFollowHowTheOrde
         const char* mode;
         const char* shownTime;
     };
-    for (const Case& c : {Case{"online, paid", true, "2026-12-10 12:31:05", "线上支付", "2026-12-10 12:31:05"},
-                          Case{"online, no pay time", true, "", "线上支付", ""},
-                          Case{"at the shop, no pay time", false, "", "到店支付", "到店支付"},
-                          Case{"at the shop, paid", false, "2026-12-11 18:00:00", "到店支付", "2026-12-11 18:00:00"}}) {
+    for (const Case& c :
+         {Case{"online, paid", true, "2026-12-10 12:31:05", "线上支付", "2026-12-10 12:31:05"},
+          Case{"online, no pay time", true, "", "线上支付", ""},
+          Case{"at the shop, no pay time", false, "", "到店支付", "到店支付"},
+          Case{"at the shop, paid", false, "2026-12-11 18:00:00", "到店支付", "2026-12-11 18:00:00"}}) {
         SCOPED_TRACE(c.name);
-        auto screen = fromSuccess(orderAnswer(Json::array({voucher("123", 3000, 1)}), Json{{"paytime", c.payTime}}),
-                                  c.online);
+        auto screen = fromSuccess(
+            orderAnswer(Json::array({voucher("123", 3000, 1)}), Json{{"paytime", c.payTime}}), c.online);
         EXPECT_EQ(screen->payModeLabel->text(), c.mode);
         EXPECT_EQ(screen->payTimeLabel->text(), c.shownTime);
         navigation->popViewControllerAnimated(false);
@@ -231,7 +235,8 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, ARefusedOrFailedOrderLeavesTheScr
     }
 }
 
-TEST_F(NewOnlineOrderDetailViewControllerTest, WithoutAProductFromTheOpenerTheOrdersProductIsLoadedAfterTheOrder) {
+TEST_F(NewOnlineOrderDetailViewControllerTest,
+       WithoutAProductFromTheOpenerTheOrdersProductIsLoadedAfterTheOrder) {
     server.hold("GetProductDetail");
     auto screen = fromList(orderAnswer(Json::array({voucher("123", 3000, 1)}), Json{{"productid", 2007}}));
     waitForRequests("GetProductDetail");
@@ -293,7 +298,8 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheMerchantAndProductButtonsOpenT
     screen->productId = 2001;
     open(screen);
     tapScrolled("商家详情", 0);
-    EXPECT_EQ(driver->topScreen<PartnerDetailsViewController>()->partnerId(), 1077) << "the product's merchant";
+    EXPECT_EQ(driver->topScreen<PartnerDetailsViewController>()->partnerId(), 1077)
+        << "the product's merchant";
     navigation->popToRootViewControllerAnimated(false);
 
     for (int type : {1, 2}) {
@@ -357,8 +363,10 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheOrderTimeIsPaddedWithBlanks) {
         const double seconds = LocalCalendar::date(year, month, day, hour, minute);
         return Date{std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(seconds))};
     };
-    EXPECT_EQ(NewOnlineOrderDetailViewController::getTimeWithNSDate(at(2026, 1, 5, 9, 7)), "2026- 1- 5  9: 7");
-    EXPECT_EQ(NewOnlineOrderDetailViewController::getTimeWithNSDate(at(2026, 12, 25, 18, 30)), "2026-12-25 18:30");
+    EXPECT_EQ(NewOnlineOrderDetailViewController::getTimeWithNSDate(at(2026, 1, 5, 9, 7)),
+              "2026- 1- 5  9: 7");
+    EXPECT_EQ(NewOnlineOrderDetailViewController::getTimeWithNSDate(at(2026, 12, 25, 18, 30)),
+              "2026-12-25 18:30");
 
     server.answerJson("GetOrderDetail", orderAnswer(Json::array()));
     auto screen = std::make_shared<NewOnlineOrderDetailViewController>();

@@ -173,7 +173,8 @@ TEST_F(OfflineOrderDetailViewControllerTest, TheButtonsOpenTheDealMapTheMerchant
     EXPECT_EQ(driver->topScreen<NewCouponDetailViewController>()->couponId(), 3005);
 }
 
-TEST_F(OfflineOrderDetailViewControllerTest, ARefusedOrderLeavesTheScreenEmptyAndWithoutAProductIdTheOrdersIsAsked) {
+TEST_F(OfflineOrderDetailViewControllerTest,
+       ARefusedOrderLeavesTheScreenEmptyAndWithoutAProductIdTheOrdersIsAsked) {
     server.answerJson("GetOrderDetail", Json{{"result", "0"}, {"notice", "no"}});
     auto refused = std::make_shared<OfflineOrderDetailViewController>();
     refused->orderId = std::string("601");

@@ -82,8 +82,9 @@ TEST_F(OrderListViewControllerTest, AsksTheCustomersFirstPageAndShowsTenOrderRow
     list = std::make_shared<OrderListViewController>();
     show(list);
     ASSERT_TRUE(server.waitForRequest(kAction, 1));
-    const Json expected = {{"customerid", "10001"}, {"producttype", "2"}, {"orderid", "0"}, {"couponid", "0"},
-                           {"seatselect", "false"}, {"pagesize", "10"},   {"pageindex", "1"}};
+    const Json expected = {{"customerid", "10001"}, {"producttype", "2"},    {"orderid", "0"},
+                           {"couponid", "0"},       {"seatselect", "false"}, {"pagesize", "10"},
+                           {"pageindex", "1"}};
     EXPECT_EQ(lastParameters(kAction), expected);
     EXPECT_FALSE(list->hud()) << "the list loads without an overlay";
 
@@ -111,7 +112,8 @@ TEST_F(OrderListViewControllerTest, AnOrderRowShowsItsFactsAndReadsPaidWhateverT
     auto& table = *list->tableView();
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        auto cell = std::dynamic_pointer_cast<OrderListTableViewCell>(list->cellForRowAtIndexPath(table, {0, row}));
+        auto cell =
+            std::dynamic_pointer_cast<OrderListTableViewCell>(list->cellForRowAtIndexPath(table, {0, row}));
         ASSERT_TRUE(cell);
         const int id = 7 + row;
         EXPECT_EQ(cell->productTitleLabel->text(), "订单商品" + std::to_string(id));
@@ -140,7 +142,8 @@ TEST_F(OrderListViewControllerTest, MoreAppendsTheNextPageAndARefusedOrFailedPag
         HarnessAnswer answer;
     };
     const Case failures[] = {
-        {"refused", {200, "application/json", R"({"result":"0","hasmore":false,"info":[]})", {}, std::nullopt}},
+        {"refused",
+         {200, "application/json", R"({"result":"0","hasmore":false,"info":[]})", {}, std::nullopt}},
         {"network failure", {500, "text/plain", "down", {}, std::nullopt}},
     };
     size_t asked = 2;
@@ -170,7 +173,8 @@ TEST_F(OrderListViewControllerTest, PullingPastTheEndLoadsMoreOnlyWhenMoreExistA
     server.hold(kAction);
     auto& table = *list->tableView();
     auto pullUp = [&] {
-        const double end = std::max(table.contentSize().height, table.frame().height()) - table.bounds().height();
+        const double end =
+            std::max(table.contentSize().height, table.frame().height()) - table.bounds().height();
         table.setContentOffset({0, end});
         table.dragTo({0, end + 70});
     };
@@ -274,7 +278,8 @@ TEST_F(OrderListViewControllerTest, ARowOpensItsOrderDetailAndTheMoreRowBesideIt
     open(page(41, 3, true));
     driver->chooseRow("订单商品42");
     advance(0.5);
-    auto detail = std::dynamic_pointer_cast<NewOnlineOrderDetailViewController>(navigation->topViewController());
+    auto detail =
+        std::dynamic_pointer_cast<NewOnlineOrderDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->orderId, "42");
     EXPECT_EQ(detail->iconUrl, "http://img.test/o42.png");
@@ -290,7 +295,8 @@ TEST_F(OrderListViewControllerTest, ARowOpensItsOrderDetailAndTheMoreRowBesideIt
 
 TEST_F(OrderListViewControllerTest, TheRowsCommentButtonPresentsTheShortReviewEntry) {
     open(page(1, 1, false));
-    auto cell = std::dynamic_pointer_cast<OrderListTableViewCell>(list->cellForRowAtIndexPath(*list->tableView(), {0, 0}));
+    auto cell = std::dynamic_pointer_cast<OrderListTableViewCell>(
+        list->cellForRowAtIndexPath(*list->tableView(), {0, 0}));
     ASSERT_TRUE(cell);
     // Invisible, so no finger reaches it; the layout's wiring still reports at once.
     cell->commentBtn->sendActionsForControlEvents(ControlEvents::TouchUpInside);

@@ -82,9 +82,8 @@ TEST_F(ReserveOrderCellTest, AVoucherRecordShowsItsCodeAndItsEndDayWithoutLeadin
         const char* endDate;  // as the services send it
         const char* shown;
     };
-    const Case cases[] = {{"2015-03-07 23:59:59", "2015年3月7日"},
-                          {"2026-12-31 00:00:00", "2026年12月31日"},
-                          {"", ""}};
+    const Case cases[] = {
+        {"2015-03-07 23:59:59", "2015年3月7日"}, {"2026-12-31 00:00:00", "2026年12月31日"}, {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endDate);
         Json record = {{"productname", "【丽人坊】洗剪吹"}, {"couponcode", "8812-3345"}};

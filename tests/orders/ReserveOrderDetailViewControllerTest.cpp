@@ -71,9 +71,11 @@ class ReserveOrderDetailTest : public DealTest {
             {{"ordergroupid", "G1"},
              {"contracttime", "2026-12-20 14:30"},
              {"partnercustomername", "Tony"},
-             {"orderlist",
-              Json::array({{{"orderid", 11}, {"productname", "精剪造型"}, {"sellingprice", 12.5},
-                            {"ordertime", "2026-12-01 09:30:00"}, {"imageurl", "http://img.test/cut.png"}}})}});
+             {"orderlist", Json::array({{{"orderid", 11},
+                                         {"productname", "精剪造型"},
+                                         {"sellingprice", 12.5},
+                                         {"ordertime", "2026-12-01 09:30:00"},
+                                         {"imageurl", "http://img.test/cut.png"}}})}});
         detail->ordergroupid = booking->ordergroupid;
         detail->orderId = "11";
         detail->orderInfo = booking->quanArray.front();
@@ -126,9 +128,11 @@ TEST_F(ReserveOrderDetailTest, AsksForTheBookingTheOrderAndTheProductAndShowsThe
         parameters.push_back(p);
     }
     // Both go out at once, so they may reach the server in either order.
-    std::sort(parameters.begin(), parameters.end(), [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+    std::sort(parameters.begin(), parameters.end(),
+              [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
     std::vector<Json> expected{byGroup, byOrder};
-    std::sort(expected.begin(), expected.end(), [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+    std::sort(expected.begin(), expected.end(),
+              [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
     EXPECT_EQ(parameters, expected);
     EXPECT_EQ(lastParameters(kProduct)["productid"], "0");
     EXPECT_TRUE(detail->scrollView->isHidden()) << "nothing shows before an answer";
@@ -161,8 +165,11 @@ TEST_F(ReserveOrderDetailTest, AsksForTheBookingTheOrderAndTheProductAndShowsThe
 
 TEST_F(ReserveOrderDetailTest, TheVoucherRowShowsNumberPasswordAndStateByChannel) {
     const Color green = Color::rgba(0, 1, 0), blue = Color::rgba(0, 0, 1), gray = Color::gray();
-    const Json movie = Json::array({{{"movienum", "M9"}, {"moviename", "星际"}, {"hallname", "3号厅"},
-                                     {"seatinfo", "5排6座"}, {"playtime", "2026-12-24 19:30"}}});
+    const Json movie = Json::array({{{"movienum", "M9"},
+                                     {"moviename", "星际"},
+                                     {"hallname", "3号厅"},
+                                     {"seatinfo", "5排6座"},
+                                     {"playtime", "2026-12-24 19:30"}}});
     struct Case {
         const char* name;
         Json changes;
@@ -175,22 +182,78 @@ TEST_F(ReserveOrderDetailTest, TheVoucherRowShowsNumberPasswordAndStateByChannel
         const char* payMode;
     };
     const Case cases[] = {
-        {"number and password", {{"coupon", Json::array({coupon(3001, "1234-5678", 1)})}},
-         "劵号:1234", "密码:5678", "未使用", green, false, "", "到店支付"},
-        {"password channel without a dash", {{"coupon", Json::array({coupon(3001, "12345678", 32)})}},
-         "劵号:12345678", std::nullopt, "已使用", gray, false, "", "到店支付"},
-        {"plain code", {{"coupon", Json::array({coupon(3000, "9988-77", 2)})}},
-         "劵号:9988", std::nullopt, "已过期", gray, false, "", "到店支付"},
-        {"a state without text", {{"coupon", Json::array({coupon(3000, "9988", 64)})}},
-         "劵号:9988", std::nullopt, std::nullopt, gray, false, "", "到店支付"},
-        {"cinema ticket, used", {{"coupon", Json::array({coupon(3004, "T1-P1", 32)})}, {"ordermovieinfos", movie}},
-         "劵号:T1", "密码:P1", std::nullopt, gray, true, "星际", "线上支付"},
-        {"cinema ticket, no film entry", {{"coupon", Json::array({coupon(3004, "T1-P1", 1)})}, {"ordermovieinfos", Json::array()}},
-         "劵号:T1", "密码:P1", "未使用", blue, true, "", "线上支付"},
-        {"no voucher list", {{"coupon", nullptr}},
-         "劵号:7788", std::nullopt, "已过期", gray, false, "", "到店支付"},
-        {"an empty voucher list", {{"coupon", Json::array()}, {"quanstatus", "16"}},
-         "劵号:7788", std::nullopt, std::nullopt, gray, false, "", "到店支付"},
+        {"number and password",
+         {{"coupon", Json::array({coupon(3001, "1234-5678", 1)})}},
+         "劵号:1234",
+         "密码:5678",
+         "未使用",
+         green,
+         false,
+         "",
+         "到店支付"},
+        {"password channel without a dash",
+         {{"coupon", Json::array({coupon(3001, "12345678", 32)})}},
+         "劵号:12345678",
+         std::nullopt,
+         "已使用",
+         gray,
+         false,
+         "",
+         "到店支付"},
+        {"plain code",
+         {{"coupon", Json::array({coupon(3000, "9988-77", 2)})}},
+         "劵号:9988",
+         std::nullopt,
+         "已过期",
+         gray,
+         false,
+         "",
+         "到店支付"},
+        {"a state without text",
+         {{"coupon", Json::array({coupon(3000, "9988", 64)})}},
+         "劵号:9988",
+         std::nullopt,
+         std::nullopt,
+         gray,
+         false,
+         "",
+         "到店支付"},
+        {"cinema ticket, used",
+         {{"coupon", Json::array({coupon(3004, "T1-P1", 32)})}, {"ordermovieinfos", movie}},
+         "劵号:T1",
+         "密码:P1",
+         std::nullopt,
+         gray,
+         true,
+         "星际",
+         "线上支付"},
+        {"cinema ticket, no film entry",
+         {{"coupon", Json::array({coupon(3004, "T1-P1", 1)})}, {"ordermovieinfos", Json::array()}},
+         "劵号:T1",
+         "密码:P1",
+         "未使用",
+         blue,
+         true,
+         "",
+         "线上支付"},
+        {"no voucher list",
+         {{"coupon", nullptr}},
+         "劵号:7788",
+         std::nullopt,
+         "已过期",
+         gray,
+         false,
+         "",
+         "到店支付"},
+        {"an empty voucher list",
+         {{"coupon", Json::array()}, {"quanstatus", "16"}},
+         "劵号:7788",
+         std::nullopt,
+         std::nullopt,
+         gray,
+         false,
+         "",
+         "到店支付"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +312,10 @@ TEST_F(ReserveOrderDetailTest, FailedOrRefusedLoadsKeepTheContentHiddenAndToastA
     const HarnessAnswer down{500, "text/plain", "down", {}, std::nullopt};
     const Case cases[] = {
         {"both fail on the network", down, down, {"网络不给力！", "网络不给力！"}},
-        {"both refused", HarnessAnswer::json(refusal()), HarnessAnswer::json(refusal()), {"获取订单详情失败"}},
+        {"both refused",
+         HarnessAnswer::json(refusal()),
+         HarnessAnswer::json(refusal()),
+         {"获取订单详情失败"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

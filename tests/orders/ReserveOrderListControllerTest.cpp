@@ -83,7 +83,7 @@ class ReserveOrderListControllerTest : public DealTest {
     std::string sent(const std::string& key) { return lastParameters(kAction).value(key, "(missing)"); }
     TableView& table(int part) {
         return *std::vector<std::shared_ptr<TableView>>{list->tableViewOne, list->tableViewTwo,
-                                                         list->tableViewThree}[static_cast<size_t>(part)];
+                                                        list->tableViewThree}[static_cast<size_t>(part)];
     }
     // The groups of a tab's bookings, in order.
     static std::vector<std::string> groups(const std::vector<std::shared_ptr<ReserveListInfo>>& bookings) {
@@ -118,7 +118,8 @@ class ReserveOrderListControllerTest : public DealTest {
         auto& shown = table(part);
         const int rows = shown.numberOfRowsInSection(section);
         shown.scrollToRowAtIndexPath({section, rows - 1}, TableViewScrollPosition::Bottom, false);
-        return std::dynamic_pointer_cast<ReserveOrderPayCell>(shown.cellForRowAtIndexPath({section, rows - 1}));
+        return std::dynamic_pointer_cast<ReserveOrderPayCell>(
+            shown.cellForRowAtIndexPath({section, rows - 1}));
     }
 
     std::shared_ptr<ReserveOrderListController> list;
@@ -223,9 +224,11 @@ TEST_F(ReserveOrderListControllerTest, APayRowReusedAcrossStatesSetsEveryButtonI
 }
 
 TEST_F(ReserveOrderListControllerTest, EachKnownStateHasItsTextAndAnyOtherReadsError) {
-    const std::pair<int, const char*> cases[] = {{2, "支付成功"}, {4, "已退款"},   {8, "查看订单"}, {64, "已完成"},
-                                                 {256, "取消订单"}, {1024, "已过期"}, {1, "error"},    {0, "error"}};
-    for (const auto& [state, text] : cases) EXPECT_EQ(ReserveOrderListController::getStatusFrom(state), text) << state;
+    const std::pair<int, const char*> cases[] = {{2, "支付成功"}, {4, "已退款"},     {8, "查看订单"},
+                                                 {64, "已完成"},  {256, "取消订单"}, {1024, "已过期"},
+                                                 {1, "error"},    {0, "error"}};
+    for (const auto& [state, text] : cases)
+        EXPECT_EQ(ReserveOrderListController::getStatusFrom(state), text) << state;
 }
 
 TEST_F(ReserveOrderListControllerTest, MoreAppendsAfterTheBookingsAndAFailedPageIsAskedAgain) {
@@ -242,9 +245,11 @@ TEST_F(ReserveOrderListControllerTest, MoreAppendsAfterTheBookingsAndAFailedPage
         const char* toast;
     };
     const Case failures[] = {
-        {"refused", {200, "application/json", R"({"result":"0","hasmore":false,"info":[]})", {}, std::nullopt},
+        {"refused",
+         {200, "application/json", R"({"result":"0","hasmore":false,"info":[]})", {}, std::nullopt},
          "暂无数据!"},
-        {"result true", {200, "application/json", R"({"result":"true","hasmore":false,"info":[]})", {}, std::nullopt},
+        {"result true",
+         {200, "application/json", R"({"result":"true","hasmore":false,"info":[]})", {}, std::nullopt},
          "暂无数据!"},
         {"network failure", {500, "text/plain", "down", {}, std::nullopt}, "网络不给力~"},
     };
@@ -338,7 +343,8 @@ TEST_F(ReserveOrderListControllerTest, AnOutdatedNextPageOfATabIsDroppedAfterIts
     server.respondJson(sentList[2].index, bookingPage(100, 1, false, 8));
     settle();
     advance(0.5);
-    EXPECT_EQ(groups(list->arrayOne()), groupRange(500, 1)) << "no page 2 after the new page 1, no bookings lost";
+    EXPECT_EQ(groups(list->arrayOne()), groupRange(500, 1))
+        << "no page 2 after the new page 1, no bookings lost";
     EXPECT_FALSE(list->hasMore(0));
     EXPECT_EQ(table(0).numberOfSections(), 1);
 }
@@ -351,7 +357,8 @@ TEST_F(ReserveOrderListControllerTest, PayOpensTheSalonPaymentWithTheRowsOwnBook
     ASSERT_TRUE(row);
     driver->tap(row->payBtn);
     advance(0.5);
-    auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+    auto payment =
+        std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
     ASSERT_TRUE(payment);
     EXPECT_EQ(payment->fromWhere, 100);
     EXPECT_EQ(payment->nameLabel->text(), "沙龙7");
@@ -366,7 +373,8 @@ TEST_F(ReserveOrderListControllerTest, PayOpensTheSalonPaymentWithTheRowsOwnBook
     EXPECT_EQ(payment->productName, "服务73");
 }
 
-TEST_F(ReserveOrderListControllerTest, TheStateButtonOpensTheDetailOfTheRowsOwnBookingAndTheExpiredMarkTakesNoTap) {
+TEST_F(ReserveOrderListControllerTest,
+       TheStateButtonOpensTheDetailOfTheRowsOwnBookingAndTheExpiredMarkTakesNoTap) {
     // The unpaid list also holds a booked and an expired booking; the second tab is empty.
     Json answer = bookingPage(1, 1, false);
     answer["info"].push_back(booking(5, {{51, 8, 99}, {52, 1, 10}}));
@@ -382,7 +390,8 @@ TEST_F(ReserveOrderListControllerTest, TheStateButtonOpensTheDetailOfTheRowsOwnB
     ASSERT_TRUE(booked);
     driver->tap(booked->orderStatus);
     advance(0.5);
-    auto detail = std::dynamic_pointer_cast<ReserveOrderDetailViewController>(navigation->topViewController());
+    auto detail =
+        std::dynamic_pointer_cast<ReserveOrderDetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->orderId, "51");
     ASSERT_TRUE(detail->orderInfo);
@@ -428,7 +437,8 @@ TEST_F(ReserveOrderListControllerTest, ARefusedOrFailedCancelSaysSoAndKeepsTheLi
         const char* message;
     };
     const Case cases[] = {
-        {"refused", {200, "application/json", R"({"result":"0","notice":"订单已消费"})", {}, std::nullopt},
+        {"refused",
+         {200, "application/json", R"({"result":"0","notice":"订单已消费"})", {}, std::nullopt},
          "订单已消费"},
         {"network failure", {500, "text/plain", "down", {}, std::nullopt}, "网络不给力！"},
     };

@@ -73,9 +73,10 @@ class ReserveOrderListTest : public DealTest {
 };
 
 TEST_F(ReserveOrderListTest, EachBookingShowsItsTitleItsVouchersAndItsTotalWhileCancelledOnesAreLeftOut) {
-    open(page(Json::array({booking("G1", Json::array({voucher(11, 12.5, 1), voucher(12, 30, 1)}), "Tony"),
-                           booking("G2", Json::array({voucher(21, 50, 256), voucher(22, 50, 1)})),
-                           booking("G3", Json::array({voucher(31, 10.1, 8), voucher(32, 20.2, 8)}), "Amy")})));
+    open(
+        page(Json::array({booking("G1", Json::array({voucher(11, 12.5, 1), voucher(12, 30, 1)}), "Tony"),
+                          booking("G2", Json::array({voucher(21, 50, 256), voucher(22, 50, 1)})),
+                          booking("G3", Json::array({voucher(31, 10.1, 8), voucher(32, 20.2, 8)}), "Amy")})));
     EXPECT_EQ(lastParameters(kList),
               (Json{{"customerid", "10001"}, {"pagesize", "20"}, {"pageindex", "1"}, {"status", "0"}}));
 
@@ -98,7 +99,8 @@ TEST_F(ReserveOrderListTest, EachBookingShowsItsTitleItsVouchersAndItsTotalWhile
     EXPECT_EQ(summary(1)->priceLabel->text(), "30.30元") << "summed in fen, not in floats";
 }
 
-TEST_F(ReserveOrderListTest, TheFirstVouchersStateDecidesTheSummaryButtonsAndABookingWithoutVouchersReadsError) {
+TEST_F(ReserveOrderListTest,
+       TheFirstVouchersStateDecidesTheSummaryButtonsAndABookingWithoutVouchersReadsError) {
     struct Case {
         Json booking;
         bool payAndCancel;
@@ -240,7 +242,8 @@ TEST_F(ReserveOrderListTest, CancelAsksFirstThenSendsTheBookingAndReloadsOnSucce
     driver->tap(summary(1)->cancelBtn);
     driver->tapAlertButton("是");
     waitForRequests(kCancel);
-    EXPECT_EQ(lastParameters(kCancel), (Json{{"customerid", "10001"}, {"ordergroupid", "G1"}, {"couponid", "0"}}));
+    EXPECT_EQ(lastParameters(kCancel),
+              (Json{{"customerid", "10001"}, {"ordergroupid", "G1"}, {"couponid", "0"}}));
     waitForRequests(kList, 2);
     EXPECT_TRUE(shows("toast \"订单取消成功！\"")) << driver->screenText();
     EXPECT_EQ(list->orderListArray().size(), 1u);
@@ -288,7 +291,8 @@ TEST_F(ReserveOrderListTest, TheViewOrderButtonSaysNotYetOpenAndShowsAnEmptyBrow
 }
 
 TEST_F(ReserveOrderListTest, ATapOnTheSummaryOpensTheDetailOfTheBookingAndItsFirstVoucher) {
-    open(page(Json::array({bookingIn(64), booking("G1", Json::array({voucher(11, 12.5, 1), voucher(12, 30, 1)}))})));
+    open(page(Json::array(
+        {bookingIn(64), booking("G1", Json::array({voucher(11, 12.5, 1), voucher(12, 30, 1)}))})));
     EXPECT_THROW(driver->chooseRow(By::className("TableView"), {1, 0}), UiDriverError)
         << "voucher rows take no touches";
 

@@ -82,11 +82,11 @@ TEST_F(TuanQuanViewControllerTest, ASwipeChoosesThePageItEndsOn) {
         advance(1);
         EXPECT_EQ(screen->scrollView->contentOffset().x, swipe.offset);
         EXPECT_EQ(chosenTab(), swipe.tab);
-        EXPECT_EQ(screen->barImage->center().x, std::vector<std::shared_ptr<Button>>(
-                                                    {screen->noUseBtn, screen->usedBtn, screen->notUseBtn})
-                                                    [static_cast<size_t>(swipe.tab)]
-                                                        ->center()
-                                                        .x);
+        EXPECT_EQ(screen->barImage->center().x,
+                  std::vector<std::shared_ptr<Button>>(
+                      {screen->noUseBtn, screen->usedBtn, screen->notUseBtn})[static_cast<size_t>(swipe.tab)]
+                      ->center()
+                      .x);
     }
 }
 
@@ -111,12 +111,16 @@ TEST_F(TuanQuanViewControllerTest, ItsUnusedRequestAsksTheListOfEachTypeAndOnlyL
         ASSERT_TRUE(screen->hud());
         EXPECT_EQ(screen->hud()->labelText(), "加载中...");
         ASSERT_TRUE(server.waitForRequest(c.action, before + 1));
-        const Json expected = {{"customerid", "10001"}, {"producttype", c.productType},
-                               {"couponstatus", c.couponStatus}, {"status", "1"},
-                               {"pagesize", "20"},        {"pageindex", "4"}};
+        const Json expected = {{"customerid", "10001"},
+                               {"producttype", c.productType},
+                               {"couponstatus", c.couponStatus},
+                               {"status", "1"},
+                               {"pagesize", "20"},
+                               {"pageindex", "4"}};
         EXPECT_EQ(lastParameters(c.action), expected);
-        server.respondJson(server.requests(c.action).back().index,
-                           {{"result", "1"}, {"hasmore", true}, {"info", Json::array({{{"couponcode", "1"}}})}});
+        server.respondJson(
+            server.requests(c.action).back().index,
+            {{"result", "1"}, {"hasmore", true}, {"info", Json::array({{{"couponcode", "1"}}})}});
         server.stopHolding(c.action);
         settle();
         advance(0.5);
