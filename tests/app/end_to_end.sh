@@ -25,6 +25,8 @@ fail() {
 # What the console printed after the command, up to the next one.
 after() { awk -v cmd="> $1" '$0 == cmd { on = 1; next } /^> / { on = 0 } on' <<<"$out"; }
 shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lacks: $2"; }
+# Shown after the first command or, once late answers came in, after the second.
+eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
 lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
 
 [[ $status -eq 0 ]] || fail "the script failed (status $status)"
@@ -42,9 +44,10 @@ shows "tap 提交订单" '剩余还需支付: 80.00元'
 shows "wait 1" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
 shows "wait 1" '订单状态：已支付'
 grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
-# The My tab shows the platform's record of the sample customer, not only a logged-in state.
-shows "tap 登录" '郑州小吃货'
-shows "tap 登录" '余额 86.35 元'
+# The My tab shows the platform's record of the sample customer, not only a logged-in state, once
+# its loads have come in (a loaded machine may print the screen before they do).
+eventually "tap 登录" "wait 1" '郑州小吃货'
+eventually "tap 登录" "wait 1" '余额 86.35 元'
 
 # Started again: still logged in, the My tab's order lists hold the platform's orders.
 out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$here/orders.script" 2>"$home/stderr") ||
@@ -54,5 +57,10 @@ shows "row 待付款订单" '"【老城根胡辣汤】早餐套餐：胡辣汤�
 shows "row 团购券" 'ThumbCouponViewController'
 shows "row 预定订单" 'ReserveOrderListController'
 shows "row 已付款订单" 'OrderListViewController'
+shows "row 预定订单" '"【名剪造型】总监洗剪吹" | "38.00"'
+shows "row 预定订单" '"266.00元"'
+shows "row 已付款订单" '【嵩山少林景区】成人门票1张'
+shows "row 【嵩山少林景区】成人门票1张" 'NewOnlineOrderDetailViewController'
+shows "row 【嵩山少林景区】成人门票1张" '"未使用"'
 grep -q "GetOrderList result=1" "$home/platform.log" || fail "the platform did not list the unpaid orders"
 echo "end to end: ok"

@@ -15,6 +15,7 @@
 #include "model/OrderListInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
+#include "model/SimpleCouponInfo.h"
 #include "model/WealthInfo.h"
 #include "platform/net/HttpClient.h"
 
@@ -293,15 +294,18 @@ TEST_F(VoucherServiceTest, ACancelledOrderGivesBackItsCoinsAndItsPaymentPageNoLo
 
 TEST_F(VoucherServiceTest, ACardTradeIsPaidWhenTheCardNetworkReportsItAndItsVoucherIsListed) {
     const int order = createOrder(2034, 1);
-    const Json started = post("PayOrder", {{"customerid", kVoucherCustomer}, {"orderid", std::to_string(order)},
-                                           {"useblance", false}, {"paychannelid", PaymentService::kCardChannel},
+    const Json started = post("PayOrder", {{"customerid", kVoucherCustomer},
+                                           {"orderid", std::to_string(order)},
+                                           {"useblance", false},
+                                           {"paychannelid", PaymentService::kCardChannel},
                                            {"orderprice", 80}});
     const std::string tradeNo = readText(started, "tradeno").value_or("");
     ASSERT_FALSE(tradeNo.empty()) << started.dump();
     auto report = [&](const std::string& kind) {
         std::optional<int> status;
-        platform::HttpClient::shared().get("http://m.quorvi.test/pay/" + kind + "?tradeno=" + tradeNo,
-                                           [&](const platform::HttpResponse& response) { status = response.status; });
+        platform::HttpClient::shared().get(
+            "http://m.quorvi.test/pay/" + kind + "?tradeno=" + tradeNo,
+            [&](const platform::HttpResponse& response) { status = response.status; });
         EXPECT_TRUE(pumpUntil([&] { return status.has_value(); }));
         return status.value_or(0);
     };
@@ -309,6 +313,10 @@ TEST_F(VoucherServiceTest, ACardTradeIsPaidWhenTheCardNetworkReportsItAndItsVouc
     EXPECT_EQ(report("web"), 404) << "a card trade is no page of the web";
     EXPECT_EQ(report("card"), 200);
     EXPECT_EQ(orderState(order), OrderService::kPaid);
+    auto detail = OrderDetailInfo::orderDetailWithdic(
+        post("GetOrderDetail", {{"customerid", kVoucherCustomer}, {"orderid", std::to_string(order)}}));
+    ASSERT_TRUE(detail && detail->couponArray && detail->couponArray->size() == 1u);
+    EXPECT_FLOAT_EQ(detail->couponArray->front()->couponBalance, 80) << "a voucher is worth its item's price";
     auto vouchers = MyPreferInfo::preferListWithDic(this->vouchers("GetCouponList", "2", "0"))
                         .value_or(RecordList<MyPreferInfo>::value_type{});
     ASSERT_FALSE(vouchers.empty());

@@ -30,14 +30,16 @@ long long fenOf(double yuan) {
 
 std::optional<Json> productOf(ServiceDatabase& database, long long productId) {
     return database.queryRow(
-        "SELECT productid, producttype, partnerid, productname, onlineprice, point, allowpointbuy, maxnumber, "
+        "SELECT productid, producttype, partnerid, productname, onlineprice, point, allowpointbuy, "
+        "maxnumber, "
         "nownumber, enddate, picture FROM product WHERE productid = ?",
         {productId});
 }
 
 long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values) {
     database.execute(
-        "INSERT INTO customer_order (customerid, productid, count, unitfen, totalfen, integral, paytype, orderstatus, "
+        "INSERT INTO customer_order (customerid, productid, count, unitfen, totalfen, integral, paytype, "
+        "orderstatus, "
         "addressid, buyname, buytel, sendaddr, addtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         values);
     return (*database.queryRow("SELECT last_insert_rowid() AS id"))["id"].get<long long>();
@@ -46,7 +48,8 @@ long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values
 void issueVouchers(ServiceDatabase& database, long long orderId) {
     if (database.queryRow("SELECT couponid FROM voucher WHERE orderid = ?", {orderId})) return;
     const Json order = *database.queryRow(
-        "SELECT o.customerid, o.count, p.enddate FROM customer_order o JOIN product p ON p.productid = o.productid "
+        "SELECT o.customerid, o.count, p.enddate FROM customer_order o JOIN product p ON p.productid = "
+        "o.productid "
         "WHERE o.orderid = ?",
         {orderId});
     for (long long item = 0; item < order["count"].get<long long>(); ++item) {
@@ -58,12 +61,13 @@ void issueVouchers(ServiceDatabase& database, long long orderId) {
     }
 }
 
-Json voucherItem(const Json& row) {
+// A voucher is worth what one item of its order cost.
+Json voucherItem(const Json& row, double balance) {
     return Json{{"couponcode", row["couponcode"]},
                 {"channelid", row["channelid"]},
                 {"couponid", row["couponid"]},
                 {"couponstatus", row["couponstatus"]},
-                {"couponbalance", 0}};
+                {"couponbalance", balance}};
 }
 
 }  // namespace
@@ -83,17 +87,20 @@ std::string OrderService::now() {
     return text;
 }
 
-std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long customerId, long long orderId) {
+std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long customerId,
+                                          long long orderId) {
     return database.queryRow(
-        "SELECT orderid, customerid, productid, count, unitfen, totalfen, paidfen, integral, paytype, orderstatus, "
+        "SELECT orderid, customerid, productid, count, unitfen, totalfen, paidfen, integral, paytype, "
+        "orderstatus, "
         "addtime, paytime, ordergroupid "
         "FROM customer_order WHERE orderid = ? AND customerid = ?",
         {orderId, customerId});
 }
 
 void OrderService::settle(ServiceDatabase& database, long long orderId) {
-    database.execute("UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
-                     {kPaid, now(), orderId});
+    database.execute(
+        "UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
+        {kPaid, now(), orderId});
     issueVouchers(database, orderId);
 }
 
@@ -129,7 +136,8 @@ Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
     const std::optional<Json> product = productOf(database, call.integer("productid"));
-    if (!product || !(*product)["allowpointbuy"].get<long long>()) return ServiceAnswer::refused("该商品不支持积分兑换");
+    if (!product || !(*product)["allowpointbuy"].get<long long>())
+        return ServiceAnswer::refused("该商品不支持积分兑换");
     const long long count = call.integer("count", 1);
     if (count < 1 || count > kMaxCount) return ServiceAnswer::refused("购买数量有误");
     if (call.trimmedText("buyname").empty() || call.trimmedText("sendaddr").empty())
@@ -139,8 +147,8 @@ Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
     const long long orderId =
         insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
                                row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
-                               call.text("addressid"),
-                               call.text("buyname"), call.text("buytel"), call.text("sendaddr"), now()});
+                               call.text("addressid"), call.text("buyname"), call.text("buytel"),
+                               call.text("sendaddr"), now()});
     return ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
 }
 
@@ -161,7 +169,7 @@ Json OrderService::detailOf(ServiceDatabase& database, const Json& row) {
          database.query("SELECT couponid, couponcode, channelid, couponstatus FROM voucher WHERE orderid = ? "
                         "ORDER BY couponid",
                         {row["orderid"]}))
-        vouchers.push_back(voucherItem(voucher));
+        vouchers.push_back(voucherItem(voucher, static_cast<double>(row["unitfen"].get<long long>()) / 100));
     return Json{{"orderid", row["orderid"]},
                 {"partnerid", product["partnerid"]},
                 {"partnername", product["partnername"]},

@@ -77,7 +77,7 @@ Json listedVoucher(const Json& row) {
                 {"sellingprice", yuanOf(row["unitfen"])},
                 {"payprice", yuanOf(row["unitfen"])},
                 {"couponvalue", row["couponvalue"]},
-                {"couponbalance", 0},
+                {"couponbalance", yuanOf(row["unitfen"])},
                 {"usedcount", row["couponstatus"].get<long long>() == OrderService::kUsed ? 1 : 0}};
 }
 
