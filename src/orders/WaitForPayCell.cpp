@@ -4,7 +4,6 @@
 
 #include "model/OrderInfo.h"
 #include "orders/WaitForPayCellDelegate.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -47,9 +46,8 @@ void WaitForPayCell::setOrderInfo(std::shared_ptr<OrderInfo> record) {
 }
 
 void WaitForPayCell::commitAction(Button& /*sender*/) {
-    RunLoop::main().cancelPreviousPerformRequests(payTimer_.get());
     std::weak_ptr<View> weakSelf = weak_from_this();
-    RunLoop::main().performAfterDelay(payTimer_, kActionDelay, [weakSelf] {
+    pay_.schedule([weakSelf] {
         if (auto self = std::dynamic_pointer_cast<WaitForPayCell>(weakSelf.lock())) self->orderPay();
     });
 }
@@ -63,9 +61,8 @@ void WaitForPayCell::cancelAction(Button& /*sender*/) {
 
 void WaitForPayCell::clickedButtonAtIndex(AlertView& alertView, int buttonIndex) {
     if (buttonIndex == alertView.cancelButtonIndex()) return;
-    RunLoop::main().cancelPreviousPerformRequests(cancelTimer_.get());
     std::weak_ptr<View> weakSelf = weak_from_this();
-    RunLoop::main().performAfterDelay(cancelTimer_, kActionDelay, [weakSelf] {
+    cancel_.schedule([weakSelf] {
         if (auto self = std::dynamic_pointer_cast<WaitForPayCell>(weakSelf.lock())) self->orderCancel();
     });
 }

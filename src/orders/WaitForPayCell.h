@@ -6,6 +6,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/LatestCall.h"
 
 namespace platform {
 class Button;
@@ -58,8 +59,8 @@ class WaitForPayCell : public platform::TableViewCell,
 
   private:
     // One pending forward per kind: a tap withdraws only the pending forward of its own kind.
-    std::shared_ptr<char> payTimer_ = std::make_shared<char>();
-    std::shared_ptr<char> cancelTimer_ = std::make_shared<char>();
+    LatestCall pay_{kActionDelay};
+    LatestCall cancel_{kActionDelay};
 };
 
 }  // namespace quorvi
