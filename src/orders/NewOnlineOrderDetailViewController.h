@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/RecordText.h"
 #include "shell/BaseViewController.h"
 
 namespace quorvi {
@@ -20,6 +21,9 @@ class NewOnlineOrderDetailViewController : public BaseViewController {
     int productId = 0;
     bool isOnlinePay = false;
     std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
+    std::optional<Date> beginDate;
+    std::optional<std::string> couponCode;
+    int couponId = 0;
 };
 
 }  // namespace quorvi

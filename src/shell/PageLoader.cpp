@@ -19,7 +19,8 @@ uint64_t PageLoader::ticket(int32_t page) {
 }
 
 void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const std::string& action,
-                      const Json& parameters, int32_t page, const Style& style, Take take, End end) {
+                      const Json& parameters, int32_t page, const Style& style, Take take, End end,
+                      Failed failed) {
     if (style.overlayText) screen->showLoadingViewWithMessage(*style.overlayText);
     loading_ = true;
     const uint64_t ticket = this->ticket(page);
@@ -43,13 +44,15 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             }
             finish();
         },
-        [this, screen, page, ticket, finish](const APIOperation&, const APIError& error) {
+        [this, screen, page, ticket, finish, failed = std::move(failed)](const APIOperation&,
+                                                                         const APIError& error) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated failure for page %d", page);
                 return;
             }
             screen->hideLoadingView();
             QLOG("Response error is %s", error.description.c_str());
+            if (failed) failed(page);
             finish();
         });
 }
