@@ -461,9 +461,10 @@ void VoucherTabsViewController::buildLayout(LayoutBuilder& b, const std::string&
     }
     b.outlet("containerView", container);
 
+    // The bar below the tabs: where it grows under the status bar it must not cover them.
+    root->addSubview(bar);
     root->addSubview(tabs);
     root->addSubview(container);
-    root->addSubview(bar);
 }
 
 }  // namespace quorvi

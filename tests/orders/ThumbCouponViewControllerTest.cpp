@@ -24,14 +24,11 @@ using namespace quorvi;
 
 namespace {
 
-constexpr const char* kList = "GetCouponList";
-constexpr const char* kUsedList = "GetConsumeCouponList";
-
 class ThumbCouponViewControllerTest : public VoucherTest {
   protected:
     std::shared_ptr<ThumbCouponViewController> open(const Json& usable) {
-        server.answerJson(kList, usable);
-        screen = openList<ThumbCouponViewController>(kList, requestCount(kList));
+        server.answerJson(kCouponList, usable);
+        screen = openList<ThumbCouponViewController>(kCouponList, requestCount(kCouponList));
         return screen;
     }
     void chooseTab(const std::shared_ptr<Button>& tab) {
@@ -57,14 +54,14 @@ class ThumbCouponViewControllerTest : public VoucherTest {
 };
 
 TEST_F(ThumbCouponViewControllerTest, FirstShowingAsksTheUsableListAndEachTabAsksItsOwnListOnce) {
-    server.answerJson(kUsedList, vouchers(11, 3, false));
+    server.answerJson(kConsumeList, vouchers(11, 3, false));
     open(vouchers(1, 2, false));
-    EXPECT_EQ(lastParameters(kList), (Json{{"customerid", "10001"},
+    EXPECT_EQ(lastParameters(kCouponList), (Json{{"customerid", "10001"},
                                            {"producttype", "2"},
                                            {"couponstatus", "0"},
                                            {"pagesize", "20"},
                                            {"pageindex", "1"}}));
-    EXPECT_EQ(requestCount(kUsedList), 0u);
+    EXPECT_EQ(requestCount(kConsumeList), 0u);
     EXPECT_EQ(lastParameters("GetCustomerInfo"), (Json{{"customerid", "10001"}}));
     EXPECT_FALSE(screen->tableViewOne->isHidden());
     EXPECT_TRUE(screen->tableViewTwo->isHidden()) << "hidden until its list's first load ends";
@@ -72,8 +69,8 @@ TEST_F(ThumbCouponViewControllerTest, FirstShowingAsksTheUsableListAndEachTabAsk
     EXPECT_FALSE(screen->itemOne->isEnabled());
 
     chooseTab(screen->itemTwo);
-    waitFor(kUsedList, 1);
-    EXPECT_EQ(lastParameters(kUsedList), (Json{{"customerid", "10001"},
+    waitFor(kConsumeList, 1);
+    EXPECT_EQ(lastParameters(kConsumeList), (Json{{"customerid", "10001"},
                                                {"producttype", "2"},
                                                {"couponstatus", "1"},
                                                {"pagesize", "20"},
@@ -87,19 +84,19 @@ TEST_F(ThumbCouponViewControllerTest, FirstShowingAsksTheUsableListAndEachTabAsk
     EXPECT_EQ(screen->itemOne->currentTitleColor(), Color::rgb255(127, 127, 127));
 
     // A swipe that comes to rest on the third page chooses the expired tab as its button does.
-    server.answerJson(kList, vouchers(21, 1, false));
+    server.answerJson(kCouponList, vouchers(21, 1, false));
     screen->containerView->swipePages(1);
     advance(0.5);
-    waitFor(kList, 2);
-    EXPECT_EQ(lastParameters(kList)["couponstatus"], "2");
+    waitFor(kCouponList, 2);
+    EXPECT_EQ(lastParameters(kCouponList)["couponstatus"], "2");
     EXPECT_FALSE(screen->itemFour->isEnabled());
     EXPECT_EQ(rowText(*screen->tableViewFour, 0), "【店21】套餐21");
 
     chooseTab(screen->itemTwo);
     chooseTab(screen->itemFour);
     chooseTab(screen->itemOne);
-    EXPECT_EQ(requestCount(kUsedList), 1u) << "a tab whose list exists is not reloaded";
-    EXPECT_EQ(requestCount(kList), 2u);
+    EXPECT_EQ(requestCount(kConsumeList), 1u) << "a tab whose list exists is not reloaded";
+    EXPECT_EQ(requestCount(kCouponList), 2u);
 }
 
 TEST_F(ThumbCouponViewControllerTest, EmptyListsShowOneRowAndListsWithMoreEndInAMoreRow) {
@@ -119,11 +116,11 @@ TEST_F(ThumbCouponViewControllerTest, EmptyListsShowOneRowAndListsWithMoreEndInA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.answerJson(kList, c.answer);
-        const size_t sent = requestCount(kList);
+        server.answerJson(kCouponList, c.answer);
+        const size_t sent = requestCount(kCouponList);
         pullToRefresh(table);
-        waitFor(kList, sent + 1);
-        EXPECT_EQ(lastParameters(kList)["pageindex"], "1");
+        waitFor(kCouponList, sent + 1);
+        EXPECT_EQ(lastParameters(kCouponList)["pageindex"], "1");
         ASSERT_EQ(rows(table), c.rows);
         const int last = c.rows - 1;
         if (c.lastRow == MoreButton::kTitle) {
@@ -141,7 +138,7 @@ TEST_F(ThumbCouponViewControllerTest, MoreAppendsTheNextPageAndAFailedOrRefusedP
     open(vouchers(1, 20, true));
     auto& table = *screen->tableViewOne;
     ASSERT_EQ(rows(table), 21);
-    server.hold(kList);
+    server.hold(kCouponList);
     struct Case {
         const char* name;
         HarnessAnswer answer;
@@ -152,12 +149,12 @@ TEST_F(ThumbCouponViewControllerTest, MoreAppendsTheNextPageAndAFailedOrRefusedP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t sent = requestCount(kList);
+        const size_t sent = requestCount(kCouponList);
         tapMore(table);
-        ASSERT_TRUE(server.waitForRequest(kList, sent + 1));
-        EXPECT_EQ(lastParameters(kList)["pageindex"], "2");
+        ASSERT_TRUE(server.waitForRequest(kCouponList, sent + 1));
+        EXPECT_EQ(lastParameters(kCouponList)["pageindex"], "2");
         EXPECT_EQ(screen->moreButtonOf(0)->currentTitle(), MoreButton::kLoadingTitle);
-        server.respond(server.requests(kList).back().index, c.answer);
+        server.respond(server.requests(kCouponList).back().index, c.answer);
         settle();
         EXPECT_EQ(screen->arrayOne().size(), 20u);
         EXPECT_EQ(screen->pageIndexOf(0), 1) << "the page counter stays on the last page taken";
@@ -165,11 +162,11 @@ TEST_F(ThumbCouponViewControllerTest, MoreAppendsTheNextPageAndAFailedOrRefusedP
         EXPECT_EQ(screen->moreButtonOf(0)->currentTitle(), MoreButton::kTitle);
     }
 
-    const size_t sent = requestCount(kList);
+    const size_t sent = requestCount(kCouponList);
     tapMore(table);
-    ASSERT_TRUE(server.waitForRequest(kList, sent + 1));
-    EXPECT_EQ(lastParameters(kList)["pageindex"], "2") << "the failed page is asked again";
-    server.respondJson(server.requests(kList).back().index, vouchers(21, 20, false));
+    ASSERT_TRUE(server.waitForRequest(kCouponList, sent + 1));
+    EXPECT_EQ(lastParameters(kCouponList)["pageindex"], "2") << "the failed page is asked again";
+    server.respondJson(server.requests(kCouponList).back().index, vouchers(21, 20, false));
     settle();
     EXPECT_EQ(screen->arrayOne().size(), 40u);
     EXPECT_EQ(screen->pageIndexOf(0), 2);
@@ -192,8 +189,8 @@ TEST_F(ThumbCouponViewControllerTest, AStoredAnswerStandsInOnlyForItsOwnCustomer
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store(vouchers(900, 3, true), c.owner);
-        server.answer(kList, 500, "text/plain", "down");
-        screen = openList<ThumbCouponViewController>(kList, requestCount(kList));
+        server.answer(kCouponList, 500, "text/plain", "down");
+        screen = openList<ThumbCouponViewController>(kCouponList, requestCount(kCouponList));
         ASSERT_EQ(rows(*screen->tableViewOne), c.rows);
         EXPECT_EQ(rowText(*screen->tableViewOne, 0), c.firstRow);
         EXPECT_EQ(screen->pageIndexOf(0), 0) << "a stored answer is no page";
@@ -205,10 +202,10 @@ TEST_F(ThumbCouponViewControllerTest, AStoredAnswerStandsInOnlyForItsOwnCustomer
     // A list with rows of its own keeps them when the network fails.
     store(vouchers(900, 3, false), "10001");
     open(vouchers(1, 2, false));
-    server.answer(kList, 500, "text/plain", "down");
-    const size_t sent = requestCount(kList);
+    server.answer(kCouponList, 500, "text/plain", "down");
+    const size_t sent = requestCount(kCouponList);
     pullToRefresh(*screen->tableViewOne);
-    waitFor(kList, sent + 1);
+    waitFor(kCouponList, sent + 1);
     EXPECT_EQ(screen->arrayOne().size(), 2u);
     EXPECT_EQ(rowText(*screen->tableViewOne, 0), "【店1】套餐1");
 }
@@ -221,17 +218,17 @@ TEST_F(ThumbCouponViewControllerTest, EveryAcceptedUsableOrExpiredPageIsStoredWi
     EXPECT_EQ(context->getObjectCacheDataByURLKey(ThumbCouponViewController::kUndoneOwnerKey), Json("10001"));
 
     const Json expired = vouchers(30, 1, false);
-    server.answerJson(kList, expired);
+    server.answerJson(kCouponList, expired);
     chooseTab(screen->itemFour);
-    waitFor(kList, 2);
+    waitFor(kCouponList, 2);
     EXPECT_EQ(context->getObjectCacheDataByURLKey(ThumbCouponViewController::kOverdueKey), expired);
     EXPECT_EQ(context->getObjectCacheDataByURLKey(ThumbCouponViewController::kOverdueOwnerKey), Json("10001"));
     EXPECT_EQ(context->getObjectCacheDataByURLKey(ThumbCouponViewController::kUndoneKey), page);
 
     // Another customer's failure finds nothing of the first one's.
     logIn(20002);
-    server.answer(kList, 500, "text/plain", "down");
-    screen = openList<ThumbCouponViewController>(kList, requestCount(kList));
+    server.answer(kCouponList, 500, "text/plain", "down");
+    screen = openList<ThumbCouponViewController>(kCouponList, requestCount(kCouponList));
     EXPECT_EQ(rowText(*screen->tableViewOne, 0), ThumbCouponViewController::kNoDataText);
 }
 
@@ -248,7 +245,7 @@ TEST_F(ThumbCouponViewControllerTest, TheUsedTabCountsItsRowsAndTheSavedMoneyAnd
     };
     Json used = vouchers(11, 2, false);
     used["info"][1]["commentstatus"] = 1;
-    server.answerJson(kUsedList, used);
+    server.answerJson(kConsumeList, used);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.answerJson("GetCustomerInfo", c.customer);
@@ -323,7 +320,7 @@ TEST_F(ThumbCouponViewControllerTest, BackLeavesStackedCopiesInOneStep) {
 }
 
 TEST_F(ThumbCouponViewControllerTest, TheExpiryToastAndTheMyTabsNoticeAskForTheCustomerRecord) {
-    server.answerJson(kList, vouchers(1, 1, false));
+    server.answerJson(kCouponList, vouchers(1, 1, false));
     screen = std::make_shared<ThumbCouponViewController>();
     screen->isAlert = 1;
     show(screen);

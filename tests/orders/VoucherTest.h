@@ -13,6 +13,8 @@
 class VoucherTest : public DealTest {
   protected:
     static constexpr int kCustomer = 10001;
+    static constexpr const char* kCouponList = "GetCouponList";
+    static constexpr const char* kConsumeList = "GetConsumeCouponList";
 
     void SetUp() override {
         DealTest::SetUp();
