@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "account/AccountLayout.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
@@ -243,21 +244,9 @@ void OnlineOrderDetailViewController::fitScrollContent() {
 // panel (validity, pay mode, order and pay times, the product button); the lower panel with the
 // merchant and map buttons.
 PLATFORM_LAYOUT(OnlineOrderDetailViewController, "OnlineOrderDetailViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    title->setText(std::string("订单详情"));
-    title->setFont(Font::systemFont(18));
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setTextAlignment(TextAlignment::Center);
-    bar->addSubview(back);
-    bar->addSubview(title);
+    auto root = b.top(AccountLayout::screenView());
+    std::shared_ptr<Button> back;
+    auto bar = AccountLayout::navigationBar("订单详情", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backButtonAction:");
 
@@ -295,18 +284,20 @@ PLATFORM_LAYOUT(OnlineOrderDetailViewController, "OnlineOrderDetailViewControlle
     auto notice = std::make_shared<View>(Rect{10, 160, 300, 150});
     auto payBg = std::make_shared<ImageView>(Rect{0, 0, 300, 150});
     notice->addSubview(payBg);
-    notice->addSubview(label(Rect{10, 5, 80, 25}, 13, "有效期："));
-    auto validity = label(Rect{90, 5, 200, 25}, 13);
-    notice->addSubview(validity);
-    notice->addSubview(label(Rect{10, 30, 80, 25}, 13, "支付方式："));
-    auto payMode = label(Rect{90, 30, 200, 25}, 13);
-    notice->addSubview(payMode);
-    notice->addSubview(label(Rect{10, 55, 80, 25}, 13, "下单时间："));
-    auto placed = label(Rect{90, 55, 200, 25}, 13);
-    notice->addSubview(placed);
-    notice->addSubview(label(Rect{10, 80, 80, 25}, 13, "支付时间："));
-    auto paid = label(Rect{90, 80, 200, 25}, 13);
-    notice->addSubview(paid);
+    struct Line {
+        const char* caption;
+        const char* outlet;
+    };
+    const Line lines[] = {{"有效期：", "validityTermLabel"},
+                          {"支付方式：", "payModeLabel"},
+                          {"下单时间：", "placeOrderTimeLabel"},
+                          {"支付时间：", "payTimeLabel"}};
+    for (int i = 0; i < 4; ++i) {
+        notice->addSubview(label(Rect{10, 5 + 25.0 * i, 80, 25}, 13, lines[i].caption));
+        auto value = label(Rect{90, 5 + 25.0 * i, 200, 25}, 13);
+        notice->addSubview(value);
+        b.outlet(lines[i].outlet, value);
+    }
     auto order = std::make_shared<Button>(Rect{10, 110, 280, 32});
     order->setTitle(std::string("查看商品详情"));
     order->setBackgroundColor(Color::rgb255(253, 98, 42));
@@ -314,10 +305,6 @@ PLATFORM_LAYOUT(OnlineOrderDetailViewController, "OnlineOrderDetailViewControlle
     scroll->addSubview(notice);
     b.outlet("noticeView", notice);
     b.outlet("payBgView", payBg);
-    b.outlet("validityTermLabel", validity);
-    b.outlet("payModeLabel", payMode);
-    b.outlet("placeOrderTimeLabel", placed);
-    b.outlet("payTimeLabel", paid);
     b.outlet("orderButton", order);
     b.action(order, "orderInfoButtonAction:");
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "account/AccountLayout.h"
 #include "model/ConsumerInfo.h"
 #include "model/LoginInfo.h"
 #include "model/MyPreferInfo.h"
@@ -399,21 +400,9 @@ void VoucherTabsViewController::didSelectRowAtIndexPath(TableView& tableView, co
 // The navigation bar (back, title), the tab bar with the marker under the chosen tab, and the
 // paged area holding the usable, used and expired tables side by side.
 void VoucherTabsViewController::buildLayout(LayoutBuilder& b, const std::string& title, bool extraTab) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto titleLabel = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    titleLabel->setText(title);
-    titleLabel->setFont(Font::systemFont(18));
-    titleLabel->setTextColor(Color::rgba(1, 1, 1));
-    titleLabel->setTextAlignment(TextAlignment::Center);
-    bar->addSubview(back);
-    bar->addSubview(titleLabel);
+    auto root = b.top(AccountLayout::screenView());
+    std::shared_ptr<Button> back;
+    auto bar = AccountLayout::navigationBar(title, &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
 

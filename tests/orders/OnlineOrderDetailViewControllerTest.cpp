@@ -188,13 +188,13 @@ TEST_F(OnlineOrderDetailViewControllerTest, BackReturnsToTheFirstDealDetailBelow
     show(deal);
     show(std::make_shared<BaseViewController>());
     open(orderAnswer());
-    driver->tap(By::path("返回"));
+    driver->tap(By::text("返回"));
     advance(0.5);
     EXPECT_EQ(navigation->topViewController(), deal);
 
     navigation->popToRootViewControllerAnimated(false);
     open(orderAnswer());
-    driver->tap(By::path("返回"));
+    driver->tap(By::text("返回"));
     advance(0.5);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }

@@ -307,14 +307,14 @@ TEST_F(ThumbCouponViewControllerTest, BackLeavesStackedCopiesInOneStep) {
     show(below);
     open(vouchers(1, 1, false));
     open(vouchers(1, 1, false));
-    driver->tap(By::path("返回"));
+    driver->tap(By::text("返回"));
     advance(0.5);
     EXPECT_EQ(navigation->topViewController(), below);
 
     navigation->popToRootViewControllerAnimated(false);
     open(vouchers(1, 1, false));
     ASSERT_EQ(navigation->viewControllers().size(), 2u);
-    driver->tap(By::path("返回"));
+    driver->tap(By::text("返回"));
     advance(0.5);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
