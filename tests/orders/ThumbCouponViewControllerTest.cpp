@@ -162,8 +162,11 @@ TEST_F(ThumbCouponViewControllerTest, MoreAppendsTheNextPageAndAFailedOrRefusedP
         EXPECT_EQ(screen->moreButtonOf(0)->currentTitle(), MoreButton::kTitle);
     }
 
+    // A drag 70 points past the end asks for it as the button does.
     const size_t sent = requestCount(kCouponList);
-    tapMore(table);
+    const double end = table.contentSize().height - table.bounds().height();
+    table.setContentOffset({0, end});
+    table.dragTo({0, end + 70});
     ASSERT_TRUE(server.waitForRequest(kCouponList, sent + 1));
     EXPECT_EQ(lastParameters(kCouponList)["pageindex"], "2") << "the failed page is asked again";
     server.respondJson(server.requests(kCouponList).back().index, vouchers(21, 20, false));
