@@ -1,6 +1,7 @@
 #include "merchants/PartnerDetailsViewController.h"
 
 #include <cstdio>
+#include <map>
 
 #include "account/AccountLayout.h"
 #include "account/LoginViewController.h"
@@ -424,12 +425,26 @@ void PartnerDetailsViewController::loadPartnersAllProduct() {
 
 // The merchant's products replace the record's own lists: types 0 and 1 are coupons, every
 // other type is a deal.
+// A product the record itself lists keeps the record's entry, which has the prices and picture
+// the row draws; the products answer carries only id, name and type.
 void PartnerDetailsViewController::mergeProducts() {
+    std::map<int, std::shared_ptr<GroupPurchaseInfo>> described;
+    for (const auto* list : {&partnerDetail->couponArray, &partnerDetail->groupPurchaseArray}) {
+        if (!*list) continue;
+        for (const auto& entry : **list)
+            if (const auto* deal = std::get_if<std::shared_ptr<GroupPurchaseInfo>>(&entry); deal && *deal)
+                described.emplace((*deal)->productId, *deal);
+    }
     auto& coupons = partnerDetail->couponArray.emplace();
     auto& deals = partnerDetail->groupPurchaseArray.emplace();
     for (const auto& product : *productArray) {
         if (!product) continue;
-        (product->productType == 0 || product->productType == 1 ? coupons : deals).emplace_back(product);
+        auto& list = product->productType == 0 || product->productType == 1 ? coupons : deals;
+        if (auto found = described.find(product->productId); found != described.end()) {
+            list.emplace_back(found->second);
+        } else {
+            list.emplace_back(product);
+        }
     }
 }
 

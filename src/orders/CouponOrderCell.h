@@ -1,42 +1,74 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "model/MyPreferInfo.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutResource.h"
+#include "model/RecordText.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
+
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+}  // namespace platform
 
 namespace quorvi {
 
-// The row of a voucher. Stand-in: its row replaces this body; it shows the product name and
-// the voucher code.
-class CouponOrderCell : public platform::TableViewCell, public platform::LayoutOwner {
+class CouponOrderCellDelegate;
+class MyPreferInfo;
+class OrderInfo;
+
+// The row of one voucher: picture, product name, voucher code and end date, with pay and cancel
+// (after a confirmation) reported to the delegate. Both reports wait 0.2 s and a repeat within
+// that time replaces the waiting one, so quick double taps report once.
+class CouponOrderCell : public platform::TableViewCell,
+                        public platform::LayoutOwner,
+                        public platform::AlertViewDelegate {
     PLATFORM_CLASS(CouponOrderCell)
 
   public:
-    static void bindings(platform::LayoutBindings& b) {
-        b.outlet("productNameLabel", &CouponOrderCell::productNameLabel).outlet("buyNum", &CouponOrderCell::buyNum);
-    }
-    void setPreferInfo(const std::shared_ptr<MyPreferInfo>& info) {
-        productNameLabel->setText(info ? info->productName.value_or("") : "");
-        buyNum->setText(info ? info->couponCode.value_or("") : "");
-    }
+    static constexpr const char* kIdentifier = "CouponOrderCell";
+    static constexpr const char* kPlaceholder = "list_default_pic";
+    static constexpr double kReportDelay = 0.2;
 
+    static void bindings(platform::LayoutBindings& b);
+
+    void setPreferInfo(const std::shared_ptr<MyPreferInfo>& info);
+    void setOrderInfo(const std::shared_ptr<OrderInfo>& info);
+
+    // "%d年%d月%d日" in the phone's time zone, without leading zeros; empty without a date.
+    static std::string getDateFromNSDate(const std::optional<Date>& date);
+    // The first ten UTF-16 units of the text; a shorter text whole.
+    static std::string getDateFrom(const std::string& text);
+
+    void cancelAction(platform::Button& sender);
+    void commitAction(platform::Button& sender);
+    void clickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;
+    void orderPay();
+    void orderCancel();
+
+    std::weak_ptr<MyPreferInfo> preferInfo;
+    std::weak_ptr<OrderInfo> orderInfo;
+    std::weak_ptr<CouponOrderCellDelegate> delegate;
+
+    std::shared_ptr<platform::ImageView> icon;
     std::shared_ptr<platform::Label> productNameLabel;
     std::shared_ptr<platform::Label> buyNum;
-};
+    std::shared_ptr<platform::Label> totalPricelabel;
+    std::shared_ptr<platform::Label> dateLabel;
 
-inline const platform::LayoutRegistration kCouponOrderCellLayout{
-    platform::LayoutRegistration::For<void>{}, "CouponOrderCell", [](platform::LayoutBuilder& b) {
-        auto cell = b.top(std::make_shared<CouponOrderCell>());
-        cell->setReuseIdentifier("CouponOrderCell");
-        auto name = std::make_shared<platform::Label>(platform::Rect{100, 10, 210, 20});
-        auto code = std::make_shared<platform::Label>(platform::Rect{100, 40, 210, 20});
-        cell->contentView()->addSubview(name);
-        cell->contentView()->addSubview(code);
-        b.outlet(cell, "productNameLabel", name);
-        b.outlet(cell, "buyNum", code);
-    }};
+  private:
+    void fill(const std::optional<std::string>& iconUrl, const std::optional<std::string>& productName,
+              const std::optional<std::string>& couponCode, const std::string& endDate);
+    // Waits kReportDelay under `token`, withdrawing what waited under it before.
+    void scheduleReport(const std::shared_ptr<int>& token, void (CouponOrderCell::*report)());
+
+    // The identities the two waiting reports are withdrawn by, apart so one never withdraws the other.
+    std::shared_ptr<int> payReport_ = std::make_shared<int>(0);
+    std::shared_ptr<int> cancelReport_ = std::make_shared<int>(0);
+};
 
 }  // namespace quorvi

@@ -1,5 +1,6 @@
 #include "shell/AnswerRule.h"
 
+#include "model/RecordReader.h"
 #include "model/ResponseState.h"
 #include "service/AcceptedAnswer.h"
 
@@ -11,6 +12,8 @@ bool isAcceptedBy(AnswerRule rule, const platform::Json& answer) {
             return AcceptedAnswer::isAccepted(answer);
         case AnswerRule::ResponseState:
             return ResponseState::responseStateWithDic(answer)->success();
+        case AnswerRule::ResultIsOne:
+            return answer.is_object() && readInt(answer, "result") == 1;
     }
     return false;
 }

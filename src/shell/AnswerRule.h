@@ -4,9 +4,11 @@
 
 namespace quorvi {
 
-// The two ways the services say yes. AcceptedAnswer: "result" is exactly the text "1" (the
+// The ways the services say yes. AcceptedAnswer: "result" is exactly the text "1" (the
 // managers' and the lists' test). ResponseState: "result" reads true (the account screens').
-enum class AnswerRule { AcceptedAnswer, ResponseState };
+// ResultIsOne: "result" read as an integer is 1, the text "1" or the number 1 but not "true"
+// (the salon booking list's).
+enum class AnswerRule { AcceptedAnswer, ResponseState, ResultIsOne };
 
 bool isAcceptedBy(AnswerRule rule, const platform::Json& answer);
 

@@ -30,7 +30,8 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
     };
     APIClient::sharedClient().postAction(
         action, parameters,
-        [this, screen, page, ticket, rule = style.rule, take = std::move(take), finish](
+        [this, screen, page, ticket, rule = style.rule, refusalToast = style.refusalToast,
+         take = std::move(take), finish](
             const APIOperation&, const std::optional<Json>& answer) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated answer for page %d", page);
@@ -41,17 +42,20 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
                 if (take) take(*answer, page);
                 hasMore_ = readBool(*answer, "hasmore");
                 pageIndex_ = page;
+            } else if (refusalToast) {
+                screen->showToast(*refusalToast);
             }
             finish();
         },
-        [this, screen, page, ticket, finish, failed = std::move(failed)](const APIOperation&,
-                                                                         const APIError& error) {
+        [this, screen, page, ticket, failureToast = style.failureToast, finish,
+         failed = std::move(failed)](const APIOperation&, const APIError& error) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated failure for page %d", page);
                 return;
             }
             screen->hideLoadingView();
             QLOG("Response error is %s", error.description.c_str());
+            if (failureToast) screen->showToast(*failureToast);
             if (failed) failed(page);
             finish();
         });

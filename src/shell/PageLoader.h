@@ -22,7 +22,8 @@ class BaseViewController;
 //     the overlay and the loading state now;
 //   otherwise hides the overlay; an answer accepted by the rule goes to `take`, then the page
 //     counter becomes that page and "hasmore" says whether more exist; a refusal or a failure
-//     leaves the counter where it was, so the next "more" asks the same page again;
+//     leaves the counter where it was, so the next "more" asks the same page again, and shows
+//     the style's toast for it when it has one;
 //   and always ends the load (the loading flag drops, then `end`).
 // A list that falls back on something of its own when the network fails passes `failed`, which
 // runs for a failure that is not outdated, before the load ends.
@@ -34,6 +35,9 @@ class PageLoader {
     struct Style {
         std::optional<std::string> overlayText = "加载中...";
         AnswerRule rule = AnswerRule::AcceptedAnswer;
+        // Toasts of a refused answer and of a network failure; none: nothing is shown.
+        std::optional<std::string> refusalToast;
+        std::optional<std::string> failureToast;
     };
     using Take = std::function<void(const platform::Json& answer, int32_t page)>;
     using End = std::function<void()>;

@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
 #include "service/PriceFormatter.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -84,31 +85,23 @@ PLATFORM_LAYOUT(void, "FavouriteCouponCell", b) {
     auto cell = b.top(std::make_shared<FavouriteCouponCell>());
     cell->setFrame(Rect{0, 0, 320, FavouriteCouponCell::kRowHeight});
     cell->setReuseIdentifier(FavouriteCouponCell::kIdentifier);
-    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
-        cell->contentView()->addSubview(view);
-        b.outlet(cell, outlet, view);
-    };
-    auto label = [](Rect frame, double size, Color color) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(size));
-        made->setTextColor(color);
-        return made;
-    };
+    CellLayout layout(b, cell);
+    const auto label = &CellLayout::label;
     const Color grey = Color::rgb255(128, 128, 128);
-    add(label(Rect{10, 8, 220, 20}, 15, Color::black()), "shopNameLabel");
-    add(label(Rect{10, 30, 220, 18}, 13, Color::rgb255(66, 66, 66)), "shopName2Label");
-    add(label(Rect{10, 50, 220, 16}, 12, grey), "detailLabel");
-    add(label(Rect{10, 70, 150, 16}, 12, grey), "validDateLabel");
-    add(label(Rect{160, 70, 150, 16}, 12, Color::rgb255(253, 98, 42)), "stateLabel");
+    layout.add(label(Rect{10, 8, 220, 20}, 15, Color::black()), "shopNameLabel");
+    layout.add(label(Rect{10, 30, 220, 18}, 13, Color::rgb255(66, 66, 66)), "shopName2Label");
+    layout.add(label(Rect{10, 50, 220, 16}, 12, grey), "detailLabel");
+    layout.add(label(Rect{10, 70, 150, 16}, 12, grey), "validDateLabel");
+    layout.add(label(Rect{160, 70, 150, 16}, 12, Color::rgb255(253, 98, 42)), "stateLabel");
     auto review = std::make_shared<Button>(Rect{250, 26, 60, 30});
     review->setTitle(std::string("点评"));
     review->setTitleColor(Color::rgba(1, 1, 1));
     review->setBackgroundColor(Color::rgb255(253, 98, 42));
-    add(review, "commentButton");
+    layout.add(review, "commentButton");
     auto reviewed = std::make_shared<ImageView>(Rect{262, 20, 44, 44});
     reviewed->setImage(Image::named("icon_evaluated.png"));
     reviewed->setAlpha(0);
-    add(reviewed, "evaluateImageView");
+    layout.add(reviewed, "evaluateImageView");
 }
 
 }  // namespace quorvi

@@ -4,6 +4,7 @@
 #include "aroundme/PartnerMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
+#include "deals/GroupPurchaseTableViewCell.h"
 #include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsViewController.h"
@@ -563,5 +564,23 @@ TEST_F(PartnerDetailsViewControllerTest, RowsOpenTheirScreens) {
         EXPECT_EQ(driver->topScreen(), page);
     }
 }
+
+TEST_F(PartnerDetailsViewControllerTest, MergedProductsKeepTheRecordsOwnEntryForItsPrices) {
+    Json record = detailAnswer({});
+    record["product"][0]["onlineprice"] = 36;
+    server.answerJson(P::kDetailAction, record);
+    server.answerJson(P::kProductsAction, productsAnswer({{2001, 2}, {777, 2}}));
+    openScripted();
+    ASSERT_EQ(page->tableView->numberOfRowsInSection(2), 2);
+    auto known = std::dynamic_pointer_cast<GroupPurchaseTableViewCell>(
+        page->cellForRowAtIndexPath(*page->tableView, IndexPath{2, 0}));
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->salePriceLabel->text(), "36");
+    auto bare = std::dynamic_pointer_cast<GroupPurchaseTableViewCell>(
+        page->cellForRowAtIndexPath(*page->tableView, IndexPath{2, 1}));
+    ASSERT_TRUE(bare);
+    EXPECT_NE(bare->nameLabel->text().find("商品777"), std::string::npos) << bare->nameLabel->text();
+}
+
 
 }  // namespace

@@ -94,6 +94,10 @@ TEST_F(ScreenRequestTest, TheNamedRuleJudgesTheAnswer) {
         {"true, state", Json{{"result", "true"}}, AnswerRule::ResponseState, true},
         {"0, state", Json{{"result", "0"}}, AnswerRule::ResponseState, false},
         {"no result, state", Json::object(), AnswerRule::ResponseState, false},
+        {"text 1, integer", Json{{"result", "1"}}, AnswerRule::ResultIsOne, true},
+        {"number 1, integer", Json{{"result", 1}}, AnswerRule::ResultIsOne, true},
+        {"true, integer", Json{{"result", "true"}}, AnswerRule::ResultIsOne, false},
+        {"2, integer", Json{{"result", 2}}, AnswerRule::ResultIsOne, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

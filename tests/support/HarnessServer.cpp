@@ -304,6 +304,14 @@ std::optional<HarnessRequest> HarnessServer::lastRequest(const std::string& acti
     return std::nullopt;
 }
 
+std::optional<size_t> HarnessServer::lastIndexOf(const std::string& action) const {
+    std::lock_guard lock(impl_->mutex);
+    for (size_t i = impl_->log.size(); i-- > 0;) {
+        if (impl_->log[i].action == action) return i;
+    }
+    return std::nullopt;
+}
+
 size_t HarnessServer::requestCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->log.size();

@@ -61,6 +61,8 @@ class HarnessServer {
     // The first request that matches, in order of arrival.
     std::optional<HarnessRequest> findRequest(const RequestMatch& match) const;
     std::optional<HarnessRequest> lastRequest(const std::string& action) const;
+    // The index among all requests of the last one of that action, for respond().
+    std::optional<size_t> lastIndexOf(const std::string& action) const;
     size_t requestCount() const;
     // Held requests not answered yet.
     size_t heldCount() const;

@@ -107,7 +107,10 @@ std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string
     if (content.compare(0, head.size(), head) != 0) return nullptr;
     std::vector<uint8_t> data(content.begin() + static_cast<std::ptrdiff_t>(head.size()), content.end());
     auto image = Image::fromData(data);
-    if (image) keepLocked(key, image);
+    if (image) {
+        image->setSource(key);
+        keepLocked(key, image);
+    }
     return image;
 }
 

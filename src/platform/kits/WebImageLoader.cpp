@@ -81,6 +81,7 @@ void WebImageLoader::resolve(const std::string& url) {
             finish(url, nullptr, "not a PNG or JPEG picture");
             return;
         }
+        image->setSource(url);
         // Cached even when every asker has cancelled meanwhile: the next one needs no fetch.
         WebImageCache::shared().storeImage(image, data, url);
         finish(url, image, "");

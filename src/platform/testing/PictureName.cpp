@@ -11,8 +11,13 @@ std::optional<std::string> PictureName::of(const View& view) {
     auto* button = dynamic_cast<const Button*>(&view);
     if (!button || !button->currentTitle().empty()) return std::nullopt;
     auto picture = button->currentImage();
-    if (!picture || picture->name().empty()) return std::nullopt;
-    return picture->name();
+    if (!picture) return std::nullopt;
+    if (!picture->name().empty()) return picture->name();
+    // A downloaded picture goes by the last part of its address ("1001.png").
+    const std::string& source = picture->source();
+    if (source.empty()) return std::nullopt;
+    const size_t slash = source.find_last_of('/');
+    return slash == std::string::npos ? source : source.substr(slash + 1);
 }
 
 }  // namespace platform

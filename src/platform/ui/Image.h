@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Color.h"
@@ -33,6 +34,9 @@ class Image {
     static std::shared_ptr<Image> filled(Size size, const Color& color, double scale = 1.0);
 
     const std::string& name() const { return name_; }
+    // The address a downloaded picture came from; empty for named and made pictures.
+    const std::string& source() const { return source_; }
+    void setSource(std::string address) { source_ = std::move(address); }
     bool isKnown() const { return known_; }
     Size size() const { return size_; }
     double scale() const { return scale_; }
@@ -60,6 +64,7 @@ class Image {
 
   private:
     std::string name_;
+    std::string source_;
     bool known_ = true;
     Size size_;
     double scale_ = 1;
