@@ -107,9 +107,11 @@ std::optional<std::vector<std::any>> VoucherTabsViewController::recordsOfAnswer(
 void VoucherTabsViewController::loadDataWithType(int type, int32_t page) {
     if (!isListType(type)) return;
     auto self = sharedAs<VoucherTabsViewController>();
+    // The lists say nothing of a refusal or a failure.
+    PageLoader::Style style;
+    style.rule = AnswerRule::ResponseState;
     list(type).pages.load(
-        self, actionOf(type), parametersOf(type, page), page,
-        {.overlayText = "加载中...", .rule = AnswerRule::ResponseState},
+        self, actionOf(type), parametersOf(type, page), page, style,
         [self, type](const Json& answer, int32_t page) {
             auto& rows = self->list(type).rows;
             if (!rows || page <= 1) rows.emplace();
@@ -139,7 +141,9 @@ void VoucherTabsViewController::loadConsumerInfo() {
         {.overlayText = std::nullopt,
          .rule = AnswerRule::ResponseState,
          .refusal = ScreenRequest::RefusalNotice::None,
-         .failure = ScreenRequest::FailureNotice::None},
+         .refusalText = "",
+         .failure = ScreenRequest::FailureNotice::None,
+         .failureText = ""},
         [self, customerId](const Json& answer) {
             Json record = answer;
             record["customerid"] = customerId;
