@@ -163,10 +163,20 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Link:
             if (!application.openIncomingURL(command.target)) return "the application did not take the link";
             return "";
-        case Command::Kind::Pay:
-            if (!platform::CardPayment::shared().answerNext(command.target))
-                throw CommandError("nothing is waiting for a payment result");
-            return "";
+        case Command::Kind::Pay: {
+            std::optional<std::string> tradeNo;
+            for (const auto& start : platform::CardPayment::shared().starts())
+                if (!start.result) {
+                    tradeNo = start.tradeNo;
+                    break;
+                }
+            if (!tradeNo) throw CommandError("nothing is waiting for a payment result");
+            std::string note;
+            if (command.target == platform::CardPayment::kSuccess && !world_.settleCardTrade(*tradeNo))
+                note = "the platform did not take the card network's notice of trade " + *tradeNo;
+            platform::CardPayment::shared().answerNext(command.target);
+            return note;
+        }
         case Command::Kind::Share:
             if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
                 throw CommandError("nothing is waiting for a share result");

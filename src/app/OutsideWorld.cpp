@@ -1,10 +1,14 @@
 #include "app/OutsideWorld.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/kits/LocationController.h"
 #include "platform/kits/MapServicesController.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Application.h"
+#include "service/Deployment.h"
 
 namespace quorvi {
 
@@ -56,6 +60,17 @@ size_t OutsideWorld::moveTo(double latitude, double longitude) {
     latitude_ = latitude;
     longitude_ = longitude;
     return platform::LocationController::deliverLocation(latitude_, longitude_, kAccuracy);
+}
+
+bool OutsideWorld::settleCardTrade(const std::string& tradeNo) {
+    // The card network's notice lands on the platform's payment page for card trades.
+    const std::string address = std::string(deployment::kMobileSiteUrl) + "/pay/card?tradeno=" + tradeNo;
+    std::optional<int> status;
+    platform::HttpClient::shared().get(address, [&status](const platform::HttpResponse& response) {
+        status = response.transportOk() ? response.status : 0;
+    });
+    platform::RunLoop::main().pumpUntil([&status] { return status.has_value(); });
+    return status == 200;
 }
 
 }  // namespace quorvi

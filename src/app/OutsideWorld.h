@@ -7,8 +7,8 @@ namespace quorvi {
 
 // What the kits wait for from outside the phone, played by the console: the position hardware
 // (location on and allowed, a fix in 郑州 unless told another), the map service's reverse
-// geocoder (an address in 郑州 for any point) and the push service (a fixed token for every
-// registration). Main thread only.
+// geocoder (an address in 郑州 for any point), the push service (a fixed token for every
+// registration) and the card network (its notice of a paid trade). Main thread only.
 class OutsideWorld {
   public:
     static constexpr double kLatitude = 34.7466;
@@ -25,6 +25,9 @@ class OutsideWorld {
     bool answer();
     // A new fix: told to the requests running now and given to later ones. How many were told.
     size_t moveTo(double latitude, double longitude);
+    // The card network tells the platform that the trade was paid, before the plug-in reports
+    // success to the app, as the bank does. False when the platform did not take the notice.
+    bool settleCardTrade(const std::string& tradeNo);
 
   private:
     double latitude_ = kLatitude;

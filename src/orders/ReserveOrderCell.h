@@ -1,61 +1,70 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "model/MyPreferInfo.h"
-#include "model/OrderInfo.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutResource.h"
+#include "model/RecordText.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
+
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+}  // namespace platform
 
 namespace quorvi {
 
-// The voucher row of a salon booking, or of a voucher record. Stand-in: its cell replaces this
-// body; it shows the product name and the price or the voucher code.
-class ReserveOrderCell : public platform::TableViewCell, public platform::LayoutOwner {
+class MyPreferInfo;
+class OrderInfo;
+class ReserveOrderCellDelegate;
+
+// One voucher of a salon reservation order, or one voucher record of the coupon voucher list:
+// picture, name, price (or code) and order time (or end date). Its pay and cancel buttons reach
+// the delegate 0.2 s after the last tap of a burst; the reservation lists give it none and switch
+// its touches off.
+class ReserveOrderCell : public platform::TableViewCell,
+                         public platform::LayoutOwner,
+                         public platform::AlertViewDelegate {
     PLATFORM_CLASS(ReserveOrderCell)
 
   public:
     static constexpr const char* kIdentifier = "ReserveOrderCell";
+    static constexpr double kRowHeight = 93;
+    static constexpr double kForwardDelay = 0.2;
 
-    ReserveOrderCell() : platform::TableViewCell(platform::TableViewCellStyle::Default, kIdentifier) {}
+    static void bindings(platform::LayoutBindings& b);
 
-    static void bindings(platform::LayoutBindings& b) {
-        b.outlet("productNameLabel", &ReserveOrderCell::productNameLabel).outlet("buyNum", &ReserveOrderCell::buyNum);
-    }
-    void setOrderInfo(const std::shared_ptr<OrderInfo>& info) {
-        orderInfo = info;
-        char price[32];
-        std::snprintf(price, sizeof price, "%.2f", info ? static_cast<double>(info->sellingPrice) : 0.0);
-        show(info ? info->productName.value_or("") : "", price);
-    }
-    void setPreferInfo(const std::shared_ptr<MyPreferInfo>& info) {
-        preferInfo = info;
-        show(info ? info->productName.value_or("") : "", info ? info->couponCode.value_or("") : "");
-    }
+    void setOrderInfo(const std::shared_ptr<OrderInfo>& info);
+    void setPreferInfo(const std::shared_ptr<MyPreferInfo>& info);
 
-    std::shared_ptr<OrderInfo> orderInfo;
-    std::shared_ptr<MyPreferInfo> preferInfo;
+    void commitAction(platform::Button& sender);
+    void cancelAction(platform::Button& sender);
+    void orderPay();
+    void orderCancel();
+    void clickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;
+
+    // "%d年%d月%d日" in the phone's calendar.
+    static std::string getDateFromNSDate(const Date& date);
+
+    std::shared_ptr<platform::ImageView> icon;
     std::shared_ptr<platform::Label> productNameLabel;
     std::shared_ptr<platform::Label> buyNum;
+    std::shared_ptr<platform::Label> totalPricelabel;
+    std::shared_ptr<platform::Label> dateLabel;
+    std::weak_ptr<OrderInfo> orderInfo;
+    std::weak_ptr<MyPreferInfo> preferInfo;
+    std::weak_ptr<ReserveOrderCellDelegate> delegate;
 
   private:
-    void show(const std::string& name, const std::string& number) {
-        if (productNameLabel) productNameLabel->setText(name);
-        if (buyNum) buyNum->setText(number);
-    }
-};
+    void showIcon(const std::optional<std::string>& url);
+    // A tap replaces the pending forward of its own kind only.
+    void forwardLater(const std::shared_ptr<int>& kind, void (ReserveOrderCell::*forward)());
 
-inline const platform::LayoutRegistration kReserveOrderCellLayout{
-    platform::LayoutRegistration::For<void>{}, ReserveOrderCell::kIdentifier, [](platform::LayoutBuilder& b) {
-        auto cell = b.top(std::make_shared<ReserveOrderCell>());
-        auto name = std::make_shared<platform::Label>(platform::Rect{100, 10, 210, 20});
-        auto number = std::make_shared<platform::Label>(platform::Rect{100, 40, 210, 20});
-        cell->contentView()->addSubview(name);
-        cell->contentView()->addSubview(number);
-        b.outlet(cell, "productNameLabel", name);
-        b.outlet(cell, "buyNum", number);
-    }};
+    std::shared_ptr<int> payForward_ = std::make_shared<int>(0);
+    std::shared_ptr<int> cancelForward_ = std::make_shared<int>(0);
+};
 
 }  // namespace quorvi

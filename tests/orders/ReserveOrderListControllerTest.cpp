@@ -158,7 +158,9 @@ TEST_F(ReserveOrderListControllerTest, ABookingShowsItsTitleVoucherRowsAndThePay
     EXPECT_EQ(list->heightForRowAtIndexPath(first, {0, 1}), 38);
     auto voucherRow = std::dynamic_pointer_cast<ReserveOrderCell>(list->cellForRowAtIndexPath(first, {0, 0}));
     ASSERT_TRUE(voucherRow);
-    EXPECT_EQ(voucherRow->orderInfo->orderId, 11);
+    auto shownVoucher = voucherRow->orderInfo.lock();
+    ASSERT_TRUE(shownVoucher);
+    EXPECT_EQ(shownVoucher->orderId, 11);
     EXPECT_FALSE(voucherRow->isUserInteractionEnabled());
 
     auto one = payRow(0, 0);

@@ -36,6 +36,7 @@ bool truthy(const Json& value) {
 std::string pageKind(long long channel) {
     if (channel == PaymentService::kMobileChannel) return "mobile";
     if (channel == PaymentService::kPhoneBillChannel) return "phonebill";
+    if (channel == PaymentService::kCardChannel) return "card";
     return "web";
 }
 

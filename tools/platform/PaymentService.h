@@ -29,7 +29,7 @@ class PaymentService {
     static platform::Json payOrderByIntegral(const ServiceCall& call);
 
     // The payment pages: GET kPagePath + "web" | "mobile" | "phonebill" with "tradeno" settles that
-    // trade. Status and HTML.
+    // trade; "card" is where the card network tells of a paid card trade. Status and HTML.
     static std::pair<int, std::string> page(ServiceDatabase& database, const std::string& kind,
                                             const std::string& tradeNo);
 
