@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "account/AccountScreenLayout.h"
-#include "aroundme/PartnerMapViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
-#include "model/PartnerDetail.h"
 #include "model/RecordText.h"
 #include "model/SimpleCouponInfo.h"
 #include "orders/OrderDetailLayout.h"
@@ -87,23 +85,7 @@ void OnlineOrderDetailViewController::viewDidLoad() {
 
 void OnlineOrderDetailViewController::backButtonAction(Button&) { OrderDetailRoutes::back(*this); }
 
-void OnlineOrderDetailViewController::mapButtonAction(Button&) {
-    auto merchant = std::make_shared<PartnerDetail>();
-    const GroupPurchaseDetailInfo empty;
-    const GroupPurchaseDetailInfo& product = detailInfo ? *detailInfo : empty;
-    merchant->partnerId = std::to_string(product.nearestParterId);
-    merchant->partnerName = product.partnerName;
-    merchant->iconUrl = product.imageUrl;
-    merchant->address = product.address;
-    merchant->phoneNumber = product.phone;
-    merchant->longitude = product.longitude;
-    merchant->latitude = product.latitude;
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->hasMore = false;
-    map->partners = std::vector<std::any>{merchant};
-    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
-}
+void OnlineOrderDetailViewController::mapButtonAction(Button&) { OrderDetailRoutes::openStoreMap(*this, detailInfo); }
 
 void OnlineOrderDetailViewController::partnerInfoButtonAction(Button&) {
     OrderDetailRoutes::openMerchant(*this, orderDetailInfo, detailInfo);
