@@ -5,13 +5,11 @@
 #include <cstdio>
 
 #include "account/AccountScreenLayout.h"
-#include "aroundme/PartnerMapViewController.h"
 #include "cinema/CinemaViewController.h"
 #include "cinema/MovieDetailViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/OrderDetailInfo.h"
-#include "model/PartnerDetail.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
@@ -156,20 +154,7 @@ void NewOnlineOrderDetailViewController::backButtonAction(View&) {
 
 void NewOnlineOrderDetailViewController::mapButtonAction(Button&) {
     // The nearest shop comes with the product; without it there is nothing to show on a map.
-    if (!detailInfo) return;
-    auto store = std::make_shared<PartnerDetail>();
-    store->partnerId = std::to_string(detailInfo->nearestParterId);
-    store->partnerName = detailInfo->partnerName;
-    store->iconUrl = detailInfo->imageUrl;
-    store->address = detailInfo->address;
-    store->phoneNumber = detailInfo->phone;
-    store->longitude = detailInfo->longitude;
-    store->latitude = detailInfo->latitude;
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->partners = {store};
-    map->hasMore = false;
-    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+    if (detailInfo) OrderDetailRoutes::openStoreMap(*this, detailInfo);
 }
 
 void NewOnlineOrderDetailViewController::partnerInfoButtonAction(Button&) {

@@ -1,10 +1,14 @@
 #include "orders/OrderDetailRoutes.h"
 
+#include <string>
+
+#include "aroundme/PartnerMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
+#include "model/PartnerDetail.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
 
@@ -35,6 +39,26 @@ void OrderDetailRoutes::openMerchant(ViewController& screen, const std::shared_p
     auto merchant = std::make_shared<PartnerDetailsViewController>("PartnerDetailsViewController");
     merchant->setPartnerId(partnerId);
     navigation->pushViewController(merchant, true);
+}
+
+void OrderDetailRoutes::openStoreMap(ViewController& screen, const std::shared_ptr<GroupPurchaseDetailInfo>& product) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    auto store = std::make_shared<PartnerDetail>();
+    store->partnerId = std::to_string(product ? product->nearestParterId : 0);
+    if (product) {
+        store->partnerName = product->partnerName;
+        store->iconUrl = product->imageUrl;
+        store->address = product->address;
+        store->phoneNumber = product->phone;
+        store->longitude = product->longitude;
+        store->latitude = product->latitude;
+    }
+    auto map = std::make_shared<PartnerMapViewController>();
+    map->listMode = false;
+    map->partners = {store};
+    map->hasMore = false;
+    navigation->pushViewController(map, true);
 }
 
 void OrderDetailRoutes::openProduct(ViewController& screen, const OrderDetailInfo& order) {

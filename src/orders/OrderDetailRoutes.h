@@ -22,6 +22,8 @@ class OrderDetailRoutes {
     // The merchant of the order, or of the product when the order names none.
     static void openMerchant(platform::ViewController& screen, const std::shared_ptr<OrderDetailInfo>& order,
                              const std::shared_ptr<GroupPurchaseDetailInfo>& product);
+    // The map of the product's nearest store; an empty store (id "0") without a product.
+    static void openStoreMap(platform::ViewController& screen, const std::shared_ptr<GroupPurchaseDetailInfo>& product);
     // The coupon detail for a coupon order, else the deal detail (not bought with points).
     static void openProduct(platform::ViewController& screen, const OrderDetailInfo& order);
 };

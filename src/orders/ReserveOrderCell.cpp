@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
+#include "shell/CellLayout.h"
 
 using namespace platform;
 
@@ -96,24 +97,15 @@ PLATFORM_LAYOUT(void, "ReserveOrderCell", b) {
     auto cell = b.top(std::make_shared<ReserveOrderCell>());
     cell->setFrame(Rect{0, 0, 320, ReserveOrderCell::kRowHeight});
     cell->setReuseIdentifier(ReserveOrderCell::kIdentifier);
-    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
-        cell->contentView()->addSubview(view);
-        b.outlet(cell, outlet, view);
-    };
-    auto label = [](Rect frame, double size, Color color) {
-        auto made = std::make_shared<Label>(frame);
-        made->setFont(Font::systemFont(size));
-        made->setTextColor(color);
-        return made;
-    };
+    CellLayout layout(b, cell);
     const Color grey = Color::rgb255(128, 128, 128);
     auto picture = std::make_shared<ImageView>(Rect{10, 10, 96, 72});
     picture->setImage(Image::named("list_default_pic"));
-    add(picture, "icon");
-    add(label(Rect{114, 8, 196, 20}, 15, Color::black()), "productNameLabel");
-    add(label(Rect{114, 34, 120, 18}, 14, Color::rgb255(198, 0, 126)), "buyNum");
-    add(label(Rect{114, 60, 196, 18}, 12, grey), "totalPricelabel");
-    add(label(Rect{234, 34, 76, 18}, 12, grey), "dateLabel");
+    layout.add(picture, "icon");
+    layout.add(CellLayout::label(Rect{114, 8, 196, 20}, 15, Color::black()), "productNameLabel");
+    layout.add(CellLayout::label(Rect{114, 34, 120, 18}, 14, Color::rgb255(198, 0, 126)), "buyNum");
+    layout.add(CellLayout::label(Rect{114, 60, 196, 18}, 12, grey), "totalPricelabel");
+    layout.add(CellLayout::label(Rect{234, 34, 76, 18}, 12, grey), "dateLabel");
 
     auto button = [&](Rect frame, const char* title, const char* action) {
         auto made = std::make_shared<Button>(frame);

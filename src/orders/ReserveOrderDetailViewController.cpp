@@ -3,23 +3,21 @@
 #include <cstdio>
 #include <vector>
 
-#include "aroundme/PartnerMapViewController.h"
 #include "cinema/MovieDetailViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/OrderInfo.h"
-#include "model/PartnerDetail.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
 #include "model/ReserveListInfo.h"
 #include "model/SimpleCouponInfo.h"
 #include "orders/OnLineOrederTableViewCell.h"
+#include "orders/OrderDetailRoutes.h"
 #include "orders/ReserveOrderLayout.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Json.h"
@@ -356,45 +354,13 @@ void ReserveOrderDetailViewController::push(const std::shared_ptr<ViewController
 }
 
 // Back to the deal the user came from, when there is one further down.
-void ReserveOrderDetailViewController::backButtonAction(View&) {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    for (const auto& screen : navigation->viewControllers()) {
-        if (std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(screen)) {
-            navigation->popToViewController(screen, true);
-            return;
-        }
-    }
-    navigation->popViewControllerAnimated(true);
-}
+void ReserveOrderDetailViewController::backButtonAction(View&) { OrderDetailRoutes::back(*this); }
 
 // Without a product answer the map gets an empty merchant (id "0").
-void ReserveOrderDetailViewController::mapButtonAction(Button&) {
-    auto store = std::make_shared<PartnerDetail>();
-    store->partnerId = std::to_string(detailInfo ? detailInfo->nearestParterId : 0);
-    if (detailInfo) {
-        store->partnerName = detailInfo->partnerName;
-        store->iconUrl = detailInfo->imageUrl;
-        store->address = detailInfo->address;
-        store->phoneNumber = detailInfo->phone;
-        store->longitude = detailInfo->longitude;
-        store->latitude = detailInfo->latitude;
-    }
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->partners = {store};
-    map->hasMore = false;
-    push(map);
-}
+void ReserveOrderDetailViewController::mapButtonAction(Button&) { OrderDetailRoutes::openStoreMap(*this, detailInfo); }
 
 void ReserveOrderDetailViewController::partnerInfoButtonAction(Button&) {
-    auto merchant = std::make_shared<PartnerDetailsViewController>();
-    if (orderDetailInfo && orderDetailInfo->partnerId >= 1) {
-        merchant->setPartnerId(orderDetailInfo->partnerId);
-    } else {
-        merchant->setPartnerId(detailInfo ? detailInfo->partnerId : 0);
-    }
-    push(merchant);
+    OrderDetailRoutes::openMerchant(*this, orderDetailInfo, detailInfo);
 }
 
 void ReserveOrderDetailViewController::orderInfoButtonAction(Button&) {

@@ -12,6 +12,7 @@
 #include "orders/ReserveOrderCell.h"
 #include "orders/ReserveOrderDetailViewController.h"
 #include "orders/ReserveOrderLayout.h"
+#include "orders/ReserveOrderListController.h"
 #include "orders/ReserveOrderTitleCell.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
@@ -43,13 +44,6 @@ std::optional<int> reserveOrderState(const ReserveListInfo& order) {
 
 std::shared_ptr<OrderInfo> firstVoucher(const ReserveListInfo& order) {
     return order.quanArray.empty() ? nullptr : order.quanArray.front();
-}
-
-Fen reserveOrderTotal(const ReserveListInfo& order) {
-    Fen total = 0;
-    for (const auto& voucher : order.quanArray)
-        if (voucher) total += PayMoney::fenOf(voucher->sellingPrice);
-    return total;
 }
 
 std::string reserveListCustomerId() {
@@ -129,23 +123,9 @@ std::shared_ptr<ReserveListInfo> ReserveOrderListViewController::orderAt(int sec
     return rowAtIndex<ReserveListInfo>(section);
 }
 
+// The same state texts as the My tab's booking list.
 std::string ReserveOrderListViewController::getStatusFrom(int state) {
-    switch (state) {
-        case 2:
-            return "支付成功";
-        case 4:
-            return "已退款";
-        case 8:
-            return "查看订单";
-        case 64:
-            return "已完成";
-        case 256:
-            return "取消订单";
-        case 1024:
-            return "已过期";
-        default:
-            return "error";
-    }
+    return ReserveOrderListController::getStatusFrom(state);
 }
 
 void ReserveOrderListViewController::reserveOrderPayPayAction(ReserveOrderPayCell& cell) {
@@ -158,7 +138,7 @@ void ReserveOrderListViewController::reserveOrderPayPayAction(ReserveOrderPayCel
     pay->hairdresserLabel->setText(order->hairManName.value_or(""));
     std::vector<ReserveChooseTypeViewController::Item> services(order->quanArray.begin(), order->quanArray.end());
     pay->setProductsArray(std::move(services));
-    pay->setTotlePrice(PayMoney::wireYuan(reserveOrderTotal(*order)));
+    pay->setTotlePrice(PayMoney::wireYuan(ReserveOrderPayCell::totalFen(*order)));
     // The payment screen pays the order it is given: the booking's first voucher.
     pay->orderId = voucher->orderId;
     if (auto navigation = navigationController()) navigation->pushViewController(pay, true);
@@ -251,7 +231,7 @@ std::shared_ptr<TableViewCell> ReserveOrderListViewController::summaryCell(const
     auto cell = LayoutResource::loadFirst<ReserveOrderPayCell>("ReserveOrderPayCell");
     if (!cell) return std::make_shared<TableViewCell>(TableViewCellStyle::Default, "ReserveOrderPayCell");
     cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cell->priceLabel->setText(PayMoney::twoDecimals(reserveOrderTotal(*order)) + "元");
+    cell->priceLabel->setText(ReserveOrderPayCell::totalText(*order));
     cell->reserveListInfo = order;
     cell->row = section;
 

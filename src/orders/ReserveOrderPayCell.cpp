@@ -30,11 +30,15 @@ void ReserveOrderPayCell::bindings(LayoutBindings& b) {
         .action("orderStatusAction:", &C::orderStatusAction);
 }
 
-std::string ReserveOrderPayCell::totalText(const ReserveListInfo& order) {
+long long ReserveOrderPayCell::totalFen(const ReserveListInfo& order) {
     Fen total = 0;
     for (const auto& voucher : order.quanArray)
         if (voucher) total += PayMoney::fenOf(voucher->sellingPrice);
-    return PayMoney::twoDecimals(total) + "元";
+    return total;
+}
+
+std::string ReserveOrderPayCell::totalText(const ReserveListInfo& order) {
+    return PayMoney::twoDecimals(totalFen(order)) + "元";
 }
 
 void ReserveOrderPayCell::showButton(Button& button, bool shown) {

@@ -40,6 +40,8 @@ class ReserveOrderPayCell : public platform::TableViewCell,
                     const std::weak_ptr<ReserveOrderPayCellDelegate>& listener);
     // "%.2f元" of the vouchers' prices added up in fen.
     static std::string totalText(const ReserveListInfo& order);
+    // The vouchers' prices added up, in fen.
+    static long long totalFen(const ReserveListInfo& order);
 
     void payAction(platform::Button& sender);
     void cancelAction(platform::Button& sender);

@@ -19,7 +19,8 @@ uint64_t PageLoader::ticket(int32_t page) {
 }
 
 void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const std::string& action,
-                      const Json& parameters, int32_t page, const Style& style, Take take, End end) {
+                      const Json& parameters, int32_t page, const Style& style, Take take, End end,
+                      Failed failed) {
     if (style.overlayText) screen->showLoadingViewWithMessage(*style.overlayText);
     loading_ = true;
     const uint64_t ticket = this->ticket(page);
@@ -46,8 +47,8 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             }
             finish();
         },
-        [this, screen, page, ticket, failureToast = style.failureToast, finish](const APIOperation&,
-                                                                               const APIError& error) {
+        [this, screen, page, ticket, failureToast = style.failureToast, finish,
+         failed = std::move(failed)](const APIOperation&, const APIError& error) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated failure for page %d", page);
                 return;
@@ -55,6 +56,7 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             screen->hideLoadingView();
             QLOG("Response error is %s", error.description.c_str());
             if (failureToast) screen->showToast(*failureToast);
+            if (failed) failed(page);
             finish();
         });
 }

@@ -25,6 +25,8 @@ class BaseViewController;
 //     leaves the counter where it was, so the next "more" asks the same page again, and shows
 //     the style's toast for it when it has one;
 //   and always ends the load (the loading flag drops, then `end`).
+// A list that falls back on something of its own when the network fails passes `failed`, which
+// runs for a failure that is not outdated, before the load ends.
 //
 // The blocks hold the screen and reach the loader through it, so a loader must be a member of
 // the screen it is given.
@@ -39,6 +41,7 @@ class PageLoader {
     };
     using Take = std::function<void(const platform::Json& answer, int32_t page)>;
     using End = std::function<void()>;
+    using Failed = std::function<void(int32_t page)>;
 
     PageLoader(int32_t& pageIndex, bool& hasMore, bool& loading)
         : pageIndex_(pageIndex), hasMore_(hasMore), loading_(loading) {}
@@ -46,7 +49,8 @@ class PageLoader {
     PageLoader& operator=(const PageLoader&) = delete;
 
     void load(const std::shared_ptr<BaseViewController>& screen, const std::string& action,
-              const platform::Json& parameters, int32_t page, const Style& style, Take take, End end);
+              const platform::Json& parameters, int32_t page, const Style& style, Take take, End end,
+              Failed failed = {});
 
     // The page a "more" asks: the one after the last taken.
     int32_t nextPage() const { return pageIndex_ + 1; }

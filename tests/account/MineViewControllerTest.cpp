@@ -215,7 +215,8 @@ TEST_F(MineViewControllerTest, RowsOpenTheirScreensAndComingBackReloadsOnlyAfter
         advance(0.35);
         settle();
     }
-    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 1u) << "coming back reloads nothing";
+    // The second is the coupon voucher list's own, for its saved-money text.
+    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 2u) << "coming back reloads nothing";
 
     // The header's edit button opens the form; back without saving reloads nothing, after a saved
     // profile the figures come again.
@@ -229,14 +230,14 @@ TEST_F(MineViewControllerTest, RowsOpenTheirScreensAndComingBackReloadsOnlyAfter
     shell()->popViewControllerAnimated(true);
     advance(0.35);
     settle();
-    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 1u);
+    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 2u);
 
     driver().tap(header->editButton);
     advance(0.35);
     screen->profileEdited();
     shell()->popViewControllerAnimated(true);
     advance(0.35);
-    waitForRequests("GetCustomerInfo", 2);
+    waitForRequests("GetCustomerInfo", 3);
     waitForRequests("GetCustomerWealth", 2);
 }
 

@@ -203,10 +203,11 @@ TEST_F(MyViewControllerTest, OnlySomeScreensSpareTheReloadOnTheWayBack) {
     // The unpaid list fetches the customer record once itself.
     EXPECT_EQ(loads(), before + 1 + 4) << "back from the unpaid orders reloads";
 
-    before = loads();
     driver->chooseRow("团购券");
     advance(0.35);
     EXPECT_TRUE(driver->topScreen<ThumbCouponViewController>());
+    settle();
+    before = loads();  // after the voucher list's own request for the customer record
     driver->swipeBack();
     advance(0.35);
     settle();

@@ -118,20 +118,18 @@ TEST_F(OrderServiceTest, TheCardRouteGivesATradeNumberAndThePhoneBillHasALimit) 
     ASSERT_TRUE(card && card->tradeNo);
     EXPECT_FALSE(card->tradeNo->empty());
     EXPECT_EQ(balanceFen(), 5850) << "the coins were not chosen";
-    // The card network's notice settles the trade, on the card page only.
-    const std::string cardNotice = "<a href=\"/pay/card?tradeno=" + *card->tradeNo + "\">";
-    EXPECT_EQ(followPage("<a href=\"/pay/web?tradeno=" + *card->tradeNo + "\">"), 404);
-    EXPECT_EQ(detail(order)->orderState, OrderService::kAwaitingPayment);
-    EXPECT_EQ(followPage(cardNotice), 200);
-    EXPECT_EQ(detail(order)->orderState, OrderService::kPaid);
-    EXPECT_EQ(detail(order)->couponArray->size(), 1u);
 
     const int big = createOrder(2005, 1);  // 298 yuan
     EXPECT_EQ(notice(pay(big, 298, PaymentService::kPhoneBillChannel, false)), "话费支付单笔限额200元");
-    // The card paid the first order; the phone bill takes another one under the limit.
-    const int small = createOrder(2004, 1);
-    auto bill = PayOrderResult::initWithDic(pay(small, 36, PaymentService::kPhoneBillChannel, false));
+    auto bill = PayOrderResult::initWithDic(pay(order, 36, PaymentService::kPhoneBillChannel, false));
     ASSERT_TRUE(bill && bill->formInfo);
+
+    // The card network's notice settles the card trade, on the card page only.
+    EXPECT_EQ(followPage("<a href=\"/pay/web?tradeno=" + *card->tradeNo + "\">"), 404);
+    EXPECT_EQ(detail(order)->orderState, OrderService::kAwaitingPayment);
+    EXPECT_EQ(followPage("<a href=\"/pay/card?tradeno=" + *card->tradeNo + "\">"), 200);
+    EXPECT_EQ(detail(order)->orderState, OrderService::kPaid);
+    EXPECT_EQ(detail(order)->couponArray->size(), 1u);
 }
 
 TEST_F(OrderServiceTest, AFreeCouponsOrderIsPaidAtOnceAndAnOrderPaidAtTheShopCarriesItsVouchers) {
