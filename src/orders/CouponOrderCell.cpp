@@ -7,7 +7,6 @@
 #include "model/OrderInfo.h"
 #include "orders/CouponOrderCellDelegate.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
@@ -89,10 +88,9 @@ void CouponOrderCell::commitAction(Button&) {
     scheduleReport(payReport_, &CouponOrderCell::orderPay);
 }
 
-void CouponOrderCell::scheduleReport(const std::shared_ptr<int>& token, void (CouponOrderCell::*report)()) {
-    RunLoop::main().cancelPreviousPerformRequests(token.get());
+void CouponOrderCell::scheduleReport(LatestCall& token, void (CouponOrderCell::*report)()) {
     std::weak_ptr<View> weakSelf = weak_from_this();
-    RunLoop::main().performAfterDelay(token, kReportDelay, [weakSelf, report] {
+    token.schedule([weakSelf, report] {
         if (auto self = std::static_pointer_cast<CouponOrderCell>(weakSelf.lock())) ((*self).*report)();
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/LatestCall.h"
 
 namespace platform {
 class Button;
@@ -64,11 +65,11 @@ class CouponOrderCell : public platform::TableViewCell,
     void fill(const std::optional<std::string>& iconUrl, const std::optional<std::string>& productName,
               const std::optional<std::string>& couponCode, const std::string& endDate);
     // Waits kReportDelay under `token`, withdrawing what waited under it before.
-    void scheduleReport(const std::shared_ptr<int>& token, void (CouponOrderCell::*report)());
+    void scheduleReport(LatestCall& token, void (CouponOrderCell::*report)());
 
     // The identities the two waiting reports are withdrawn by, apart so one never withdraws the other.
-    std::shared_ptr<int> payReport_ = std::make_shared<int>(0);
-    std::shared_ptr<int> cancelReport_ = std::make_shared<int>(0);
+    LatestCall payReport_{kReportDelay};
+    LatestCall cancelReport_{kReportDelay};
 };
 
 }  // namespace quorvi

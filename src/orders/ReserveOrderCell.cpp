@@ -6,7 +6,6 @@
 #include "model/MyPreferInfo.h"
 #include "model/OrderInfo.h"
 #include "orders/ReserveOrderCellDelegate.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -75,10 +74,9 @@ void ReserveOrderCell::clickedButtonAtIndex(AlertView&, int buttonIndex) {
     forwardLater(cancelForward_, &ReserveOrderCell::orderCancel);
 }
 
-void ReserveOrderCell::forwardLater(const std::shared_ptr<int>& kind, void (ReserveOrderCell::*forward)()) {
-    RunLoop::main().cancelPreviousPerformRequests(kind.get());
+void ReserveOrderCell::forwardLater(LatestCall& kind, void (ReserveOrderCell::*forward)()) {
     std::weak_ptr<View> weakSelf = weak_from_this();
-    RunLoop::main().performAfterDelay(kind, kForwardDelay, [weakSelf, forward] {
+    kind.schedule([weakSelf, forward] {
         if (auto self = std::dynamic_pointer_cast<ReserveOrderCell>(weakSelf.lock())) ((*self).*forward)();
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/LatestCall.h"
 
 namespace platform {
 class Button;
@@ -61,10 +62,10 @@ class ReserveOrderCell : public platform::TableViewCell,
   private:
     void showIcon(const std::optional<std::string>& url);
     // A tap replaces the pending forward of its own kind only.
-    void forwardLater(const std::shared_ptr<int>& kind, void (ReserveOrderCell::*forward)());
+    void forwardLater(LatestCall& kind, void (ReserveOrderCell::*forward)());
 
-    std::shared_ptr<int> payForward_ = std::make_shared<int>(0);
-    std::shared_ptr<int> cancelForward_ = std::make_shared<int>(0);
+    LatestCall payForward_{kForwardDelay};
+    LatestCall cancelForward_{kForwardDelay};
 };
 
 }  // namespace quorvi

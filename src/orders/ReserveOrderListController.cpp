@@ -28,6 +28,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/EmptyListCell.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -154,19 +155,7 @@ void ReserveOrderListController::scrollViewDidEndDecelerating(ScrollView& scroll
 }
 
 void ReserveOrderListController::backAction(View&) {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    const auto screens = navigation->viewControllers();
-    if (screens.size() < 3) {
-        navigation->popViewControllerAnimated(true);
-        return;
-    }
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
-        if (!std::dynamic_pointer_cast<ReserveOrderListController>(*it)) {
-            navigation->popToViewController(*it, true);
-            return;
-        }
-    }
+    popPastStackedCopies<ReserveOrderListController>(*this);
 }
 
 void ReserveOrderListController::editAction(Button&) {

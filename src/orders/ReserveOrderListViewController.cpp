@@ -28,6 +28,7 @@
 #include "service/LoginSession.h"
 #include "shell/BrowserViewController.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -180,19 +181,7 @@ void ReserveOrderListViewController::backAction(View&) {
 
 // Copies of this list stacked on each other are left in one step.
 void ReserveOrderListViewController::backAction() {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    const auto stack = navigation->viewControllers();
-    if (stack.size() < 3) {
-        navigation->popViewControllerAnimated(true);
-        return;
-    }
-    for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen) {
-        if (!std::dynamic_pointer_cast<ReserveOrderListViewController>(*screen)) {
-            navigation->popToViewController(*screen, true);
-            return;
-        }
-    }
+    popPastStackedCopies<ReserveOrderListViewController>(*this);
 }
 
 int ReserveOrderListViewController::numberOfSectionsInTableView(TableView&) {

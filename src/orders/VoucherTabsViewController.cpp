@@ -28,6 +28,7 @@
 #include "service/WallClock.h"
 #include "shell/MoreButton.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StackedListBack.h"
 #include "wealth/FavouriteCouponCell.h"
 
 using namespace platform;
@@ -203,21 +204,9 @@ void VoucherTabsViewController::commentAction(Button& sender) {
 }
 
 void VoucherTabsViewController::backAction(View& /*sender*/) {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    const auto& screens = navigation->viewControllers();
-    if (screens.size() < 3) {
-        navigation->popViewControllerAnimated(true);
-        return;
-    }
+    // Copies of the very same list, not the other voucher list.
     const auto& ownType = typeid(*this);
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
-        const auto& screen = *it;
-        if (screen && typeid(*screen) != ownType) {
-            navigation->popToViewController(screen, true);
-            return;
-        }
-    }
+    popPastStackedCopies(*this, [&ownType](const ViewController& other) { return typeid(other) == ownType; });
 }
 
 void VoucherTabsViewController::pushScreen(const std::shared_ptr<ViewController>& screen) {
