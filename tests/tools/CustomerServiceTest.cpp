@@ -93,4 +93,25 @@ TEST_F(CustomerServiceTest, TheMyTabReadsTheCustomerTheCoinsTheBalanceAndSavesTh
     }
 }
 
+TEST_F(CustomerServiceTest, TheCountersAndSavingsFollowTheCustomersOrders) {
+    auto customer = [&] { return ConsumerInfo::initWithDic(post("GetCustomerInfo", {{"customerid", "10001"}})); };
+    auto before = customer();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->couponNum, 3) << "unused deal vouchers";
+    // Used vouchers of 2004 (56 against 36 yuan) and 2027 (58 against 25).
+    EXPECT_FLOAT_EQ(before->groupPurchaseSaveMoney, 53);
+
+    const Json order = post("CreateOrder", {{"customerid", "10001"}, {"isonline", true}, {"productid", "2004"},
+                                            {"count", "1"}});
+    EXPECT_EQ(customer()->unPayOrderNum, before->unPayOrderNum + 1);
+    const Json paid = post("PayOrder", {{"imei", "0123456789abcdef"}, {"customerid", "10001"},
+                                        {"orderid", std::to_string(readInt(order, "orderid"))}, {"url", ""},
+                                        {"useblance", true}, {"paychannelid", 225}, {"orderprice", 36}});
+    ASSERT_TRUE(ResponseState::responseStateWithDic(paid)->success()) << paid.dump();
+    auto after = customer();
+    EXPECT_EQ(after->unPayOrderNum, before->unPayOrderNum);
+    EXPECT_EQ(after->couponNum, 4);
+    EXPECT_EQ(after->groupPurchaseNum, 4);
+}
+
 }  // namespace

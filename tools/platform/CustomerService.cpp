@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "AccountService.h"
+#include "OrderService.h"
 #include "ActionTable.h"
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
@@ -59,6 +60,24 @@ Json accountOf(ServiceDatabase& database, const Json& customerId) {
             {"exposenum", 0}, {"feevalue", 0.0}, {"gprsvalue", 0}};
 }
 
+// What the customer's orders and vouchers add up to now: unused deal vouchers, orders waiting
+// for payment (salon bookings apart), and what used vouchers saved against the regular price (coupons, deals), in fen.
+Json holdingsOf(ServiceDatabase& database, const Json& customerId) {
+    return *database.queryRow(
+        "SELECT "
+        "(SELECT COUNT(*) FROM voucher v JOIN customer_order o ON o.orderid = v.orderid "
+        " JOIN product p ON p.productid = o.productid "
+        " WHERE v.customerid = ?1 AND v.couponstatus = ?3 AND p.producttype <> 1) AS dealvouchers, "
+        "(SELECT COUNT(*) FROM customer_order WHERE customerid = ?1 AND orderstatus = ?2 AND ordergroupid = 0) AS unpaid, "
+        "(SELECT COALESCE(SUM(MAX(CAST(ROUND(p.primeprice * 100) AS INTEGER) - o.unitfen, 0)), 0) "
+        " FROM voucher v JOIN customer_order o ON o.orderid = v.orderid JOIN product p ON p.productid = o.productid "
+        " WHERE v.customerid = ?1 AND v.couponstatus = ?4 AND p.producttype = 1) AS couponsaved, "
+        "(SELECT COALESCE(SUM(MAX(CAST(ROUND(p.primeprice * 100) AS INTEGER) - o.unitfen, 0)), 0) "
+        " FROM voucher v JOIN customer_order o ON o.orderid = v.orderid JOIN product p ON p.productid = o.productid "
+        " WHERE v.customerid = ?1 AND v.couponstatus = ?4 AND p.producttype <> 1) AS dealsaved",
+        {customerId, OrderService::kAwaitingPayment, OrderService::kUnused, OrderService::kUsed});
+}
+
 }  // namespace
 
 void CustomerService::addActions(ActionTable& table) {
@@ -105,19 +124,21 @@ Json CustomerService::getCustomerInfo(const ServiceCall& call) {
     if (!customer) return ServiceAnswer::refused(kUnknownCustomerNotice);
     const Json& row = *customer;
     const Json account = accountOf(call.database, row["customerid"]);
+    const Json holdings = holdingsOf(call.database, row["customerid"]);
+    const auto yuan = [](const Json& fen) { return static_cast<double>(fen.get<long long>()) / 100; };
     const std::string avatar =
         PictureMaker::addressOf("avatar/" + std::to_string(row["customerid"].get<long long>()) + ".png");
     Json record = customerRecord(row);
     record.update(Json{{"exposenum", account["exposenum"]},
-                       {"unpayordernum", account["unpayordernum"]},
+                       {"unpayordernum", holdings["unpaid"]},
                        {"commentnum", account["commentnum"]},
-                       {"couponnum", account["couponnum"]},
-                       {"grouppurchasenum", account["couponnum"]},
+                       {"couponnum", holdings["dealvouchers"]},
+                       {"grouppurchasenum", holdings["dealvouchers"]},
                        {"tuansoonexpirednum", 0},
                        {"youhuisoonexpirednum", 0},
                        {"tuannocommentnum", account["tuannocommentnum"]},
-                       {"couponsavemoney", 0},
-                       {"grouppuchasesavemoney", 0},
+                       {"couponsavemoney", yuan(holdings["couponsaved"])},
+                       {"grouppuchasesavemoney", yuan(holdings["dealsaved"])},
                        {"iconurl", avatar},
                        {"defaulticonurl", avatar}});
     return ServiceAnswer::accepted(record);
