@@ -159,11 +159,14 @@ TEST_F(PartnerDetailsViewControllerTest, BothLoadsInEitherOrderMergeTheProductsB
         SCOPED_TRACE(productsFirst ? "products first" : "record first");
         server.hold(P::kDetailAction);
         server.hold(P::kProductsAction);
-        const size_t before = server.requestCount();
+        // Counted per action: the coupon screen of the last round may still be sending its own.
+        const size_t details = requestCount(P::kDetailAction), lists = requestCount(P::kProductsAction);
         page = std::make_shared<P>();
         page->setPartnerId(1001);
         show(page);
-        ASSERT_TRUE(server.waitForRequests(before + 2));
+        ASSERT_TRUE(pumpUntil([&] {
+            return requestCount(P::kDetailAction) > details && requestCount(P::kProductsAction) > lists;
+        }));
         EXPECT_TRUE(page->tableView->isHidden());
         const size_t detail = server.lastRequest(P::kDetailAction)->index;
         const size_t list = server.lastRequest(P::kProductsAction)->index;
