@@ -1,6 +1,7 @@
 #include "deals/CouponsTableViewController.h"
 
 #include "account/AccountLayout.h"
+#include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
 #include "home/HomeSearchViewController.h"
 #include "model/CategoryInfo.h"
@@ -8,12 +9,10 @@
 #include "model/SortInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -73,35 +72,8 @@ void CouponsTableViewController::logAnswer(const Json& answer) {
     QLOG("%s", consoleJson(answer).c_str());
 }
 
-// The title bar (back, title, search, map), the menu bar with the three pull-downs, the table,
-// and the clear cover with the pointer under an open menu.
 PLATFORM_LAYOUT(CouponsTableViewController, "CouponsTableViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto button = [&](Rect frame, const char* label, const char* action) {
-        auto made = std::make_shared<Button>(frame);
-        made->setAccessibilityLabel(label);
-        bar->addSubview(made);
-        b.action(made, action);
-        return made;
-    };
-    button(Rect{4, 7, 50, 30}, "返回", "backButtonAction:");
-    button(Rect{226, 7, 40, 30}, "搜索", "searchAction:");
-    auto map = button(Rect{270, 7, 46, 30}, "地图", "mapButtonAction:");
-    auto title = std::make_shared<Label>(Rect{60, 7, 160, 30});
-    title->setTextColor(Color::white());
-    title->setTextAlignment(TextAlignment::Center);
-    bar->addSubview(title);
-    auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
-    root->addSubview(table);
-    b.outlet("menuView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));
-    root->addSubview(bar);
-    b.outlet("navBgView", bar);
-    b.outlet("titleLabel", title);
-    b.outlet("mapButton", map);
-    b.outlet("tableView", table);
+    DealListLayout::build(b, "menuView", Rect{0, 87, 320, 481});
 }
 
 }  // namespace quorvi

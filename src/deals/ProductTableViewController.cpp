@@ -4,6 +4,7 @@
 
 #include "account/AccountLayout.h"
 #include "aroundme/ProductMapViewController.h"
+#include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
 #include "deals/GroupPurchaseTableViewCell.h"
 #include "home/HomeSearchViewController.h"
@@ -25,7 +26,6 @@
 #include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
 #include "shell/AppDelegate.h"
-#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -279,37 +279,8 @@ void ProductTableViewController::didSelectRowAtIndexPath(TableView& table, const
     DealListRoutes::openProduct(dealAt(indexPath));
 }
 
-// The title bar (back, title, search, map), the filter bar with its three pull-downs, the table,
-// and the clear cover with the pointer under an open menu.
 PLATFORM_LAYOUT(ProductTableViewController, "ProductTableViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto barButton = [&](Rect frame, const char* label, const char* action) {
-        auto made = std::make_shared<Button>(frame);
-        made->setAccessibilityLabel(label);
-        bar->addSubview(made);
-        b.action(made, action);
-        return made;
-    };
-    barButton(Rect{4, 7, 50, 30}, "返回", "backButtonAction:");
-    barButton(Rect{226, 7, 40, 30}, "搜索", "searchAction:");
-    auto map = barButton(Rect{270, 7, 46, 30}, "地图", "mapButtonAction:");
-    auto title = std::make_shared<Label>(Rect{60, 7, 160, 30});
-    title->setTextColor(Color::white());
-    title->setTextAlignment(TextAlignment::Center);
-    bar->addSubview(title);
-
-    auto table = std::make_shared<TableView>(Rect{0, 100, 320, 468});
-    root->addSubview(table);
-    b.outlet("sortBgView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));
-    root->addSubview(bar);
-    b.outlet("navBgView", bar);
-    b.outlet("titleLabel", title);
-    b.outlet("mapButton", map);
-    b.outlet("tableView", table);
+    DealListLayout::build(b, "sortBgView", Rect{0, 100, 320, 468});
 }
 
 }  // namespace quorvi
