@@ -21,7 +21,7 @@
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
-#include "shell/PullDownFilterBar.h"
+#include "shell/PullDownBar.h"
 
 using namespace platform;
 
@@ -149,14 +149,14 @@ void CouponsListViewController::didSelectRowAtIndexPath(TableView& table, const 
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 
-// The bar (back, map), the shared filter bar, the table and the dimming layer under the picker.
+// The table, the shared filter bar with the dimming layer under an open menu, and the bar (back, map).
 PLATFORM_LAYOUT(CouponsListViewController, "CouponsListViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgb255(240, 240, 240));
     auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
     root->addSubview(table);
     b.outlet("tableView", table);
-    root->addSubview(PullDownFilterBar::dimmingLayer(b, Rect{0, 87, 320, 481}));
+    PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, false, "默认排序");
     auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
     bar->setBackgroundColor(Color::rgb255(253, 98, 42));
     auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
@@ -168,7 +168,6 @@ PLATFORM_LAYOUT(CouponsListViewController, "CouponsListViewController", b) {
     root->addSubview(bar);
     b.action(back, "backAction:");
     b.action(map, "mapmodeCouponList:");
-    root->addSubview(PullDownFilterBar::bar(b, Rect{0, 44, 320, 43}));
 }
 
 }  // namespace quorvi

@@ -4,7 +4,7 @@
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "merchants/PartnerTableViewCell.h"
-#include "shell/PullDownFilterBar.h"
+#include "shell/PullDownBar.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/DistrictInfo.h"
@@ -140,7 +140,7 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    root->addSubview(PullDownFilterBar::dimmingLayer(b, Rect{0, 87, 320, 481}));
+    b.outlet("selectionView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, false, "默认排序"));
 
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));
@@ -162,10 +162,6 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
     b.outlet("titleLabel", title);
     b.action(back, "backButtonAction:");
     b.action(map, "mapButtonAction:");
-
-    auto bar = PullDownFilterBar::bar(b, Rect{0, 44, 320, 43});
-    root->addSubview(bar);
-    b.outlet("selectionView", bar);
 }
 
 }  // namespace quorvi

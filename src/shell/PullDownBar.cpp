@@ -13,7 +13,7 @@ using namespace platform;
 namespace quorvi {
 
 std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,
-                                         bool icons) {
+                                         bool icons, const char* sortText) {
     auto cover = std::make_shared<View>(coverFrame);
     cover->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
     cover->setHidden(true);
@@ -40,12 +40,12 @@ std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double ba
          "全部地区"},
         {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryIconButton", "deal_category_icon.png",
          "categoryImage", "全部分类"},
-        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage", ""},
+        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage", sortText},
     };
     for (int i = 0; i < 3; ++i) {
         const double x = i * 107;
         auto button = std::make_shared<Button>(Rect{x, 0, 106, 43});
-        auto label = std::make_shared<Label>(Rect{x + 24, 11, 62, 20});
+        auto label = std::make_shared<Label>(icons ? Rect{x + 24, 11, 62, 20} : Rect{x + 8, 11, 76, 20});
         label->setFont(Font::systemFont(14));
         label->setTextColor(Color::gray());
         label->setTextAlignment(TextAlignment::Center);
