@@ -4,32 +4,9 @@
 # its name and balance on the My tab, a deal's detail from the Home list, and a deal bought by card;
 # then, started again in the same home, the order lists of the My tab.
 # usage: end_to_end.sh BUILD_DIR
-set -euo pipefail
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-
-status=0
-out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$here/login.script" 2>"$home/stderr") ||
-    status=$?
-
-fail() {
-    echo "end to end: $1"
-    echo "--- console"
-    echo "$out"
-    echo "--- stderr"
-    cat "$home/stderr" "$home/platform.log" 2>/dev/null | tail -40
-    exit 1
-}
-# What the console printed after the command, up to the next one.
-after() { awk -v cmd="> $1" '$0 == cmd { on = 1; next } /^> / { on = 0 } on' <<<"$out"; }
-shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lacks: $2"; }
-# Shown after the first command or, once late answers came in, after the second.
-eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
-lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
-
-[[ $status -eq 0 ]] || fail "the script failed (status $status)"
+source "$(dirname "$0")/walk.sh"
+walk_home "$1"
+walk "$here/login.script"
 shows "wait 4" 'NavigationController > TabBarController > NavigationController > HomeViewController'
 lacks "wait 4" 'button ""'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
@@ -43,15 +20,14 @@ shows "tap 提交订单" 'stack: SubmitOrderViewController > ChooseTypeViewContr
 shows "tap 提交订单" '剩余还需支付: 80.00元'
 shows "wait 1" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
 shows "wait 1" '订单状态：已支付'
-grep -q "LoginClient result=1" "$home/platform.log" || fail "the platform did not accept the login"
+logged "LoginClient result=1"
 # The My tab shows the platform's record of the sample customer, not only a logged-in state, once
 # its loads have come in (a loaded machine may print the screen before they do).
 eventually "tap 登录" "wait 1" '郑州小吃货'
 eventually "tap 登录" "wait 1" '余额 86.35 元'
 
 # Started again: still logged in, the My tab's order lists hold the platform's orders.
-out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$here/orders.script" 2>"$home/stderr") ||
-    fail "the orders script failed"
+walk "$here/orders.script"
 shows "row 待付款订单" 'MyWaitingVoucherViewController'
 shows "row 待付款订单" '"【老城根胡辣汤】早餐套餐：胡辣汤加水煎包" | "2026-12-05 07:45:20" | "数量:" | "2" | "19.80元"'
 shows "row 团购券" 'ThumbCouponViewController'
@@ -63,5 +39,5 @@ shows "row 预定订单" '"266.00元"'
 shows "row 已付款订单" '【嵩山少林景区】成人门票1张'
 shows "row 【嵩山少林景区】成人门票1张" 'NewOnlineOrderDetailViewController'
 shows "row 【嵩山少林景区】成人门票1张" '"未使用"'
-grep -q "GetOrderList result=1" "$home/platform.log" || fail "the platform did not list the unpaid orders"
-echo "end to end: ok"
+logged "GetOrderList result=1"
+walk_ok "end to end"

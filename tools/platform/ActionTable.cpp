@@ -2,20 +2,25 @@
 
 #include "AccountService.h"
 #include "AddressService.h"
+#include "AroundMeService.h"
 #include "BaseDataService.h"
 #include "BehaviourService.h"
+#include "CinemaService.h"
 #include "CouponService.h"
 #include "CustomerService.h"
 #include "FavoriteService.h"
 #include "HomeService.h"
+#include "MoreService.h"
 #include "PartnerDetailService.h"
 #include "OrderService.h"
 #include "PartnerService.h"
 #include "PaymentService.h"
 #include "ReservationService.h"
 #include "ReviewService.h"
+#include "SalonService.h"
 #include "ProductService.h"
 #include "VoucherService.h"
+#include "WealthService.h"
 
 namespace quorvi {
 
@@ -36,6 +41,11 @@ ActionTable ActionTable::standard() {
     ProductService::addActions(table);
     VoucherService::addActions(table);
     ReservationService::addActions(table);
+    SalonService::addActions(table);
+    CinemaService::addActions(table);
+    AroundMeService::addActions(table);
+    WealthService::addActions(table);
+    MoreService::addActions(table);
     // Last: it passes deals and other lists on to the handlers registered before it.
     CouponService::addActions(table);
     return table;

@@ -1,0 +1,36 @@
+# Shared steps of the console walks: source it, then `walk SCRIPT` runs the console against the
+# stand-in platform (as `make run` starts them) in the walk's own home folder and keeps what it
+# printed in $out; `shows`, `lacks` and `eventually` check what followed a command.
+# usage in a walk: source walk.sh; walk_home BUILD_DIR; walk FILE.script; shows ...; walk_ok NAME
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+walk_home() {
+    build=$1
+    home=$(mktemp -d)
+    trap 'rm -rf "$home"' EXIT
+}
+
+walk() {
+    local status=0
+    out=$(QUORVI_HOME="$home" "$here/../../scripts/run" "$build" --script "$1" 2>"$home/stderr") ||
+        status=$?
+    [[ $status -eq 0 ]] || fail "the script $(basename "$1") failed (status $status)"
+}
+
+fail() {
+    echo "walk: $1"
+    echo "--- console"
+    echo "$out"
+    echo "--- stderr"
+    cat "$home/stderr" "$home/platform.log" 2>/dev/null | tail -40
+    exit 1
+}
+# What the console printed after the command, up to the next one.
+after() { awk -v cmd="> $1" '$0 == cmd { on = 1; next } /^> / { on = 0 } on' <<<"$out"; }
+shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lacks: $2"; }
+# Shown after the first command or, once late answers came in, after the second.
+eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
+lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
+logged() { grep -q -- "$1" "$home/platform.log" || fail "the platform log lacks: $1"; }
+walk_ok() { echo "walk $1: ok"; }

@@ -1,0 +1,9 @@
+#include "SalonService.h"
+
+#include "ActionTable.h"
+
+namespace quorvi {
+
+void SalonService::addActions(ActionTable& /*table*/) {}
+
+}  // namespace quorvi
