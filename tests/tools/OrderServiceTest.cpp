@@ -121,7 +121,9 @@ TEST_F(OrderServiceTest, TheCardRouteGivesATradeNumberAndThePhoneBillHasALimit) 
 
     const int big = createOrder(2005, 1);  // 298 yuan
     EXPECT_EQ(notice(pay(big, 298, PaymentService::kPhoneBillChannel, false)), "话费支付单笔限额200元");
-    auto bill = PayOrderResult::initWithDic(pay(order, 36, PaymentService::kPhoneBillChannel, false));
+    // On an order of its own: a newer payment of the card's order would close the card's trade.
+    const int small = createOrder(2004, 1);
+    auto bill = PayOrderResult::initWithDic(pay(small, 36, PaymentService::kPhoneBillChannel, false));
     ASSERT_TRUE(bill && bill->formInfo);
 
     // The card network's notice settles the card trade, on the card page only.

@@ -5,7 +5,7 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
-#include "platform/ui/Image.h"
+#include "UploadedPicture.h"
 #include "service/Base64.h"
 #include "service/Deployment.h"
 
@@ -63,8 +63,8 @@ Json BaseDataService::uploadFile(const ServiceCall& call) {
         return ServiceAnswer::refused("用户不存在");
     const std::string files = call.text("files");
     const auto bytes = dataWithBase64EncodedString(files);
-    if (call.text("fileextension") != "jpg" || !bytes || bytes->empty() || !platform::Image::fromData(*bytes))
-        return ServiceAnswer::refused("图片格式错误");
+    if (call.text("fileextension") != "jpg" || !bytes) return ServiceAnswer::refused("图片格式错误");
+    if (const auto refusal = UploadedPicture::refusal(*bytes)) return ServiceAnswer::refused(*refusal);
     call.database.execute("INSERT OR REPLACE INTO customer_avatar (customerid, jpeg_base64) VALUES (?, ?)",
                           {customerId, files});
     return ServiceAnswer::accepted(

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ using platform::Json;
 namespace {
 
 constexpr long long kCouponType = 1;
+// allowordertype of a product shown but not sold or downloaded.
+constexpr long long kNotForSale = 8;
 // One order buys at most this many items.
 constexpr long long kMaxCount = 99;
 // China time, whatever the machine's zone.
@@ -30,28 +33,51 @@ long long fenOf(double yuan) {
 
 std::optional<Json> productOf(ServiceDatabase& database, long long productId) {
     return database.queryRow(
-        "SELECT productid, producttype, partnerid, productname, onlineprice, point, allowpointbuy, "
-        "maxnumber, "
-        "nownumber, enddate, picture FROM product WHERE productid = ?",
+        "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.onlineprice, p.point, "
+        "p.allowpointbuy, p.maxnumber, p.nownumber, p.begindate, p.enddate, p.picture, "
+        "COALESCE(d.allowordertype, c.allowordertype, 0) AS allowordertype "
+        "FROM product p LEFT JOIN product_detail d ON d.productid = p.productid "
+        "LEFT JOIN coupon_policy c ON c.productid = p.productid WHERE p.productid = ?",
         {productId});
 }
 
-long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values) {
+// Why the product cannot be sold count more now, or none.
+std::optional<std::string> unsellable(const Json& product, long long count) {
+    const bool coupon = product["producttype"].get<long long>() == kCouponType;
+    if (product["allowordertype"].get<long long>() == kNotForSale) return coupon ? "该优惠券不可下载" : "该商品暂停销售";
+    if (columnText(product["begindate"]) > OrderService::now()) return "该商品尚未开始销售";
+    if (product["nownumber"].get<long long>() + count > product["maxnumber"].get<long long>()) return "该商品已售完";
+    return std::nullopt;
+}
+
+// The stock goes down as the order is made, in the order's transaction.
+void takeStock(ServiceDatabase& database, long long productId, long long count) {
     database.execute(
+        "UPDATE product SET nownumber = nownumber + ?, ordernumber = ordernumber + ? WHERE productid = ?",
+        {count, count, productId});
+}
+
+// The new order's id is read from its own statement.
+long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values) {
+    const std::optional<Json> row = database.queryRow(
         "INSERT INTO customer_order (customerid, productid, count, unitfen, totalfen, integral, paytype, "
         "orderstatus, "
-        "addressid, buyname, buytel, sendaddr, addtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "addressid, buyname, buytel, sendaddr, addtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "RETURNING orderid",
         values);
-    return (*database.queryRow("SELECT last_insert_rowid() AS id"))["id"].get<long long>();
+    if (!row) throw std::runtime_error("the order was not written");
+    return (*row)["orderid"].get<long long>();
 }
 
 void issueVouchers(ServiceDatabase& database, long long orderId) {
     if (database.queryRow("SELECT couponid FROM voucher WHERE orderid = ?", {orderId})) return;
-    const Json order = *database.queryRow(
+    const std::optional<Json> found = database.queryRow(
         "SELECT o.customerid, o.count, p.enddate FROM customer_order o JOIN product p ON p.productid = "
         "o.productid "
         "WHERE o.orderid = ?",
         {orderId});
+    if (!found) throw std::runtime_error("no order " + std::to_string(orderId));
+    const Json& order = *found;
     for (long long item = 0; item < order["count"].get<long long>(); ++item) {
         const std::string code = std::to_string(310000000000LL + orderId * 100 + item);
         database.execute(
@@ -98,58 +124,84 @@ std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long c
 }
 
 void OrderService::settle(ServiceDatabase& database, long long orderId) {
-    database.execute(
-        "UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
-        {kPaid, now(), orderId});
-    issueVouchers(database, orderId);
+    database.transaction([&] {
+        database.execute(
+            "UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
+            {kPaid, now(), orderId});
+        issueVouchers(database, orderId);
+    });
 }
 
 Json OrderService::createOrder(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
     if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
-    const std::optional<Json> product = productOf(database, call.integer("productid"));
-    if (!product) return ServiceAnswer::refused("该商品不存在");
     const long long count = call.integer("count", 1);
-    if (count < 1 || count > kMaxCount) return ServiceAnswer::refused("购买数量有误");
-    const Json& row = *product;
-    if (row["nownumber"].get<long long>() + count > row["maxnumber"].get<long long>())
-        return ServiceAnswer::refused("该商品已售完");
-
-    const bool coupon = row["producttype"].get<long long>() == kCouponType;
     // "isonline" false (number or text) is an order paid at the shop.
     const Json& online = call.req.contains("isonline") ? call.req["isonline"] : Json(true);
-    const bool atShop = !coupon && (online == Json(false) || online == Json("false") || online == Json(0) ||
-                                    online == Json("0"));
-    const long long unit = coupon ? 0 : fenOf(row["onlineprice"].get<double>());
-    const long long orderId =
-        insertOrder(database, {customerId, row["productid"], count, unit, unit * count, 0, kMoneyPayType,
-                               atShop ? kNormal : kAwaitingPayment, "", "", "", "", now()});
-    // A free coupon is paid as it is taken; an order paid at the shop is used before it is paid.
-    if (coupon) settle(database, orderId);
-    if (atShop) issueVouchers(database, orderId);
-    return ServiceAnswer::accepted({{"orderid", orderId}}, coupon ? "下载成功" : "下单成功");
+    const bool offline = online == Json(false) || online == Json("false") || online == Json(0) || online == Json("0");
+    Json answer;
+    // Stock and sale state are read and lowered with the order, so two buyers never take one item.
+    database.transaction([&] {
+        const std::optional<Json> product = productOf(database, call.integer("productid"));
+        if (!product) {
+            answer = ServiceAnswer::refused("该商品不存在");
+            return;
+        }
+        if (count < 1 || count > kMaxCount) {
+            answer = ServiceAnswer::refused("购买数量有误");
+            return;
+        }
+        const Json& row = *product;
+        if (const auto reason = unsellable(row, count)) {
+            answer = ServiceAnswer::refused(*reason);
+            return;
+        }
+        const bool coupon = row["producttype"].get<long long>() == kCouponType;
+        const bool atShop = !coupon && offline;
+        const long long unit = coupon ? 0 : fenOf(row["onlineprice"].get<double>());
+        const long long orderId =
+            insertOrder(database, {customerId, row["productid"], count, unit, unit * count, 0, kMoneyPayType,
+                                   atShop ? kNormal : kAwaitingPayment, "", "", "", "", now()});
+        takeStock(database, row["productid"].get<long long>(), count);
+        // A free coupon is paid as it is taken; an order paid at the shop is used before it is paid.
+        if (coupon) settle(database, orderId);
+        if (atShop) issueVouchers(database, orderId);
+        answer = ServiceAnswer::accepted({{"orderid", orderId}}, coupon ? "下载成功" : "下单成功");
+    });
+    return answer;
 }
 
 Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
     if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
-    const std::optional<Json> product = productOf(database, call.integer("productid"));
-    if (!product || !(*product)["allowpointbuy"].get<long long>())
-        return ServiceAnswer::refused("该商品不支持积分兑换");
     const long long count = call.integer("count", 1);
     if (count < 1 || count > kMaxCount) return ServiceAnswer::refused("购买数量有误");
     if (call.trimmedText("buyname").empty() || call.trimmedText("sendaddr").empty())
         return ServiceAnswer::refused("请选择收货地址");
-    const Json& row = *product;
-    const long long unit = fenOf(row["onlineprice"].get<double>());
-    const long long orderId =
-        insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
-                               row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
-                               call.text("addressid"), call.text("buyname"), call.text("buytel"),
-                               call.text("sendaddr"), now()});
-    return ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
+    Json answer;
+    database.transaction([&] {
+        const std::optional<Json> product = productOf(database, call.integer("productid"));
+        if (!product || !(*product)["allowpointbuy"].get<long long>()) {
+            answer = ServiceAnswer::refused("该商品不支持积分兑换");
+            return;
+        }
+        const Json& row = *product;
+        if (const auto reason = unsellable(row, count)) {
+            answer = ServiceAnswer::refused(*reason);
+            return;
+        }
+        const long long unit = fenOf(row["onlineprice"].get<double>());
+        const long long orderId =
+            insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
+                                   row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
+                                   call.text("addressid"), call.text("buyname"), call.text("buytel"),
+                                   call.text("sendaddr"), now()});
+        takeStock(database, row["productid"].get<long long>(), count);
+        answer = ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
+    });
+    return answer;
 }
 
 Json OrderService::getOrderDetail(const ServiceCall& call) {
@@ -160,10 +212,12 @@ Json OrderService::getOrderDetail(const ServiceCall& call) {
 }
 
 Json OrderService::detailOf(ServiceDatabase& database, const Json& row) {
-    const Json product = *database.queryRow(
+    const std::optional<Json> found = database.queryRow(
         "SELECT p.productid, p.producttype, p.partnerid, p.productname, p.enddate, p.picture, r.partnername "
         "FROM product p JOIN partner r ON r.partnerid = p.partnerid WHERE p.productid = ?",
         {row["productid"]});
+    if (!found) throw std::runtime_error("no product " + columnText(row["productid"]));
+    const Json& product = *found;
     Json vouchers = Json::array();
     for (const Json& voucher :
          database.query("SELECT couponid, couponcode, channelid, couponstatus FROM voucher WHERE orderid = ? "

@@ -44,7 +44,23 @@ std::string yuanText(long long fen) {
     return std::to_string(fen / 100) + "." + (fen % 100 < 10 ? "0" : "") + std::to_string(fen % 100);
 }
 
+// The open trade of the order on that channel for that amount, or none; any other open trade
+// of the order is closed, so an order has at most one open trade. Run in a transaction.
+std::optional<std::string> keepOpenTrade(ServiceDatabase& database, long long orderId, long long channel,
+                                         long long amount) {
+    std::optional<std::string> kept;
+    for (const Json& trade : database.query(
+             "SELECT tradeno, channel, amountfen FROM payment_trade WHERE orderid = ? AND state = 0", {orderId})) {
+        if (!kept && trade["channel"].get<long long>() == channel && trade["amountfen"].get<long long>() == amount)
+            kept = columnText(trade["tradeno"]);
+    }
+    database.execute("UPDATE payment_trade SET state = ? WHERE orderid = ? AND state = 0 AND tradeno <> ?",
+                     {PaymentService::kClosedTrade, orderId, kept.value_or("")});
+    return kept;
+}
+
 std::string openTrade(ServiceDatabase& database, long long orderId, long long channel, long long amount) {
+    if (auto kept = keepOpenTrade(database, orderId, channel, amount)) return *kept;
     const long long made =
         (*database.queryRow("SELECT COUNT(*) AS n FROM payment_trade WHERE orderid = ?", {orderId}))["n"].get<long long>();
     const std::string tradeNo = std::to_string(orderId) + std::to_string(1001 + made);
@@ -79,62 +95,125 @@ Json PaymentService::getPayWay(const ServiceCall& call) {
 Json PaymentService::payOrder(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
-    const std::optional<Json> customer = customerOf(database, customerId);
-    if (!customer) return ServiceAnswer::refused("请先登录");
-    const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("orderid"));
-    if (!order) return ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
-    const long long state = (*order)["orderstatus"].get<long long>();
-    if (state == OrderService::kCancelled) return ServiceAnswer::refused("该订单已取消");
-    if (state != OrderService::kAwaitingPayment) return ServiceAnswer::refused(OrderService::kPaidOrderNotice);
-    const long long orderId = (*order)["orderid"].get<long long>();
-    const long long due = (*order)["totalfen"].get<long long>() - (*order)["paidfen"].get<long long>();
-    if (std::llround(call.number("orderprice", -1) * 100) != due) return ServiceAnswer::refused("支付金额有误");
-
     const long long channel = call.integer("paychannelid");
-    if (channel != kPageChannel && channel != kCardChannel && channel != kPhoneBillChannel && channel != kMobileChannel)
-        return ServiceAnswer::refused("不支持的支付方式");
-    if (channel == kPhoneBillChannel) {
-        if (!(*customer)["carriermobile"].get<long long>()) return ServiceAnswer::refused("非本网用户不能使用话费支付");
-        if (due >= kPhoneBillLimitFen) return ServiceAnswer::refused("话费支付单笔限额200元");
-    }
+    const bool useBalance = truthy(call.req.value("useblance", Json()));
+    Json answer;
+    // The order's state, the balance and the trades are read and changed in one step: two
+    // payments of one order never both take money.
+    database.transaction([&] {
+        const std::optional<Json> customer = customerOf(database, customerId);
+        if (!customer) {
+            answer = ServiceAnswer::refused("请先登录");
+            return;
+        }
+        const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("orderid"));
+        if (!order) {
+            answer = ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
+            return;
+        }
+        const long long state = (*order)["orderstatus"].get<long long>();
+        if (state == OrderService::kCancelled) {
+            answer = ServiceAnswer::refused("该订单已取消");
+            return;
+        }
+        if (state != OrderService::kAwaitingPayment || (*order)["paytype"].get<long long>() != OrderService::kMoneyPayType) {
+            answer = ServiceAnswer::refused(OrderService::kPaidOrderNotice);
+            return;
+        }
+        const long long orderId = (*order)["orderid"].get<long long>();
+        const long long due = (*order)["totalfen"].get<long long>() - (*order)["paidfen"].get<long long>();
+        if (due <= 0 || std::llround(call.number("orderprice", -1) * 100) != due) {
+            answer = ServiceAnswer::refused("支付金额有误");
+            return;
+        }
+        if (channel != kPageChannel && channel != kCardChannel && channel != kPhoneBillChannel &&
+            channel != kMobileChannel) {
+            answer = ServiceAnswer::refused("不支持的支付方式");
+            return;
+        }
+        if (channel == kPhoneBillChannel) {
+            if (!(*customer)["carriermobile"].get<long long>()) {
+                answer = ServiceAnswer::refused("非本网用户不能使用话费支付");
+                return;
+            }
+            if (due >= kPhoneBillLimitFen) {
+                answer = ServiceAnswer::refused("话费支付单笔限额200元");
+                return;
+            }
+        }
 
-    // The wealth coins pay what they can; the rest goes to the chosen way.
-    long long spent = 0;
-    if (truthy(call.req.value("useblance", Json()))) {
-        const long long balance = balanceFen(*customer);
-        spent = std::min(balance, due);
-        database.execute("UPDATE customer SET wealth = ? WHERE customerid = ?",
-                         {static_cast<double>(balance - spent) / 100, customerId});
-        database.execute("UPDATE customer_order SET paidfen = paidfen + ? WHERE orderid = ?", {spent, orderId});
-    }
-    const long long rest = due - spent;
-    if (rest == 0) {
-        OrderService::settle(database, orderId);
-        return ServiceAnswer::accepted({{"totalfee", static_cast<double>(due) / 100}, {"tradeno", ""}, {"forminfo", ""}},
-                                       "支付成功");
-    }
-    const std::string tradeNo = openTrade(database, orderId, channel, rest);
-    Json members{{"totalfee", static_cast<double>(rest) / 100}, {"tradeno", tradeNo}};
-    if (channel != kCardChannel) members["forminfo"] = formPage(pageKind(channel), tradeNo, rest);
-    return ServiceAnswer::accepted(members);
+        // The wealth coins pay what they can; the rest goes to the chosen way.
+        long long spent = 0;
+        if (useBalance) {
+            const long long balance = balanceFen(*customer);
+            spent = std::clamp(balance, 0LL, due);
+            if (spent > 0) {
+                database.execute("UPDATE customer SET wealth = ? WHERE customerid = ?",
+                                 {static_cast<double>(balance - spent) / 100, customerId});
+                database.execute("UPDATE customer_order SET paidfen = paidfen + ? WHERE orderid = ?",
+                                 {spent, orderId});
+            }
+        }
+        const long long rest = due - spent;
+        // What the coins paid and what remains, so the client judges a partly paid order by the answer.
+        Json members{{"paidfen", spent}, {"remainfen", rest}, {"remainfee", static_cast<double>(rest) / 100}};
+        if (rest == 0) {
+            keepOpenTrade(database, orderId, channel, -1);
+            OrderService::settle(database, orderId);
+            members.update(Json{{"totalfee", static_cast<double>(due) / 100},
+                                {"tradeno", ""},
+                                {"forminfo", ""},
+                                {"orderstatus", OrderService::kPaid}});
+            answer = ServiceAnswer::accepted(members, "支付成功");
+            return;
+        }
+        const std::string tradeNo = openTrade(database, orderId, channel, rest);
+        members.update(Json{{"totalfee", static_cast<double>(rest) / 100},
+                            {"tradeno", tradeNo},
+                            {"orderstatus", OrderService::kAwaitingPayment}});
+        if (channel != kCardChannel) members["forminfo"] = formPage(pageKind(channel), tradeNo, rest);
+        answer = ServiceAnswer::accepted(members);
+    });
+    return answer;
 }
 
 Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
-    const std::optional<Json> customer = customerOf(database, customerId);
-    if (!customer) return ServiceAnswer::refused("请先登录");
-    const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("ordereid"));
-    if (!order || (*order)["paytype"].get<long long>() != OrderService::kPointsPayType)
-        return ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
-    if ((*order)["orderstatus"].get<long long>() != OrderService::kAwaitingPayment)
-        return ServiceAnswer::refused(OrderService::kPaidOrderNotice);
-    const long long needed = (*order)["integral"].get<long long>();
-    const long long held = (*customer)["integral"].get<long long>();
-    if (held < needed) return ServiceAnswer::refused("您的积分不足");
-    database.execute("UPDATE customer SET integral = ? WHERE customerid = ?", {held - needed, customerId});
-    OrderService::settle(database, (*order)["orderid"].get<long long>());
-    return ServiceAnswer::accepted({{"tradeno", ""}, {"forminfo", ""}}, "支付成功");
+    Json answer;
+    // The points are read and lowered with the order's settling.
+    database.transaction([&] {
+        const std::optional<Json> customer = customerOf(database, customerId);
+        if (!customer) {
+            answer = ServiceAnswer::refused("请先登录");
+            return;
+        }
+        const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("ordereid"));
+        if (!order || (*order)["paytype"].get<long long>() != OrderService::kPointsPayType) {
+            answer = ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
+            return;
+        }
+        const long long state = (*order)["orderstatus"].get<long long>();
+        if (state == OrderService::kCancelled) {
+            answer = ServiceAnswer::refused("该订单已取消");
+            return;
+        }
+        if (state != OrderService::kAwaitingPayment) {
+            answer = ServiceAnswer::refused(OrderService::kPaidOrderNotice);
+            return;
+        }
+        const long long needed = (*order)["integral"].get<long long>();
+        const long long held = (*customer)["integral"].get<long long>();
+        if (held < needed) {
+            answer = ServiceAnswer::refused("您的积分不足");
+            return;
+        }
+        database.execute("UPDATE customer SET integral = integral - ? WHERE customerid = ?", {needed, customerId});
+        OrderService::settle(database, (*order)["orderid"].get<long long>());
+        answer = ServiceAnswer::accepted({{"tradeno", ""}, {"forminfo", ""}, {"orderstatus", OrderService::kPaid}},
+                                         "支付成功");
+    });
+    return answer;
 }
 
 std::pair<int, std::string> PaymentService::page(ServiceDatabase& database, const std::string& kind,
@@ -143,17 +222,37 @@ std::pair<int, std::string> PaymentService::page(ServiceDatabase& database, cons
         return std::make_pair(status, "<html><head><title>" + text + "</title></head><body><p>" + text +
                                           "</p></body></html>");
     };
-    const std::optional<Json> trade =
-        database.queryRow("SELECT tradeno, orderid, channel, amountfen, state FROM payment_trade WHERE tradeno = ?",
-                          {tradeNo});
-    if (!trade || pageKind((*trade)["channel"].get<long long>()) != kind) return done(404, "交易不存在");
-    if ((*trade)["state"].get<long long>() != 0) return done(409, "该交易已完成");
-    const long long orderId = (*trade)["orderid"].get<long long>();
-    database.execute("UPDATE payment_trade SET state = 1 WHERE tradeno = ?", {tradeNo});
-    database.execute("UPDATE customer_order SET paidfen = paidfen + ? WHERE orderid = ?", {(*trade)["amountfen"], orderId});
-    const Json order = *database.queryRow("SELECT totalfen, paidfen FROM customer_order WHERE orderid = ?", {orderId});
-    if (order["paidfen"].get<long long>() >= order["totalfen"].get<long long>()) OrderService::settle(database, orderId);
-    return done(200, "支付成功");
+    std::pair<int, std::string> result;
+    // Settling reads the trade and the order and pays it in one step, so a trade settles an order
+    // once, never one already paid another way or cancelled.
+    database.transaction([&] {
+        const std::optional<Json> trade = database.queryRow(
+            "SELECT tradeno, orderid, channel, amountfen, state FROM payment_trade WHERE tradeno = ?", {tradeNo});
+        if (!trade || pageKind((*trade)["channel"].get<long long>()) != kind) {
+            result = done(404, "交易不存在");
+            return;
+        }
+        if ((*trade)["state"].get<long long>() != kOpenTrade) {
+            result = done(409, "该交易已完成");
+            return;
+        }
+        const long long orderId = (*trade)["orderid"].get<long long>();
+        const std::optional<Json> order = database.queryRow(
+            "SELECT totalfen, paidfen, orderstatus FROM customer_order WHERE orderid = ?", {orderId});
+        if (!order || (*order)["orderstatus"].get<long long>() != OrderService::kAwaitingPayment) {
+            result = done(409, OrderService::kPaidOrderNotice);
+            return;
+        }
+        const long long due = (*order)["totalfen"].get<long long>() - (*order)["paidfen"].get<long long>();
+        if ((*trade)["amountfen"].get<long long>() != due) {
+            result = done(409, "支付金额有误");
+            return;
+        }
+        database.execute("UPDATE payment_trade SET state = ? WHERE tradeno = ?", {kSettledTrade, tradeNo});
+        OrderService::settle(database, orderId);
+        result = done(200, "支付成功");
+    });
+    return result;
 }
 
 }  // namespace quorvi

@@ -23,17 +23,26 @@ class PaymentService {
     static platform::Json getPayWay(const ServiceCall& call);
     // "orderid" for "orderprice" (what the order still needs) on "paychannelid": 225 the balance
     // ("useblance") and/or a web page, 249 the card plug-in ("tradeno"), 247 the phone bill and 245
-    // the mobile page ("forminfo"). With "useblance" the wealth coins pay first.
+    // the mobile page ("forminfo"). With "useblance" the wealth coins pay first. The answer tells
+    // what the coins paid ("paidfen") and what remains ("remainfen", "remainfee"; with a
+    // "tradeno" when a trade pays it) and the order's "orderstatus" after. An order has at most
+    // one open trade; a newer payment closes the older one.
     static platform::Json payOrder(const ServiceCall& call);
     // A points order ("ordereid") paid with the customer's points.
     static platform::Json payOrderByIntegral(const ServiceCall& call);
 
     // The payment pages: GET kPagePath + "web" | "mobile" | "phonebill" with "tradeno" settles that
-    // trade; "card" is where the card network tells of a paid card trade. Status and HTML.
+    // trade; "card" is where the card network tells of a paid card trade. Only an open trade of
+    // the amount the order still needs settles it; anything else is refused (404, 409) and
+    // nothing changes. Status and HTML.
     static std::pair<int, std::string> page(ServiceDatabase& database, const std::string& kind,
                                             const std::string& tradeNo);
 
     static constexpr const char* kPagePath = "/pay/";
+    // payment_trade.state: open, settled, closed (by a cancellation or a newer payment).
+    static constexpr long long kOpenTrade = 0;
+    static constexpr long long kSettledTrade = 1;
+    static constexpr long long kClosedTrade = 2;
     static constexpr long long kPageChannel = 225;
     static constexpr long long kCardChannel = 249;
     static constexpr long long kPhoneBillChannel = 247;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "ActionTable.h"
 #include "PictureMaker.h"
@@ -9,7 +10,7 @@
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
-#include "platform/ui/Image.h"
+#include "UploadedPicture.h"
 #include "service/Base64.h"
 #include "service/Deployment.h"
 
@@ -124,10 +125,12 @@ Json ReviewService::uploadCommentFile(const ServiceCall& call) {
     if (!customerExists(call.database, customerId)) return ServiceAnswer::refused("用户不存在");
     const std::string files = call.text("files");
     const auto bytes = dataWithBase64EncodedString(files);
-    if (call.text("fileextension") != "jpg" || !bytes || bytes->empty() || !platform::Image::fromData(*bytes))
-        return ServiceAnswer::refused("图片格式错误");
-    call.database.execute("INSERT INTO review_photo (customerid, jpeg_base64) VALUES (?, ?)", {customerId, files});
-    const auto row = call.database.queryRow("SELECT last_insert_rowid() AS photoid");
+    if (call.text("fileextension") != "jpg" || !bytes) return ServiceAnswer::refused("图片格式错误");
+    if (const auto refusal = UploadedPicture::refusal(*bytes)) return ServiceAnswer::refused(*refusal);
+    // The new id comes from the insert itself, never from a query another request may run between.
+    const auto row = call.database.queryRow(
+        "INSERT INTO review_photo (customerid, jpeg_base64) VALUES (?, ?) RETURNING photoid", {customerId, files});
+    if (!row) return ServiceAnswer::refused("图片保存失败");
     const long long photoId = (*row)["photoid"].get<long long>();
     return ServiceAnswer::accepted({{"photoid", std::to_string(photoId)}, {"photourl", photoAddress(photoId)}},
                                    "上传成功");
@@ -156,28 +159,33 @@ Json ReviewService::addComment(const ServiceCall& call) {
     if (!partner) return ServiceAnswer::refused("该商户不存在");
     if (partnerName.empty()) partnerName = columnText((*partner)["partnername"]);
 
-    const auto photos = attachablePhotos(database, customerId, call.req.contains("commentphotolist")
-                                                                   ? call.req["commentphotolist"]
-                                                                   : Json());
-    if (!photos) return ServiceAnswer::refused("图片不存在");
-
     const long long type = productId > 0 ? kProductReview : kMerchantReview;
-    database.execute(
-        "INSERT INTO review (customerid, nickname, partnerid, partnername, productid, productname, transid, "
-        "commenttype, overallscore, score1, score2, score3, score4, avgprice, period, content, addtime) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, datetime('now', '+8 hours'))",
-        {customerId, call.text("nickname"), partnerId, partnerName, productId, productName,
-         call.integer("transid"), type, overall, call.integer("score1"), call.integer("score2"),
-         call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content});
-    const long long commentId = (*database.queryRow("SELECT last_insert_rowid() AS id"))["id"].get<long long>();
-    for (size_t i = 0; i < photos->size(); ++i)
-        database.execute("UPDATE review_photo SET commentid = ?, position = ? WHERE photoid = ?",
-                         {commentId, static_cast<long long>(i), (*photos)[i]});
-    database.execute(
-        "UPDATE partner SET commentnum = commentnum + 1, goodcommentnum = goodcommentnum + ? WHERE partnerid = ?",
-        {overall == kGoodJudgement ? 1LL : 0LL, partnerId});
-    database.execute("UPDATE customer_account SET commentnum = commentnum + 1 WHERE customerid = ?", {customerId});
-    return ServiceAnswer::accepted({{"commentid", std::to_string(commentId)}}, "点评成功");
+    std::optional<long long> commentId;
+    // The photos are checked and attached with the review, so one photo joins one review only.
+    database.transaction([&] {
+        const auto photos = attachablePhotos(database, customerId, call.req.contains("commentphotolist")
+                                                                       ? call.req["commentphotolist"]
+                                                                       : Json());
+        if (!photos) return;
+        const std::optional<Json> row = database.queryRow(
+            "INSERT INTO review (customerid, nickname, partnerid, partnername, productid, productname, transid, "
+            "commenttype, overallscore, score1, score2, score3, score4, avgprice, period, content, addtime) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, datetime('now', '+8 hours')) RETURNING commentid",
+            {customerId, call.text("nickname"), partnerId, partnerName, productId, productName,
+             call.integer("transid"), type, overall, call.integer("score1"), call.integer("score2"),
+             call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content});
+        if (!row) throw std::runtime_error("the review was not written");
+        commentId = (*row)["commentid"].get<long long>();
+        for (size_t i = 0; i < photos->size(); ++i)
+            database.execute("UPDATE review_photo SET commentid = ?, position = ? WHERE photoid = ? AND commentid IS NULL",
+                             {*commentId, static_cast<long long>(i), (*photos)[i]});
+        database.execute(
+            "UPDATE partner SET commentnum = commentnum + 1, goodcommentnum = goodcommentnum + ? WHERE partnerid = ?",
+            {overall == kGoodJudgement ? 1LL : 0LL, partnerId});
+        database.execute("UPDATE customer_account SET commentnum = commentnum + 1 WHERE customerid = ?", {customerId});
+    });
+    if (!commentId) return ServiceAnswer::refused("图片不存在");
+    return ServiceAnswer::accepted({{"commentid", std::to_string(*commentId)}}, "点评成功");
 }
 
 std::optional<std::vector<std::uint8_t>> ReviewService::photoFor(ServiceDatabase& database, std::string_view path) {

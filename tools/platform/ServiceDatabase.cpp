@@ -125,13 +125,27 @@ void ServiceDatabase::execute(std::string_view sql, const std::vector<Json>& bin
 
 void ServiceDatabase::transaction(const std::function<void()>& work) {
     std::lock_guard lock(mutex_);
+    if (transactionDepth_ > 0) {
+        ++transactionDepth_;
+        try {
+            work();
+        } catch (...) {
+            --transactionDepth_;
+            throw;
+        }
+        --transactionDepth_;
+        return;
+    }
     run("BEGIN IMMEDIATE", {});
+    transactionDepth_ = 1;
     try {
         work();
     } catch (...) {
+        transactionDepth_ = 0;
         run("ROLLBACK", {});
         throw;
     }
+    transactionDepth_ = 0;
     run("COMMIT", {});
 }
 

@@ -38,7 +38,8 @@ class ServiceDatabase {
     void execute(std::string_view sql, const std::vector<platform::Json>& bindings = {});
 
     // Runs work between BEGIN IMMEDIATE and COMMIT, alone on the database; an
-    // exception rolls it back and goes on to the caller.
+    // exception rolls it back and goes on to the caller. Called again inside
+    // work, it runs the inner work as part of the outer transaction.
     void transaction(const std::function<void()>& work);
 
   private:
@@ -46,6 +47,7 @@ class ServiceDatabase {
 
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;  // a transaction's statements take it again
+    int transactionDepth_ = 0;    // changed only by the thread holding mutex_
 };
 
 // A column value as text: numbers as their decimal text, null as "".

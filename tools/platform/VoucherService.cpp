@@ -137,6 +137,11 @@ void cancelWaiting(ServiceDatabase& database, long long customerId, const std::v
                          {OrderService::kCancelled, order["orderid"]});
         database.execute("UPDATE payment_trade SET state = ? WHERE orderid = ? AND state = 0",
                          {VoucherService::kClosedTrade, order["orderid"]});
+        // The items it held go back on sale.
+        database.execute(
+            "UPDATE product SET nownumber = MAX(nownumber - ?, 0), ordernumber = MAX(ordernumber - ?, 0) "
+            "WHERE productid = ?",
+            {order["count"], order["count"], order["productid"]});
     }
 }
 
@@ -218,11 +223,11 @@ Json VoucherService::cancelOrder(const ServiceCall& call) {
     database.transaction([&] {
         const std::vector<Json> orders =
             group != 0 ? database.query(
-                             "SELECT orderid, orderstatus, paidfen FROM customer_order "
+                             "SELECT orderid, orderstatus, paidfen, productid, count FROM customer_order "
                              "WHERE ordergroupid = ? AND customerid = ? ORDER BY orderid",
                              {group, customerId})
                        : database.query(
-                             "SELECT orderid, orderstatus, paidfen FROM customer_order "
+                             "SELECT orderid, orderstatus, paidfen, productid, count FROM customer_order "
                              "WHERE orderid = ? AND customerid = ?",
                              {call.integer("orderid"), customerId});
         std::vector<Json> waiting;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "PlatformServerTest.h"
+#include "PlatformWire.h"
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ServiceDatabase.h"
+#include "UploadedPicture.h"
+#include "model/RecordReader.h"
+#include "platform/ui/Image.h"
+#include "service/Base64.h"
+
+using namespace quorvi;
+using platform::Json;
+
+namespace {
+
+// Photos customers upload, many at once and some hostile.
+class PlatformUploadTest : public PlatformServerTest {
+  protected:
+    void SetUp() override {
+        PlatformServerTest::SetUp();
+        database_ = std::make_unique<ServiceDatabase>(dataFolder());
+        wire_ = std::make_unique<PlatformWire>(server_->port());
+    }
+    void TearDown() override {
+        database_.reset();
+        PlatformServerTest::TearDown();
+    }
+
+    static std::string encoded(const std::vector<std::uint8_t>& bytes) {
+        return base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or("");
+    }
+    static std::vector<std::uint8_t> photo(int width, int height) {
+        return platform::jpegData(*platform::Image::fromPixels(width, height,
+                                                               std::vector<std::uint8_t>(
+                                                                   static_cast<size_t>(width) * height * 4, 90)),
+                                  0.5);
+    }
+    Json upload(long long customer, const std::string& files, const std::string& extension = "jpg") const {
+        return wire_->post(deployment::kBaseDataHost, "uploadcommentfile",
+                           {{"customerid", std::to_string(customer)}, {"fileextension", extension}, {"files", files}});
+    }
+    Json review(long long customer, const std::string& photoId) const {
+        return wire_->post(deployment::kPartnerHost, "AddComment",
+                           {{"customerid", std::to_string(customer)}, {"partnerid", "1001"}, {"content", "好吃"},
+                            {"overalscore", "1"}, {"commentphotolist", Json::array({{{"photoid", photoId}}})}});
+    }
+
+    std::unique_ptr<ServiceDatabase> database_;
+    std::unique_ptr<PlatformWire> wire_;
+};
+
+TEST_F(PlatformUploadTest, ConcurrentUploadsEachAnswerTheUploadersOwnPhoto) {
+    const std::vector<long long> customers = PlatformWire::addCustomers(*database_, 32, 0);
+    const std::string files = encoded(photo(40, 30));
+    std::mutex mutex;
+    std::vector<std::pair<long long, Json>> answers;
+    PlatformWire::together(32, [&](int i) {
+        for (int n = 0; n < 3; ++n) {
+            Json answer = upload(customers[static_cast<size_t>(i)], files);
+            std::lock_guard lock(mutex);
+            answers.emplace_back(customers[static_cast<size_t>(i)], std::move(answer));
+        }
+    });
+    int foreign = 0;
+    std::set<std::string> ids;
+    for (const auto& [customer, answer] : answers) {
+        ASSERT_TRUE(PlatformWire::accepted(answer)) << answer.dump();
+        const std::string id = readText(answer, "photoid").value_or("");
+        ids.insert(id);
+        const auto owner = database_->queryRow("SELECT customerid FROM review_photo WHERE photoid = ?", {id});
+        if (!owner || (*owner)["customerid"].get<long long>() != customer) ++foreign;
+    }
+    EXPECT_EQ(foreign, 0) << "answers naming another customer's photo";
+    EXPECT_EQ(ids.size(), answers.size());
+}
+
+TEST_F(PlatformUploadTest, APhotoSentWithTwoReviewsAtOnceJoinsOneOfThem) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    for (int round = 0; round < 8; ++round) {
+        const std::string photoId = readText(upload(customer, encoded(photo(20, 20))), "photoid").value_or("");
+        ASSERT_FALSE(photoId.empty());
+        std::atomic<int> accepted = 0;
+        PlatformWire::together(2, [&](int) {
+            if (PlatformWire::accepted(review(customer, photoId))) ++accepted;
+        });
+        EXPECT_EQ(accepted, 1) << round;
+    }
+}
+
+TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    const auto small = platform::Image::fromPixels(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 30));
+    std::vector<std::uint8_t> truncated = photo(64, 64);
+    truncated.resize(truncated.size() / 2);
+    const struct {
+        const char* what;
+        std::string files;
+        const char* extension;
+        const char* notice;
+    } cases[] = {
+        {"a PNG declared a JPEG", encoded(platform::pngData(*small)), "jpg", "图片格式错误"},
+        {"a JPEG declared another type", encoded(photo(16, 16)), "png", "图片格式错误"},
+        {"not a picture", encoded({'h', 'e', 'l', 'l', 'o'}), "jpg", "图片格式错误"},
+        {"a JPEG cut short", encoded(truncated), "jpg", "图片格式错误"},
+        {"wider than any photo sent", encoded(photo(UploadedPicture::kMaxSide + 1, 8)), "jpg", "图片尺寸过大"},
+    };
+    for (const auto& item : cases) {
+        const Json answer = upload(customer, item.files, item.extension);
+        EXPECT_FALSE(PlatformWire::accepted(answer)) << item.what;
+        EXPECT_EQ(readText(answer, "notice").value_or(""), item.notice) << item.what;
+    }
+    EXPECT_FALSE(database_->queryRow("SELECT photoid FROM review_photo WHERE customerid = ?", {customer}));
+    EXPECT_TRUE(PlatformWire::accepted(upload(customer, encoded(photo(UploadedPicture::kMaxSide, 8)))));
+}
+
+TEST(PlatformUploadedPictureTest, DimensionsComeFromTheJpegHeader) {
+    const auto picture = platform::Image::fromPixels(33, 17, std::vector<std::uint8_t>(33 * 17 * 4, 128));
+    const auto size = UploadedPicture::jpegDimensions(platform::jpegData(*picture, 0.8));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 33);
+    EXPECT_EQ(size->height, 17);
+    EXPECT_FALSE(UploadedPicture::jpegDimensions(platform::pngData(*picture)));
+    EXPECT_FALSE(UploadedPicture::jpegDimensions({0xFF, 0xD8, 0xFF, 0xC0, 0x00}));
+}
+
+}  // namespace

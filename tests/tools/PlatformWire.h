@@ -1,0 +1,107 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <latch>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ServiceDatabase.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonDecoder.h"
+#include "service/Deployment.h"
+#include "service/StringAdditions.h"
+
+namespace quorvi {
+
+// Signed service requests sent straight over loopback from any thread, each on its own
+// connection: many customers at once, as the stand-in platform meets them.
+class PlatformWire {
+  public:
+    explicit PlatformWire(int port) : port_(port) {}
+
+    // The decoded answer, or null when the transfer failed.
+    platform::Json post(std::string_view host, const std::string& action, const platform::Json& req) const {
+        const std::string text = req.dump();
+        const std::string hash = MD5String({text, deployment::kSigningSalt}).value_or("");
+        const std::string body = "action=" + escaped(action) + "&req=" + escaped(text) + "&reqhash=" + hash;
+        httplib::Client client("127.0.0.1", port_);
+        client.set_connection_timeout(std::chrono::seconds(10));
+        client.set_read_timeout(std::chrono::seconds(20));
+        httplib::Headers headers{{"Host", std::string(host)}};
+        auto result = client.Post(std::string(deployment::kServicePath), headers, body,
+                                  "application/x-www-form-urlencoded");
+        if (!result || result->status != 200) return nullptr;
+        return platform::JsonDecoder::decode(result->body).value_or(platform::Json());
+    }
+
+    // The status of a GET on the mobile site (the payment pages); 0 when the transfer failed.
+    int get(const std::string& pathAndQuery) const {
+        httplib::Client client("127.0.0.1", port_);
+        client.set_connection_timeout(std::chrono::seconds(10));
+        client.set_read_timeout(std::chrono::seconds(20));
+        auto result = client.Get(pathAndQuery, httplib::Headers{{"Host", "m.quorvi.test"}});
+        return result ? result->status : 0;
+    }
+
+    static bool accepted(const platform::Json& answer) {
+        if (!answer.is_object() || !answer.contains("result")) return false;
+        const platform::Json& result = answer["result"];
+        return result == platform::Json("1") || result == platform::Json(1);
+    }
+
+    // Runs work(i) for i in [0, count) on count threads released together; returns when all end.
+    static void together(int count, const std::function<void(int)>& work) {
+        std::latch start(count);
+        std::vector<std::thread> threads;
+        threads.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                work(i);
+            });
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    // count customers of their own, each with that many wealth coins (yuan) and points; their ids.
+    static std::vector<long long> addCustomers(ServiceDatabase& database, int count, double wealth,
+                                               long long points = 0) {
+        std::vector<long long> ids;
+        for (int i = 0; i < count; ++i) {
+            const auto row = database.queryRow(
+                "INSERT INTO customer (msisdn, password_md5, loginname, nickname, sex, customerlevel, honorscore, "
+                "letternum, provincecode, citycode, mobileprovincecode, mobilecitycode, integral, wealth, "
+                "carriermobile) VALUES (printf('1390000%04d', (SELECT COUNT(*) FROM customer)), '', 'probe', "
+                "'probe', 1, 0, 0, 0, '122', '122001', '122', '122001', ?, ?, 1) RETURNING customerid",
+                {points, wealth});
+            ids.push_back((*row)["customerid"].get<long long>());
+        }
+        return ids;
+    }
+
+  private:
+    static std::string escaped(std::string_view text) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+                out.push_back(static_cast<char>(c));
+            } else {
+                out.push_back('%');
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 15]);
+            }
+        }
+        return out;
+    }
+
+    int port_;
+};
+
+}  // namespace quorvi
