@@ -192,6 +192,33 @@ TEST_F(PlatformMoneyTest, ConcurrentCardPaymentsOfOneOrderOpenOneTradeThatSettle
     EXPECT_EQ(order(orderId)["vouchers"].get<long long>(), 1);
 }
 
+TEST_F(PlatformMoneyTest, CoinPaymentsRacingTheCardSettleOfOneOrderTakeOnePayment) {
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const long long customer = PlatformWire::addCustomers(*database_, 1, 100).front();
+        const long long orderId = newOrder(customer, kDeal);
+        const std::string tradeNo =
+            readText(pay(customer, orderId, kDealFen, PaymentService::kCardChannel, false), "tradeno").value_or("");
+        ASSERT_FALSE(tradeNo.empty());
+        std::atomic<int> byCoins = 0;
+        std::atomic<int> byCard = 0;
+        PlatformWire::together(16, [&](int i) {
+            if (i % 2 == 0) {
+                const Json answer = pay(customer, orderId, kDealFen, PaymentService::kPageChannel, true);
+                if (PlatformWire::accepted(answer) && readInt(answer, "orderstatus") == OrderService::kPaid) ++byCoins;
+            } else if (settle("card", tradeNo) == 200) {
+                ++byCard;
+            }
+        });
+        EXPECT_EQ(byCoins + byCard, 1) << byCoins << " by coins, " << byCard << " by card";
+        EXPECT_EQ(wealthFen(customer), byCoins == 1 ? 10000 - kDealFen : 10000);
+        const Json row = order(orderId);
+        EXPECT_EQ(row["orderstatus"].get<long long>(), OrderService::kPaid);
+        EXPECT_EQ(row["paidfen"].get<long long>(), kDealFen);
+        EXPECT_EQ(row["vouchers"].get<long long>(), 1);
+    }
+}
+
 TEST_F(PlatformMoneyTest, AnOrderPaidOnceRefusesEveryFurtherRouteAndTakesNothing) {
     const long long customer = PlatformWire::addCustomers(*database_, 1, 100).front();
     const long long orderId = newOrder(customer, kDeal);

@@ -81,13 +81,13 @@ TEST_F(PlatformUploadTest, ConcurrentUploadsEachAnswerTheUploadersOwnPhoto) {
     EXPECT_EQ(ids.size(), answers.size());
 }
 
-TEST_F(PlatformUploadTest, APhotoSentWithTwoReviewsAtOnceJoinsOneOfThem) {
+TEST_F(PlatformUploadTest, APhotoSentWithSeveralReviewsAtOnceJoinsOneOfThem) {
     const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         const std::string photoId = readText(upload(customer, encoded(photo(20, 20))), "photoid").value_or("");
         ASSERT_FALSE(photoId.empty());
         std::atomic<int> accepted = 0;
-        PlatformWire::together(2, [&](int) {
+        PlatformWire::together(6, [&](int) {
             if (PlatformWire::accepted(review(customer, photoId))) ++accepted;
         });
         EXPECT_EQ(accepted, 1) << round;
