@@ -1,4 +1,5 @@
 #include "account/CodeFormViewController.h"
+#include "account/SavedPassword.h"
 
 #include <algorithm>
 #include <cctype>
@@ -267,7 +268,7 @@ void CodeFormViewController::rememberLogin(const std::string& phone, const std::
     // The password form need not show its phone field; an empty one must not wipe the name
     // the login screen fills in next time.
     if (!phone.empty()) defaults.setString(phone, "last_username");
-    defaults.setString(password, "last_password");
+    SavedPassword::store(password);
     defaults.synchronize();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/RegisterViewController.h"
+#include "account/SavedPassword.h"
 #include "model/LoginInfo.h"
 #include "model/ResponseState.h"
 #include "platform/foundation/Device.h"
@@ -175,6 +176,8 @@ void LoginViewController::loginAction(Button&) {
     }
 
     showLoadingViewWithMessage("登录中...");
+    // The bar with "取消" stays above the overlay: a login that hangs can still be left.
+    if (navBgView && navBgView->superview() == view()) view()->bringSubviewToFront(navBgView);
     Device& device = Device::current();
     const std::string key = device.identifier() + std::string(deployment::kPasswordKeySuffix);
     std::optional<std::string> encrypted = EncryptUtil::encryptUseDES(password, key);
@@ -214,7 +217,7 @@ void LoginViewController::loginAction(Button&) {
             }
             UserDefaults& defaults = UserDefaults::standardUserDefaults();
             defaults.setString(userName, "last_username");
-            defaults.setString(password, "last_password");
+            SavedPassword::store(password);
             defaults.synchronize();
             if (auto delegate = AppDelegate::shared()) {
                 delegate->saveUserLoginInfo(login);

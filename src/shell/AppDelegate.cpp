@@ -10,6 +10,7 @@
 
 #include "account/LoginViewController.h"
 #include "account/MyViewController.h"
+#include "account/SavedPassword.h"
 #include "aroundme/AroundMeViewController.h"
 #include "home/CategoryViewController.h"
 #include "home/HomeViewController.h"
@@ -406,11 +407,13 @@ void AppDelegate::saveUserLoginInfo(std::shared_ptr<LoginInfo> loginInfo) {
 }
 
 void AppDelegate::readUserLoginInfo() {
+    // A password an older version kept in the defaults file moves to the keychain.
+    SavedPassword::migrate();
     std::optional<platform::Json> cached = CacheUtil::readCacheOfType(kLoginCacheFile);
     std::shared_ptr<LoginInfo> login = cached ? LoginInfo::loginInfoWithdic(*cached) : nullptr;
     setLoginInfo(login);
     if (!login) return;
-    login->passWord = platform::UserDefaults::standardUserDefaults().stringForKey("last_password");
+    login->passWord = SavedPassword::stored();
     login->phonenum = platform::UserDefaults::standardUserDefaults().stringForKey("last_username");
 }
 

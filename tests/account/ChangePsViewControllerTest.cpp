@@ -1,6 +1,7 @@
 #include "account/AccountTest.h"
 #include "account/ChangePsViewController.h"
 #include "account/LoginViewController.h"
+#include "account/SavedPassword.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -41,7 +42,7 @@ TEST_F(ChangePsViewControllerTest, AnAcceptedChangeLogsTheCustomerOutWithTheNewP
 
     auto& defaults = UserDefaults::standardUserDefaults();
     EXPECT_EQ(defaults.stringForKey("last_username"), "13812345678");
-    EXPECT_EQ(defaults.stringForKey("last_password"), "new pass ");
+    EXPECT_EQ(SavedPassword::stored(), "new pass ");
     auto alerts = PopupRegistry::alerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->title(), "提示");
@@ -65,7 +66,7 @@ TEST_F(ChangePsViewControllerTest, AnAcceptedChangeWithNoPhoneTypedKeepsTheRemem
     driver->tap(By::text("确认修改").ofClass("Button"));
     waitForRequest("ModifyPassword");
     EXPECT_EQ(defaults.stringForKey("last_username"), "13812345678");
-    EXPECT_EQ(defaults.stringForKey("last_password"), "new pass");
+    EXPECT_EQ(SavedPassword::stored(), "new pass");
 }
 
 TEST_F(ChangePsViewControllerTest, ThePasswordsAreCheckedInOrderBeforeAnythingIsSent) {
@@ -106,7 +107,7 @@ TEST_F(ChangePsViewControllerTest, ARefusalShowsTheNoticeAndStoresNothing) {
     waitForRequest("ModifyPassword");
     expectAlert("", "原密码错误");
     EXPECT_TRUE(app->loginInfo());
-    EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("last_password"));
+    EXPECT_FALSE(SavedPassword::stored());
     EXPECT_EQ(screen->passwordField->text(), "new");
     EXPECT_TRUE(driver->topScreen<ChangePsViewController>());
 }

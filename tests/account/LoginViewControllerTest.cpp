@@ -5,6 +5,7 @@
 
 #include "account/LoginViewController.h"
 #include "account/RegisterViewController.h"
+#include "account/SavedPassword.h"
 #include "model/LoginInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -94,7 +95,7 @@ TEST_F(LoginViewControllerTest, AnAcceptedLoginBecomesTheApplicationsLogin) {
     EXPECT_EQ(CacheUtil::readCacheOfType("cache_login_info.plist"), loginAnswer());
     auto& defaults = UserDefaults::standardUserDefaults();
     EXPECT_EQ(defaults.stringForKey("last_username"), " 13812345678 ");
-    EXPECT_EQ(defaults.stringForKey("last_password"), "pass 1");
+    EXPECT_EQ(SavedPassword::stored(), "pass 1");
     auto login = app->loginInfo();
     ASSERT_TRUE(login);
     EXPECT_EQ(login->customerId, 5021);
@@ -187,7 +188,7 @@ TEST_F(LoginViewControllerTest, ARefusalShowsTheNoticeAndChangesNothing) {
 
     EXPECT_FALSE(app->loginInfo());
     EXPECT_FALSE(CacheUtil::readCacheOfType("cache_login_info.plist"));
-    EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("last_password"));
+    EXPECT_FALSE(SavedPassword::stored());
     EXPECT_TRUE(driver->topScreen<LoginViewController>()) << "the screen stays open";
     EXPECT_EQ(driver->find<TextField>(By::outlet("passwordField"))->text(), "wrong");
     EXPECT_EQ(DataTool::sharedDataTool()->userName(), "13812345678");
@@ -254,4 +255,20 @@ TEST_F(LoginViewControllerTest, RegisteringAndRetrievingOpenTheRegistrationWithI
     }
 }
 
+TEST_F(LoginViewControllerTest, TheCancelButtonStaysTappableWhileTheLoginWaits) {
+    server.hold("LoginClient");
+    openLogin();
+    fill("13812345678", "secret");
+    driver->tap(By::text("登录").ofClass("Button"));
+    ASSERT_TRUE(pumpUntil([&] { return server.lastRequest("LoginClient").has_value(); }));
+    const size_t held = server.lastRequest("LoginClient")->index;
+    ASSERT_TRUE(shows("progress")) << driver->screenText();
+
+    posted.clear();
+    driver->tap(By::text("取消").ofClass("Button"));
+    EXPECT_NE(std::find(posted.begin(), posted.end(), "login_canceled"), posted.end())
+        << "the overlay swallowed the tap";
+    server.respondJson(held, {{"result", "0"}, {"notice", "密码错误"}});
+    settle();
+}
 }  // namespace

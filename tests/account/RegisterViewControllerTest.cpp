@@ -1,6 +1,7 @@
 #include "account/AccountTest.h"
 #include "account/LoginViewController.h"
 #include "account/RegisterViewController.h"
+#include "account/SavedPassword.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -90,7 +91,7 @@ TEST_F(RegisterViewControllerTest, ARegistrationGoesThroughTheThreeStepsAndLogsT
     EXPECT_EQ(login->passWord, " new pass");
     auto& defaults = UserDefaults::standardUserDefaults();
     EXPECT_EQ(defaults.stringForKey("last_username"), " 13912345678");
-    EXPECT_EQ(defaults.stringForKey("last_password"), " new pass");
+    EXPECT_EQ(SavedPassword::stored(), " new pass");
     // Written so that the next start restores this customer, not an earlier one.
     EXPECT_EQ(CacheUtil::readCacheOfType("cache_login_info.plist"), registeredAnswer());
     EXPECT_EQ(count("login_success"), 1);
@@ -189,7 +190,7 @@ TEST_F(RegisterViewControllerTest, ARefusalKeepsTheLastStepAndAFailureShowsTheTo
     expectAlert("", "该手机号已注册");
     EXPECT_EQ(screen->currentStep(), 2);
     EXPECT_FALSE(app->loginInfo());
-    EXPECT_FALSE(UserDefaults::standardUserDefaults().hasKey("last_password"));
+    EXPECT_FALSE(SavedPassword::stored());
 
     server.answer("RegisterClient", HarnessAnswer{503, "text/plain", "down", {}, std::nullopt});
     driver->tap(By::text("提交资料").ofClass("Button"));

@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/LoginViewController.h"
+#include "account/SavedPassword.h"
 #include "account/VerficationCodeViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -85,7 +86,7 @@ TEST_F(VerficationCodeViewControllerTest, RegisteringSendsTheCodesDigestAndLogsI
     ASSERT_TRUE(app->loginInfo());
     EXPECT_EQ(app->loginInfo()->phonenum, " 13912345678");
     EXPECT_EQ(app->loginInfo()->passWord, "pw");
-    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("last_password"), "pw");
+    EXPECT_EQ(SavedPassword::stored(), "pw");
     EXPECT_EQ(count("login_success"), 1);
 }
 
@@ -108,7 +109,7 @@ TEST_F(VerficationCodeViewControllerTest, AChangedPasswordDropsTheLoginAndStillA
                                                       {"version", "1.0.0"}}));
     EXPECT_FALSE(app->loginInfo());
     EXPECT_EQ(count("login_success"), 1);
-    EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("last_password"), "new");
+    EXPECT_EQ(SavedPassword::stored(), "new");
     EXPECT_EQ(app->navigationController()->viewControllers().size(), 1u);
     advance(0.35);
     auto presented = std::dynamic_pointer_cast<NavigationController>(

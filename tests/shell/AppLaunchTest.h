@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/SavedPassword.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
@@ -45,7 +46,8 @@ class AppLaunchTest : public SharedServices<ServerTest> {
         quorvi::CacheUtil::writeCache(answer, "cache_login_info.plist");
         auto& defaults = platform::UserDefaults::standardUserDefaults();
         if (phone) defaults.setString(*phone, "last_username");
-        if (password) defaults.setString(*password, "last_password");
+        quorvi::SavedPassword::forget();
+        if (password) quorvi::SavedPassword::store(*password);
         defaults.synchronize();
     }
 

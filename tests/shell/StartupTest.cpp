@@ -307,7 +307,7 @@ TEST_F(StartupTest, SilentReloginKeepsOrDropsTheRestoredLogin) {
         }
         // Only memory forgets: the next launch restores the same login and tries again.
         EXPECT_TRUE(CacheUtil::readCacheOfType("cache_login_info.plist"));
-        EXPECT_EQ(UserDefaults::standardUserDefaults().stringForKey("last_password"), "secret");
+        EXPECT_EQ(SavedPassword::stored(), "secret");
     }
 }
 
@@ -346,7 +346,6 @@ TEST_F(StartupTest, ARestoredLoginWithoutCredentialsIsDroppedWithoutAsking) {
         Application::sharedApplication().reset();
         ServiceSingletons::reset();
         UserDefaults::standardUserDefaults().removeObjectForKey("last_username");
-        UserDefaults::standardUserDefaults().removeObjectForKey("last_password");
         storeLogin(loginAnswer(), c.phone, c.password);
         log->clear();
 

@@ -29,7 +29,7 @@ class PlatformProcess {
     PlatformProcess(const std::string& binary, const std::string& dataFolder,
                     std::chrono::seconds bound = std::chrono::seconds(60)) {
         int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return;
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

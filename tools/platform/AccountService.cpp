@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ActionTable.h"
@@ -86,27 +87,41 @@ Json AccountService::registerClient(const ServiceCall& call) {
     const bool registering = call.text("type") != "2";
     const std::optional<std::string> password = decryptedPassword(call, "password");
     if (phone.empty() || !password || password->find_first_not_of(" \t") == std::string::npos) return ServiceAnswer::refused("请输入手机号和密码");
-    const std::optional<std::string> code = sentCode(call.database, phone, registering ? "0" : "1");
-    if (!code || *code != call.text("verificationcode")) return ServiceAnswer::refused(kWrongCodeNotice);
-
     const std::string passwordMd5 = MD5String(*password).value_or("");
-    if (registering) {
-        if (hasAccount(call.database, phone)) return ServiceAnswer::refused(kNumberTakenNotice);
-        call.database.execute(
-            "INSERT INTO customer (msisdn, password_md5, loginname, nickname, sex, customerlevel, honorscore, "
-            "letternum, provincecode, citycode, mobileprovincecode, mobilecitycode, integral, wealth, carriermobile) "
-            "VALUES (?, ?, ?, ?, 2, 0, 0, 0, '122', '122001', '122', '122001', 0, 0, 1)",
-            {phone, passwordMd5, phone, phone});
-    } else {
-        if (!hasAccount(call.database, phone)) return ServiceAnswer::refused(kNoAccountNotice);
-        call.database.execute("UPDATE customer SET password_md5 = ? WHERE msisdn = ?", {passwordMd5, phone});
-    }
-    forgetCode(call.database, phone);
-
-    Json customer =
-        *call.database.queryRow(std::string("SELECT ") + kAnswerColumns + " FROM customer WHERE msisdn = ?", {phone});
-    customer["password"] = call.text("password");
-    return ServiceAnswer::accepted(customer, registering ? "注册成功" : "密码已重置");
+    ServiceDatabase& database = call.database;
+    Json answer;
+    // The code is used up and the account made in one step: two requests with one code make one account.
+    database.transaction([&] {
+        const std::optional<std::string> code = sentCode(database, phone, registering ? "0" : "1");
+        if (!code || *code != call.text("verificationcode")) {
+            answer = ServiceAnswer::refused(kWrongCodeNotice);
+            return;
+        }
+        if (registering) {
+            if (hasAccount(database, phone)) {
+                answer = ServiceAnswer::refused(kNumberTakenNotice);
+                return;
+            }
+            database.execute(
+                "INSERT INTO customer (msisdn, password_md5, loginname, nickname, sex, customerlevel, honorscore, "
+                "letternum, provincecode, citycode, mobileprovincecode, mobilecitycode, integral, wealth, "
+                "carriermobile) VALUES (?, ?, ?, ?, 2, 0, 0, 0, '122', '122001', '122', '122001', 0, 0, 1)",
+                {phone, passwordMd5, phone, phone});
+        } else {
+            if (!hasAccount(database, phone)) {
+                answer = ServiceAnswer::refused(kNoAccountNotice);
+                return;
+            }
+            database.execute("UPDATE customer SET password_md5 = ? WHERE msisdn = ?", {passwordMd5, phone});
+        }
+        forgetCode(database, phone);
+        std::optional<Json> customer =
+            database.queryRow(std::string("SELECT ") + kAnswerColumns + " FROM customer WHERE msisdn = ?", {phone});
+        if (!customer) throw std::runtime_error("the account was not written");
+        (*customer)["password"] = call.text("password");
+        answer = ServiceAnswer::accepted(*customer, registering ? "注册成功" : "密码已重置");
+    });
+    return answer;
 }
 
 Json AccountService::modifyPassword(const ServiceCall& call) {
