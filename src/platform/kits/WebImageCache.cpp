@@ -97,18 +97,24 @@ std::shared_ptr<Image> WebImageCache::imageFromMemoryCacheForKey(const std::stri
     return it->second.image;
 }
 
-std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string& key) {
+std::optional<std::vector<uint8_t>> WebImageCache::dataFromDiskCacheForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     diskFolderLocked();
     std::ifstream in(diskPathForKey(key), std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return std::nullopt;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string head = header(key);
-    if (content.compare(0, head.size(), head) != 0) return nullptr;
-    std::vector<uint8_t> data(content.begin() + static_cast<std::ptrdiff_t>(head.size()), content.end());
-    auto image = Image::fromData(data);
+    if (content.compare(0, head.size(), head) != 0) return std::nullopt;
+    return std::vector<uint8_t>(content.begin() + static_cast<std::ptrdiff_t>(head.size()), content.end());
+}
+
+std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string& key) {
+    const std::optional<std::vector<uint8_t>> data = dataFromDiskCacheForKey(key);
+    if (!data) return nullptr;
+    auto image = Image::fromData(*data);
     if (image) {
         image->setSource(key);
+        std::lock_guard lock(mutex_);
         keepLocked(key, image);
     }
     return image;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class WebImageCache {
     std::shared_ptr<Image> imageFromMemoryCacheForKey(const std::string& key) const;
     // Decodes the file; a picture found there is kept in memory from then on.
     std::shared_ptr<Image> imageFromDiskCacheForKey(const std::string& key);
+    // The picture's bytes on disk, undecoded, or none.
+    std::optional<std::vector<uint8_t>> dataFromDiskCacheForKey(const std::string& key);
     // Memory first, then disk.
     std::shared_ptr<Image> imageFromCacheForKey(const std::string& key);
 

@@ -1,6 +1,7 @@
 #include "platform/kits/WebImageLoader.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/kits/PictureDecoder.h"
 #include "platform/kits/WebImageCache.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
@@ -58,34 +59,59 @@ void WebImageLoader::resolve(const std::string& url) {
         waiting_.erase(it);  // everyone cancelled before anything was fetched
         return;
     }
-    if (auto image = WebImageCache::shared().imageFromCacheForKey(url)) {
+    if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url)) {
         finish(url, image, "");
         return;
     }
     ++transfers_;
+    if (std::optional<std::vector<uint8_t>> onDisk = WebImageCache::shared().dataFromDiskCacheForKey(url)) {
+        decodeInBackground(url, std::move(*onDisk), true);
+        return;
+    }
+    fetch(url);
+}
+
+void WebImageLoader::fetch(const std::string& url) {
     uint64_t generation = generation_;
     HttpClient::shared().get(url, [this, url, generation](const HttpResponse& response) {
         if (generation != generation_) return;
-        --transfers_;
         if (!response.transportOk()) {
+            --transfers_;
             finish(url, nullptr, response.error);
             return;
         }
         if (response.status < 200 || response.status >= 300) {
+            --transfers_;
             finish(url, nullptr, "HTTP status " + std::to_string(response.status));
             return;
         }
-        std::vector<uint8_t> data(response.body.begin(), response.body.end());
-        auto image = Image::fromData(data);
-        if (!image) {
-            finish(url, nullptr, "not a PNG or JPEG picture");
-            return;
-        }
-        image->setSource(url);
-        // Cached even when every asker has cancelled meanwhile: the next one needs no fetch.
-        WebImageCache::shared().storeImage(image, data, url);
-        finish(url, image, "");
+        decodeInBackground(url, std::vector<uint8_t>(response.body.begin(), response.body.end()), false);
     });
+}
+
+void WebImageLoader::decodeInBackground(const std::string& url, std::vector<uint8_t> data, bool fromDisk) {
+    uint64_t generation = generation_;
+    // Kept for the disk cache only when it came from the network.
+    std::vector<uint8_t> kept = fromDisk ? std::vector<uint8_t>() : data;
+    PictureDecoder::shared().decode(
+        std::move(data), [this, url, generation, fromDisk, kept = std::move(kept)](const std::shared_ptr<Image>& image) {
+            if (generation != generation_) return;
+            if (!image && fromDisk) {
+                // A damaged file on disk is fetched again.
+                WebImageCache::shared().removeImageForKey(url);
+                fetch(url);
+                return;
+            }
+            --transfers_;
+            if (!image) {
+                finish(url, nullptr, "not a PNG or JPEG picture");
+                return;
+            }
+            image->setSource(url);
+            // Cached even when every asker has cancelled meanwhile: the next one needs no fetch.
+            WebImageCache::shared().storeImage(image, kept, url);
+            finish(url, image, "");
+        });
 }
 
 void WebImageLoader::finish(const std::string& url, const std::shared_ptr<Image>& image,

@@ -28,7 +28,8 @@ class WebImageDownloadDelegate {
 
 // Loads pictures from web addresses: the shared cache first (memory, then
 // disk), else a GET through HttpClient::shared(); the bytes must decode as
-// PNG or JPEG. Loads of one address share one transfer. Main thread only.
+// PNG or JPEG, which they do on PictureDecoder's workers, never on the main
+// thread. Loads of one address share one transfer. Main thread only.
 //
 // A picture in memory is set at once; everything else arrives later from the
 // main loop. A view's new load cancels its earlier one, so a late picture
@@ -78,6 +79,9 @@ class WebImageLoader {
     // memory (done has then already run).
     uint64_t load(const std::string& url, Completion done, bool synchronous);
     uint64_t failSoon(const std::string& url, Completion done, const std::string& error);
+    void fetch(const std::string& url);
+    // Decodes off the main thread, then keeps and hands out the picture on the main loop.
+    void decodeInBackground(const std::string& url, std::vector<uint8_t> data, bool fromDisk);
     void cancel(uint64_t token);
     void resolve(const std::string& url);
     void finish(const std::string& url, const std::shared_ptr<Image>& image, const std::string& error);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr const char* kIdle = "The request timed out: no bytes moved within the idle time-out";
+constexpr const char* kDeadline = "The request timed out: it was still open at its overall deadline";
 constexpr const char* kTooLarge = "The answer is larger than the size bound";
 constexpr size_t kMaxIdleHandles = 16;
 
@@ -66,7 +67,9 @@ struct HttpClient::Impl {
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+        std::chrono::milliseconds deadline = kDefaultDeadline;
         size_t maxBodySize = kDefaultMaxBodySize;
+        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
         curl_off_t bytesMoved = -1;  // down and up, at the last progress call
         std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
         const char* stopReason = nullptr;  // why we aborted it, when we did
@@ -104,8 +107,10 @@ struct HttpClient::Impl {
                 transfer->connectTo = env;
             }
             transfer->idleTimeout = idleTimeout;
+            transfer->deadline = deadline;
             transfer->maxBodySize = maxBodySize;
             transfer->lastActivity = std::chrono::steady_clock::now();
+            transfer->started = transfer->lastActivity;
             pending.push_back(std::move(transfer));
             ++outstanding;
         }
@@ -235,6 +240,10 @@ struct HttpClient::Impl {
         (void)uploadTotal;
         auto* transfer = static_cast<Transfer*>(user);
         const auto now = std::chrono::steady_clock::now();
+        if (now - transfer->started >= transfer->deadline) {
+            transfer->stopReason = kDeadline;
+            return 1;
+        }
         if (downloaded + uploaded != transfer->bytesMoved) {
             transfer->bytesMoved = downloaded + uploaded;
             transfer->lastActivity = now;
@@ -337,6 +346,7 @@ struct HttpClient::Impl {
     bool stopping = false;
     std::optional<std::string> connectToOverride;
     std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+    std::chrono::milliseconds deadline = kDefaultDeadline;
     size_t maxBodySize = kDefaultMaxBodySize;
 
     CURLM* multi = nullptr;
@@ -380,6 +390,11 @@ void HttpClient::setConnectTo(std::optional<std::string> hostPort) {
 void HttpClient::setIdleTimeout(std::chrono::milliseconds timeout) {
     std::lock_guard lock(impl_->mutex);
     impl_->idleTimeout = timeout;
+}
+
+void HttpClient::setDeadline(std::chrono::milliseconds deadline) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->deadline = deadline;
 }
 
 void HttpClient::setMaxBodySize(size_t bytes) {

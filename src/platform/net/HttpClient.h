@@ -15,8 +15,10 @@ namespace platform {
 // multi handle, so connections are reused); each completion is posted to
 // RunLoop::main() and runs there, in the order the transfers end. No retry.
 // A transfer fails when connecting takes 30 s, when no byte moves either way
-// for the idle time-out (60 s), or when the answer grows past the size bound
-// (16 MB), as any other transport failure.
+// for the idle time-out (60 s), when it is still open at its overall deadline
+// (90 s: a server trickling a byte now and then holds no screen for long), or
+// when the answer grows past the size bound (16 MB), as any other transport
+// failure.
 //
 // QUORVI_CONNECT_TO=host:port (read at every send) or setConnectTo() sends
 // every request to that address while the Host header keeps the URL's host.
@@ -41,9 +43,11 @@ class HttpClient {
     void setConnectTo(std::optional<std::string> hostPort);
 
     static constexpr std::chrono::milliseconds kDefaultIdleTimeout{60000};
+    static constexpr std::chrono::milliseconds kDefaultDeadline{90000};
     static constexpr size_t kDefaultMaxBodySize = 16u << 20;
     // For transfers sent from then on; tests shorten them.
     void setIdleTimeout(std::chrono::milliseconds timeout);
+    void setDeadline(std::chrono::milliseconds deadline);
     void setMaxBodySize(size_t bytes);
 
     // Blocks until nothing is queued or in flight (every completion posted),

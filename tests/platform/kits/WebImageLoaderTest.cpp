@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -304,4 +307,27 @@ TEST_F(WebImageLoaderTest, DelegateDownloadsReportFromTheMainLoopAndCanBeCancell
     loader.downloadWithURL("", downloads);
     pump();
     EXPECT_EQ(downloads->failed, std::vector<std::string>{""});
+}
+
+TEST_F(WebImageLoaderTest, ADamagedPictureOnDiskIsFetchedAgain) {
+    const std::string url = "http://img.test/damaged.png";
+    server.answer("", 200, "image/png", png({6, 6}, Color::green()));
+    auto view = std::make_shared<ImageView>();
+    ASSERT_EQ(loadInto(view, url), "");
+    // The file keeps its header but loses its picture.
+    for (const auto& entry : std::filesystem::directory_iterator(cache.diskFolder())) {
+        std::string content;
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const size_t at = content.find("\x89PNG");
+        if (at == std::string::npos) continue;
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << content.substr(0, at) << "garbage";
+    }
+    cache.clearMemory();
+    auto again = std::make_shared<ImageView>();
+    ASSERT_EQ(loadInto(again, url), "");
+    EXPECT_EQ(again->image()->pixelColor(1, 1), Color::green());
+    EXPECT_EQ(server.requestCount(), 2u);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
 
 #include <map>
 #include <thread>
@@ -292,4 +296,41 @@ TEST_F(HttpClientTest, AnAnswerOverTheSizeBoundFailsWithoutItsBody) {
         }
     }
     EXPECT_EQ(HttpClient::kDefaultMaxBodySize, 16u << 20);
+}
+
+TEST_F(HttpClientTest, AnAnswerTrickledByteByByteFailsAtTheOverallDeadline) {
+    // A server that keeps the transfer moving, one byte every 200 ms for 16 s: never idle.
+    httplib::Server trickler;
+    std::atomic<bool> stopping = false;
+    trickler.Get("/trickle", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&](size_t sent, httplib::DataSink& sink) {
+            if (sent >= 80 || stopping) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return sink.write("x", 1);
+        });
+    });
+    const int port = trickler.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { trickler.listen_after_bind(); });
+
+    HttpClient client;
+    client.setIdleTimeout(std::chrono::milliseconds(1000));
+    client.setDeadline(std::chrono::milliseconds(2000));
+    const auto start = std::chrono::steady_clock::now();
+    HttpRequest request;
+    request.method = "GET";
+    request.url = "http://127.0.0.1:" + std::to_string(port) + "/trickle";
+    HttpResponse response = roundTrip(request, client);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stopping = true;
+    trickler.stop();
+    serving.join();
+
+    EXPECT_FALSE(response.transportOk());
+    EXPECT_NE(response.error.find("deadline"), std::string::npos) << response.error;
+    EXPECT_GE(seconds, 2.0);
+    EXPECT_LT(seconds, 8.0);
+    EXPECT_EQ(HttpClient::kDefaultDeadline, std::chrono::seconds(90));
 }

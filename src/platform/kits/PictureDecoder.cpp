@@ -1,0 +1,59 @@
+#include "platform/kits/PictureDecoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Image.h"
+
+namespace platform {
+
+struct PictureDecoder::Impl {
+    struct Job {
+        std::vector<std::uint8_t> data;
+        Completion done;
+    };
+
+    void work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [this] { return !jobs.empty(); });
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            std::shared_ptr<Image> image = Image::fromData(job.data);
+            job.data.clear();
+            RunLoop::main().post([done = std::move(job.done), image = std::move(image)] {
+                if (done) done(image);
+            });
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Job> jobs;
+};
+
+PictureDecoder& PictureDecoder::shared() {
+    static PictureDecoder* decoder = new PictureDecoder();
+    return *decoder;
+}
+
+PictureDecoder::PictureDecoder() : impl_(new Impl()) {
+    for (int i = 0; i < kWorkers; ++i) std::thread([impl = impl_] { impl->work(); }).detach();
+}
+
+void PictureDecoder::decode(std::vector<std::uint8_t> data, Completion done) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->jobs.push_back({std::move(data), std::move(done)});
+    }
+    impl_->ready.notify_one();
+}
+
+}  // namespace platform
