@@ -171,11 +171,13 @@ std::string CommandRunner::run(const Command& command) {
                     break;
                 }
             if (!tradeNo) throw CommandError("nothing is waiting for a payment result");
-            std::string note;
-            if (command.target == platform::CardPayment::kSuccess && !world_.settleCardTrade(*tradeNo))
-                note = "the platform did not take the card network's notice of trade " + *tradeNo;
+            // A settle the platform refuses is a failed payment, never one shown as paid.
+            if (command.target == platform::CardPayment::kSuccess && !world_.settleCardTrade(*tradeNo)) {
+                platform::CardPayment::shared().answerNext(platform::CardPayment::kFail);
+                return "the platform refused to settle trade " + *tradeNo + ": the card payment failed";
+            }
             platform::CardPayment::shared().answerNext(command.target);
-            return note;
+            return "";
         }
         case Command::Kind::Share:
             if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
