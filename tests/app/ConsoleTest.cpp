@@ -8,6 +8,7 @@
 #include "app/OutsideWorld.h"
 #include "model/LoginInfo.h"
 #include "platform/kits/AssetsPickerController.h"
+#include "platform/kits/CardPayment.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/ui/Image.h"
 #include "service/TTLocationService.h"
@@ -212,3 +213,36 @@ TEST_F(ConsoleTest, APhotoFileGoesToTheOpenAlbumPicker) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ConsoleCardReceiver : platform::CardPaymentDelegate {
+    std::vector<std::string> results;
+    void paymentResult(const std::string& result) override { results.push_back(result); }
+};
+
+}  // namespace
+
+TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFails) {
+    platform::CardPayment::shared().reset();
+    auto receiver = std::make_shared<ConsoleCardReceiver>();
+    struct Case {
+        int status;
+        const char* result;
+        bool refused;
+    };
+    for (const Case& c : {Case{409, platform::CardPayment::kFail, true}, Case{200, platform::CardPayment::kSuccess, false}}) {
+        SCOPED_TRACE(c.status);
+        server.answer("", c.status, "text/html", "<html></html>");
+        receiver->results.clear();
+        platform::CardPayment::shared().startPay("7001001", "00", {}, receiver);
+        const size_t printed = out.str().size();
+        run("pay success\n");
+        const std::string output = out.str().substr(printed);
+        EXPECT_EQ(output.find("refused") != std::string::npos, c.refused) << output;
+        ASSERT_TRUE(pumpUntil([&] { return !receiver->results.empty(); }));
+        EXPECT_EQ(receiver->results, std::vector<std::string>{c.result});
+    }
+    EXPECT_NE(server.lastRequest("")->path.find("/pay/card"), std::string::npos);
+    platform::CardPayment::shared().reset();
+}
