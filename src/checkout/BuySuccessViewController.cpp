@@ -5,6 +5,9 @@
 #include "account/AccountLayout.h"
 #include "account/AccountScreenLayout.h"
 #include "checkout/BuySuccessTableViewCell.h"
+#include "checkout/ChooseTypeViewController.h"
+#include "checkout/OnlineBuyViewController.h"
+#include "checkout/ReserveChooseTypeViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "orders/MyShopingVoucherViewController.h"
@@ -17,9 +20,9 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -60,17 +63,13 @@ void BuySuccessViewController::loadProductDetail() {
     parameters["longitude"] = coordinateText(here.longitude);
     parameters["latitude"] = coordinateText(here.latitude);
     auto self = sharedAs<BuySuccessViewController>();
-    APIClient::sharedClient().postAction(
-        "GetProductDetail", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            if (!readBool(body, "result")) return;
-            self->detailInfo = GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(body);
-            self->tableView->reloadData();
-        },
-        [self](const APIOperation&, const APIError&) { self->hideLoadingView(); });
-    showLoadingViewWithMessage(std::string("加载中..."));
+    ScreenRequest::Style style;
+    style.overlayText = std::string("加载中...");
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(*this, "GetProductDetail", parameters, style, [self](const Json& body) {
+        self->detailInfo = GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(body);
+        self->tableView->reloadData();
+    });
 }
 
 void BuySuccessViewController::viewOrderButtonAction() {
@@ -93,8 +92,26 @@ void BuySuccessViewController::viewOrderButtonAction() {
 }
 
 void BuySuccessViewController::backButtonAction(View&) {
-    if (auto own = navigationController()) own->popToRootViewControllerAnimated(true);
-    if (auto outer = AppDelegate::outerContainer()) outer->popViewControllerAnimated(true);
+    auto own = navigationController();
+    auto outer = AppDelegate::outerContainer();
+    if (!own) return;
+    // Bought through an order form in a container of its own: back to the deal under it, never
+    // onto the filled form where one tap buys again.
+    if (outer && own != outer) {
+        outer->dismissViewControllerAnimated(true);
+        return;
+    }
+    // Paid on the outer container: back to the screen the payment was opened from.
+    const auto stack = own->viewControllers();
+    for (size_t i = 1; i < stack.size(); ++i) {
+        if (std::dynamic_pointer_cast<ChooseTypeViewController>(stack[i]) ||
+            std::dynamic_pointer_cast<ReserveChooseTypeViewController>(stack[i]) ||
+            std::dynamic_pointer_cast<OnlineBuyViewController>(stack[i])) {
+            own->popToViewController(stack[i - 1], true);
+            return;
+        }
+    }
+    own->popViewControllerAnimated(true);
 }
 
 std::string BuySuccessViewController::rowText(int row) const {

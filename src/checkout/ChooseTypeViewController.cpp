@@ -153,6 +153,13 @@ void ChooseTypeViewController::viewDidLoad() {
     if (isFilm() && scrollView) scrollView->setContentSize(Size{320, 700});
 }
 
+void ChooseTypeViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    const bool again = appearedOnce_;
+    appearedOnce_ = true;
+    if (again && !core.paid() && (payType == kMoneyPayType || payType == kPointsPayType)) loadWealthInfo();
+}
+
 void ChooseTypeViewController::viewWillDisappear(bool animated) {
     BaseViewController::viewWillDisappear(animated);
 }
@@ -191,7 +198,7 @@ void ChooseTypeViewController::sethuafeizhifu() {
             setPhoneBillRowHidden(true);
             return;
         }
-        bill = PayMoney::fenOf(detailInfo->costValue) * count;
+        bill = PayMoney::priceFen(detailInfo->costValueFen, detailInfo->costValue) * count;
     } else {
         if (isCostPay == 0) {
             setPhoneBillRowHidden(true);
@@ -367,11 +374,8 @@ void ChooseTypeViewController::getVerifyCode(Button&) {
 
 void ChooseTypeViewController::zhifubaoWeb(Button&) {
     auto self = sharedAs<ChooseTypeViewController>();
-    core.payOrder(*this, PaymentCore::Route::Card, wealthButton->isSelected(), [self] {
-        const std::string tradeNo = self->core.payResult->tradeNo.value_or("");
-        QLOG("tradeno = %s", tradeNo.c_str());
-        CardPayment::shared().startPay(tradeNo, "00", self, self);
-    });
+    core.payOrder(*this, PaymentCore::Route::Card, wealthButton->isSelected(),
+                  [self] { self->core.startCard(*self, self); });
 }
 
 void ChooseTypeViewController::paymentResult(const std::string& result) {
@@ -416,6 +420,8 @@ void ChooseTypeViewController::appPay() {
 }
 
 void ChooseTypeViewController::selectScore(Button&) {
+    // The points route is another payment of the same order.
+    if (!core.canAct()) return;
     auto points = std::make_shared<OnlineBuyViewController>();
     points->orderId = orderId;
     points->couponId = couponId;

@@ -63,12 +63,13 @@ class ChooseTypeViewController : public BaseViewController,
     float scoreValue = 0;
     float scoreSumValue = 0;
     std::optional<std::string> flag;
-    // The amount to pay, kept in fen by the payment core.
-    void setTotalPrise(double yuan) { core.dueFen = PayMoney::fenOf(yuan); }
+    // The amount to pay, in fen: openers hand it over so, the payment core keeps it so.
     void setTotalFen(Fen fen) { core.dueFen = fen; }
-    double totalPrise() const { return PayMoney::wireYuan(core.dueFen); }
+    Fen totalFen() const { return core.dueFen; }
 
     void viewDidLoad() override;
+    // Back on the screen (from the points screen, a payment page): the balance is read again.
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
@@ -184,6 +185,7 @@ class ChooseTypeViewController : public BaseViewController,
     void showFilmOrder(const platform::Json& answer);
 
     std::shared_ptr<platform::Timer> countdown_;
+    bool appearedOnce_ = false;
 };
 
 }  // namespace quorvi

@@ -42,9 +42,9 @@ class OnlineBuyViewController : public BaseViewController {
     float scoreSumValue = 0;
     std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
     std::optional<std::string> phonenum;
-    void setTotalPrise(double yuan) { core.dueFen = PayMoney::fenOf(yuan); }
+    // The amount to pay, in fen.
     void setTotalFen(Fen fen) { core.dueFen = fen; }
-    double totalPrise() const { return PayMoney::wireYuan(core.dueFen); }
+    Fen totalFen() const { return core.dueFen; }
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

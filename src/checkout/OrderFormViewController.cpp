@@ -19,8 +19,8 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -81,6 +81,15 @@ void OrderFormViewController::didBuyCountChange(BuyCountCell&, int count) {
 }
 
 void OrderFormViewController::didSubmitButtonClicked(SubmitOrderFooterView&, Button&) {
+    // One order per form: a second tap while it is sent does nothing, and once it exists the
+    // form goes on with that order instead of creating another.
+    if (submitting_) return;
+    if (orderId > 0) {
+        buyCount = createdCount_;
+        if (sumbitOrderTable) sumbitOrderTable->reloadData();
+        doAfterSubmitOrderSuccess();
+        return;
+    }
     createOrder();
 }
 
@@ -123,20 +132,19 @@ std::shared_ptr<View> OrderFormViewController::footerView() {
 }
 
 void OrderFormViewController::sendOrder(const std::string& action, const Json& parameters, const std::string& idKey) {
-    showLoadingViewWithMessage(std::string("正在提交..."));
+    if (submitting_) return;
+    submitting_ = true;
     QLOG("%s param:%s", action.c_str(), parameters.dump().c_str());
     auto self = sharedAs<OrderFormViewController>();
-    APIClient::sharedClient().postAction(
-        action, parameters,
-        [self, idKey](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            auto state = ResponseState::responseStateWithDic(body);
-            const std::string notice = state->responseMessage.value_or("");
-            if (!state->success()) {
-                if (!notice.empty()) self->showToast(notice);
-                return;
-            }
+    ScreenRequest::Style style;
+    style.overlayText = std::string("正在提交...");
+    style.failure = ScreenRequest::FailureNotice::Toast;
+    style.failureText = "网络不给力！";
+    ScreenRequest::send(
+        *this, action, parameters, style,
+        [self, idKey](const Json& body) {
+            self->submitting_ = false;
+            const std::string notice = readText(body, "notice").value_or("");
             // An acceptance that names no order has created nothing the customer could pay.
             const int created = readInt(body, idKey);
             if (created <= 0) {
@@ -144,12 +152,15 @@ void OrderFormViewController::sendOrder(const std::string& action, const Json& p
                 return;
             }
             self->orderId = created;
+            self->createdCount_ = self->buyCount;
             self->doAfterSubmitOrderSuccess();
         },
-        [self](const APIOperation&, const APIError&) {
-            self->hideLoadingView();
-            self->showToast("网络不给力！");
-        });
+        [self](const Json& body) {
+            self->submitting_ = false;
+            const std::string notice = readText(body, "notice").value_or("");
+            if (!notice.empty()) self->showToast(notice);
+        },
+        [self] { self->submitting_ = false; });
 }
 
 std::shared_ptr<ChooseTypeViewController> OrderFormViewController::paymentScreen() const {
@@ -165,7 +176,7 @@ std::shared_ptr<ChooseTypeViewController> OrderFormViewController::paymentScreen
     screen->detailInfo = detailInfo;
     screen->phonenum = deal.phone;
     screen->payType = payType;
-    screen->setTotalFen(PayMoney::fenOf(deal.onlinePrice) * buyCount);
+    screen->setTotalFen(PayMoney::priceFen(deal.onlinePriceFen, deal.onlinePrice) * buyCount);
     screen->scoreValue = points;
     screen->scoreSumValue = static_cast<float>(buyCount) * points;
     return screen;

@@ -77,6 +77,10 @@ class OrderFormViewController : public BaseViewController,
     // The payment-method screen for the created order, filled as both forms fill it.
     std::shared_ptr<ChooseTypeViewController> paymentScreen() const;
     void push(const std::shared_ptr<platform::ViewController>& screen);
+
+  private:
+    bool submitting_ = false;
+    int createdCount_ = 0;  // the quantity of the created order
 };
 
 }  // namespace quorvi

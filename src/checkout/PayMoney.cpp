@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "model/WealthInfo.h"
-#include "service/PriceFormatter.h"
 
 namespace quorvi {
 
@@ -19,7 +18,10 @@ double PayMoney::wireYuan(Fen fen) {
 }
 
 std::string PayMoney::text(Fen fen) {
-    return PriceFormatter::priceFormatter(static_cast<float>(wireYuan(fen)));
+    // Whole fen to text: no float between the amount and what the customer reads.
+    std::string text = twoDecimals(fen);
+    if (text.ends_with(".00")) text.resize(text.size() - 3);
+    return text == "-0" ? "0" : text;
 }
 
 std::string PayMoney::twoDecimals(Fen fen) {

@@ -5,24 +5,25 @@
 #include <utility>
 
 #include "model/PayOrderResult.h"
+#include "model/FenField.h"
 #include "model/RecordReader.h"
-#include "model/ResponseState.h"
 #include "model/WealthInfo.h"
 #include "orders/MyWaitingVoucherViewController.h"
 #include "model/LoginInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/kits/CardPayment.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-#include "service/APIClient.h"
 #include "service/StringAdditions.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
 #include "shell/BrowserViewController.h"
+#include "shell/ScreenRequest.h"
 #include "checkout/BuySuccessViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 
@@ -93,8 +94,28 @@ Json PaymentCore::payOrderParameters(Route route, int orderId, Fen amount, bool 
     return parameters;
 }
 
+void PaymentCore::nextOrder(int id, Fen due) {
+    orderId = id;
+    dueFen = due;
+    paid_ = false;
+    successShown_ = false;
+    paidWithPoints_ = false;
+    payResult.reset();
+    payAnswer = Json();
+}
+
+bool PaymentCore::sendable(Route route, Fen amount) {
+    if (amount < 0) return false;
+    if (amount == 0) return route == Route::BalanceOrPage || route == Route::WealthCoins;
+    return true;
+}
+
 void PaymentCore::payOrder(BaseViewController& screen, Route route, bool useBalance, std::function<void()> accepted) {
     if (!canAct()) return;
+    if (!sendable(route, dueFen)) {
+        QLOG("PayOrder not sent: %lld fen due", dueFen);
+        return;
+    }
     send(screen, "PayOrder", payOrderParameters(route, orderId, dueFen, useBalance), std::move(accepted));
 }
 
@@ -110,32 +131,26 @@ void PaymentCore::payByIntegral(BaseViewController& screen, std::function<void()
 void PaymentCore::send(BaseViewController& screen, const std::string& action, const Json& parameters,
                        std::function<void()> accepted) {
     inFlight_ = true;
-    screen.showLoadingViewWithMessage(std::string(kSubmitting));
     auto self = screen.sharedAs<BaseViewController>();
     PaymentCore* core = this;  // a member of the screen the blocks hold
-    APIClient::sharedClient().postAction(
-        action, parameters,
-        [self, core, action, accepted = std::move(accepted)](const APIOperation&, const std::optional<Json>& answer) {
+    ScreenRequest::Style style;
+    style.overlayText = std::string(kSubmitting);
+    ScreenRequest::send(
+        screen, action, parameters, style,
+        [core, action, accepted = std::move(accepted)](const Json& body) {
             core->inFlight_ = false;
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
             QLOG("%s json = %s", action.c_str(), body.dump().c_str());
-            auto state = ResponseState::responseStateWithDic(body);
-            if (!state->success()) {
-                self->showAlertWithTitle(kTitle, state->responseMessage.value_or(""));
-                return;
-            }
             auto result = PayOrderResult::initWithDic(body);
             if (!result) return;
             core->payResult = result;
+            core->payAnswer = body;
             accepted();
         },
-        [self, core](const APIOperation&, const APIError& error) {
+        [self, core](const Json& body) {
             core->inFlight_ = false;
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->showNetworkNotAvailable();
-        });
+            self->showAlertWithTitle(kTitle, readText(body, "notice").value_or(""));
+        },
+        [core] { core->inFlight_ = false; });
 }
 
 double PaymentCore::pointsHeld() const {
@@ -153,30 +168,23 @@ std::optional<std::string> PaymentCore::pointsRefusal(const std::string& typedCo
 }
 
 void PaymentCore::requestVerificationCode(BaseViewController& screen) {
-    screen.showLoadingViewWithMessage(std::string(kSubmitting));
     Json parameters = Json::object();
     parameters["imei"] = Device::current().identifier();
     parameters["msisdn"] = phoneNumber();
     parameters["checktype"] = "1";
     auto self = screen.sharedAs<BaseViewController>();
     PaymentCore* core = this;
-    APIClient::sharedClient().postAction(
-        "GetVerificationCode", parameters,
-        [self, core](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            if (readBool(body, "result")) {
-                core->verificationCode = readText(body, "code");
-                self->showAlertWithTitle(kTitle, "操作成功！");
-            } else {
-                self->showAlertWithTitle(kTitle, readText(body, "notice").value_or(""));
-            }
+    ScreenRequest::Style style;
+    style.overlayText = std::string(kSubmitting);
+    style.failure = ScreenRequest::FailureNotice::Toast;
+    style.failureText = "网络不给力！";
+    ScreenRequest::send(
+        screen, "GetVerificationCode", parameters, style,
+        [self, core](const Json& body) {
+            core->verificationCode = readText(body, "code");
+            self->showAlertWithTitle(kTitle, "操作成功！");
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            self->showToast("网络不给力！");
-            QLOG("Response error is %s", error.description.c_str());
-        });
+        [self](const Json& body) { self->showAlertWithTitle(kTitle, readText(body, "notice").value_or("")); });
 }
 
 void PaymentCore::loadWealth(BaseViewController& screen, bool overlay, std::function<void()> loaded) {
@@ -185,24 +193,25 @@ void PaymentCore::loadWealth(BaseViewController& screen, bool overlay, std::func
     parameters["customerid"] = std::to_string(customerId());
     auto self = screen.sharedAs<BaseViewController>();
     PaymentCore* core = this;
-    APIClient::sharedClient().postAction(
-        "GetCustomerWealth", parameters,
-        [self, core, overlay, loaded = std::move(loaded)](const APIOperation&, const std::optional<Json>& answer) {
-            // Only the overlay this load showed: a payment under way keeps its own.
-            if (overlay && !core->inFlight_) self->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(body)->success()) {
-                self->showToast(kWealthLoadFailed);
-                return;
-            }
+    // Only the overlay this load showed is hidden: a payment under way keeps its own.
+    auto hideOwnOverlay = [self, core, overlay] {
+        if (overlay && !core->inFlight_) self->hideLoadingView();
+    };
+    ScreenRequest::Style style;
+    style.overlayText = std::nullopt;
+    ScreenRequest::send(
+        screen, "GetCustomerWealth", parameters, style,
+        [core, hideOwnOverlay, loaded = std::move(loaded)](const Json& body) {
+            hideOwnOverlay();
             core->wealthInfo = WealthInfo::initWithDic(body);
             core->balanceFen = core->wealthInfo ? PayMoney::wealthFen(*core->wealthInfo) : 0;
             loaded();
         },
-        [self, core, overlay](const APIOperation&, const APIError&) {
-            if (overlay && !core->inFlight_) self->hideLoadingView();
-            self->showNetworkNotAvailable();
-        });
+        [self, hideOwnOverlay](const Json&) {
+            hideOwnOverlay();
+            self->showToast(kWealthLoadFailed);
+        },
+        hideOwnOverlay);
 }
 
 void PaymentCore::loadScore(BaseViewController& screen, std::function<void()> loaded) {
@@ -213,15 +222,16 @@ void PaymentCore::loadScore(BaseViewController& screen, std::function<void()> lo
     parameters["source"] = "3";
     parameters["customerid"] = customerId();
     QLOG("GetIntegral param:%s", parameters.dump().c_str());
-    auto self = screen.sharedAs<BaseViewController>();
     PaymentCore* core = this;
-    APIClient::sharedClient().postAction(
-        "GetIntegral", parameters,
-        [self, core, loaded = std::move(loaded)](const APIOperation&, const std::optional<Json>& answer) {
-            core->totalScoreValue = readPlain(answer.value_or(Json()), "integralvalue");
-            loaded();
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("GetIntegral failed: %s", error.description.c_str()); });
+    // Whatever the answer says, its points are taken; failures are only logged.
+    auto take = [core, loaded](const Json& body) {
+        core->totalScoreValue = readPlain(body, "integralvalue");
+        loaded();
+    };
+    ScreenRequest::Style style;
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(screen, "GetIntegral", parameters, style, take, take,
+                        [] { QLOG("GetIntegral failed"); });
 }
 
 std::optional<std::string> PaymentCore::confirmRefusal(bool balanceChosen, bool pageChosen) const {
@@ -232,10 +242,18 @@ std::optional<std::string> PaymentCore::confirmRefusal(bool balanceChosen, bool 
     return std::nullopt;
 }
 
+Fen PaymentCore::remainingOf(const Json& answer, Fen due) {
+    if (readText(answer, "tradeno").value_or("").empty()) return 0;
+    // An opened trade without its amount: nothing is known to be paid.
+    const std::optional<long long> rest = readFen(answer, "totalfee");
+    if (!rest || *rest <= 0) return due;
+    return std::min<Fen>(*rest, due);
+}
+
 bool PaymentCore::takeWealthPayment() {
-    const Fen spent = std::min(balanceFen, dueFen);
-    balanceFen -= spent;
-    dueFen -= spent;
+    const Fen rest = remainingOf(payAnswer, dueFen);
+    balanceFen = std::max<Fen>(balanceFen - (dueFen - rest), 0);
+    dueFen = rest;
     return dueFen == 0;
 }
 
@@ -254,10 +272,11 @@ void PaymentCore::confirmBalanceOrPage(BaseViewController& screen, Choice choice
                      app();
                  } else if (choice.page) {
                      page();
-                 } else {
-                     core->takeWealthPayment();
+                 } else if (core->takeWealthPayment()) {
                      self->showToast(kPaid);
                      paid();
+                 } else {
+                     self->showAlertWithTitle(kTitle, kBalanceShort);
                  }
              });
 }
@@ -340,16 +359,15 @@ void PaymentCore::loadPayWay(BaseViewController& screen, std::function<void(cons
     parameters["customerid"] = customerId();
     parameters["msisdn"] = phoneNumber();
     parameters["imei"] = Device::current().identifier();
-    auto self = screen.sharedAs<BaseViewController>();
-    APIClient::sharedClient().postAction(
-        "GetPayWay", parameters,
-        [self, accepted = std::move(accepted)](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            QLOG("GET_PAY_WAY_ACTION json = %s", body.dump().c_str());
-            // "result" read as an integer: the text "true" is not 1.
-            if (readInt(body, "result") == 1) accepted(body);
-        },
-        [](const APIOperation&, const APIError&) {});
+    ScreenRequest::Style style;
+    // "result" read as an integer: the text "true" is not 1.
+    style.rule = AnswerRule::ResultIsOne;
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(screen, "GetPayWay", parameters, style,
+                        [accepted = std::move(accepted)](const Json& body) {
+                            QLOG("GET_PAY_WAY_ACTION json = %s", body.dump().c_str());
+                            accepted(body);
+                        });
 }
 
 void PaymentCore::loadOrderDetail(BaseViewController& screen, int orderId,
@@ -357,21 +375,26 @@ void PaymentCore::loadOrderDetail(BaseViewController& screen, int orderId,
     Json parameters = Json::object();
     parameters["customerid"] = std::to_string(customerId());
     parameters["orderid"] = std::to_string(orderId);
-    auto self = screen.sharedAs<BaseViewController>();
-    APIClient::sharedClient().postAction(
-        "GetOrderDetail", parameters,
-        [self, answered = std::move(answered)](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            QLOG("getOrderDetail json = %s", body.dump().c_str());
-            answered(body);
-        },
-        [](const APIOperation&, const APIError&) {});
+    auto shown = [answered = std::move(answered)](const Json& body) {
+        QLOG("getOrderDetail json = %s", body.dump().c_str());
+        answered(body);
+    };
+    ScreenRequest::Style style;
+    style.failure = ScreenRequest::FailureNotice::None;
+    // The block reads what it needs from any answer.
+    ScreenRequest::send(screen, "GetOrderDetail", parameters, style, shown, shown);
 }
 
 void PaymentCore::pushSuccess(BaseViewController& screen, Success facts) {
     markPaid();
     if (successShown_) return;
     successShown_ = true;
+    auto navigation = screen.navigationController();
+    // Another screen of the same order (the points screen over the payment screen) showed it.
+    if (navigation)
+        for (const auto& shown : navigation->viewControllers())
+            if (auto earlier = std::dynamic_pointer_cast<BuySuccessViewController>(shown))
+                if (earlier->orderNumber == std::to_string(facts.orderId)) return;
     auto success = std::make_shared<BuySuccessViewController>();
     success->orderNumber = std::to_string(facts.orderId);
     success->isOnline = true;
@@ -381,7 +404,24 @@ void PaymentCore::pushSuccess(BaseViewController& screen, Success facts) {
     if (facts.film) success->flag = std::string("film");
     success->detailInfo = std::move(facts.detailInfo);
     success->productName = std::move(facts.productName);
-    if (auto navigation = screen.navigationController()) navigation->pushViewController(success, true);
+    if (navigation) navigation->pushViewController(success, true);
+}
+
+bool PaymentCore::onScreen(const BaseViewController& screen) {
+    auto navigation = screen.navigationController();
+    return navigation && navigation->topViewController() == screen.shared_from_this();
+}
+
+void PaymentCore::startCard(BaseViewController& screen, std::weak_ptr<CardPaymentDelegate> receiver) {
+    // Left before the answer came: no plug-in over another screen; the order stays unpaid.
+    if (!onScreen(screen)) {
+        QLOG("card trade not started: the payment screen was left");
+        return;
+    }
+    const std::string tradeNo = payResult ? payResult->tradeNo.value_or("") : "";
+    QLOG("tradeno = %s", tradeNo.c_str());
+    cardOpen_ = true;
+    CardPayment::shared().startPay(tradeNo, "00", screen.sharedAs<BaseViewController>(), std::move(receiver));
 }
 
 void PaymentCore::popOrDismiss(BaseViewController& screen) {
@@ -424,6 +464,7 @@ PaymentCore::CardResult PaymentCore::readCardResult(const std::string& text) {
 void PaymentCore::showCardResult(BaseViewController& screen, const std::string& result, std::function<void()> success) {
     const std::string text = "支付结果：" + result;
     QLOG("%s", text.c_str());
+    cardOpen_ = false;
     if (cardAlert_) {
         cardAlert_->dismissWithClickedButtonIndex(0, false);
         cardAlert_.reset();

@@ -14,6 +14,7 @@ class Button;
 class Label;
 class TextField;
 class View;
+class CardPaymentDelegate;
 }  // namespace platform
 
 namespace quorvi {
@@ -63,12 +64,20 @@ class PaymentCore {
     platform::Json totalScoreValue;                // points held, as the platform sent them
     std::optional<std::string> verificationCode;  // digest of the last code sent
     std::shared_ptr<PayOrderResult> payResult;
+    platform::Json payAnswer;  // the last accepted payment answer, as sent
 
     bool inFlight() const { return inFlight_; }
     bool paid() const { return paid_; }
+    // Between the card plug-in's start and its result the payment is under way.
+    bool cardOpen() const { return cardOpen_; }
     // Payment actions act only when no payment is under way and the order is not paid yet.
-    bool canAct() const { return !inFlight_ && !paid_; }
+    bool canAct() const { return !inFlight_ && !paid_ && !cardOpen_; }
     void markPaid() { paid_ = true; }
+    // The next order of a booking: its id and amount, nothing paid or shown of it yet.
+    void nextOrder(int id, Fen due);
+    // Whether an amount may go out on a route: never below zero; zero only where the balance
+    // settles the order (the platform opens no trade for nothing).
+    static bool sendable(Route route, Fen amount);
 
     // The "PayOrder" parameters of a route, "orderprice" the double nearest to the amount in yuan.
     static platform::Json payOrderParameters(Route route, int orderId, Fen amount, bool useBalance);
@@ -95,13 +104,18 @@ class PaymentCore {
     // Confirming with the balance box: the alert text when the balance cannot pay and nothing
     // else was chosen (also when nothing at all was chosen), or none.
     std::optional<std::string> confirmRefusal(bool balanceChosen, bool pageChosen) const;
-    // After an accepted wealth-coin payment: the balance and the amount due go down by what was
-    // spent. True when the order is paid in full.
+    // After an accepted balance or wealth-coin payment, judged by the platform's answer: an
+    // opened trade ("tradeno") means partly paid, what remains being its "totalfee". The amount
+    // due becomes what remains and the balance goes down by what was taken. True when the order
+    // is paid in full.
     bool takeWealthPayment();
+    // What the answer says still remains of the order, in fen (0: paid in full).
+    static Fen remainingOf(const platform::Json& answer, Fen due);
 
     // Confirm on the balance route: the refusal alert, or "PayOrder" on channel 225 and then the
     // ready-to-pay rule: the application choice runs `app`, the page choice `page`, otherwise the
-    // balance paid the order: "支付成功！" and `paid`.
+    // balance paid the order: "支付成功！" and `paid`. When the platform reports the order only
+    // partly paid, the shortfall alert shows instead and `paid` does not run.
     struct Choice {
         bool balance = false;
         bool app = false;
@@ -145,8 +159,13 @@ class PaymentCore {
         std::optional<std::string> productName;
     };
     // Marks the order paid and pushes the purchase-success screen onto the screen's container,
-    // once however many ways report the payment.
+    // once per order however many ways and screens report the payment.
     void pushSuccess(BaseViewController& screen, Success success);
+    // The card plug-in over the screen for payResult's trade, unless the customer has left the
+    // screen meanwhile (the order then stays unpaid). Until its result no other route starts.
+    void startCard(BaseViewController& screen, std::weak_ptr<platform::CardPaymentDelegate> receiver);
+    // The screen is the top of its container: the customer is on it.
+    static bool onScreen(const BaseViewController& screen);
     // Back: pops the screen's container, or closes the outer container's presentation when the
     // screen is the only one in its container.
     static void popOrDismiss(BaseViewController& screen);
@@ -156,7 +175,7 @@ class PaymentCore {
 
     static CardResult readCardResult(const std::string& text);
     // The plug-in's result: "支付取消" or "支付失败" as the one held result alert, or the toast
-    // "支付成功" and `success` 0.9 s later.
+    // "支付成功" and `success` 0.9 s later. It ends the card session.
     void showCardResult(BaseViewController& screen, const std::string& result, std::function<void()> success);
 
     // The login's facts the requests carry.
@@ -171,6 +190,7 @@ class PaymentCore {
     bool paid_ = false;
     bool successShown_ = false;
     bool paidWithPoints_ = false;
+    bool cardOpen_ = false;
     std::shared_ptr<platform::AlertView> cardAlert_;
 };
 

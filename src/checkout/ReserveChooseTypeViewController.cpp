@@ -109,7 +109,9 @@ void ReserveChooseTypeViewController::viewDidLoad() {
     });
     std::weak_ptr<ReserveChooseTypeViewController> weakSelf = self;
     NotificationCenter::defaultCenter().addObserver(self, "order_payed", [weakSelf](const Notification&) {
-        if (auto screen = weakSelf.lock()) screen->paySuccess();
+        // The notice names no order: it cannot tell which service of a booking was paid.
+        auto screen = weakSelf.lock();
+        if (screen && screen->bookingOrders.empty()) screen->paySuccess();
     });
     setGroupHidden({phonePayBtn, phonePayIamge, phonePayIcon, lastLineImage}, false);
     // No deal record and no phone-bill flag here: the phone bill is never offered.
@@ -133,6 +135,14 @@ void ReserveChooseTypeViewController::viewDidLoad() {
 
 void ReserveChooseTypeViewController::viewDidAppear(bool animated) {
     BaseViewController::viewDidAppear(animated);
+    // Back from another screen: the coins may have moved meanwhile.
+    if (appearedOnce_ && !core.paid()) {
+        auto self = sharedAs<ReserveChooseTypeViewController>();
+        core.loadWealth(*this, false, [self] {
+            self->choseScoreLabel->setText("可用财富币：" + PayMoney::text(self->core.balanceFen) + "元");
+        });
+    }
+    appearedOnce_ = true;
     if (fromWhere != kFromOrderList) showToast("预约订单提交成功");
 }
 
@@ -167,11 +177,12 @@ void ReserveChooseTypeViewController::setProductsArray(std::vector<Item> items) 
             record = *product;
         } else if (auto order = std::get_if<std::shared_ptr<OrderInfo>>(&item)) {
             record = rowRecord(*order);
-            if (*order) setTotlePrice((*order)->sellingPrice);
+            if (*order) setTotalFen(PayMoney::priceFen((*order)->sellingPriceFen, (*order)->sellingPrice));
         } else if (auto booking = std::get_if<std::shared_ptr<ReserveListInfo>>(&item)) {
             const auto& orders = *booking ? (*booking)->quanArray : std::vector<std::shared_ptr<OrderInfo>>{};
             record = rowRecord(orders.empty() ? nullptr : orders.back());
-            if (!orders.empty() && orders.back()) setTotlePrice(orders.back()->sellingPrice);
+            if (!orders.empty() && orders.back())
+                setTotalFen(PayMoney::priceFen(orders.back()->sellingPriceFen, orders.back()->sellingPrice));
         }
         auto row = LayoutResource::loadLast<HairProductTableViewCell>("HairProductTableViewCell");
         Rect frame = row->frame();
@@ -181,6 +192,34 @@ void ReserveChooseTypeViewController::setProductsArray(std::vector<Item> items) 
         productsView->addSubview(row);
         y += kRowPitch;
     }
+}
+
+void ReserveChooseTypeViewController::setBookingOrders(const std::vector<std::shared_ptr<OrderInfo>>& orders) {
+    bookingOrders.clear();
+    for (const auto& order : orders) {
+        if (!order) continue;
+        if (order->status && intValueOfText(*order->status) != kUnpaidOrder) continue;
+        bookingOrders.emplace_back(order->orderId, PayMoney::priceFen(order->sellingPriceFen, order->sellingPrice));
+    }
+    if (bookingOrders.empty()) return;
+    orderId = bookingOrders.front().first;
+    setTotalFen(bookingOrders.front().second);
+    restPrice = core.dueFen;
+    bookingOrders.erase(bookingOrders.begin());
+}
+
+void ReserveChooseTypeViewController::payNextOfBooking() {
+    const auto [next, due] = bookingOrders.front();
+    bookingOrders.erase(bookingOrders.begin());
+    orderId = next;
+    core.nextOrder(next, due);
+    restPrice = due;
+    Fen left = due;
+    for (const auto& order : bookingOrders) left += order.second;
+    choseScoreBtn->setSelected(false);
+    remainScoreLabel->setAlpha(0);
+    redTipLabel->setText("剩余还需支付：" + PayMoney::twoDecimals(left) + "元");
+    choseScoreLabel->setText("可用财富币：" + PayMoney::text(core.balanceFen) + "元");
 }
 
 PaymentCore& ReserveChooseTypeViewController::payment() {
@@ -251,9 +290,8 @@ void ReserveChooseTypeViewController::clickedButtonAtIndex(AlertView& alertView,
 
 void ReserveChooseTypeViewController::uupayAction(Button&) {
     auto self = sharedAs<ReserveChooseTypeViewController>();
-    payment().payOrder(*this, PaymentCore::Route::Card, wealthButton->isSelected(), [self] {
-        CardPayment::shared().startPay(self->core.payResult->tradeNo.value_or(""), "00", self, self);
-    });
+    payment().payOrder(*this, PaymentCore::Route::Card, wealthButton->isSelected(),
+                       [self] { self->core.startCard(*self, self); });
 }
 
 void ReserveChooseTypeViewController::paymentResult(const std::string& result) {
@@ -309,6 +347,7 @@ void ReserveChooseTypeViewController::getVerifyCode(Button&) {
 }
 
 void ReserveChooseTypeViewController::selectScore(Button&) {
+    if (!core.canAct()) return;
     auto points = std::make_shared<OnlineBuyViewController>();
     points->orderId = orderId;
     points->productName = productName;
@@ -339,6 +378,11 @@ void ReserveChooseTypeViewController::paySelectAction(Button&) {}
 void ReserveChooseTypeViewController::costHelp(Button&) {}
 
 void ReserveChooseTypeViewController::paySuccess() {
+    // One service of a booking paid: the booking is paid only with its last order.
+    if (!bookingOrders.empty()) {
+        payNextOfBooking();
+        return;
+    }
     core.pushSuccess(*this, PaymentCore::Success{.orderId = orderId,
                                                  .productId = 0,
                                                  .count = 0,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -55,8 +56,16 @@ class ReserveChooseTypeViewController : public BaseViewController,
     std::vector<Item> productsArray;
     // Lays the booked services out; the two order kinds also set the total to their price.
     void setProductsArray(std::vector<Item> items);
-    void setTotlePrice(double yuan) { core.dueFen = PayMoney::fenOf(yuan); }
-    double totlePrice() const { return PayMoney::wireYuan(core.dueFen); }
+    // The amount to pay, in fen: the openers hand it over so.
+    void setTotalFen(Fen fen) { core.dueFen = fen; }
+    Fen totalFen() const { return core.dueFen; }
+    // A booking is paid whole: its unpaid orders one after another, the first becoming orderId
+    // and the amount due; the success screen follows the last. Orders already paid are skipped.
+    void setBookingOrders(const std::vector<std::shared_ptr<OrderInfo>>& orders);
+    // The booking's orders still to pay after the current one: id and amount.
+    std::vector<std::pair<int, Fen>> bookingOrders;
+    // An order's "status" while unpaid.
+    static constexpr int kUnpaidOrder = 1;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -121,7 +130,10 @@ class ReserveChooseTypeViewController : public BaseViewController,
   private:
     void setGroupHidden(std::initializer_list<std::shared_ptr<platform::View>> views, bool hidden);
     std::string remainderText() const;
+    // The current order of the booking is paid: the next one becomes the order to pay.
+    void payNextOfBooking();
     PaymentCore& payment();
+    bool appearedOnce_ = false;
 };
 
 }  // namespace quorvi

@@ -11,6 +11,7 @@
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
+#include "shell/ScreenRequest.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Font.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "service/APIClient.h"
 #include "service/PriceFormatter.h"
 
 using namespace platform;
@@ -28,8 +28,14 @@ namespace quorvi {
 namespace {
 
 
-Json addressValue(const std::optional<std::string>& value) {
-    return value ? Json(*value) : Json("");
+// The value as the address answer gave it (a number stays a number); an address made on the
+// phone has only its texts.
+Json addressValue(const AddressInfo& address, const char* key, const std::optional<std::string>& text) {
+    if (address.raw.is_object()) {
+        auto found = address.raw.find(key);
+        if (found != address.raw.end() && !found->is_null()) return *found;
+    }
+    return text ? Json(*text) : Json("");
 }
 
 }  // namespace
@@ -55,7 +61,7 @@ float ScoreSubmitOrderViewController::pointsPart() const {
 }
 
 std::string ScoreSubmitOrderViewController::totalText() const {
-    const Fen unit = detailInfo ? PayMoney::fenOf(detailInfo->onlinePrice) : 0;
+    const Fen unit = detailInfo ? PayMoney::priceFen(detailInfo->onlinePriceFen, detailInfo->onlinePrice) : 0;
     return priceText(unit * buyCount, static_cast<float>(buyCount) * pointsPart());
 }
 
@@ -66,23 +72,18 @@ void ScoreSubmitOrderViewController::loadAddress() {
     parameters["pagesize"] = "10";
     parameters["pageindex"] = "1";
     auto self = sharedAs<ScoreSubmitOrderViewController>();
-    APIClient::sharedClient().postAction(
-        "getcustomeraddresslist", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(body)->success()) {
-                self->showToast("暂无地址");
-                return;
-            }
+    ScreenRequest::Style style;
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(
+        *this, "getcustomeraddresslist", parameters, style,
+        [self](const Json& body) {
             // An address the customer picked meanwhile stays.
             if (self->addressInfo) return;
             auto addresses = AddressInfo::addressInfoArray(body);
             self->addressInfo = addresses.empty() ? nullptr : addresses.front();
             self->reloadRow(kAddressSection);
         },
-        [](const APIOperation&, const APIError& error) {
-            QLOG("address list failed: %s", error.description.c_str());
-        });
+        [self](const Json&) { self->showToast("暂无地址"); }, [] { QLOG("address list failed"); });
 }
 
 void ScoreSubmitOrderViewController::loadScore() {
@@ -93,13 +94,14 @@ void ScoreSubmitOrderViewController::loadScore() {
     parameters["source"] = "3";
     parameters["customerid"] = PaymentCore::customerId();
     auto self = sharedAs<ScoreSubmitOrderViewController>();
-    APIClient::sharedClient().postAction(
-        "GetIntegral", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->totalScoreValue = readPlain(answer.value_or(Json()), "integralvalue");
-            self->reloadRow(kDealSection);
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("GetIntegral failed: %s", error.description.c_str()); });
+    // The points of any answer are taken; failures are only logged.
+    auto take = [self](const Json& body) {
+        self->totalScoreValue = readPlain(body, "integralvalue");
+        self->reloadRow(kDealSection);
+    };
+    ScreenRequest::Style style;
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(*this, "GetIntegral", parameters, style, take, take, [] { QLOG("GetIntegral failed"); });
 }
 
 void ScoreSubmitOrderViewController::reloadRow(int section) {
@@ -132,14 +134,14 @@ void ScoreSubmitOrderViewController::createOrder() {
     parameters["productid"] = std::to_string(productId);
     parameters["integralcount"] = PriceFormatter::priceFormatter(static_cast<float>(buyCount) * pointsPart());
     parameters["count"] = std::to_string(buyCount);
-    parameters["addressid"] = addressValue(address.addressid);
-    parameters["buyname"] = addressValue(address.consigneeName);
-    parameters["buytel"] = addressValue(address.telNum);
-    parameters["provincecode"] = addressValue(address.provincecode);
-    parameters["citycode"] = addressValue(address.cityCode);
-    parameters["districtcode"] = addressValue(address.districtcode);
-    parameters["sendaddr"] = addressValue(address.addressDetail);
-    parameters["zipcode"] = addressValue(address.zipcode);
+    parameters["addressid"] = addressValue(address, "addressid", address.addressid);
+    parameters["buyname"] = addressValue(address, "buyname", address.consigneeName);
+    parameters["buytel"] = addressValue(address, "buytel", address.telNum);
+    parameters["provincecode"] = addressValue(address, "provincecode", address.provincecode);
+    parameters["citycode"] = addressValue(address, "citycode", address.cityCode);
+    parameters["districtcode"] = addressValue(address, "districtcode", address.districtcode);
+    parameters["sendaddr"] = addressValue(address, "sendaddr", address.addressDetail);
+    parameters["zipcode"] = addressValue(address, "zipcode", address.zipcode);
     sendOrder("CreateOrderUseIntegral", parameters, "integralorderid");
 }
 
@@ -201,7 +203,7 @@ std::optional<double> ScoreSubmitOrderViewController::heightForFooterInSection(T
 
 std::shared_ptr<View> ScoreSubmitOrderViewController::viewForHeaderInSection(TableView&, int section) {
     if (section == kDealSection) {
-        const Fen unit = detailInfo ? PayMoney::fenOf(detailInfo->onlinePrice) : 0;
+        const Fen unit = detailInfo ? PayMoney::priceFen(detailInfo->onlinePriceFen, detailInfo->onlinePrice) : 0;
         return OrderFormViews::productHeader(detailInfo ? detailInfo->productName.value_or("") : "",
                                              priceText(unit, detailInfo ? detailInfo->point : 0));
     }

@@ -19,7 +19,8 @@ void SubmitOrderViewController::bindings(LayoutBindings& b) {
 
 Fen SubmitOrderViewController::unitFen() const {
     if (!detailInfo) return 0;
-    return PayMoney::fenOf(isOnline ? detailInfo->onlinePrice : detailInfo->offlinePrice);
+    return isOnline ? PayMoney::priceFen(detailInfo->onlinePriceFen, detailInfo->onlinePrice)
+                    : PayMoney::priceFen(detailInfo->offlinePriceFen, detailInfo->offlinePrice);
 }
 
 std::string SubmitOrderViewController::totalText() const {

@@ -19,6 +19,7 @@ std::shared_ptr<AddressInfo> AddressInfo::initWithDic(const Json& dic) {
     address->provincecode = readText(dic, "provincecode");
     address->cityCode = readText(dic, "citycode");
     address->districtcode = readText(dic, "districtcode");
+    address->raw = dic;
     return address;
 }
 

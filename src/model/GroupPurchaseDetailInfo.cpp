@@ -1,6 +1,7 @@
 #include "model/GroupPurchaseDetailInfo.h"
 
 #include "model/OrderInfo.h"
+#include "model/FenField.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
 
@@ -42,6 +43,9 @@ std::shared_ptr<GroupPurchaseDetailInfo> GroupPurchaseDetailInfo::groupPurchaseD
     info->point = readFloat(dic, "point");
     info->onlinePrice = readFloat(dic, "onlineprice");
     info->offlinePrice = readFloat(dic, "offlineprice");
+    info->onlinePriceFen = readFen(dic, "onlineprice");
+    info->offlinePriceFen = readFen(dic, "offlineprice");
+    info->costValueFen = readFen(dic, "phonefee");
     info->startDate = readText(dic, "begindate");
     info->endDate = readText(dic, "enddate");
     info->orderNumber = readInt(dic, "ordernumber");

@@ -32,6 +32,9 @@ class GroupPurchaseDetailInfo {
     float couponValue = 0;
     float primePrice = 0;
     float onlinePrice = 0;
+    std::optional<long long> onlinePriceFen;   // the same amounts in fen, exact
+    std::optional<long long> offlinePriceFen;
+    std::optional<long long> costValueFen;
     float point = 0;
     float offlinePrice = 0;
     std::optional<std::string> startDate;

@@ -1,5 +1,7 @@
 #include "model/OrderInfo.h"
 
+#include "model/FenField.h"
+
 namespace quorvi {
 
 using platform::Json;
@@ -21,6 +23,7 @@ std::shared_ptr<OrderInfo> OrderInfo::initWithDic(const Json& dic) {
     info->couponValue = readFloat(dic, "couponvalue");
     info->isOnlinePay = readBool(dic, "isonlinpay");
     info->sellingPrice = readFloat(dic, "sellingprice");
+    info->sellingPriceFen = readFen(dic, "sellingprice");
     info->isPointBuy = readBool(dic, "ispointbuy");
     info->scoreValue = readFloat(dic, "point");
     info->isPhonefeepay = readBool(dic, "isphonefeepay");

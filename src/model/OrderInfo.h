@@ -33,6 +33,7 @@ class OrderInfo {
     bool isOnlinePay = false;
     float couponValue = 0;
     float sellingPrice = 0;
+    std::optional<long long> sellingPriceFen;  // the same in fen, exact
     float scoreValue = 0;  // "point"
     bool isPointBuy = false;
     bool isPhonefeepay = false;

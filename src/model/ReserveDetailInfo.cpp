@@ -1,5 +1,6 @@
 #include "model/ReserveDetailInfo.h"
 
+#include "model/FenField.h"
 #include "model/HairManListInfo.h"
 
 namespace quorvi {
@@ -18,6 +19,7 @@ std::shared_ptr<ReserveDetailInfo> ReserveDetailInfo::initWithDic(const Json& di
     detail->couponType = readInt(dic, "coupontype");
     detail->salePrice = readFloat(dic, "saleprice");
     detail->onlinePrice = readFloat(dic, "onlineprice");
+    detail->onlinePriceFen = readFen(dic, "onlineprice");
     detail->primePrice = readFloat(dic, "primeprice");
     detail->address = readText(dic, "address");
     detail->orderNumber = readInt(dic, "ordernumber");

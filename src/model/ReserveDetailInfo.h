@@ -30,6 +30,7 @@ class ReserveDetailInfo {
     int couponType = 0;
     float salePrice = 0;
     float onlinePrice = 0;
+    std::optional<long long> onlinePriceFen;  // the same in fen, exact
     float primePrice = 0;
     std::optional<std::string> address;
     int orderNumber = 0;

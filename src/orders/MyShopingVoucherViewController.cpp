@@ -84,7 +84,7 @@ std::optional<std::vector<std::any>> MyShopingVoucherViewController::recordsOfAn
     return VoucherTabsViewController::recordsOfAnswer(type, answer);
 }
 
-void MyShopingVoucherViewController::answerTaken(int type, const Json& /*answer*/) {
+void MyShopingVoucherViewController::answerTaken(int type, const Json& /*answer*/, const Json& /*asked*/) {
     if (type == kUsed && fromType == kReviewMode && itemCount(kUsed) == 0) showToast(kNothingToReview);
 }
 

@@ -40,7 +40,7 @@ class MyShopingVoucherViewController : public VoucherTabsViewController {
   protected:
     platform::Json parametersOf(int type, int32_t page) const override;
     std::optional<std::vector<std::any>> recordsOfAnswer(int type, const platform::Json& answer) override;
-    void answerTaken(int type, const platform::Json& answer) override;
+    void answerTaken(int type, const platform::Json& answer, const platform::Json& asked) override;
     int tabOf(int index) const override { return index == 0 ? 0 : index == 1 ? 1 : 2; }
     std::vector<std::shared_ptr<platform::Button>> tabButtons() const override;
     std::shared_ptr<platform::TableViewCell> voucherCell(platform::TableView& tableView, int type,

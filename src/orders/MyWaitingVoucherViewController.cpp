@@ -105,7 +105,7 @@ void MyWaitingVoucherViewController::didPayOrder(WaitForPayCell& cell) {
     payment->costPayValue = order->phonefee;
     auto context = AppContext::sharedContext();
     payment->payType = context && context->isMobile() ? kPointsPayType : kMoneyPayType;
-    payment->setTotalFen(PayMoney::fenOf(order->sellingPrice) * order->count);
+    payment->setTotalFen(PayMoney::priceFen(order->sellingPriceFen, order->sellingPrice) * order->count);
     payment->scoreValue = order->scoreValue;
     payment->scoreSumValue = static_cast<float>(order->count) * order->scoreValue;
     if (seatOrder) payment->payType = kPointsPayType;

@@ -137,6 +137,8 @@ void OrderListViewController::didSelectRowAtIndexPath(TableView& tableView, cons
     auto detail = std::make_shared<NewOnlineOrderDetailViewController>();
     detail->orderId = std::to_string(order->orderid);
     detail->iconUrl = order->iconurl;
+    // The detail shows the way the order was paid.
+    detail->isOnlinePay = order->intisonlinpay != 0;
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

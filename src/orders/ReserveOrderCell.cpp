@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "model/MyPreferInfo.h"
+#include "checkout/PayMoney.h"
 #include "model/OrderInfo.h"
+#include "model/RecordReader.h"
 #include "orders/ReserveOrderCellDelegate.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
@@ -35,10 +37,15 @@ void ReserveOrderCell::setOrderInfo(const std::shared_ptr<OrderInfo>& info) {
     if (!info) return;
     showIcon(info->iconUrl);
     productNameLabel->setText(info->productName.value_or(""));
-    char price[64];
-    std::snprintf(price, sizeof price, "%.2f", static_cast<double>(info->sellingPrice));
-    buyNum->setText(price);
+    buyNum->setText(PayMoney::twoDecimals(PayMoney::priceFen(info->sellingPriceFen, info->sellingPrice)));
     totalPricelabel->setText(info->orderTime.value_or(""));
+    // Only a voucher still to pay offers paying or cancelling it.
+    showActions(!info->status || intValueOfText(*info->status) == kUnpaidVoucher);
+}
+
+void ReserveOrderCell::showActions(bool shown) {
+    for (const auto& view : contentView()->subviews())
+        if (auto button = std::dynamic_pointer_cast<Button>(view)) button->setHidden(!shown);
 }
 
 void ReserveOrderCell::setPreferInfo(const std::shared_ptr<MyPreferInfo>& info) {
@@ -47,6 +54,7 @@ void ReserveOrderCell::setPreferInfo(const std::shared_ptr<MyPreferInfo>& info) 
     showIcon(info->iconUrl);
     productNameLabel->setText(info->productName.value_or(""));
     buyNum->setText(info->couponCode.value_or(""));
+    showActions(true);
     // A voucher without an end date shows none.
     totalPricelabel->setText(info->endDate ? getDateFromNSDate(*info->endDate) : "");
 }

@@ -34,6 +34,8 @@ class ReserveOrderCell : public platform::TableViewCell,
   public:
     static constexpr const char* kIdentifier = "ReserveOrderCell";
     static constexpr double kRowHeight = 93;
+    // A voucher's "status" while its order is unpaid.
+    static constexpr int kUnpaidVoucher = 1;
     static constexpr double kForwardDelay = 0.2;
 
     static void bindings(platform::LayoutBindings& b);
@@ -61,6 +63,7 @@ class ReserveOrderCell : public platform::TableViewCell,
 
   private:
     void showIcon(const std::optional<std::string>& url);
+    void showActions(bool shown);
     // A tap replaces the pending forward of its own kind only.
     void forwardLater(LatestCall& kind, void (ReserveOrderCell::*forward)());
 

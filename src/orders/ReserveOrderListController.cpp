@@ -183,8 +183,7 @@ void ReserveOrderListController::reserveOrderPayPayAction(ReserveOrderPayCell& c
     payment->timeLabel->setText(last->orderTime.value_or(""));
     payment->hairdresserLabel->setText(order->hairManName.value_or(""));
     payment->setProductsArray({ReserveChooseTypeViewController::Item(order)});
-    payment->setTotlePrice(last->sellingPrice);
-    payment->orderId = last->orderId;
+    payment->setBookingOrders(order->quanArray);
     payment->productName = last->productName;
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);

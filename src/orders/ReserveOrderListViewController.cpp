@@ -139,9 +139,7 @@ void ReserveOrderListViewController::reserveOrderPayPayAction(ReserveOrderPayCel
     pay->hairdresserLabel->setText(order->hairManName.value_or(""));
     std::vector<ReserveChooseTypeViewController::Item> services(order->quanArray.begin(), order->quanArray.end());
     pay->setProductsArray(std::move(services));
-    pay->setTotlePrice(PayMoney::wireYuan(ReserveOrderPayCell::totalFen(*order)));
-    // The payment screen pays the order it is given: the booking's first voucher.
-    pay->orderId = voucher->orderId;
+    pay->setBookingOrders(order->quanArray);
     if (auto navigation = navigationController()) navigation->pushViewController(pay, true);
 }
 

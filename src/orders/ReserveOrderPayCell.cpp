@@ -33,7 +33,7 @@ void ReserveOrderPayCell::bindings(LayoutBindings& b) {
 long long ReserveOrderPayCell::totalFen(const ReserveListInfo& order) {
     Fen total = 0;
     for (const auto& voucher : order.quanArray)
-        if (voucher) total += PayMoney::fenOf(voucher->sellingPrice);
+        if (voucher) total += PayMoney::priceFen(voucher->sellingPriceFen, voucher->sellingPrice);
     return total;
 }
 
@@ -53,9 +53,13 @@ void ReserveOrderPayCell::configCell(const std::shared_ptr<ReserveListInfo>& ord
     priceLabel->setText(order ? totalText(*order) : PayMoney::twoDecimals(0) + "元");
 
     // A booking without vouchers has no state: nothing to act on.
-    const int state = order && !order->quanArray.empty() && order->quanArray.front()
-                          ? intValueOfText(order->quanArray.front()->status.value_or(""))
-                          : 0;
+    int state = order && !order->quanArray.empty() && order->quanArray.front()
+                    ? intValueOfText(order->quanArray.front()->status.value_or(""))
+                    : 0;
+    // A booking is paid only whole: while one of its orders is unpaid, it is unpaid.
+    if (order)
+        for (const auto& voucher : order->quanArray)
+            if (voucher && intValueOfText(voucher->status.value_or("")) == kUnpaid) state = kUnpaid;
     const bool unpaid = state == kUnpaid;
     const bool booked = state == kBooked;
     const bool expired = state == kExpired;

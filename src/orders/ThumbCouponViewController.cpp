@@ -4,6 +4,7 @@
 
 #include "model/LoginInfo.h"
 #include "model/MyPreferInfo.h"
+#include "model/RecordReader.h"
 #include "orders/CouponOrderCell.h"
 #include "orders/NewOnlineOrderDetailViewController.h"
 #include "platform/foundation/Json.h"
@@ -67,12 +68,14 @@ Json ThumbCouponViewController::parametersOf(int type, int32_t page) const {
                 {"pageindex", std::to_string(page)}};
 }
 
-void ThumbCouponViewController::answerTaken(int type, const Json& answer) {
+void ThumbCouponViewController::answerTaken(int type, const Json& answer, const Json& asked) {
     if (type == kUsed) return;
+    // Filed under the customer the list was asked for, whoever is logged in when it lands.
+    const auto owner = readText(asked, "customerid");
+    if (!owner) return;
     auto context = AppContext::sharedContext();
     context->setObjectCacheData(answer, type == kUsable ? kUndoneKey : kOverdueKey);
-    context->setObjectCacheData(Json(customerIdText()),
-                                type == kUsable ? kUndoneOwnerKey : kOverdueOwnerKey);
+    context->setObjectCacheData(Json(*owner), type == kUsable ? kUndoneOwnerKey : kOverdueOwnerKey);
 }
 
 void ThumbCouponViewController::pageFailed(int type) {

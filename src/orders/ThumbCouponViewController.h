@@ -39,7 +39,7 @@ class ThumbCouponViewController : public VoucherTabsViewController {
 
   protected:
     platform::Json parametersOf(int type, int32_t page) const override;
-    void answerTaken(int type, const platform::Json& answer) override;
+    void answerTaken(int type, const platform::Json& answer, const platform::Json& asked) override;
     void pageFailed(int type) override;
     int tabOf(int index) const override { return index >= 0 && index < kTabCount ? index : -1; }
     void tabChanged(int index) override { changeSelectBtnTextColor(index); }

@@ -111,14 +111,15 @@ void VoucherTabsViewController::loadDataWithType(int type, int32_t page) {
     // The lists say nothing of a refusal or a failure.
     PageLoader::Style style;
     style.rule = AnswerRule::ResponseState;
+    const Json asked = parametersOf(type, page);
     list(type).pages.load(
-        self, actionOf(type), parametersOf(type, page), page, style,
-        [self, type](const Json& answer, int32_t page) {
+        self, actionOf(type), asked, page, style,
+        [self, type, asked](const Json& answer, int32_t page) {
             auto& rows = self->list(type).rows;
             if (!rows || page <= 1) rows.emplace();
             if (auto records = self->recordsOfAnswer(type, answer))
                 rows->insert(rows->end(), records->begin(), records->end());
-            self->answerTaken(type, answer);
+            self->answerTaken(type, answer, asked);
         },
         [self, type] { self->doneLoadingData(type); }, [self, type](int32_t) { self->pageFailed(type); });
 }

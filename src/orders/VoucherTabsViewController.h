@@ -147,8 +147,8 @@ class VoucherTabsViewController : public BaseViewController,
     virtual platform::Json parametersOf(int type, int32_t page) const = 0;
     // The records of an accepted answer (none when it holds no list).
     virtual std::optional<std::vector<std::any>> recordsOfAnswer(int type, const platform::Json& answer);
-    // After an accepted answer's rows were taken.
-    virtual void answerTaken(int /*type*/, const platform::Json& /*answer*/) {}
+    // After an accepted answer's rows were taken; `asked` are the parameters it answers.
+    virtual void answerTaken(int /*type*/, const platform::Json& /*answer*/, const platform::Json& /*asked*/) {}
     // A network failure of the list, before its load ends.
     virtual void pageFailed(int /*type*/) {}
     // The tab (0..2) a tab index shows; -1 when it shows none.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "checkout/PayMoney.h"
 #include "model/OrderInfo.h"
 #include "orders/WaitForPayCellDelegate.h"
 #include "platform/kits/WebImageLoader.h"
@@ -29,8 +30,8 @@ void WaitForPayCell::bindings(LayoutBindings& b) {
         .action("cancelAction:", &WaitForPayCell::cancelAction);
 }
 
-std::string WaitForPayCell::totalText(float sellingPrice, int count) {
-    return PriceFormatter::priceFormatter(sellingPrice * static_cast<float>(count)) + "元";
+std::string WaitForPayCell::totalText(long long unitFen, int count) {
+    return PayMoney::text(unitFen * count) + "元";
 }
 
 void WaitForPayCell::setOrderInfo(std::shared_ptr<OrderInfo> record) {
@@ -42,7 +43,8 @@ void WaitForPayCell::setOrderInfo(std::shared_ptr<OrderInfo> record) {
     productNameLabel->setText(orderInfo->productName.value_or(""));
     dateLabel->setText(orderInfo->orderTime.value_or(""));
     buyNum->setText(std::to_string(orderInfo->count));
-    totalPricelabel->setText(totalText(orderInfo->sellingPrice, orderInfo->count));
+    totalPricelabel->setText(
+        totalText(PayMoney::priceFen(orderInfo->sellingPriceFen, orderInfo->sellingPrice), orderInfo->count));
 }
 
 void WaitForPayCell::commitAction(Button& /*sender*/) {

@@ -38,7 +38,8 @@ class WaitForPayCell : public platform::TableViewCell,
     // Fills every part afresh from the order.
     void setOrderInfo(std::shared_ptr<OrderInfo> record);
     // "%@元" of the formatted count × unit price.
-    static std::string totalText(float sellingPrice, int count);
+    // The row's total from the unit price in fen, exact.
+    static std::string totalText(long long unitFen, int count);
 
     void commitAction(platform::Button& sender);
     void cancelAction(platform::Button& sender);

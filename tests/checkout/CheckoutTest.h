@@ -75,7 +75,7 @@ class CheckoutTest : public AccountTest {
         screen->count = 1;
         screen->productName = "羊肉烩面两碗";
         screen->payType = payType;
-        screen->setTotalPrise(total);
+        screen->setTotalFen(quorvi::PayMoney::fenOf(total));
         configure(*screen);
         app->navigationController()->pushViewController(screen, true);
         advance(0.35);

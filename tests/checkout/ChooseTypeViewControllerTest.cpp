@@ -128,6 +128,8 @@ TEST_F(ChooseTypeViewControllerTest, WealthCoinsPayTheWholeOrderOrLowerWhatRemai
     app->navigationController()->popToRootViewControllerAnimated(false);
     advance(0.35);
     scriptAccount(10, 0, 0);
+    // The platform takes the 10 and opens a trade for what remains.
+    answerPay(accepted({{"tradeno", "T30"}, {"totalfee", 20}}));
     auto partial = openPayment(30);
     tapOutlet("choseScoreBtn");
     EXPECT_EQ(labelText(partial->restTotalLabel), "剩余还需要支付: 20.00元");
@@ -135,7 +137,7 @@ TEST_F(ChooseTypeViewControllerTest, WealthCoinsPayTheWholeOrderOrLowerWhatRemai
     payRequest(2);
     EXPECT_EQ(labelText(partial->redTipLabel), "剩余还需支付：20.00元");
     EXPECT_EQ(labelText(partial->canuseWealthLabel), "可用财富币：0元");
-    EXPECT_EQ(partial->totalPrise(), 20);
+    EXPECT_EQ(partial->totalFen(), 2000);
     EXPECT_EQ(driver->topScreen<ChooseTypeViewController>(), partial) << "the remainder is paid another way";
     EXPECT_FALSE(partial->core.paid());
 

@@ -11,7 +11,9 @@
 #include "model/AddressInfo.h"
 #include "orders/MyShopingVoucherViewController.h"
 #include "orders/NewOnlineOrderDetailViewController.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -120,6 +122,47 @@ TEST_F(OrderFormTest, BackClosesTheFormsContainer) {
     driver->tap(By::text("返回"));
     advance(0.35);
     EXPECT_FALSE(app->navigationController()->presentedViewController());
+}
+
+TEST_F(OrderFormTest, TheFormSubmitsItsOrderOnceAndBackFromTheSuccessReturnsToTheDeal) {
+    server.hold("CreateOrder");
+    scriptAccount(0, 0, 0);
+    logIn();
+    auto deal_ = std::make_shared<ViewController>();
+    app->navigationController()->pushViewController(deal_, false);
+    auto form = openForm(deal(20));
+    submit();
+    EXPECT_TRUE(pumpUntil([&] { return sent("CreateOrder") == 1; }));
+    form->createOrder();  // a second tap that reaches the form under its overlay
+    server.respondJson(indexOf("CreateOrder"), Json{{"result", "1"}, {"notice", ""}, {"orderid", 79}});
+    settle();
+    pump();
+    advance(0.35);
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 79);
+
+    // Back on the filled form: submitting again goes on with the same order.
+    server.stopHolding("CreateOrder");
+    payment->backAction();
+    advance(0.35);
+    ASSERT_EQ(driver->topScreen<SubmitOrderViewController>(), form);
+    submit();
+    advance(0.35);
+    settle();
+    EXPECT_EQ(sent("CreateOrder"), 1u) << "one order per form";
+    payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 79);
+
+    // Paid: back from the success screen lands on the deal, not on the form.
+    payment->paySuccess();
+    advance(0.35);
+    ASSERT_TRUE(driver->topScreen<BuySuccessViewController>());
+    driver->tap(By::text("返回"));
+    advance(0.35);
+    EXPECT_FALSE(app->navigationController()->presentedViewController());
+    EXPECT_EQ(app->navigationController()->topViewController(), deal_);
 }
 
 class ScoreOrderFormTest : public OrderFormTest {
@@ -238,3 +281,26 @@ TEST_F(OrderFormTest, ViewOrderOpensTheOrderOrTheVouchersOverTheClosedForm) {
 }
 
 }  // namespace
+
+TEST_F(ScoreOrderFormTest, ThePointsOrderSendsTheAddressValuesAsTheyWereReceived) {
+    Json numeric = addresses();
+    numeric["info"][0]["addressid"] = 3001;
+    numeric["info"][0]["zipcode"] = 450008;
+    numeric["info"][0]["citycode"] = 122001;
+    server.answerJson("getcustomeraddresslist", numeric);
+    server.answerJson("GetIntegral", Json{{"result", "1"}, {"integralvalue", "1200"}});
+    server.answerJson("CreateOrderUseIntegral", Json{{"result", "1"}, {"notice", ""}, {"integralorderid", 91}});
+    scriptAccount(0, 0, 0, "1200");
+    auto form = openScoreForm(10, 100);
+    waitForRequest("getcustomeraddresslist");
+    pump();
+    ASSERT_TRUE(form->addressInfo);
+    EXPECT_EQ(form->addressInfo->raw["zipcode"], 450008) << "the record keeps the raw values";
+    submit();
+    const Json request = waitForRequest("CreateOrderUseIntegral");
+    EXPECT_EQ(request["addressid"], 3001);
+    EXPECT_EQ(request["zipcode"], 450008);
+    EXPECT_EQ(request["citycode"], 122001);
+    EXPECT_EQ(request["provincecode"], "122") << "texts stay texts";
+    EXPECT_EQ(request["buyname"], "王小明");
+}

@@ -28,7 +28,7 @@ class PaymentVariantsTest : public CheckoutTest {
         screen->payType = payType;
         screen->scoreValue = pointsNeeded / 2;
         screen->scoreSumValue = pointsNeeded;
-        screen->setTotalPrise(total);
+        screen->setTotalFen(PayMoney::fenOf(total));
         app->navigationController()->pushViewController(screen, true);
         advance(0.35);
         settle();
@@ -43,7 +43,7 @@ class PaymentVariantsTest : public CheckoutTest {
         screen->nameLabel->setText("丝域造型");
         screen->orderId = 9003;
         screen->setProductsArray(std::move(items));
-        screen->setTotlePrice(total);
+        screen->setTotalFen(PayMoney::fenOf(total));
         screen->productName = "洗剪吹";
         app->navigationController()->pushViewController(screen, true);
         advance(0.35);
@@ -118,7 +118,7 @@ TEST_F(PaymentVariantsTest, ThePointsDealScreenShowsMoneyOrPointsAndItsOwnMobile
     screen->orderId = 9004;
     screen->payType = 2;
     screen->productName = "代金券";
-    screen->setTotalPrise(12.5);
+    screen->setTotalFen(1250);
     screen->scoreSumValue = 300;
     app->navigationController()->pushViewController(screen, true);
     advance(0.35);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.h"
 #include "checkout/CheckoutTest.h"
 #include "checkout/ChooseTypeViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
@@ -127,6 +128,31 @@ TEST_F(MyWaitingVoucherTest, OpensOnTheOrdinaryTabAndShowsEachOrderWithItsCountA
     }
     EXPECT_TRUE(shows("胡辣汤早餐"));
     EXPECT_FALSE(shows(EmptyListCell::kText));
+}
+
+TEST_F(MyWaitingVoucherTest, AnOrdersTotalAndItsPaymentAreExactToTheFen) {
+    // A float carries neither: 200000.01 would read 200000.02.
+    open(page({order(700011, "婚宴套餐", 1, 200000.01), order(700012, "年卡", 3, 7158278.83)}, false));
+    struct Case {
+        int row;
+        const char* total;
+        Fen due;
+    };
+    for (const Case& c : {Case{0, "200000.01元", 20000001}, Case{1, "21474836.49元", 2147483649LL}}) {
+        SCOPED_TRACE(c.total);
+        auto cell = rowCell(c.row);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->totalPricelabel->text(), c.total);
+    }
+    scriptAccount(0, 0, 0);
+    rowCell(0)->commitAction(*std::make_shared<platform::Button>());
+    advance(0.2);
+    advance(0.35);
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->totalFen(), 20000001);
+    settle();
+    EXPECT_EQ(payment->totalLabel->text(), "200000.01元");
 }
 
 TEST_F(MyWaitingVoucherTest, AnEmptyFirstPageShowsTheNoDataRowOrOnlyTheMoreRow) {

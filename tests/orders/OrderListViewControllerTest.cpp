@@ -293,6 +293,22 @@ TEST_F(OrderListViewControllerTest, ARowOpensItsOrderDetailAndTheMoreRowBesideIt
     EXPECT_EQ(requestCount(kAction), asked) << "only the button loads more";
 }
 
+TEST_F(OrderListViewControllerTest, TheOpenedDetailKnowsHowItsOrderWasPaid) {
+    open(page(41, 3, true));
+    for (const auto& [name, online] : {std::pair{"订单商品41", true}, std::pair{"订单商品42", false}}) {
+        SCOPED_TRACE(name);
+        driver->chooseRow(name);
+        advance(0.5);
+        auto detail =
+            std::dynamic_pointer_cast<NewOnlineOrderDetailViewController>(navigation->topViewController());
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->isOnlinePay, online);
+        EXPECT_EQ(detail->payModeLabel->text() == "到店支付", !online);
+        navigation->popViewControllerAnimated(false);
+        advance(0.5);
+    }
+}
+
 TEST_F(OrderListViewControllerTest, TheRowsCommentButtonPresentsTheShortReviewEntry) {
     open(page(1, 1, false));
     auto cell = std::dynamic_pointer_cast<OrderListTableViewCell>(

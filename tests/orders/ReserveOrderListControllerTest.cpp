@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checkout/BuySuccessViewController.h"
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "deals/DealTest.h"
 #include "model/OrderInfo.h"
@@ -368,16 +369,82 @@ TEST_F(ReserveOrderListControllerTest, PayOpensTheSalonPaymentWithTheRowsOwnBook
     auto* paid = std::get_if<std::shared_ptr<ReserveListInfo>>(&payment->productsArray[0]);
     ASSERT_TRUE(paid && *paid);
     EXPECT_EQ((*paid)->ordergroupid, "G7");
-    EXPECT_EQ(payment->totlePrice(), 58.5);
-    EXPECT_EQ(payment->orderId, 73);
+    // The whole booking is paid, its orders one after another: the first now, the rest after it.
+    EXPECT_EQ(payment->orderId, 71);
+    EXPECT_EQ(payment->totalFen(), 3000);
+    EXPECT_EQ(payment->bookingOrders, (std::vector<std::pair<int, Fen>>{{72, 4000}, {73, 5850}}));
     EXPECT_EQ(payment->productName, "服务73");
+}
+
+TEST_F(ReserveOrderListControllerTest, ABookingOfSeveralServicesIsPaidWholeBeforeItsSuccessScreen) {
+    Json answer = bookingPage(1, 1, false);
+    // The second service was paid before: it is not paid again.
+    answer["info"].push_back(booking(7, {{71, 1, 30}, {72, 8, 40}, {73, 1, 200000.01}}));
+    server.answerJson("GetCustomerWealth",
+                      Json{{"result", "1"}, {"amountgold", 300000}, {"amountsilver", 0}, {"amountcopper", 0}});
+    server.answerJson("GetPayWay", Json{{"result", "1"}, {"phonefeepay", false}, {"mobilepay", true}});
+    server.answerJson("PayOrder", Json{{"result", "1"}, {"notice", ""}, {"tradeno", ""}});
+    open(answer);
+    auto row = payRow(0, 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->priceLabel->text(), "200070.01元");
+    driver->tap(row->payBtn);
+    advance(0.5);
+    settleAnswers();
+    auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+    ASSERT_TRUE(payment);
+    struct Paid {
+        const char* orderId;
+        double price;
+    };
+    const Paid paid[] = {{"71", 30}, {"73", 200000.01}};
+    size_t n = 0;
+    for (const Paid& p : paid) {
+        SCOPED_TRACE(p.orderId);
+        ASSERT_FALSE(std::dynamic_pointer_cast<BuySuccessViewController>(navigation->topViewController()))
+            << "no success before the whole booking is paid";
+        payment->choseBtnAction(*payment->choseScoreBtn);
+        driver->tapAlertButton("确定");
+        waitForRequests("PayOrder", ++n);
+        const Json request = *server.requests("PayOrder").back().reqJson;
+        EXPECT_EQ(request["orderid"], p.orderId);
+        EXPECT_EQ(request["orderprice"].get<double>(), p.price);
+        advance(0.5);
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<BuySuccessViewController>(navigation->topViewController()));
+    EXPECT_EQ(requestCount("PayOrder"), 2u);
+}
+
+TEST_F(ReserveOrderListControllerTest, ABookingIsUnpaidWhileOneOfItsOrdersIsAndOnlyUnpaidVouchersOfferPaying) {
+    Json answer = bookingPage(1, 1, false);
+    answer["info"].push_back(booking(8, {{81, 8, 30}, {82, 1, 40}}));
+    open(answer);
+    auto row = payRow(0, 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->payBtn->alpha(), 1) << "one order still to pay";
+    EXPECT_EQ(row->orderid, "G8");
+
+    auto& first = table(0);
+    auto visible = [](const std::shared_ptr<ReserveOrderCell>& cell, const char* title) {
+        for (const auto& view : cell->contentView()->subviews())
+            if (auto button = std::dynamic_pointer_cast<Button>(view))
+                if (button->currentTitle() == title) return !button->isHidden();
+        return false;
+    };
+    auto paidVoucher = std::dynamic_pointer_cast<ReserveOrderCell>(list->cellForRowAtIndexPath(first, {1, 0}));
+    auto unpaidVoucher = std::dynamic_pointer_cast<ReserveOrderCell>(list->cellForRowAtIndexPath(first, {1, 1}));
+    ASSERT_TRUE(paidVoucher && unpaidVoucher);
+    EXPECT_FALSE(visible(paidVoucher, "付款"));
+    EXPECT_FALSE(visible(paidVoucher, "取消"));
+    EXPECT_TRUE(visible(unpaidVoucher, "付款"));
+    EXPECT_TRUE(visible(unpaidVoucher, "取消"));
 }
 
 TEST_F(ReserveOrderListControllerTest,
        TheStateButtonOpensTheDetailOfTheRowsOwnBookingAndTheExpiredMarkTakesNoTap) {
     // The unpaid list also holds a booked and an expired booking; the second tab is empty.
     Json answer = bookingPage(1, 1, false);
-    answer["info"].push_back(booking(5, {{51, 8, 99}, {52, 1, 10}}));
+    answer["info"].push_back(booking(5, {{51, 8, 99}, {52, 8, 10}}));
     answer["info"].push_back(booking(6, {{61, 1024, 99}}));
     open(answer);
 

@@ -222,8 +222,10 @@ TEST_F(ReserveOrderListTest, PayOpensTheBookingPaymentForTheRowsOwnBookingAndIts
     EXPECT_EQ(pay->timeLabel->text(), "2026-12-20 14:30");
     EXPECT_EQ(pay->hairdresserLabel->text(), "Tony");
     EXPECT_EQ(pay->productsArray.size(), 2u);
-    EXPECT_DOUBLE_EQ(pay->totlePrice(), 42.5);
+    // The booking is paid whole, order by order: the first voucher's order, then the next.
     EXPECT_EQ(pay->orderId, 11);
+    EXPECT_EQ(pay->totalFen(), 1250);
+    EXPECT_EQ(pay->bookingOrders, (std::vector<std::pair<int, Fen>>{{12, 3000}}));
 }
 
 TEST_F(ReserveOrderListTest, CancelAsksFirstThenSendsTheBookingAndReloadsOnSuccess) {

@@ -334,3 +334,28 @@ TEST_F(ThumbCouponViewControllerTest, TheExpiryToastAndTheMyTabsNoticeAskForTheC
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThumbCouponViewControllerTest, APageThatLandsAfterAnotherLoginIsFiledUnderTheCustomerWhoAsked) {
+    server.hold(kCouponList);
+    screen = openList<ThumbCouponViewController>(kCouponList, requestCount(kCouponList));
+    auto asked = server.requests(kCouponList);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0].reqJson);
+    EXPECT_EQ((*asked[0].reqJson)["customerid"], "10001");
+    logIn(20002);
+    const Json page = vouchers(1, 2, false);
+    server.respondJson(asked[0].index, page);
+    settle();
+    auto context = AppContext::sharedContext();
+    EXPECT_EQ(context->getObjectCacheDataByURLKey(ThumbCouponViewController::kUndoneOwnerKey), Json("10001"));
+
+    // So the new customer's failure does not show the first one's vouchers.
+    navigation->popToRootViewControllerAnimated(false);
+    server.answer(kCouponList, 500, "text/plain", "down");
+    screen = openList<ThumbCouponViewController>(kCouponList, requestCount(kCouponList));
+    EXPECT_EQ(rowText(*screen->tableViewOne, 0), ThumbCouponViewController::kNoDataText);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class View;
 class ViewController;
 
 // Told once with the plug-in's result text ("success", "fail" or "cancel"), on the main loop.
@@ -18,7 +19,8 @@ class CardPaymentDelegate {
 };
 
 // The card-payment plug-in, one for the process: the app starts it with a trade number, a mode
-// and the presenting screen; a test or the console answers each start with a result text.
+// and the presenting screen; a test or the console answers each start with a result text. While
+// a start is open the plug-in's sheet covers the presenter's view and takes every tap.
 class CardPayment {
   public:
     static constexpr const char* kSuccess = "success";
@@ -31,6 +33,7 @@ class CardPayment {
         std::string mode;                          // "00": the live network
         std::weak_ptr<ViewController> presenter;
         std::optional<std::string> result;         // set once answered
+        std::weak_ptr<View> cover;                 // the sheet over the presenter while open
     };
 
     static CardPayment& shared();
@@ -42,6 +45,9 @@ class CardPayment {
     std::vector<Start> starts() const;
     // Answers the oldest open start; false when none is open. The receiver hears it from the main loop.
     bool answerNext(const std::string& result);
+
+    // The sheet of the open start over that view, or none.
+    static std::shared_ptr<View> coverOver(const std::shared_ptr<View>& view);
 
     void reset();
 
