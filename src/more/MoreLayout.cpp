@@ -30,7 +30,7 @@ MoreLayout::Parts MoreLayout::withBar(LayoutBuilder& b, const std::string& title
         b.action(back, backAction);
     }
     root->addSubview(bar);
-    b.outlet(barOutlet, bar);
+    if (!barOutlet.empty()) b.outlet(barOutlet, bar);
     return {root, bar};
 }
 

@@ -19,7 +19,7 @@ class MoreLayout {
         std::shared_ptr<platform::View> bar;
     };
 
-    // The screen's view with the bar as outlet `barOutlet`; its back button calls `backAction`
+    // The screen's view with the bar as outlet `barOutlet` (empty: none); its back button calls `backAction`
     // (empty: no back button, as on the tab's first screen).
     static Parts withBar(platform::LayoutBuilder& b, const std::string& title, const std::string& backAction,
                          const std::string& barOutlet = "navBgView");

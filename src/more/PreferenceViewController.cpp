@@ -4,6 +4,7 @@
 #include "more/AboutUsViewController.h"
 #include "more/FeedBackViewController.h"
 #include "more/InvitationViewController.h"
+#include "more/LetterViewController.h"
 #include "more/MoreLayout.h"
 #include "more/PreferenceViewCell.h"
 #include "more/PreferenceViewCell2.h"
@@ -25,6 +26,7 @@
 #include "service/AppContext.h"
 #include "service/CacheUtil.h"
 #include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 #include "shell/TelephoneCall.h"
@@ -42,7 +44,10 @@ constexpr const char* kPreferenceLoginCache = "cache_login_info.plist";
 void PreferenceViewController::bindings(LayoutBindings& b) {
     BaseViewController::bindings(b);
     using C = PreferenceViewController;
-    b.outlet("navBgView", &C::navBgView).outlet("gTableView", &C::gTableView).action("logoutUser:", &C::logoutUser);
+    b.outlet("navBgView", &C::navBgView)
+        .outlet("gTableView", &C::gTableView)
+        .action("logoutUser:", &C::logoutUser)
+        .action("openLetters:", &C::openLetters);
 }
 
 void PreferenceViewController::viewDidLoad() {
@@ -219,6 +224,11 @@ void PreferenceViewController::pushOuter(const std::shared_ptr<ViewController>& 
     if (app && app->navigationController()) app->navigationController()->pushViewController(screen, true);
 }
 
+void PreferenceViewController::openLetters(Button&) {
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    pushOuter(std::make_shared<LetterViewController>());
+}
+
 void PreferenceViewController::phoneCall() {
     auto alert = std::make_shared<AlertView>(std::string("拨打客服电话"), std::string(kServiceNumberShown),
                                              sharedAs<PreferenceViewController>(), std::string("取消"),
@@ -259,9 +269,10 @@ void PreferenceViewController::clickedButtonAtIndex(AlertView& alertView, int bu
     TelephoneCall::dial(kServiceHotline);
 }
 
-// The bar with the title and the list below it, above the tab bar.
+// The bar with the title and the letters button, the list below it, above the tab bar.
 PLATFORM_LAYOUT(PreferenceViewController, "PreferenceViewController", b) {
     auto parts = MoreLayout::withBar(b, "更多", "");
+    MoreLayout::addBarButton(b, parts, "消息", "openLetters:", "");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 475});
     table->setBackgroundColor(Color::rgb255(245, 243, 235));
     parts.root->insertSubview(table, 0);

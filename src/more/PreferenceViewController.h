@@ -20,7 +20,8 @@ namespace quorvi {
 
 // The More tab: rows to the QR scanner, the shake screen, the invitation, feedback (after a
 // login), settings, the about page and a customer-service call, and, while a customer is logged
-// in, the logout button. Each appearance asks the services for the platform's applications.
+// in, the logout button. Each appearance asks the services for the platform's applications. The
+// bar's button leads to the customer's letters and tip-offs.
 class PreferenceViewController : public BaseViewController,
                                  public platform::TableViewDataSource,
                                  public platform::TableViewDelegate,
@@ -57,6 +58,8 @@ class PreferenceViewController : public BaseViewController,
     std::shared_ptr<platform::View> viewForFooterInSection(platform::TableView& tableView, int section) override;
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
 
+    // The bar's button: the customer's letters.
+    void openLetters(platform::Button& sender);
     void phoneCall();
     void logoutUser(platform::Button& sender);
     void logout();

@@ -82,6 +82,11 @@ TEST_F(MoreServiceTest, UnknownCustomersKindsAndRecipientListsAreRefused) {
     EXPECT_EQ(readText(post("CoGetMessageList", {{"customerid", "0"}, {"msgtype", "0"}}), "notice"),
               MoreService::kUnknownCustomerNotice);
     EXPECT_TRUE(ResponseState::responseStateWithDic(post("CoSendMessage", good))->success());
+    bool hasMore = false;
+    auto tipOffs = Message::messageArrayWithDic(
+        post("CoGetMessageList", {{"customerid", "10001"}, {"msgtype", "8"}, {"pageindex", "1"}}), hasMore);
+    ASSERT_TRUE(tipOffs && !tipOffs->empty());
+    EXPECT_EQ(tipOffs->front()->title, std::optional<std::string>("A")) << "listed under its merchant";
 }
 
 TEST_F(MoreServiceTest, TheApplicationListAnswersWithTheTextOne) {

@@ -100,12 +100,15 @@ Json MoreService::sendMessage(const ServiceCall& call) {
         return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
     };
     const std::string nickname = call.text("customernickname");
+    // A tip-off is listed under its merchant, the first of its three parts.
+    std::string title = call.text("title");
+    if (msgtype == "8" && title.empty()) title = call.text("content").substr(0, call.text("content").find('&'));
     call.database.transaction([&] {
         call.database.execute(
             "INSERT INTO letter (customerid, msgtype, title, content, nickname, iconurl, messagetype, isread, "
             "status, touserid, tonickname, addtime) VALUES (?, ?, ?, ?, ?, '', ?, 1, 0, ?, ?, "
             "datetime('now', '+8 hours'))",
-            {customerId, msgtype, call.text("title"), call.text("content"), nickname.empty() ? "我" : nickname,
+            {customerId, msgtype, title, call.text("content"), nickname.empty() ? "我" : nickname,
              kOwnMessage, field("touserId"), field("tonickname")});
     });
     return ServiceAnswer::accepted({}, "发送成功");
