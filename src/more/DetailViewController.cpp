@@ -1,6 +1,7 @@
 #include "more/DetailViewController.h"
 
 #include "model/Message.h"
+#include "more/LetterDetailViewController.h"
 #include "more/MoreLayout.h"
 #include "more/ReplyViewController.h"
 #include "platform/ui/NavigationController.h"
@@ -21,7 +22,8 @@ void DetailViewController::bindings(LayoutBindings& b) {
     b.outlet("titleLabel", &C::titleLabel)
         .outlet("contentTextView", &C::contentTextView)
         .outlet("contentBgImageView", &C::contentBgImageView)
-        .action("replyAction:", &C::replyAction);
+        .action("replyAction:", &C::replyAction)
+        .action("conversationAction:", &C::conversationAction);
 }
 
 void DetailViewController::viewDidLoad() {
@@ -38,10 +40,19 @@ void DetailViewController::replyAction(Button&) {
     if (auto navigation = navigationController()) navigation->pushViewController(reply, true);
 }
 
-// The bar with back and reply, the correspondent's name, the text on its background.
+void DetailViewController::conversationAction(Button&) {
+    if (auto navigation = navigationController())
+        navigation->pushViewController(std::make_shared<LetterDetailViewController>(), true);
+}
+
+// The bar with back, conversation and reply, the correspondent's name, the text on its background.
 PLATFORM_LAYOUT(DetailViewController, "DetailViewController", b) {
     auto parts = MoreLayout::withBar(b, "消息详情", "backAction:", "");
     MoreLayout::addBarButton(b, parts, "回复", "replyAction:", "");
+    auto conversation = std::make_shared<Button>(Rect{200, 0, 58, 44});
+    conversation->setTitle(std::string("对话"));
+    parts.bar->addSubview(conversation);
+    b.action(conversation, "conversationAction:");
     auto name = std::make_shared<Label>(Rect{10, 54, 300, 24});
     auto background = std::make_shared<ImageView>(Rect{10, 84, 300, 200});
     auto text = std::make_shared<TextView>(Rect{15, 89, 290, 190});

@@ -15,7 +15,8 @@ namespace quorvi {
 
 class Message;
 
-// One platform message: its correspondent's name and its text.
+// One platform message: its correspondent's name and its text, with the way to reply and to the
+// conversation screen.
 class DetailViewController : public BaseViewController {
     PLATFORM_CLASS(DetailViewController)
 
@@ -24,6 +25,8 @@ class DetailViewController : public BaseViewController {
 
     void viewDidLoad() override;
     void replyAction(platform::Button& sender);
+    // The conversation screen.
+    void conversationAction(platform::Button& sender);
 
     std::shared_ptr<Message> letter;
     std::shared_ptr<platform::Label> titleLabel;

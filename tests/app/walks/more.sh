@@ -24,6 +24,8 @@ lacks "answer 确定" 'FeedBackViewController'
 shows "tap 消息" 'LetterViewController'
 shows "tap 消息" '本周末火锅店全场八折'
 shows "row 0 0" 'DetailViewController'
+shows "tap 对话" 'LetterDetailViewController'
+shows "tap 对话" '你好啊，你好啊'
 shows "tap 回复" 'ReplyViewController'
 eventually "tap 发送" "wait 1" '回复成功'
 # The list asked again shows the reply as the customer's own letter.
