@@ -27,6 +27,7 @@ struct Command {
         Photo,
         Sms,
         ShareSheet,
+        Camera,
         Screen,
         Help,
         Quit

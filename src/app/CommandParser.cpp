@@ -48,6 +48,8 @@ const Entry kCommands[] = {
      "the user sends or cancels the oldest open text message, or its sending fails"},
     {"sheet", Command::Kind::ShareSheet, "sheet weibo|tweibo|friend|moments",
      "the user picks a platform on the last share sheet; answer its post with share"},
+    {"camera", Command::Kind::Camera, "camera FILE",
+     "the running camera sees the PNG or JPEG picture of the file; the codes in it are read"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -274,6 +276,10 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
         case Command::Kind::ShareSheet:
             if (rest != "weibo" && rest != "tweibo" && rest != "friend" && rest != "moments") throw usage();
             command.target = rest;
+            break;
+        case Command::Kind::Camera:
+            if (rest.empty()) throw usage();
+            command.target = wholeText(rest);
             break;
         case Command::Kind::Back:
         case Command::Kind::Screen:

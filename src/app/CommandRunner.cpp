@@ -11,6 +11,8 @@
 #include "app/OutsideWorld.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SerialQueue.h"
+#include "platform/kits/CaptureSession.h"
 #include "platform/kits/CardPayment.h"
 #include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ImagePickerController.h"
@@ -229,6 +231,14 @@ std::string CommandRunner::run(const Command& command) {
                                                                  : Platform::ChatTimeline;
             if (!platform::ShareKit::shared().chooseOnLastSheet(chosen))
                 throw CommandError("no share sheet offers that platform");
+            return "";
+        }
+        case Command::Kind::Camera: {
+            if (platform::CaptureSession::runningSessions().empty()) throw CommandError("the camera is not running");
+            if (!std::ifstream(command.target, std::ios::binary)) throw CommandError("cannot read " + command.target);
+            platform::CaptureSession::feedPictureFile(command.target);
+            // The codes are read in the background; the screen settles once they are delivered.
+            platform::SerialQueue::waitUntilSharedIdle();
             return "";
         }
         case Command::Kind::Screen:

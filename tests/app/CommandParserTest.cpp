@@ -49,6 +49,7 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"photo picture", Kind::Photo, "picture"},
         {"sms sent", Kind::Sms, "sent"},
         {"sheet moments", Kind::ShareSheet, "moments"},
+        {"camera \"/tmp/a code.png\"", Kind::Camera, "/tmp/a code.png"},
         {"photo file /tmp/a.jpg \"/tmp/my b.png\"", Kind::Photo, "file", std::nullopt, "/tmp/a.jpg \"/tmp/my b.png\""},
         {"pay success", Kind::Pay, "success"},
         {"back", Kind::Back, ""},
@@ -90,6 +91,7 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"photo file", "usage: photo picture|cancel|file PATH..."},
         {"sms later", "usage: sms sent|cancel|fail"},
         {"back now", "usage: back"},
+        {"camera", "usage: camera FILE"},
     };
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
@@ -105,10 +107,10 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "screen", "help", "quit"})
+                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 21);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 22);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

@@ -24,6 +24,8 @@ class LoginStateTest : public AppLaunchTest {
   protected:
     void SetUp() override {
         AppLaunchTest::SetUp();
+        // The More tab asks for the platform's applications each time it shows.
+        server.answerJson("GetApp", Json{{"result", "1"}});
         observer_ = std::make_shared<int>(0);
         NotificationCenter::defaultCenter().addObserver(
             observer_, "", [this](const Notification& note) { posted.push_back(note.name); });

@@ -24,6 +24,10 @@ class ShareKit {
   public:
     using Completion = std::function<void(int responseCode)>;
 
+    // User-defaults keys under which the micro-blog sign-in keeps the two authorisations.
+    static constexpr const char* kMicroBlogAuthorizationKey = "ShareKitMicroBlogAuthData";
+    static constexpr const char* kSecondMicroBlogAuthorizationKey = "ShareKitSecondMicroBlogAuthData";
+
     struct PlatformKeys {
         std::string appId;
         std::string appSecret;  // the key for platforms that have no secret

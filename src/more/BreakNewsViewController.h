@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "more/MessageListViewController.h"
+
+namespace platform {
+class Button;
+class View;
+}  // namespace platform
+
+namespace quorvi {
+
+// The customer's tip-offs about merchants, with a button to report a new one.
+class BreakNewsViewController : public MessageListViewController {
+    PLATFORM_CLASS(BreakNewsViewController)
+
+  public:
+    static void bindings(platform::LayoutBindings& b);
+
+    void viewDidLoad() override;
+    std::string messageKind() const override;
+    std::string emptyText() const override { return "没有爆料信息 "; }
+    double messageRowHeight() const override;
+    std::shared_ptr<platform::TableViewCell> messageCell(platform::TableView& tableView,
+                                                         const std::shared_ptr<Message>& message) override;
+    void breakNewsAction(platform::Button& sender);
+
+    std::shared_ptr<platform::View> navBgView;
+    std::shared_ptr<platform::Button> breakButton;
+};
+
+}  // namespace quorvi
