@@ -9,6 +9,7 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
+#include "WealthService.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -106,6 +107,8 @@ Json PaymentService::payOrder(const ServiceCall& call) {
         database.execute("UPDATE customer SET wealth = ? WHERE customerid = ?",
                          {static_cast<double>(balance - spent) / 100, customerId});
         database.execute("UPDATE customer_order SET paidfen = paidfen + ? WHERE orderid = ?", {spent, orderId});
+        // The coin history's line of this payment.
+        WealthService::recordCoins(database, customerId, -spent, orderId);
     }
     const long long rest = due - spent;
     if (rest == 0) {
@@ -134,6 +137,8 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
     if (held < needed) return ServiceAnswer::refused("您的积分不足");
     database.execute("UPDATE customer SET integral = ? WHERE customerid = ?", {held - needed, customerId});
     OrderService::settle(database, (*order)["orderid"].get<long long>());
+    // The points history's line of this payment.
+    WealthService::recordPoints(database, (*order)["orderid"].get<long long>());
     return ServiceAnswer::accepted({{"tradeno", ""}, {"forminfo", ""}}, "支付成功");
 }
 
