@@ -248,7 +248,7 @@ int MyViewController::numberOfSectionsInTableView(TableView&) {
 int MyViewController::numberOfRowsInSection(TableView&, int section) {
     switch (section) {
         case 0: return 1;
-        case 1: return 1;
+        case 1: return static_cast<int>(itemArray1.size());
         case 2: return 3;
         case 3: return 3;
         default: return 0;
