@@ -140,7 +140,8 @@ void MyCouponDetailViewController::loadDataWithOrderId(int order) {
         Json{{"customerid", myCouponCustomerId()},
              {"orderid", std::to_string(order)},
              {"couponid", std::to_string(couponId)}},
-        {.overlayText = "加载中...",
+        // A page that shows this screen inside its own has its own overlay and keeps its buttons.
+        {.overlayText = navigationController() ? std::optional<std::string>("加载中...") : std::nullopt,
          .rule = AnswerRule::ResponseState,
          .refusal = ScreenRequest::RefusalNotice::None,
          .failure = ScreenRequest::FailureNotice::Toast,
@@ -447,6 +448,9 @@ PLATFORM_LAYOUT(MyCouponDetailViewController, "MyCouponDetailViewController", b)
     auto root = b.top(AccountLayout::screenView());
     std::shared_ptr<Button> back;
     auto bar = AccountLayout::navigationBar("优惠券详情", &back);
+    // Narrow, at the very corner: a page that shows this screen inside its own keeps its popup
+    // beside it.
+    back->setFrame(Rect{0, 0, 44, 44});
     back->setAccessibilityLabel("返回");
     b.outlet("backButton", back);
     b.action(back, "backAction:");
