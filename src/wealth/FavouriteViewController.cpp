@@ -218,8 +218,15 @@ void FavouriteViewController::loadKind(int kind, int32_t page, const std::string
             if (page <= 1) state.rows.clear();
             state.rows.insert(state.rows.end(), entries.begin(), entries.end());
             if (settlesFirstLoad) state.firstLoad = false;
+            state.answered = true;
         },
-        [self, kind] { self->doneLoadingData(kind); });
+        // A refusal changes nothing on screen: a tab never answered stays hidden.
+        [self, kind] {
+            auto& state = self->tab(kind);
+            if (state.answered) self->doneLoadingData(kind);
+            state.answered = false;
+        },
+        [self, kind](int32_t) { self->tab(kind).answered = true; });
 }
 
 std::vector<std::any> FavouriteViewController::entriesOf(int kind, const Json& answer, int32_t page) {

@@ -126,6 +126,8 @@ class FavouriteViewController : public BaseViewController,
         std::set<int> seen;
         PageLoader pages{page, hasMore, loading};
         std::shared_ptr<MoreButton> moreButton;
+        // The load being ended was accepted or failed on the network: the done step runs.
+        bool answered = false;
     };
     static bool isKind(int kind) { return kind >= kDeals && kind <= kStylists; }
     FavouriteTab& tab(int kind) { return tabs_[static_cast<size_t>(kind - 1)]; }

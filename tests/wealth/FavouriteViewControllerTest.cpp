@@ -130,6 +130,7 @@ TEST_F(FavouriteViewControllerTest, ARefusedFirstLoadOfATabIsAskedAgainAtItsNext
     waitFor(kMerchantList, 1);
     EXPECT_EQ(lastParameters(kMerchantList), (Json{{"customerid", "10001"}, {"pageindex", "1"}, {"pagesize", "10"}}));
     EXPECT_TRUE(screen->firstLoadOf(FavouriteViewController::kMerchants));
+    EXPECT_TRUE(screen->shopTableView->isHidden()) << "a refusal changes nothing on screen";
 
     // The deal tab's first selection asks page 1 again, as its opening load does not count.
     server.answerJson(kDealList, deals({1}, false));
@@ -141,6 +142,7 @@ TEST_F(FavouriteViewControllerTest, ARefusedFirstLoadOfATabIsAskedAgainAtItsNext
     waitFor(kMerchantList, 2);
     EXPECT_EQ(screen->parterArray().size(), 2u);
     EXPECT_FALSE(screen->firstLoadOf(FavouriteViewController::kMerchants));
+    EXPECT_FALSE(screen->shopTableView->isHidden());
     driver->tap(screen->couponButton);
     driver->tap(screen->shopButton);
     settle();
