@@ -38,6 +38,7 @@
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "wealth/FavouriteViewController.h"
+#include "wealth/MyCouponViewController.h"
 #include "wealth/ScoreListViewController.h"
 
 using namespace platform;
@@ -105,8 +106,8 @@ void MyViewController::didReceiveMemoryWarning() {
 }
 
 void MyViewController::initDefault() {
-    itemArray1 = {"团购券"};
-    iconNameArray1 = {"my_list_coupon.png"};
+    itemArray1 = {"团购券", "我的优惠券"};
+    iconNameArray1 = {"my_list_coupon.png", "my_list_coupon.png"};
     itemArray2 = {"预定订单", "待付款订单", "已付款订单"};
     iconNameArray2 = {"mine_card.png", "mine_waitinglist.png", "mine_payedlist.png"};
     itemArray3 = {"我的点评", "我的收藏", "地址管理"};
@@ -247,7 +248,7 @@ int MyViewController::numberOfSectionsInTableView(TableView&) {
 int MyViewController::numberOfRowsInSection(TableView&, int section) {
     switch (section) {
         case 0: return 1;
-        case 1: return 1;
+        case 1: return static_cast<int>(itemArray1.size());
         case 2: return 3;
         case 3: return 3;
         default: return 0;
@@ -367,6 +368,9 @@ void MyViewController::didSelectRowAtIndexPath(TableView& tableView, const Index
         case 10:
             push(std::make_shared<ThumbCouponViewController>());
             isBack = true;
+            break;
+        case 11:
+            push(std::make_shared<MyCouponViewController>());
             break;
         case 20:
             push(std::make_shared<ReserveOrderListController>());

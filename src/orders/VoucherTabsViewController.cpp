@@ -377,11 +377,15 @@ std::shared_ptr<View> VoucherTabsViewController::viewForHeaderInSection(TableVie
     label->setFont(Font::systemFont(15));
     label->setTextColor(Color::rgb255(66, 66, 66));
     label->setBackgroundColor(Color::clear());
-    std::string text = "已使用" + std::to_string(itemCount(kUsed)) + "张团购券";
-    if (consumerInfo) text += "，节省" + PriceFormatter::priceFormatter(consumerInfo->groupPurchaseSaveMoney) + "元";
-    label->setText(text);
+    label->setText(usedHeaderText());
     header->addSubview(label);
     return header;
+}
+
+std::string VoucherTabsViewController::usedHeaderText() const {
+    std::string text = "已使用" + std::to_string(itemCount(kUsed)) + "张团购券";
+    if (consumerInfo) text += "，节省" + PriceFormatter::priceFormatter(consumerInfo->groupPurchaseSaveMoney) + "元";
+    return text;
 }
 
 void VoucherTabsViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {

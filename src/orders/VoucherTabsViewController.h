@@ -164,6 +164,8 @@ class VoucherTabsViewController : public BaseViewController,
     // Fills a used row; the review button's tag is the row.
     virtual void fillUsedCell(const std::shared_ptr<platform::TableViewCell>& cell, int row);
     virtual bool showsUsedHeader() const { return true; }
+    // The used tab's header: how many were used, and the money saved once the figures are known.
+    virtual std::string usedHeaderText() const;
     // The logged-in customer's id as text ("0" when logged out), as every request sends it.
     static std::string customerIdText();
 

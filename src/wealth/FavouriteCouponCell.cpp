@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "checkout/PayMoney.h"
 #include "model/MyPreferInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
-#include "service/PriceFormatter.h"
 #include "shell/CellLayout.h"
 
 using namespace platform;
@@ -56,8 +56,9 @@ std::string FavouriteCouponCell::usedDateText(const std::optional<Date>& usedDat
 }
 
 std::string FavouriteCouponCell::payPriceText(float payPrice) {
-    if (!(payPrice > 0)) return {};
-    return "支付金额：" + PriceFormatter::priceFormatter(payPrice) + "元";
+    const Fen paid = PayMoney::fenOf(payPrice);
+    if (paid <= 0) return {};
+    return "支付金额：" + PayMoney::text(paid) + "元";
 }
 
 void FavouriteCouponCell::setCouponInfo(const std::shared_ptr<MyPreferInfo>& info) {
@@ -97,6 +98,8 @@ PLATFORM_LAYOUT(void, "FavouriteCouponCell", b) {
     review->setTitle(std::string("点评"));
     review->setTitleColor(Color::rgba(1, 1, 1));
     review->setBackgroundColor(Color::rgb255(253, 98, 42));
+    // A reviewed row's button is disabled and hidden: no picture of its own for that state.
+    review->setBackgroundImage(nullptr, ControlState::Disabled);
     layout.add(review, "commentButton");
     auto reviewed = std::make_shared<ImageView>(Rect{262, 20, 44, 44});
     reviewed->setImage(Image::named("icon_evaluated.png"));

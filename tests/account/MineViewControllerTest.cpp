@@ -215,8 +215,9 @@ TEST_F(MineViewControllerTest, RowsOpenTheirScreensAndComingBackReloadsOnlyAfter
         advance(0.35);
         settle();
     }
-    // The second is the coupon voucher list's own, for its saved-money text.
-    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 2u) << "coming back reloads nothing";
+    // The second and third are the coupon list's and the coupon voucher list's own, for their
+    // saved-money texts.
+    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 3u) << "coming back reloads nothing";
 
     // The header's edit button opens the form; back without saving reloads nothing, after a saved
     // profile the figures come again.
@@ -230,14 +231,14 @@ TEST_F(MineViewControllerTest, RowsOpenTheirScreensAndComingBackReloadsOnlyAfter
     shell()->popViewControllerAnimated(true);
     advance(0.35);
     settle();
-    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 2u);
+    EXPECT_EQ(server.requests("GetCustomerInfo").size(), 3u);
 
     driver().tap(header->editButton);
     advance(0.35);
     screen->profileEdited();
     shell()->popViewControllerAnimated(true);
     advance(0.35);
-    waitForRequests("GetCustomerInfo", 3);
+    waitForRequests("GetCustomerInfo", 4);
     waitForRequests("GetCustomerWealth", 2);
 }
 

@@ -9,6 +9,7 @@
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
+#include "WealthService.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -152,6 +153,8 @@ Json PaymentService::payOrder(const ServiceCall& call) {
                                  {static_cast<double>(balance - spent) / 100, customerId});
                 database.execute("UPDATE customer_order SET paidfen = paidfen + ? WHERE orderid = ?",
                                  {spent, orderId});
+                // The coin history's line of this payment.
+                WealthService::recordCoins(database, customerId, -spent, orderId);
             }
         }
         const long long rest = due - spent;
@@ -210,6 +213,8 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
         }
         database.execute("UPDATE customer SET integral = integral - ? WHERE customerid = ?", {needed, customerId});
         OrderService::settle(database, (*order)["orderid"].get<long long>());
+        // The points history's line of this payment.
+        WealthService::recordPoints(database, (*order)["orderid"].get<long long>());
         answer = ServiceAnswer::accepted({{"tradeno", ""}, {"forminfo", ""}, {"orderstatus", OrderService::kPaid}},
                                          "支付成功");
     });

@@ -10,6 +10,7 @@
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
+#include "WealthService.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -130,9 +131,12 @@ Json paidItem(const Json& row) {
 void cancelWaiting(ServiceDatabase& database, long long customerId, const std::vector<Json>& orders) {
     for (const Json& order : orders) {
         const long long paid = order["paidfen"].get<long long>();
-        if (paid > 0)
+        if (paid > 0) {
             database.execute("UPDATE customer SET wealth = wealth + ? WHERE customerid = ?",
                              {static_cast<double>(paid) / 100, customerId});
+            // The coin history's line of the coins given back.
+            WealthService::recordCoins(database, customerId, paid, order["orderid"].get<long long>());
+        }
         database.execute("UPDATE customer_order SET orderstatus = ?, paidfen = 0 WHERE orderid = ?",
                          {OrderService::kCancelled, order["orderid"]});
         database.execute("UPDATE payment_trade SET state = ? WHERE orderid = ? AND state = 0",

@@ -1,0 +1,511 @@
+#include "wealth/FavouriteViewController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "account/AccountLayout.h"
+#include "deals/GroupPurchaseDetailViewController.h"
+#include "deals/GroupPurchaseTableViewCell.h"
+#include "merchants/PartnerDetailsViewController.h"
+#include "merchants/PartnerTableViewCell.h"
+#include "model/GroupPurchaseInfo.h"
+#include "model/LikedHairManListInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PartnerInfo.h"
+#include "model/RecordReader.h"
+#include "model/ReserveHairManListInfo.h"
+#include "platform/foundation/Json.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "salon/HairManListCell.h"
+#include "salon/HairManViewController.h"
+#include "service/LoginSession.h"
+#include "shell/EmptyListCell.h"
+#include "shell/MoreButton.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+constexpr int kFavouriteKinds[] = {FavouriteViewController::kDeals, FavouriteViewController::kMerchants,
+                                   FavouriteViewController::kStylists};
+constexpr double kFavouriteEmptyGrey = 111.0 / 255;
+constexpr int kFavouriteDealType = 2;
+
+std::string favouriteCustomerId() {
+    auto login = LoginSession::loginInfo();
+    return std::to_string(login ? login->customerId : 0);
+}
+
+int favouritePartnerId(const PartnerInfo& partner) {
+    return std::atoi(partner.partnerId.value_or("0").c_str());
+}
+
+// What the stylist page and the stand-in stylist row take of a liked stylist.
+std::shared_ptr<ReserveHairManListInfo> favouriteStylistRecord(const LikedHairManListInfo& liked) {
+    auto stylist = std::make_shared<ReserveHairManListInfo>();
+    stylist->hairManName = liked.hairManName;
+    stylist->positionName = liked.positionName;
+    stylist->detail = liked.detail;
+    stylist->iconURLstr = liked.iconURLstr;
+    stylist->likedNum = liked.likedNum;
+    stylist->productId = liked.partnerId;
+    stylist->photoid = liked.photoid;
+    stylist->hairStyleroductArray = Json::array();
+    for (const auto& photo : liked.jobphotos) stylist->hairStyleroductArray.push_back(photo);
+    return stylist;
+}
+
+}  // namespace
+
+FavouriteViewController::~FavouriteViewController() = default;
+
+void FavouriteViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("navBgView", &FavouriteViewController::navBgView)
+        .outlet("menuBgView", &FavouriteViewController::menuBgView)
+        .outlet("couponButton", &FavouriteViewController::couponButton)
+        .outlet("shopButton", &FavouriteViewController::shopButton)
+        .outlet("hairManButton", &FavouriteViewController::hairManButton)
+        .outlet("slideImageView", &FavouriteViewController::slideImageView)
+        .outlet("editButton", &FavouriteViewController::editButton)
+        .outlet("containerView", &FavouriteViewController::containerView)
+        .outlet("groupTableView", &FavouriteViewController::groupTableView)
+        .outlet("shopTableView", &FavouriteViewController::shopTableView)
+        .outlet("hairManTableView", &FavouriteViewController::hairManTableView)
+        .action("selectChangeAction:", &FavouriteViewController::selectChangeAction)
+        .action("editAction:", &FavouriteViewController::editAction);
+}
+
+// Lifecycle
+
+void FavouriteViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    BaseViewController::viewDidLoad();
+    auto self = sharedAs<FavouriteViewController>();
+    // The first page belongs to no tab.
+    selectKind(kDeals);
+    containerView->setContentSize(Size{kPageWidth * 4, 0});
+    containerView->setDelegate(self);
+    for (int kind : kFavouriteKinds) {
+        auto& table = tableOf(kind);
+        table->setTag(kind);
+        table->setDataSource(self);
+        table->setDelegate(self);
+        table->setHidden(true);
+        tab(kind).firstLoad = true;
+    }
+    containerView->setContentOffset(Point{kPageWidth * kDeals, 0}, false);
+    loadProductWithPage(1, kFavouriteDealType);
+}
+
+const std::shared_ptr<TableView>& FavouriteViewController::tableOf(int kind) const {
+    return kind == kMerchants ? shopTableView : kind == kStylists ? hairManTableView : groupTableView;
+}
+
+std::shared_ptr<Button> FavouriteViewController::buttonOf(int kind) const {
+    return kind == kMerchants ? shopButton : kind == kStylists ? hairManButton : couponButton;
+}
+
+int FavouriteViewController::kindOfTable(const ScrollView& view) const {
+    for (int kind : kFavouriteKinds)
+        if (&view == tableOf(kind).get()) return kind;
+    return 0;
+}
+
+// User actions
+
+void FavouriteViewController::selectChangeAction(Button& sender) {
+    for (int kind : kFavouriteKinds)
+        if (&sender == buttonOf(kind).get()) selectKind(kind);
+}
+
+void FavouriteViewController::selectKind(int kind) {
+    auto chosen = buttonOf(kind);
+    for (int other : kFavouriteKinds) buttonOf(other)->setEnabled(other != kind);
+    containerView->setContentOffset(Point{containerView->frame().width() * kind, 0}, true);
+    if (tab(kind).firstLoad) {
+        selectionLoad_ = true;
+        if (kind == kDeals) loadProductWithPage(1, kFavouriteDealType);
+        if (kind == kMerchants) loadParternerWithPage(1);
+        if (kind == kStylists) loadHairManWithPage(1);
+        selectionLoad_ = false;
+    }
+    for (int each : kFavouriteKinds) tableOf(each)->setEditing(false, false);
+    tableViewEditing_ = false;
+    editButton->setTitle(std::string(kEditTitle));
+    auto marker = slideImageView;
+    const double centreX = chosen->center().x;
+    View::animate(0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
+}
+
+void FavouriteViewController::editAction(Button& /*sender*/) { toggleEditing(true); }
+
+void FavouriteViewController::toggleEditing(bool animated) {
+    tableViewEditing_ = !tableViewEditing_;
+    editButton->setTitle(std::string(tableViewEditing_ ? kDoneTitle : kEditTitle));
+    for (int kind : kFavouriteKinds) tableOf(kind)->setEditing(tableViewEditing_, animated);
+}
+
+void FavouriteViewController::loadMore(Button& sender) {
+    const int kind = sender.tag();
+    if (!isKind(kind) || !tab(kind).pages.canLoadMore()) return;
+    const int32_t next = tab(kind).pages.nextPage();
+    if (kind == kDeals) loadProductWithPage(next, kFavouriteDealType);
+    if (kind == kMerchants) loadParternerWithPage(next);
+    if (kind == kStylists) loadHairManWithPage(next);
+}
+
+void FavouriteViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {
+    if (&scrollView != containerView.get()) return;
+    const int page = static_cast<int>((scrollView.contentOffset().x + 20) / kPageWidth);
+    if (page == 0 || page == 1) selectKind(kDeals);
+    if (page == 2) selectKind(kMerchants);
+    if (page == 3) selectKind(kStylists);
+}
+
+// Requests
+
+void FavouriteViewController::loadProductWithPage(int32_t page, int productType) {
+    loadKind(kDeals, page, "GetFavoriteProduct",
+             Json{{"customerid", favouriteCustomerId()},
+                  {"producttype", std::to_string(productType)},
+                  {"pagesize", kPageSize},
+                  {"pageindex", std::to_string(page)}});
+}
+
+void FavouriteViewController::loadParternerWithPage(int32_t page) {
+    loadKind(kMerchants, page, "GetFavoritePartner",
+             Json{{"customerid", favouriteCustomerId()}, {"pageindex", std::to_string(page)}, {"pagesize", kPageSize}});
+}
+
+void FavouriteViewController::loadHairManWithPage(int32_t page) {
+    loadKind(kStylists, page, "getlikepartnercustomer",
+             Json{{"customerid", favouriteCustomerId()},
+                  {"liketype", "1"},
+                  {"pageindex", std::to_string(page)},
+                  {"pagesize", kPageSize}});
+}
+
+void FavouriteViewController::loadKind(int kind, int32_t page, const std::string& action, const Json& parameters) {
+    auto self = sharedAs<FavouriteViewController>();
+    PageLoader::Style style;
+    style.rule = AnswerRule::ResponseState;
+    if (kind == kStylists) {
+        style.refusalToast = "加载失败";
+        style.failureToast = "网络请求失败~";
+    }
+    // Only a selection's own load settles the tab's first selection, and only once accepted; the
+    // opening load of the deals does not, so their first later selection asks page 1 again.
+    const bool settlesFirstLoad = selectionLoad_;
+    tab(kind).pages.load(
+        self, action, parameters, page, style,
+        [self, kind, settlesFirstLoad](const Json& answer, int32_t page) {
+            auto entries = self->entriesOf(kind, answer, page);
+            auto& state = self->tab(kind);
+            if (page <= 1) state.rows.clear();
+            state.rows.insert(state.rows.end(), entries.begin(), entries.end());
+            if (settlesFirstLoad) state.firstLoad = false;
+            state.answered = true;
+        },
+        // A refusal changes nothing on screen: a tab never answered stays hidden.
+        [self, kind] {
+            auto& state = self->tab(kind);
+            if (state.answered) self->doneLoadingData(kind);
+            state.answered = false;
+        },
+        [self, kind](int32_t) { self->tab(kind).answered = true; });
+}
+
+std::vector<std::any> FavouriteViewController::entriesOf(int kind, const Json& answer, int32_t page) {
+    std::vector<std::any> entries;
+    if (kind == kStylists) {
+        for (const auto& stylist : LikedHairManListInfo::likeHairManArray(answer).value_or(
+                 std::vector<std::shared_ptr<LikedHairManListInfo>>{}))
+            entries.emplace_back(stylist);
+        return entries;
+    }
+    auto& seen = tab(kind).seen;
+    if (page <= 1) seen.clear();
+    std::vector<std::any> records;
+    if (kind == kDeals) {
+        for (const auto& deal : GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+                 std::vector<std::shared_ptr<GroupPurchaseInfo>>{}))
+            records.emplace_back(deal);
+    } else {
+        for (const auto& partner : PartnerInfo::partnerListWithDic(answer).value_or(
+                 std::vector<std::shared_ptr<PartnerInfo>>{}))
+            records.emplace_back(partner);
+    }
+    for (auto& record : records)
+        if (seen.insert(idOf(kind, record)).second) entries.push_back(std::move(record));
+    return entries;
+}
+
+int FavouriteViewController::idOf(int kind, const std::any& row) {
+    if (kind == kDeals)
+        if (const auto* deal = std::any_cast<std::shared_ptr<GroupPurchaseInfo>>(&row)) return (*deal)->productId;
+    if (kind == kMerchants)
+        if (const auto* partner = std::any_cast<std::shared_ptr<PartnerInfo>>(&row))
+            return favouritePartnerId(**partner);
+    if (kind == kStylists)
+        if (const auto* stylist = std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&row))
+            return (*stylist)->partnerId;
+    return 0;
+}
+
+void FavouriteViewController::doneLoadingData(int kind) {
+    if (!isKind(kind)) return;
+    auto& table = tableOf(kind);
+    table->setHidden(false);
+    if (tab(kind).moreButton) tab(kind).moreButton->hideIndicator();
+    table->reloadData();
+}
+
+void FavouriteViewController::deleteFavouriteWithType(int kind, int row) {
+    if (!isKind(kind) || row < 0 || static_cast<size_t>(row) >= tab(kind).rows.size()) return;
+    const std::any record = tab(kind).rows[static_cast<size_t>(row)];
+    const std::string id = std::to_string(idOf(kind, record));
+    if (kind == kStylists) {
+        const auto& stylist = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
+        sendDeletion(kind, record, "likeartnercustomeradd",
+                     Json{{"customerid", favouriteCustomerId()},
+                          {"partnercustomerid", id},
+                          {"photoid", stylist->photoid.value_or("")},
+                          {"liketype", "1"},
+                          {"addtype", "1"},
+                          {"iscomment", "2"}});
+        return;
+    }
+    sendDeletion(kind, record, "ManageFavorites",
+                 Json{{"customerid", favouriteCustomerId()},
+                      {"id", id},
+                      {"type", kind == kDeals ? "2" : "1"},
+                      {"optype", "0"}});
+}
+
+void FavouriteViewController::sendDeletion(int kind, const std::any& record, const std::string& action,
+                                           const Json& parameters) {
+    auto self = sharedAs<FavouriteViewController>();
+    ScreenRequest::send(
+        *this, action, parameters,
+        {.overlayText = kind == kStylists ? "加载中..." : "删除中...",
+         .rule = kind == kStylists ? AnswerRule::AcceptedAnswer : AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::None,
+         .failure = ScreenRequest::FailureNotice::None},
+        [self, kind, record](const Json&) { self->removeRecord(kind, record); },
+        [self](const Json& answer) {
+            self->showAlertWithTitle(kRefusalTitle, answer.is_object() ? readText(answer, "notice").value_or("") : "");
+        });
+}
+
+void FavouriteViewController::removeRecord(int kind, const std::any& record) {
+    auto& rows = tab(kind).rows;
+    const int id = idOf(kind, record);
+    // Found by what it is, wherever the list has moved it since the deletion was sent.
+    auto found = std::find_if(rows.begin(), rows.end(), [&](const std::any& row) { return idOf(kind, row) == id; });
+    if (found == rows.end()) return;
+    rows.erase(found);
+    tableOf(kind)->reloadData();
+}
+
+void FavouriteViewController::open(int kind, int row) {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    const std::any& record = tab(kind).rows[static_cast<size_t>(row)];
+    if (kind == kDeals) {
+        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
+        detail->setProductId(idOf(kind, record));
+        navigation->pushViewController(detail, true);
+    } else if (kind == kMerchants) {
+        auto detail = std::make_shared<PartnerDetailsViewController>();
+        detail->setPartnerInfo(*std::any_cast<std::shared_ptr<PartnerInfo>>(&record));
+        detail->setPartnerId(idOf(kind, record));
+        navigation->pushViewController(detail, true);
+    } else {
+        const auto& liked = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
+        auto page = std::make_shared<HairManViewController>();
+        page->info = favouriteStylistRecord(*liked);
+        page->fromViewController = kFromFavourites;
+        navigation->pushViewController(page, true);
+    }
+}
+
+// Table answers
+
+int FavouriteViewController::numberOfRowsInSection(TableView& tableView, int /*section*/) {
+    const int kind = kindOfTable(tableView);
+    if (!kind) return 0;
+    const auto& state = tab(kind);
+    if (state.rows.empty()) return 1;
+    return static_cast<int>(state.rows.size()) + (state.hasMore ? 1 : 0);
+}
+
+std::optional<double> FavouriteViewController::heightForRowAtIndexPath(TableView& tableView,
+                                                                       const IndexPath& indexPath) {
+    const int kind = kindOfTable(tableView);
+    if (!kind) return std::nullopt;
+    return indexPath.row == static_cast<int>(tab(kind).rows.size()) ? kMoreRowHeight : kRecordRowHeight;
+}
+
+std::shared_ptr<TableViewCell> FavouriteViewController::cellForRowAtIndexPath(TableView& tableView,
+                                                                              const IndexPath& indexPath) {
+    const int kind = kindOfTable(tableView);
+    if (!kind) return nullptr;
+    const auto& state = tab(kind);
+    if (state.rows.empty()) return EmptyListCell::cell(tableView, kEmptyCellIdentifier, kFavouriteEmptyGrey);
+    if (indexPath.row >= static_cast<int>(state.rows.size())) return moreCell(tableView, kind);
+    return recordCell(tableView, kind, indexPath.row);
+}
+
+std::shared_ptr<TableViewCell> FavouriteViewController::moreCell(TableView& tableView, int kind) {
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
+    if (cell) return cell;
+    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
+    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    auto button = MoreButton::button();
+    button->setTag(kind);
+    std::weak_ptr<FavouriteViewController> weakSelf = sharedAs<FavouriteViewController>();
+    button->addTarget(
+        weakSelf,
+        [weakSelf](Control& control) {
+            if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
+        },
+        ControlEvents::TouchUpInside);
+    tab(kind).moreButton = button;
+    cell->contentView()->addSubview(button);
+    return cell;
+}
+
+std::shared_ptr<TableViewCell> FavouriteViewController::recordCell(TableView& tableView, int kind, int row) {
+    const std::any& record = tab(kind).rows[static_cast<size_t>(row)];
+    auto selectedBackground = [] {
+        auto view = std::make_shared<View>(Rect{0, 0, 320, kRecordRowHeight});
+        view->setBackgroundColor(Color::rgb255(235, 226, 211));
+        return view;
+    };
+    if (kind == kDeals) {
+        auto cell = std::dynamic_pointer_cast<GroupPurchaseTableViewCell>(
+            tableView.dequeueReusableCellWithIdentifier(GroupPurchaseTableViewCell::kIdentifier));
+        if (!cell) {
+            cell = LayoutResource::loadFirst<GroupPurchaseTableViewCell>(GroupPurchaseTableViewCell::kIdentifier);
+            if (!cell) return nullptr;
+            cell->setSelectedBackgroundView(selectedBackground());
+        }
+        cell->configCell(*std::any_cast<std::shared_ptr<GroupPurchaseInfo>>(&record));
+        return cell;
+    }
+    if (kind == kMerchants) {
+        auto cell = std::dynamic_pointer_cast<PartnerTableViewCell>(
+            tableView.dequeueReusableCellWithIdentifier(PartnerTableViewCell::kIdentifier));
+        if (!cell) {
+            cell = LayoutResource::loadFirst<PartnerTableViewCell>(PartnerTableViewCell::kIdentifier);
+            if (!cell) return nullptr;
+            cell->setSelectedBackgroundView(selectedBackground());
+        }
+        cell->configCell(*std::any_cast<std::shared_ptr<PartnerInfo>>(&record));
+        if (cell->averageLabel) cell->averageLabel->setHidden(true);
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<HairManListCell>(
+        tableView.dequeueReusableCellWithIdentifier(HairManListCell::kIdentifier));
+    if (!cell) {
+        cell = LayoutResource::loadFirst<HairManListCell>(HairManListCell::kIdentifier);
+        if (!cell) cell = std::make_shared<HairManListCell>();
+        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    }
+    cell->setHairManInfo(favouriteStylistRecord(**std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record)));
+    return cell;
+}
+
+void FavouriteViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    const int kind = kindOfTable(tableView);
+    if (!kind || indexPath.row < 0 || indexPath.row >= static_cast<int>(tab(kind).rows.size())) return;
+    open(kind, indexPath.row);
+}
+
+bool FavouriteViewController::canEditRowAtIndexPath(TableView& /*tableView*/, const IndexPath& /*indexPath*/) {
+    return true;
+}
+
+std::optional<std::string> FavouriteViewController::titleForDeleteConfirmationButtonForRowAtIndexPath(
+    TableView& /*tableView*/, const IndexPath& /*indexPath*/) {
+    return std::string(kDeleteTitle);
+}
+
+void FavouriteViewController::commitEditingStyle(TableView& tableView, TableViewCellEditingStyle /*style*/,
+                                                 const IndexPath& indexPath) {
+    const int kind = kindOfTable(tableView);
+    if (!kind) return;
+    deleteFavouriteWithType(kind, indexPath.row);
+    toggleEditing(true);
+    doneLoadingData(kind);
+}
+
+// The navigation bar (back, title, edit), the three tab buttons with the marker, and the paged
+// area whose first page is empty and whose next three hold the deal, merchant and stylist tables.
+PLATFORM_LAYOUT(FavouriteViewController, "FavouriteViewController", b) {
+    auto root = b.top(AccountLayout::screenView());
+    std::shared_ptr<Button> back;
+    auto bar = AccountLayout::navigationBar("我的收藏", &back);
+    b.outlet("navBgView", bar);
+    b.action(back, "backAction:");
+    auto edit = std::make_shared<Button>(Rect{260, 0, 60, 44});
+    edit->setTitle(std::string(FavouriteViewController::kEditTitle));
+    bar->addSubview(edit);
+    b.outlet("editButton", edit);
+    b.action(edit, "editAction:");
+
+    auto menu = std::make_shared<View>(Rect{0, 44, 320, 40});
+    menu->setBackgroundColor(Color::rgba(1, 1, 1));
+    struct FavouriteTabButton {
+        const char* title;
+        const char* outlet;
+    };
+    const FavouriteTabButton buttons[] = {{"团购", "couponButton"}, {"商户", "shopButton"}, {"发型师", "hairManButton"}};
+    for (int i = 0; i < 3; ++i) {
+        auto button = std::make_shared<Button>(Rect{i * 106.0 + 1, 0, 106, 37});
+        button->setTitle(std::string(buttons[i].title));
+        button->setTitleColor(Color::rgb255(127, 127, 127));
+        button->setTitleColor(Color::rgb255(253, 98, 42), ControlState::Disabled);
+        menu->addSubview(button);
+        b.outlet(buttons[i].outlet, button);
+        b.action(button, "selectChangeAction:");
+    }
+    auto marker = std::make_shared<ImageView>(Rect{14, 37, 80, 3});
+    marker->setBackgroundColor(Color::rgb255(253, 98, 42));
+    menu->addSubview(marker);
+    b.outlet("menuBgView", menu);
+    b.outlet("slideImageView", marker);
+
+    auto container = std::make_shared<ScrollView>(Rect{0, 84, 320, 484});
+    container->setPagingEnabled(true);
+    container->setShowsHorizontalScrollIndicator(false);
+    const char* tables[] = {"groupTableView", "shopTableView", "hairManTableView"};
+    for (int i = 0; i < 3; ++i) {
+        auto table = std::make_shared<TableView>(Rect{(i + 1) * 320.0, 0, 320, 484});
+        table->setTag(i + 1);
+        container->addSubview(table);
+        b.outlet(tables[i], table);
+    }
+    b.outlet("containerView", container);
+
+    root->addSubview(bar);
+    root->addSubview(menu);
+    root->addSubview(container);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/WealthConsumeInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "wealth/MyWealthViewController.h"
+#include "wealth/WealthDetailCell.h"
+#include "wealth/WealthDetailViewController.h"
+#include "wealth/WealthTest.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+constexpr const char* kWealthDetail = "GetCustomerWealthDetail";
+
+class WealthDetailViewControllerTest : public WealthTest {
+  protected:
+    // A page of entries spelling its flag with a capital M.
+    static Json entries(int first, int count, bool hasMore, const char* flagKey = "hasMore") {
+        Json info = Json::array();
+        for (int i = 0; i < count; ++i)
+            info.push_back({{"amount", -(first + i)},
+                            {"balance", 100 - first - i},
+                            {"addtime", "2026-12-0" + std::to_string(1 + i % 9) + " 10:00:00"},
+                            {"description", "购买" + std::to_string(first + i)}});
+        return {{"result", "1"}, {flagKey, hasMore}, {"info", info}};
+    }
+    size_t requestsOfType(const std::string& type) {
+        return server
+            .requestsWhere([&](const HarnessRequest& request) {
+                return request.action == kWealthDetail && request.reqJson && request.reqJson->value("type", "") == type;
+            })
+            .size();
+    }
+};
+
+TEST_F(WealthDetailViewControllerTest, AHistoryLineSaysEarnedOrSpentWithTheBalanceInPriceText) {
+    struct Case {
+        float amount;
+        float balance;
+        std::string line;
+    };
+    const Case cases[] = {
+        {3, 10.5f, "2026-12-01 10:00:00 活动奖励赚取3，余额10.50"},
+        {-2.5f, 8, "2026-12-01 10:00:00 活动奖励花费2.50，余额8"},
+        {0, 8, "2026-12-01 10:00:00 活动奖励花费0，余额8"},
+        {-0.01f, 0, "2026-12-01 10:00:00 活动奖励花费0.01，余额0"},
+    };
+    auto cell = LayoutResource::loadFirst<WealthDetailCell>(WealthDetailCell::kIdentifier);
+    ASSERT_TRUE(cell);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WealthConsumeInfo info;
+        info.amount = c.amount;
+        info.balance = c.balance;
+        info.addTime = "2026-12-01 10:00:00";
+        info.description = "活动奖励";
+        cell->setWealthInfo(std::make_shared<WealthConsumeInfo>(info));
+        EXPECT_EQ(cell->contentLabel->text(), c.line);
+    }
+}
+
+TEST_F(WealthDetailViewControllerTest, TheBalanceShowsThreeCountsAndOpensTheHistory) {
+    server.answerJson("GetCustomerWealth",
+                      Json{{"result", "1"}, {"amountgold", 58}, {"amountsilver", 5}, {"amountcopper", 0}});
+    auto screen = openScreen<MyWealthViewController>("GetCustomerWealth");
+    EXPECT_EQ(lastParameters("GetCustomerWealth"), (Json{{"customerid", "10001"}}));
+    EXPECT_EQ(screen->goldLabel->text(), "金币 58");
+    EXPECT_EQ(screen->silverLabel->text(), "银币 5");
+    EXPECT_EQ(screen->copperLabel->text(), "铜币 0");
+
+    server.answerJson(kWealthDetail, entries(1, 2, false));
+    driver->tap(By::text("财富明细"));
+    waitFor(kWealthDetail, 1);
+    EXPECT_TRUE(driver->topScreen<WealthDetailViewController>());
+
+    // A refusal says so in the screen's own words, whatever the server said.
+    server.answerJson("GetCustomerWealth", refusal("系统繁忙"));
+    auto again = openScreen<MyWealthViewController>("GetCustomerWealth", 1);
+    EXPECT_TRUE(shows("toast \"加载财富信息失败!\"")) << driver->screenText();
+    EXPECT_EQ(again->goldLabel->text(), "金币 0");
+}
+
+TEST_F(WealthDetailViewControllerTest, EachTabPagesItsOwnTypeAndReadsTheCapitalFlag) {
+    server.answerJson(kWealthDetail, entries(1, 20, true));
+    auto screen = openScreen<WealthDetailViewController>(kWealthDetail);
+    EXPECT_EQ(lastParameters(kWealthDetail),
+              (Json{{"customerid", "10001"}, {"type", "0"}, {"pagesize", "20"}, {"pageindex", "1"}}));
+    EXPECT_EQ(rowCount(*screen->allTableView), 21) << "twenty lines and the more row";
+
+    server.hold(kWealthDetail);
+    auto more = moreButtonIn(*screen->allTableView);
+    ASSERT_TRUE(more);
+    driver->tap(more);
+    ASSERT_TRUE(server.waitForRequest(kWealthDetail, 2));
+    EXPECT_EQ(lastParameters(kWealthDetail)["pageindex"], "2");
+    EXPECT_EQ(more->currentTitle(), MoreButton::kLoadingTitle);
+    EXPECT_FALSE(more->isEnabled());
+    server.respondJson(*server.lastIndexOf(kWealthDetail), entries(21, 3, false));
+    settle();
+    EXPECT_EQ(more->currentTitle(), MoreButton::kTitle);
+    ASSERT_TRUE(screen->entriesOf(WealthDetailViewController::kAll));
+    EXPECT_EQ(screen->entriesOf(WealthDetailViewController::kAll)->size(), 23u);
+    EXPECT_EQ(rowCount(*screen->allTableView), 23);
+    server.stopHolding(kWealthDetail);
+
+    // The earned tab: a lower-case flag is no flag; a refused first answer is asked again.
+    server.answerJson(kWealthDetail, refusal("忙"));
+    driver->tap(screen->itemTwo);
+    waitFor(kWealthDetail, 3);
+    EXPECT_EQ(lastParameters(kWealthDetail)["type"], "1");
+    EXPECT_FALSE(screen->entriesOf(WealthDetailViewController::kEarned));
+    EXPECT_EQ(rowCount(*screen->inTableView), 1);
+    server.answerJson(kWealthDetail, entries(40, 2, true, "hasmore"));
+    driver->tap(screen->itemThree);
+    waitFor(kWealthDetail, 4);
+    driver->tap(screen->itemTwo);
+    waitFor(kWealthDetail, 5);
+    EXPECT_EQ(requestsOfType("1"), 2u);
+    EXPECT_FALSE(screen->hasMoreOf(WealthDetailViewController::kEarned));
+    EXPECT_EQ(rowCount(*screen->inTableView), 2);
+
+    // Once answered, even empty, a tab asks nothing more on selection; a swipe selects by page.
+    struct Case {
+        double offset;
+        int kind;
+    };
+    const Case cases[] = {{150, WealthDetailViewController::kAll},
+                          {170, WealthDetailViewController::kEarned},
+                          {500, WealthDetailViewController::kSpent}};
+    const size_t sent = requestCount(kWealthDetail);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        screen->containerView->setContentOffset({c.offset, 0}, false);
+        screen->scrollViewDidEndDecelerating(*screen->containerView);
+        EXPECT_EQ(screen->showType(), c.kind);
+    }
+    settle();
+    EXPECT_EQ(requestCount(kWealthDetail), sent);
+}
+
+TEST_F(WealthDetailViewControllerTest, ANetworkFailureSaysSoAndTheNextTapAsksTheSamePage) {
+    server.answerJson(kWealthDetail, entries(1, 20, true));
+    auto screen = openScreen<WealthDetailViewController>(kWealthDetail);
+    server.answer(kWealthDetail, 500, "text/plain", "down");
+    auto more = moreButtonIn(*screen->allTableView);
+    ASSERT_TRUE(more);
+    driver->tap(more);
+    waitFor(kWealthDetail, 2);
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->title(), std::optional<std::string>("提示"));
+    EXPECT_EQ(topAlert()->message(), std::optional<std::string>("网络不给力！"));
+    topAlert()->tapButtonAtIndex(0);
+    advance(0.5);
+    EXPECT_EQ(more->currentTitle(), MoreButton::kTitle);
+    server.answerJson(kWealthDetail, entries(21, 1, false));
+    driver->tap(more);
+    waitFor(kWealthDetail, 3);
+    EXPECT_EQ(lastParameters(kWealthDetail)["pageindex"], "2");
+}
+
+}  // namespace
