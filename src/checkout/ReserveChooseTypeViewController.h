@@ -56,6 +56,8 @@ class ReserveChooseTypeViewController : public BaseViewController,
     // Lays the booked services out; the two order kinds also set the total to their price.
     void setProductsArray(std::vector<Item> items);
     void setTotlePrice(double yuan) { core.dueFen = PayMoney::fenOf(yuan); }
+    // The amount due in fen, as the booking screens hand it over.
+    void setTotleFen(Fen fen) { core.dueFen = fen; }
     double totlePrice() const { return PayMoney::wireYuan(core.dueFen); }
 
     void viewDidLoad() override;
