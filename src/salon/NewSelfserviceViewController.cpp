@@ -37,6 +37,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "account/AccountLayout.h"
+#include "salon/HairManViewCommentCell.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/UIButtonNoHight.h"
@@ -578,13 +579,16 @@ std::shared_ptr<TableViewCell> NewSelfserviceViewController::cellForRowAtIndexPa
         cell->configCell((*tableThreeArray)[row]);
         return cell;
     }
-    auto cell = table.dequeueReusableCellWithIdentifier("HairManViewCommentCell");
-    if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Subtitle, "HairManViewCommentCell");
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    return commentCell(table, row);
+}
+
+std::shared_ptr<HairManViewCommentCell> NewSelfserviceViewController::commentCell(TableView& table, size_t row) {
+    auto cell = std::dynamic_pointer_cast<HairManViewCommentCell>(
+        table.dequeueReusableCellWithIdentifier(HairManViewCommentCell::kIdentifier));
+    if (!cell) cell = LayoutResource::loadFirst<HairManViewCommentCell>(HairManViewCommentCell::kIdentifier);
     if (selectedReserverHairManListInfo && row < selectedReserverHairManListInfo->commentArray.size()) {
-        const auto& comment = selectedReserverHairManListInfo->commentArray[row];
-        cell->textLabel()->setText(comment->name.value_or("") + "  " + comment->addTime.value_or(""));
-        cell->detailTextLabel()->setText(comment->content.value_or(""));
+        cell->info = selectedReserverHairManListInfo->commentArray[row];
+        cell->config();
     }
     return cell;
 }
@@ -595,7 +599,9 @@ std::optional<double> NewSelfserviceViewController::heightForRowAtIndexPath(Tabl
     if (&table == tableOne.get()) return row < tableOneArray.size() ? 100.0 : MoreButtonCell::kRowHeight;
     if (&table == tableThree.get())
         return tableThreeArray && row < tableThreeArray->size() ? 100.0 : MoreButtonCell::kRowHeight;
-    return 60.0;
+    const auto& stylist = selectedReserverHairManListInfo;
+    return HairManViewCommentCell::heightFor(
+        stylist && row < stylist->commentArray.size() ? stylist->commentArray[row].get() : nullptr, false);
 }
 
 void NewSelfserviceViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& indexPath) {

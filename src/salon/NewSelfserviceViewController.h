@@ -41,6 +41,7 @@ class ReserveHairManPostionInfo;
 class ReserveHairManPriceInfo;
 class ReserveHairManProductInfo;
 class ReserveProductInfo;
+class HairManViewCommentCell;
 class UIButtonNoHight;
 
 // Books a salon appointment in four steps, one page each: a service (narrowed by category,
@@ -257,6 +258,7 @@ class NewSelfserviceViewController : public BaseViewController,
     void sendFilterList(const char* action, const platform::Json& parameters,
                         std::function<void(const platform::Json&)> refill);
     void advanceTo(int step);
+    std::shared_ptr<HairManViewCommentCell> commentCell(platform::TableView& table, size_t row);
     void growRedLine(int fromStep);
     void showPriceOf(const std::shared_ptr<ReserveProductInfo>& product);
     void clearProductChoice();

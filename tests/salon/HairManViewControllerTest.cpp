@@ -39,7 +39,7 @@ class HairManViewControllerTest : public SalonBookingTest {
 TEST_F(HairManViewControllerTest, EveryBookingLayoutBinds) {
     for (const char* name : {"NewSelfserviceViewController", "SelfserverProductCell", "SelfservicePartnerTableViewCell",
                              "MoreButtonCell", "HairManCollectionViewCell", "HairManViewController",
-                             "HairManListViewController", "HairManListCell", "FairPhotoViewController"}) {
+                             "HairManListViewController", "HairManListCell", "FairPhotoViewController", "HairManViewCommentCell"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});
     }

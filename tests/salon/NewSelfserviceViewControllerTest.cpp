@@ -24,15 +24,24 @@ class NewSelfserviceViewControllerTest : public SalonBookingTest {
     void SetUp() override {
         SalonBookingTest::SetUp();
         setNow(2026, 12, 14, 10, 40);
-        server.answerJson(S::kHairMenAction, stylists(2));
-        server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({
-                                                   partner(1019, "名剪造型"), partner(1020, "丝艺美发")})}});
+    }
+    // Two stylists and two salons, unless the test scripted its own first.
+    std::shared_ptr<S> open(const Json& firstPage) {
+        if (!stylistsScripted) server.answerJson(S::kHairMenAction, stylists(2));
+        stylistsScripted = true;
+        if (!salonsScripted)
+            server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({
+                                                       partner(1019, "名剪造型"), partner(1020, "丝艺美发")})}});
+        salonsScripted = true;
+        return SalonBookingTest::open(firstPage);
     }
     std::shared_ptr<UIButtonNoHight> slot(const std::string& title) {
         for (const auto& button : screen->grid->slotButtons())
             if (button->currentTitle() == title) return button;
         return nullptr;
     }
+    bool stylistsScripted = false;
+    bool salonsScripted = false;
     // Service 0, stylist 0 chosen, salon 0 marked, on the day and slot step.
     void reachTimeStep() {
         mark(0);
@@ -322,6 +331,69 @@ TEST_F(NewSelfserviceViewControllerTest, TheFilterDropDownShowsTheCurrentListAnd
     // Every choice drops the chosen service.
     EXPECT_FALSE(screen->chosenProduct());
     EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:0元");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheShownStylistIsLikedAfterALoginAndItsCountersFollow) {
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    EXPECT_EQ(screen->hairManNumLabelOne->text(), "3");
+    EXPECT_EQ(screen->hairManNumLabelTwl->text(), "0");
+    EXPECT_EQ(screen->hairManNumLabelThree->text(), "0");
+    EXPECT_DOUBLE_EQ(screen->hairManNumLabelThree->frame().maxX(), 225);
+    driver->tap(By::outlet("hairManNumBtnOne"));
+    EXPECT_EQ(requestCount(S::kLikeAction), 0u);
+    ASSERT_TRUE(navigation->presentedViewController());
+    navigation->dismissViewControllerAnimated(false, nullptr);
+    pump();
+
+    logIn();
+    server.answerJson(S::kLikeAction, {{"result", "1"}});
+    struct Case {
+        const char* addtype;
+        const char* count;
+        bool liked;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"0", "4", true, "添加喜欢成功"}, Case{"1", "3", false, "取消喜欢成功"}}) {
+        SCOPED_TRACE(c.addtype);
+        driver->tap(By::outlet("hairManNumBtnOne"));
+        settleAnswers();
+        const Json sent = lastParameters(S::kLikeAction);
+        EXPECT_EQ(sent["addtype"], c.addtype);
+        EXPECT_EQ(sent["iscomment"], "2");
+        EXPECT_EQ(sent["partnercustomerid"], "20101");
+        EXPECT_EQ(screen->hairManNumLabelOne->text(), c.count);
+        EXPECT_EQ(screen->hairManNumBtnOne->isSelected(), c.liked);
+        EXPECT_TRUE(showsToast(c.toast));
+        advance(3);
+    }
+    // A refused like names the refusal and changes nothing.
+    server.answerJson(S::kLikeAction, {{"result", "0"}, {"notice", "操作太频繁"}});
+    driver->tap(By::outlet("hairManNumBtnOne"));
+    settleAnswers();
+    EXPECT_TRUE(showsToast("操作太频繁"));
+    EXPECT_EQ(screen->hairManNumLabelOne->text(), "3");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheShownStylistsCommentsAreRowsAsTallAsTheirText) {
+    Json answer = stylists(1);
+    answer["info"][0]["dps"] = Json::array(
+        {{{"username", "小美"}, {"addtime", "2026-11-20 15:02"}, {"description", "好"}},
+         {{"username", "阿强"},
+          {"addtime", "2026-11-26 19:40"},
+          {"description", "手艺好，就是要等一会儿。下次还来，推荐给朋友们，环境也不错，价格公道。"}}});
+    server.answerJson(S::kHairMenAction, answer);
+    stylistsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    auto& comments = *screen->hairManCommentTableView;
+    ASSERT_EQ(comments.numberOfRowsInSection(0), 2);
+    EXPECT_LT(comments.rectForRowAtIndexPath({0, 0}).height(), comments.rectForRowAtIndexPath({0, 1}).height());
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    EXPECT_NE(driver->screenText().find("阿强"), std::string::npos);
 }
 
 }  // namespace
