@@ -19,6 +19,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/kits/RefreshHeaderView.h"
 #include "platform/kits/WebImageLoader.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
@@ -517,13 +518,17 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
     parameters["pageIndex"] = std::to_string(page);
     parameters["pageSize"] = "10";
     auto self = sharedAs<NewSelfserviceViewController>();
+    // Whether this load was taken, refused or failed, for the message at its end.
+    enum class Outcome { Refused, Taken, Failed };
+    auto outcome = std::make_shared<Outcome>(Outcome::Refused);
     partnerPages_.load(
         self, kPartnersAction, parameters, page,
         PageLoader::Style{.overlayText = "加载中...",
                           .rule = AnswerRule::AcceptedAnswer,
                           .refusalToast = std::nullopt,
                           .failureToast = std::nullopt},
-        [self](const Json& answer, int32_t taken) {
+        [self, outcome](const Json& answer, int32_t taken) {
+            *outcome = Outcome::Taken;
             auto records =
                 PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{});
             if (taken == 1 || !self->tableThreeArray) {
@@ -533,8 +538,19 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
             }
             self->tableThreeArray->insert(self->tableThreeArray->end(), records.begin(), records.end());
         },
-        [self] { self->doneLoadingData(kPartnerTable); },
-        [self](int32_t) { self->showNetworkNotAvailable(); });
+        [self, outcome] {
+            self->doneLoadingData(kPartnerTable);
+            if (*outcome == Outcome::Refused) self->failurePrompted("网络数据加载失败，请稍后重试！");
+        },
+        [self, outcome](int32_t) {
+            *outcome = Outcome::Failed;
+            self->showNetworkNotAvailable();
+        });
+}
+
+void NewSelfserviceViewController::failurePrompted(const std::string& text) {
+    auto alert = std::make_shared<AlertView>(std::nullopt, text, std::weak_ptr<AlertViewDelegate>(), std::string("确定"));
+    alert->show();
 }
 
 // ---- Tables

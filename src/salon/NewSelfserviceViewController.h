@@ -123,6 +123,8 @@ class NewSelfserviceViewController : public BaseViewController,
     void addLikeHairManRequest();
     void sendHairmanComment();
     void createOrder();
+    // An alert without title with the text and "确定".
+    void failurePrompted(const std::string& text);
     void compliteCreateOrderTo();
 
     // The stylist panel.

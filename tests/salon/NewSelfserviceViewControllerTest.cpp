@@ -396,4 +396,24 @@ TEST_F(NewSelfserviceViewControllerTest, TheShownStylistsCommentsAreRowsAsTallAs
     EXPECT_NE(driver->screenText().find("阿强"), std::string::npos);
 }
 
+TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOnTheNextPress) {
+    server.answerJson(S::kPartnersAction, {{"result", "0"}, {"notice", "忙"}});
+    salonsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    EXPECT_EQ(screen->showWhichPart, S::kPartnerStep);
+    EXPECT_NE(driver->screenText().find("网络数据加载失败，请稍后重试！"), std::string::npos);
+    driver->tapAlertButton("确定");
+    // The list is still empty: the next press asks again before naming the missing salon.
+    const size_t asked = requestCount(S::kPartnersAction);
+    server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1019, "名剪造型")})}});
+    submit();
+    EXPECT_EQ(requestCount(S::kPartnersAction), asked + 1);
+    EXPECT_TRUE(showsToast("您还没有选择商户"));
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
+}
+
 }  // namespace
