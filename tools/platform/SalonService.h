@@ -1,13 +1,47 @@
 #pragma once
 
+#include "platform/foundation/Json.h"
+
 namespace quorvi {
 
 class ActionTable;
+class ServiceCall;
 
-// The stand-in's actions of salon booking (salons, services, stylists with photos, likes and comments, slots, bookings).
+// The stand-in's actions of salon booking (seed/80-salon.sql): the filter lists of categories,
+// positions and price bands, the bookable services, the stylists with their works, likes and
+// comments, the salons offering a service, and the booking itself. The three lists that other
+// screens ask for too ("GetProductIndexList", "GetPartnerCustomerList", "GetPartnerByProductID")
+// and "CreateOrder" are answered here only for the booking; the rest goes to the handlers
+// registered before.
 class SalonService {
   public:
     static void addActions(ActionTable& table);
+
+    static platform::Json getCategories(const ServiceCall& call);
+    // "zzmfcategoryid" "0": every position.
+    static platform::Json getPositions(const ServiceCall& call);
+    // "positionid" "0": every band.
+    static platform::Json getPrices(const ServiceCall& call);
+    // "producttype" 3: the services narrowed by "zzmfcategoryname", "positionid" and "priceid".
+    static platform::Json getServices(const ServiceCall& call);
+    // "customertype" 2 without "partnerid": the stylists of "positionid" (or of "priceid"'s
+    // position), with the asking customer's likes and every comment.
+    static platform::Json getStylists(const ServiceCall& call);
+    // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype".
+    static platform::Json getSalons(const ServiceCall& call);
+    // "iscomment" "1": a comment; otherwise a like ("addtype" "0") or un-like ("1").
+    static platform::Json likeOrComment(const ServiceCall& call);
+    // A booking: the stylist's slot is claimed, then one awaiting order for the service is made
+    // and joined to the booking → "orderid".
+    static platform::Json createBooking(const ServiceCall& call);
+
+    static constexpr const char* kSlotTakenNotice = "该时段已被预约，请选择其他时间";
+    static constexpr const char* kUnknownStylistNotice = "该美发师不存在";
+    static constexpr const char* kUnknownSalonNotice = "该商户不存在";
+    static constexpr const char* kBadTimeNotice = "预约时间有误";
+    static constexpr const char* kLoginNotice = "请先登录";
+    static constexpr int kMinCommentLength = 5;
+    static constexpr int kMaxCommentLength = 200;
 };
 
 }  // namespace quorvi

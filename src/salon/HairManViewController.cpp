@@ -1,0 +1,277 @@
+#include "salon/HairManViewController.h"
+
+#include <cmath>
+
+#include "account/AccountLayout.h"
+#include "model/CityInfo.h"
+#include "model/LikedHairManListInfo.h"
+#include "model/LoginInfo.h"
+#include "model/ReserveHairManListInfo.h"
+#include "more/ShareViewController.h"
+#include "platform/kits/WebImageLoader.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+#include "salon/FairPhotoViewController.h"
+#include "salon/ReserveChoseViewController.h"
+#include "service/Area.h"
+#include "service/LoginSession.h"
+#include "shell/AWActionSheet.h"
+#include "shell/AWActionSheetCell.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void HairManViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    using S = HairManViewController;
+    b.outlet("iconImageView", &S::iconImageView)
+        .outlet("titleLabel", &S::titleLabel)
+        .outlet("positionLabel", &S::positionLabel)
+        .outlet("likedLabel", &S::likedLabel)
+        .outlet("provinceLabel", &S::provinceLabel)
+        .outlet("favourityBtn", &S::favourityBtn)
+        .outlet("hairManDetail", &S::hairManDetail)
+        .outlet("productionScrollView", &S::productionScrollView)
+        .outlet("commentTableView", &S::commentTableView)
+        .outlet("commentBtnView", &S::commentBtnView)
+        .outlet("scrollView", &S::scrollView)
+        .action("shareAction:", &S::shareAction)
+        .action("favourityAction:", &S::favourityAction)
+        .action("reserveAction:", &S::reserveAction)
+        .action("moreProduction:", &S::moreProduction)
+        .action("moreComment:", &S::moreComment)
+        .action("photoTapAction:", &S::photoTapAction);
+}
+
+void HairManViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    config(info);
+    configHairManDetail();
+    auto delegate = AppDelegate::shared();
+    auto area = delegate ? delegate->area() : nullptr;
+    if (area && area->city()) provinceLabel->setText(area->city()->cityName.value_or(""));
+    initPhotos();
+    layoutLowerPart();
+}
+
+void HairManViewController::config(const std::shared_ptr<ReserveHairManListInfo>& record) {
+    if (fromViewController != kFromStylist || !record) return;
+    titleLabel->setText(record->hairManName.value_or(""));
+    positionLabel->setText(record->positionName.value_or(""));
+    likedLabel->setText(record->likedNum.value_or(""));
+    iconImageView->setImage(Image::named("list_default_pic"));
+    if (record->iconURLstr) WebImageLoader::shared().setImageWithURL(iconImageView, *record->iconURLstr);
+    if (record->isFavoured == 1) favourityBtn->setEnabled(false);
+    hairManDetail->setText(record->detail.value_or(""));
+    hairManDetail->setEditable(false);
+    photosArray = ReserveHairManListInfo::hairStyleProductsWithArray(record->hairStyleroductArray);
+}
+
+void HairManViewController::configHairManDetail() {
+    if (fromViewController != kFromFavourites || !infoLiked) return;
+    titleLabel->setText(infoLiked->hairManName.value_or(""));
+    positionLabel->setText(infoLiked->positionName.value_or(""));
+    likedLabel->setText(std::to_string(std::atoi(infoLiked->likedNum.value_or("0").c_str())) + "个人喜欢");
+    iconImageView->setImage(Image::named("list_default_pic"));
+    if (infoLiked->iconURLstr) WebImageLoader::shared().setImageWithURL(iconImageView, *infoLiked->iconURLstr);
+    favourityBtn->setHidden(true);
+    hairManDetail->setText(infoLiked->detail.value_or(""));
+    photosArray = infoLiked->jobphotos;
+}
+
+double HairManViewController::getPhotoFrameXFrom(int count, double windowWidth) {
+    if (count >= 1 && count <= 4) return windowWidth / 2 - kPhotoWidth / 2 * count;
+    return 0;
+}
+
+void HairManViewController::initPhotos() {
+    const auto shown = productionScrollView->subviews();
+    for (const auto& view : shown) view->removeFromSuperview();
+    const int count = static_cast<int>(photosArray.size());
+    productionScrollView->setContentSize(Size{count > 3 ? kPhotoWidth * count : 300, 0});
+    productionScrollView->setPagingEnabled(false);
+    auto window = Application::sharedApplication().keyWindow();
+    const double width = window ? window->frame().width() : 320;
+    double x = getPhotoFrameXFrom(count, width);
+    std::weak_ptr<HairManViewController> weak = sharedAs<HairManViewController>();
+    for (int i = 0; i < count; ++i) {
+        auto photo = std::make_shared<ImageView>(Rect{x, 0, kPhotoWidth, kPhotoHeight});
+        photo->setImage(Image::named("flow_default_pic"));
+        WebImageLoader::shared().setImageWithURL(photo, photosArray[i]);
+        photo->setUserInteractionEnabled(true);
+        photo->setTag(kPhotoTagBase + i);
+        photo->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(weak, [weak](GestureRecognizer& tap) {
+            if (auto self = weak.lock()) self->photoTapAction(tap);
+        }));
+        productionScrollView->addSubview(photo);
+        x += kPhotoWidth;
+    }
+}
+
+void HairManViewController::layoutLowerPart() {
+    Rect comments = commentTableView->frame();
+    comments.size.height = 5;
+    commentTableView->setFrame(comments);
+    Rect buttons = commentBtnView->frame();
+    buttons.origin.y = comments.maxY() + 10;
+    commentBtnView->setFrame(buttons);
+    scrollView->setContentSize(Size{0, buttons.maxY() + 20});
+}
+
+void HairManViewController::openPhotos(std::optional<int> index) {
+    auto viewer = std::make_shared<FairPhotoViewController>();
+    viewer->photoArrays = photosArray;
+    if (index) viewer->showindex = *index;
+    if (fromViewController == kFromStylist) {
+        viewer->fromWhere = kFromStylist;
+        presentViewController(viewer, true, [] {});
+    } else if (auto navigation = navigationController()) {
+        navigation->pushViewController(viewer, true);
+    }
+}
+
+void HairManViewController::photoTapAction(GestureRecognizer& sender) {
+    auto view = sender.view();
+    openPhotos(view ? view->tag() - kPhotoTagBase : 0);
+}
+
+void HairManViewController::moreProduction(Button&) {
+    openPhotos(std::nullopt);
+}
+
+void HairManViewController::shareAction(Button&) {
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    auto sheet = std::make_shared<AWActionSheet>(sharedAs<AWActionSheetDelegate>(), 4);
+    sheet->showInView(view());
+}
+
+std::shared_ptr<AWActionSheetCell> HairManViewController::cellForActionAtIndex(int index) {
+    auto cell = std::make_shared<AWActionSheetCell>();
+    cell->index = index;
+    return cell;
+}
+
+void HairManViewController::DidTapOnItemAtIndex(int index) {
+    static constexpr int kShareTypes[] = {1, 2, 3, 3};
+    if (index < 0 || index > 3) return;
+    auto screen = std::make_shared<ShareViewController>();
+    screen->shareType = kShareTypes[index];
+    screen->flag = 1;
+    if (index >= 2)
+        if (auto delegate = AppDelegate::shared()) delegate->setScene(index == 2 ? 0 : 1);
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
+}
+
+void HairManViewController::favourityAction(Button&) {
+    if (!info) return;
+    loadDataLikeAction(info->productId, info->photoid);
+}
+
+void HairManViewController::loadDataLikeAction(int stylistId, const std::optional<std::string>& photoid) {
+    auto login = LoginSession::loginInfo();
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["partnercustomerid"] = std::to_string(stylistId);
+    parameters["photoid"] = photoid.value_or("");
+    parameters["liketype"] = "1";
+    parameters["addtype"] = info && info->isFavoured != 0 ? "1" : "0";
+    parameters["iscomment"] = "2";
+    auto self = sharedAs<HairManViewController>();
+    ScreenRequest::send(*this, kLikeAction, parameters,
+                        ScreenRequest::Style{.overlayText = "加载中...",
+                                             .rule = AnswerRule::AcceptedAnswer,
+                                             .refusal = ScreenRequest::RefusalNotice::Toast,
+                                             .failure = ScreenRequest::FailureNotice::None},
+                        [self](const Json&) {
+                            if (!self->info) return;
+                            self->info->isFavoured = self->info->isFavoured == 0 ? 1 : 0;
+                            self->showToast(self->info->isFavoured == 1 ? "我已喜欢该美发师" : "取消喜欢该美发师");
+                        });
+}
+
+void HairManViewController::reserveAction(Button&) {
+    auto booking = std::make_shared<ReserveChoseViewController>();
+    booking->partnerId = info ? info->partnerId.value_or("") : "";
+    auto delegate = AppDelegate::shared();
+    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(booking, true);
+}
+
+// The bar with back and share; picture, name, position, likes and city; the description, the works
+// strip with its "more" button, the comment space and the like and booking buttons.
+PLATFORM_LAYOUT(HairManViewController, "HairManViewController", b) {
+    auto root = b.top(AccountLayout::screenView());
+    std::shared_ptr<Button> back;
+    auto bar = AccountLayout::navigationBar("发型师详情", &back);
+    b.action(back, "backAction:");
+    auto share = std::make_shared<Button>(Rect{270, 7, 44, 30});
+    share->setTitle(std::string("分享"));
+    share->setTitleColor(Color::white());
+    bar->addSubview(share);
+    b.action(share, "shareAction:");
+    auto page = std::make_shared<ScrollView>(Rect{0, 44, 320, 524});
+    root->addSubview(page);
+    b.outlet("scrollView", page);
+    auto add = [&](const std::shared_ptr<View>& view, const char* outlet) {
+        page->addSubview(view);
+        b.outlet(outlet, view);
+    };
+    auto label = [](Rect frame, double size, Color color) {
+        auto made = std::make_shared<Label>(frame);
+        made->setFont(Font::systemFont(size));
+        made->setTextColor(color);
+        return made;
+    };
+    const Color grey = Color::rgb255(128, 128, 128);
+    add(std::make_shared<ImageView>(Rect{10, 10, 80, 80}), "iconImageView");
+    add(label(Rect{100, 10, 200, 22}, 16, Color::black()), "titleLabel");
+    add(label(Rect{100, 36, 200, 18}, 13, grey), "positionLabel");
+    add(label(Rect{100, 58, 100, 18}, 12, grey), "likedLabel");
+    add(label(Rect{200, 58, 100, 18}, 12, grey), "provinceLabel");
+    auto like = std::make_shared<Button>(Rect{10, 100, 145, 34});
+    like->setTitle(std::string("喜欢TA"));
+    like->setTitleColor(Color::rgb255(196, 0, 125));
+    add(like, "favourityBtn");
+    b.action(like, "favourityAction:");
+    auto book = std::make_shared<Button>(Rect{165, 100, 145, 34});
+    book->setTitle(std::string("预约TA"));
+    book->setTitleColor(Color::white());
+    book->setBackgroundColor(Color::rgb255(196, 0, 125));
+    page->addSubview(book);
+    b.action(book, "reserveAction:");
+    auto detail = std::make_shared<TextView>(Rect{10, 144, 300, 80});
+    add(detail, "hairManDetail");
+    auto works = std::make_shared<ScrollView>(Rect{0, 234, 320, 99});
+    add(works, "productionScrollView");
+    auto more = std::make_shared<Button>(Rect{10, 340, 300, 30});
+    more->setTitle(std::string("查看全部作品"));
+    more->setTitleColor(grey);
+    page->addSubview(more);
+    b.action(more, "moreProduction:");
+    add(std::make_shared<View>(Rect{0, 380, 320, 5}), "commentTableView");
+    auto commentButtons = std::make_shared<View>(Rect{0, 395, 320, 30});
+    add(commentButtons, "commentBtnView");
+    auto moreComments = std::make_shared<Button>(Rect{10, 0, 300, 30});
+    moreComments->setTitle(std::string("查看更多评论"));
+    moreComments->setTitleColor(grey);
+    commentButtons->addSubview(moreComments);
+    b.action(moreComments, "moreComment:");
+    root->addSubview(bar);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "model/ReserveHairManListInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "salon/FairPhotoViewController.h"
+#include "salon/HairManListCell.h"
+#include "salon/HairManListViewController.h"
+#include "salon/HairManViewController.h"
+#include "salon/SalonBookingTest.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+class HairManViewControllerTest : public SalonBookingTest {
+  protected:
+    static std::shared_ptr<ReserveHairManListInfo> record(int photos, int liked) {
+        Json answer = stylist(20101, "Tony", photos);
+        answer["employeeprivatephoto"]["islike"] = liked;
+        answer["partnerid"] = "1019";
+        return ReserveHairManListInfo::initWithDic(answer);
+    }
+    std::shared_ptr<HairManViewController> openStylist(std::shared_ptr<ReserveHairManListInfo> info) {
+        auto page = std::make_shared<HairManViewController>("HairManViewController");
+        page->info = std::move(info);
+        page->fromViewController = HairManViewController::kFromStylist;
+        show(page);
+        return page;
+    }
+};
+
+TEST_F(HairManViewControllerTest, EveryBookingLayoutBinds) {
+    for (const char* name : {"NewSelfserviceViewController", "SelfserverProductCell", "SelfservicePartnerTableViewCell",
+                             "MoreButtonCell", "HairManCollectionViewCell", "HairManViewController",
+                             "HairManListViewController", "HairManListCell", "FairPhotoViewController", "HairManViewCommentCell"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});
+    }
+}
+
+TEST_F(HairManViewControllerTest, TheWorksAreCentredUpToFourPhotos) {
+    struct Case {
+        int photos;
+        double firstX;
+        double contentWidth;
+    };
+    for (const Case& c : {Case{0, 0, 300}, Case{1, 120, 300}, Case{2, 80, 300}, Case{3, 40, 300}, Case{4, 0, 320},
+                          Case{5, 0, 400}}) {
+        SCOPED_TRACE(c.photos);
+        auto page = openStylist(record(c.photos, 0));
+        EXPECT_DOUBLE_EQ(HairManViewController::getPhotoFrameXFrom(c.photos, 320), c.firstX);
+        EXPECT_DOUBLE_EQ(page->productionScrollView->contentSize().width, c.contentWidth);
+        EXPECT_EQ(page->productionScrollView->subviews().size() >= static_cast<size_t>(c.photos), true);
+        EXPECT_EQ(page->titleLabel->text(), "Tony");
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+}
+
+TEST_F(HairManViewControllerTest, ALikeAndATakeBackSendTheirTypeAndNameTheOutcome) {
+    server.answerJson(HairManViewController::kLikeAction, {{"result", "1"}});
+    auto page = openStylist(record(2, 0));
+    EXPECT_TRUE(page->favourityBtn->isEnabled());
+    driver->tap(By::outlet("favourityBtn"));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(HairManViewController::kLikeAction)["addtype"], "0");
+    EXPECT_EQ(lastParameters(HairManViewController::kLikeAction)["customerid"], "0");
+    EXPECT_TRUE(showsToast("我已喜欢该美发师"));
+    advance(3);
+    driver->tap(By::outlet("favourityBtn"));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(HairManViewController::kLikeAction)["addtype"], "1");
+    EXPECT_TRUE(showsToast("取消喜欢该美发师"));
+    navigation->popToRootViewControllerAnimated(false);
+    pump();
+    // A stylist liked on arrival cannot be liked again from here.
+    EXPECT_FALSE(openStylist(record(2, 1))->favourityBtn->isEnabled());
+}
+
+TEST_F(HairManViewControllerTest, TheStylistListLikesFromItsRowsAndOpensAStylistsPage) {
+    struct Case {
+        int liked;
+        const char* addtype;
+        const char* icon;
+        const char* toast;
+    };
+    server.answerJson(HairManListViewController::kLikeAction, {{"result", "1"}});
+    for (const Case& c : {Case{0, "0", HairManListCell::kLikedIcon, "我已喜欢该美发师"},
+                          Case{1, "1", HairManListCell::kNotLikedIcon, "取消喜欢该美发师"}}) {
+        SCOPED_TRACE(c.liked);
+        auto list = std::make_shared<HairManListViewController>();
+        list->hairManArray = {record(1, c.liked)};
+        show(list);
+        auto cell = std::dynamic_pointer_cast<HairManListCell>(list->sourceTableView->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(cell);
+        driver->tap(cell->favourityIcon);
+        settleAnswers();
+        EXPECT_EQ(lastParameters(HairManListViewController::kLikeAction)["addtype"], c.addtype);
+        EXPECT_EQ(lastParameters(HairManListViewController::kLikeAction)["photoid"], "20101");
+        cell = std::dynamic_pointer_cast<HairManListCell>(list->sourceTableView->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(cell->favourityIcon->image());
+        EXPECT_EQ(cell->favourityIcon->image()->name(), c.icon);
+        EXPECT_TRUE(showsToast(c.toast));
+        driver->chooseRow(IndexPath{0, 0});
+        advance(0.5);
+        auto page = std::dynamic_pointer_cast<HairManViewController>(navigation->topViewController());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->fromViewController, HairManViewController::kFromStylist);
+        EXPECT_EQ(page->info, list->hairManArray[0]);
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+        advance(3);
+    }
+}
+
+TEST_F(HairManViewControllerTest, ATappedWorkOpensTheViewerAtItsPageAndBackDismissesIt) {
+    auto page = openStylist(record(3, 0));
+    auto third = page->productionScrollView->viewWithTag(HairManViewController::kPhotoTagBase + 2);
+    ASSERT_TRUE(third);
+    driver->tap(third);
+    advance(0.5);
+    auto viewer = std::dynamic_pointer_cast<FairPhotoViewController>(page->presentedViewController());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->photoArrays.size(), 3u);
+    EXPECT_EQ(viewer->pageLabel->text(), "3/3");
+    EXPECT_DOUBLE_EQ(viewer->scrollView->contentOffset().x, 640);
+    viewer->scrollView->setContentOffset({0, 0});
+    viewer->scrollViewDidEndDecelerating(*viewer->scrollView);
+    EXPECT_EQ(viewer->pageLabel->text(), "1/3");
+    driver->tap(By::text("返回"));
+    advance(0.5);
+    EXPECT_FALSE(page->presentedViewController());
+    EXPECT_EQ(navigation->topViewController(), page);
+}
+
+}  // namespace

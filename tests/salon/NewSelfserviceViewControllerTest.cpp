@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include "checkout/ReserveChooseTypeViewController.h"
+#include "model/ReserveHairManListInfo.h"
+#include "model/ReserveProductInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "salon/ReserveBookingGrid.h"
+#include "salon/ReserveDateTab.h"
+#include "salon/SalonBookingTest.h"
+#include "salon/UIButtonNoHight.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+using S = NewSelfserviceViewController;
+
+class NewSelfserviceViewControllerTest : public SalonBookingTest {
+  protected:
+    void SetUp() override {
+        SalonBookingTest::SetUp();
+        setNow(2026, 12, 14, 10, 40);
+    }
+    // Two stylists and two salons, unless the test scripted its own first.
+    std::shared_ptr<S> open(const Json& firstPage) {
+        if (!stylistsScripted) server.answerJson(S::kHairMenAction, stylists(2));
+        stylistsScripted = true;
+        if (!salonsScripted)
+            server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({
+                                                       partner(1019, "名剪造型"), partner(1020, "丝艺美发")})}});
+        salonsScripted = true;
+        return SalonBookingTest::open(firstPage);
+    }
+    std::shared_ptr<UIButtonNoHight> slot(const std::string& title) {
+        for (const auto& button : screen->grid->slotButtons())
+            if (button->currentTitle() == title) return button;
+        return nullptr;
+    }
+    bool stylistsScripted = false;
+    bool salonsScripted = false;
+    // Service 0, stylist 0 chosen, salon 0 marked, on the day and slot step.
+    void reachTimeStep() {
+        mark(0);
+        submit();
+        driver->tap(By::outlet("hairManSelectBtn"));
+        submit();
+        mark(0);
+        submit();
+        ASSERT_EQ(screen->showWhichPart, S::kTimeStep);
+    }
+};
+
+TEST_F(NewSelfserviceViewControllerTest, EachStepIsGuardedUntilItsChoiceIsMade) {
+    open(services(501, 2, false));
+    submit();
+    EXPECT_TRUE(showsToast("您还没有选择服务"));
+    driver->tap(By::outlet("buttonTwo"));
+    EXPECT_TRUE(showsToast("您还未选择服务类型"));
+    EXPECT_EQ(requestCount(S::kHairMenAction), 0u);
+
+    mark(0);
+    EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:38元");
+    submit();
+    EXPECT_EQ(screen->showWhichPart, S::kHairManStep);
+    const Json asked = lastParameters(S::kHairMenAction);
+    EXPECT_EQ(asked["positionid"], "1");
+    EXPECT_EQ(asked["priceid"], "1");
+    EXPECT_EQ(asked["pageindex"], "1");
+    // The first stylist is shown, but counts as chosen only with the choose button on.
+    EXPECT_EQ(screen->hairManNameLabel->text(), "发型师1");
+    submit();
+    EXPECT_TRUE(showsToast("您还没有选择美发师"));
+    EXPECT_EQ(screen->showWhichPart, S::kHairManStep);
+    driver->tap(By::outlet("buttonFour"));
+    EXPECT_TRUE(showsToast("您还未选择发型师"));
+
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    EXPECT_EQ(screen->showWhichPart, S::kPartnerStep);
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["productid"], "501");
+    submit();
+    EXPECT_TRUE(showsToast("您还没有选择商户"));
+    driver->tap(By::outlet("buttonFour"));
+    EXPECT_TRUE(showsToast("您还未选择商户"));
+
+    mark(1);
+    submit();
+    EXPECT_EQ(screen->showWhichPart, S::kTimeStep);
+    EXPECT_DOUBLE_EQ(screen->tabRedLine->frame().width(), 320);
+    // Back to the first step by its tab, and forward again by the last tab: the choices stand.
+    driver->tap(By::outlet("buttonOne"));
+    advance(0.3);
+    EXPECT_EQ(screen->showWhichPart, S::kServiceStep);
+    driver->tap(By::outlet("buttonFour"));
+    advance(0.3);
+    EXPECT_EQ(screen->showWhichPart, S::kTimeStep);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheLastStepAsksForALoginThenSendsTheBookingAndOpensItsPayment) {
+    open(services(501, 1, false, 25.5));
+    reachTimeStep();
+    EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:25.5元");
+    submit();
+    EXPECT_TRUE(showsToast("请选择预约时间"));
+
+    // 10:40 on the first day: the slots that have begun are closed.
+    ASSERT_TRUE(slot("10:30") && slot("11:00"));
+    EXPECT_FALSE(slot("10:30")->isEnabled());
+    driver->tap(slot("11:00"));
+    submit();
+    EXPECT_EQ(requestCount(S::kOrderAction), 0u);
+    ASSERT_TRUE(navigation->presentedViewController());
+    navigation->dismissViewControllerAnimated(false, nullptr);
+    pump();
+
+    logIn("");
+    server.answerJson(S::kOrderAction, {{"result", true}, {"orderid", 123}});
+    submit();
+    const Json sent = lastParameters(S::kOrderAction);
+    const Json expected = {{"partnercustomerid", "20101"},
+                           {"partnercustomername", "发型师1"},
+                           {"contracttime", "2026-12-14 11:00"},
+                           {"contractpartnerid", "1019"},
+                           {"contractpartnername", "名剪造型"},
+                           {"hairid", "501"},
+                           {"hairname", "【名剪】服务501"},
+                           {"contractpartneraddress", "金水路1019号"},
+                           {"contractpartnertel", ""},
+                           {"customerid", "10001"},
+                           {"productid", "501"},
+                           {"count", "1"},
+                           {"isonline", "true"},
+                           {"msisdn", ""}};
+    EXPECT_EQ(sent, expected);
+    auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 123);
+    EXPECT_EQ(payment->core.dueFen, 2550);
+    EXPECT_EQ(payment->timeLabel->text(), "2026-12-14 11:00");
+    EXPECT_EQ(payment->hairdresserLabel->text(), "发型师1");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, ARefusedBookingKeepsTheScreenAndItsOrderId) {
+    logIn();
+    open(services(501, 1, false));
+    reachTimeStep();
+    driver->tap(slot("15:00"));
+    struct Case {
+        Json answer;
+        int orderId;
+    };
+    for (const Case& c : {Case{{{"result", "true"}, {"orderid", 77}}, 77}, Case{{{"result", "0"}}, 0}}) {
+        SCOPED_TRACE(c.answer.dump());
+        server.answerJson(S::kOrderAction, c.answer);
+        submit();
+        EXPECT_TRUE(showsToast("订单提交失败,请重试!"));
+        EXPECT_EQ(screen->orderId, c.orderId);
+        EXPECT_EQ(navigation->topViewController(), screen);
+        advance(3);
+    }
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheSlotGridClosesWhatHasBegunOnTheFirstDayOnly) {
+    struct Case {
+        int hour;
+        int minute;
+        std::string lastClosed;
+        std::string firstOpen;
+    };
+    for (const Case& c : {Case{10, 40, "10:30", "11:00"}, Case{21, 45, "21:30", "22:00"}, Case{9, 0, "", "9:00"}}) {
+        SCOPED_TRACE(c.firstOpen);
+        setNow(2026, 12, 14, c.hour, c.minute);
+        open(services(501, 1, false));
+        reachTimeStep();
+        ASSERT_EQ(screen->grid->slotButtons().size(), 27u);
+        EXPECT_EQ(screen->grid->slotButtons().back()->currentTitle(), "22:00");
+        if (!c.lastClosed.empty()) {
+            EXPECT_FALSE(slot(c.lastClosed)->isEnabled());
+        }
+        EXPECT_TRUE(slot(c.firstOpen)->isEnabled());
+        // The second day is all open.
+        driver->tap(screen->grid->dateTabArray[1]);
+        for (const auto& button : screen->grid->slotButtons()) EXPECT_TRUE(button->isEnabled());
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+}
+
+TEST_F(NewSelfserviceViewControllerTest, ASlotTappedTwiceAndADayTappedAgainAreUnchosen) {
+    setNow(2026, 12, 31, 8, 0);
+    open(services(501, 1, false));
+    reachTimeStep();
+    EXPECT_EQ(screen->grid->dateTabArray[0]->dateLabel->text(), "  12-31");
+    EXPECT_EQ(screen->grid->dateTabArray[0]->weekLabel->text(), "  星期四");
+    driver->tap(screen->grid->dateTabArray[1]);
+    driver->tap(slot("9:30"));
+    EXPECT_EQ(screen->grid->contractTime(), "2027-1-1 9:30");
+    driver->tap(slot("9:30"));
+    EXPECT_FALSE(screen->grid->selectedTime);
+    driver->tap(slot("10:00"));
+    driver->tap(screen->grid->dateTabArray[1]);
+    EXPECT_FALSE(screen->grid->selectedTime);
+    EXPECT_FALSE(slot("10:00")->isSelected());
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheServiceListPagesByItsMoreRowAndAskesARefusedPageAgain) {
+    open(services(501, 10, true));
+    ASSERT_EQ(screen->tableOne->numberOfRowsInSection(0), 11);
+    EXPECT_DOUBLE_EQ(screen->tableOne->rectForRowAtIndexPath({0, 10}).height(), 30);
+
+    server.answerJson(S::kProductsAction, {{"result", "0"}, {"notice", "忙"}});
+    screen->tableOne->scrollToRowAtIndexPath({0, 10}, TableViewScrollPosition::Bottom, false);
+    driver->tap(By::text("加载更多"));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(S::kProductsAction)["pageindex"], "2");
+    EXPECT_EQ(screen->tableOne->numberOfRowsInSection(0), 11);
+
+    server.answerJson(S::kProductsAction, services(511, 4, false));
+    driver->tap(By::text("加载更多"));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(S::kProductsAction)["pageindex"], "2");
+    EXPECT_EQ(screen->tableOne->numberOfRowsInSection(0), 14);
+    EXPECT_EQ(screen->tableOneArray.back()->productId, 514);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, APageTwoAnsweredAfterAPulledPageOneIsDroppedAndADoubleDragAsksOnce) {
+    open(services(501, 10, true));
+    server.hold(S::kProductsAction);
+    const size_t before = server.requestCount();
+    auto& table = *screen->tableOne;
+    auto dragPastTheEnd = [&] {
+        const double end = std::max(table.contentSize().height, table.frame().height()) - table.frame().height();
+        table.setContentOffset({0, end});
+        table.dragTo({0, end + 70});
+    };
+    dragPastTheEnd();
+    dragPastTheEnd();
+    ASSERT_TRUE(server.waitForRequests(before + 1));
+    table.setContentOffset({0, 0});
+    table.dragTo({0, -70});
+    ASSERT_TRUE(server.waitForRequests(before + 2));
+    settleAnswers();
+    const auto pages = server.requests(S::kProductsAction);
+    ASSERT_EQ(pages.size(), 3u);  // page 1 at opening, one page 2, the pulled page 1
+    EXPECT_EQ((*pages[1].reqJson)["pageindex"], "2");
+    EXPECT_EQ((*pages[2].reqJson)["pageindex"], "1");
+    server.respondJson(pages[2].index, services(601, 2, false));
+    settleAnswers();
+    server.respondJson(pages[1].index, services(511, 10, true));
+    settleAnswers();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 2);
+    EXPECT_EQ(screen->tableOneArray.front()->productId, 601);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, ASentCommentReloadsTheStylistsAndSelectsTheSameOneAgain) {
+    logIn();
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    screen->selectHairManAt(1);
+    EXPECT_EQ(screen->hairManNameLabel->text(), "发型师2");
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    server.answerJson(S::kLikeAction, {{"result", "1"}});
+    const size_t stylistLoads = requestCount(S::kHairMenAction);
+    driver->type(By::outlet("commentTextFile"), "好");
+    driver->tap(By::outlet("commentPublicBtn"));
+    EXPECT_TRUE(showsToast("评论内容有点少,至少5个字哟"));
+    advance(3);
+    driver->type(By::outlet("commentTextFile"), "剪得很精神");
+    driver->tap(By::outlet("commentPublicBtn"));
+    settleAnswers();
+    const Json sent = lastParameters(S::kLikeAction);
+    EXPECT_EQ(sent["comment"], "好剪得很精神");
+    EXPECT_EQ(sent["customername"], "郑州小吃货");
+    EXPECT_EQ(sent["partnercustomerid"], "20102");
+    EXPECT_EQ(sent["iscomment"], "1");
+    EXPECT_EQ(requestCount(S::kHairMenAction), stylistLoads + 1);
+    pump();
+    EXPECT_EQ(screen->hairManNameLabel->text(), "发型师2");
+    EXPECT_FALSE(screen->hairManSelectBtn->isSelected());
+    EXPECT_EQ(screen->commentTextFile->text(), "");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheFilterDropDownShowsTheCurrentListAndAChoiceReloadsTheServices) {
+    struct Case {
+        int categories;
+        double height;
+    };
+    filterListsScripted = true;
+    server.answerJson("cogetcustomerposition", {{"result", "1"}, {"info", Json::array()}});
+    server.answerJson("cogetcustomerprice", {{"result", "1"}, {"info", Json::array()}});
+    for (const Case& c : {Case{2, 90}, Case{4, 150}, Case{11, 150}}) {
+        SCOPED_TRACE(c.categories);
+        Json info = Json::array();
+        for (int i = 0; i < c.categories; ++i)
+            info.push_back({{"zzmfcategoryid", std::to_string(i + 1)}, {"zzmfcategoryname", "类别" + std::to_string(i + 1)}});
+        server.answerJson("cogetcustomerzzmfcategory", {{"result", "1"}, {"info", info}});
+        open(services(501, 2, false));
+        driver->tap(By::tag(2000));
+        EXPECT_DOUBLE_EQ(screen->filterView->tableView->frame().height(), c.height);
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+
+    // A list that arrives while its column is open is read when the column is opened again.
+    server.hold("cogetcustomerposition");
+    open(services(501, 2, false));
+    mark(0);
+    driver->tap(By::tag(2001));
+    EXPECT_EQ(screen->filterView->tableView->numberOfRowsInSection(0), 0);
+    Json positions = Json::array({{{"positionid", 7}, {"positionname", "店长"}}});
+    server.respondJson(*server.lastIndexOf("cogetcustomerposition"), {{"result", "1"}, {"info", positions}});
+    server.stopHolding("cogetcustomerposition");
+    settleAnswers();
+    driver->tap(By::tag(2001));
+    ASSERT_EQ(screen->filterView->tableView->numberOfRowsInSection(0), 2);
+    const size_t loads = requestCount(S::kProductsAction);
+    driver->chooseRow("店长");
+    settleAnswers();
+    EXPECT_EQ(requestCount(S::kProductsAction), loads + 1);
+    const Json asked = lastParameters(S::kProductsAction);
+    EXPECT_EQ(asked["positionid"], "7");
+    EXPECT_EQ(asked["priceid"], "0");
+    EXPECT_EQ(asked["pageindex"], "1");
+    EXPECT_EQ(lastParameters("cogetcustomerprice")["positionid"], "7");
+    // Every choice drops the chosen service.
+    EXPECT_FALSE(screen->chosenProduct());
+    EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:0元");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheShownStylistIsLikedAfterALoginAndItsCountersFollow) {
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    EXPECT_EQ(screen->hairManNumLabelOne->text(), "3");
+    EXPECT_EQ(screen->hairManNumLabelTwl->text(), "0");
+    EXPECT_EQ(screen->hairManNumLabelThree->text(), "0");
+    EXPECT_DOUBLE_EQ(screen->hairManNumLabelThree->frame().maxX(), 225);
+    driver->tap(By::outlet("hairManNumBtnOne"));
+    EXPECT_EQ(requestCount(S::kLikeAction), 0u);
+    ASSERT_TRUE(navigation->presentedViewController());
+    navigation->dismissViewControllerAnimated(false, nullptr);
+    pump();
+
+    logIn();
+    server.answerJson(S::kLikeAction, {{"result", "1"}});
+    struct Case {
+        const char* addtype;
+        const char* count;
+        bool liked;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"0", "4", true, "添加喜欢成功"}, Case{"1", "3", false, "取消喜欢成功"}}) {
+        SCOPED_TRACE(c.addtype);
+        driver->tap(By::outlet("hairManNumBtnOne"));
+        settleAnswers();
+        const Json sent = lastParameters(S::kLikeAction);
+        EXPECT_EQ(sent["addtype"], c.addtype);
+        EXPECT_EQ(sent["iscomment"], "2");
+        EXPECT_EQ(sent["partnercustomerid"], "20101");
+        EXPECT_EQ(screen->hairManNumLabelOne->text(), c.count);
+        EXPECT_EQ(screen->hairManNumBtnOne->isSelected(), c.liked);
+        EXPECT_TRUE(showsToast(c.toast));
+        advance(3);
+    }
+    // A refused like names the refusal and changes nothing.
+    server.answerJson(S::kLikeAction, {{"result", "0"}, {"notice", "操作太频繁"}});
+    driver->tap(By::outlet("hairManNumBtnOne"));
+    settleAnswers();
+    EXPECT_TRUE(showsToast("操作太频繁"));
+    EXPECT_EQ(screen->hairManNumLabelOne->text(), "3");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheShownStylistsCommentsAreRowsAsTallAsTheirText) {
+    Json answer = stylists(1);
+    answer["info"][0]["dps"] = Json::array(
+        {{{"username", "小美"}, {"addtime", "2026-11-20 15:02"}, {"description", "好"}},
+         {{"username", "阿强"},
+          {"addtime", "2026-11-26 19:40"},
+          {"description", "手艺好，就是要等一会儿。下次还来，推荐给朋友们，环境也不错，价格公道。"}}});
+    server.answerJson(S::kHairMenAction, answer);
+    stylistsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    auto& comments = *screen->hairManCommentTableView;
+    ASSERT_EQ(comments.numberOfRowsInSection(0), 2);
+    EXPECT_LT(comments.rectForRowAtIndexPath({0, 0}).height(), comments.rectForRowAtIndexPath({0, 1}).height());
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    EXPECT_NE(driver->screenText().find("阿强"), std::string::npos);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOnTheNextPress) {
+    server.answerJson(S::kPartnersAction, {{"result", "0"}, {"notice", "忙"}});
+    salonsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    EXPECT_EQ(screen->showWhichPart, S::kPartnerStep);
+    EXPECT_NE(driver->screenText().find("网络数据加载失败，请稍后重试！"), std::string::npos);
+    driver->tapAlertButton("确定");
+    // The list is still empty: the next press asks again before naming the missing salon.
+    const size_t asked = requestCount(S::kPartnersAction);
+    server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1019, "名剪造型")})}});
+    submit();
+    EXPECT_EQ(requestCount(S::kPartnersAction), asked + 1);
+    EXPECT_TRUE(showsToast("您还没有选择商户"));
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PlatformServerTest.h"
+#include "SalonService.h"
+#include "model/OrderInfo.h"
+#include "model/PartnerInfo.h"
+#include "model/RecordReader.h"
+#include "model/ReserveHairManCommentInfo.h"
+#include "model/ReserveHairManListInfo.h"
+#include "model/ReserveHairManPostionInfo.h"
+#include "model/ReserveHairManPriceInfo.h"
+#include "model/ReserveListInfo.h"
+#include "model/ReserveProductInfo.h"
+#include "model/ResponseState.h"
+
+using namespace quorvi;
+using platform::Json;
+
+namespace {
+
+constexpr const char* kSalonCustomer = "10001";
+
+class SalonServiceTest : public PlatformServerTest {
+  protected:
+    Json services(const Json& filters) {
+        Json parameters{{"customerid", "0"}, {"producttype", "3"}, {"category", "3"},
+                        {"pagesize", "10"},  {"pageindex", "1"},   {"zzmfcategoryname", ""},
+                        {"positionid", "0"}, {"priceid", "0"}};
+        for (const auto& [key, value] : filters.items()) parameters[key] = value;
+        return post("GetProductIndexList", parameters);
+    }
+    Json stylists(const std::string& position, const std::string& customer = "0") {
+        return post("GetPartnerCustomerList", {{"customerid", customer},
+                                               {"customertype", "2"},
+                                               {"pagesize", "50"},
+                                               {"pageindex", "1"},
+                                               {"positionid", position},
+                                               {"priceid", "0"}});
+    }
+    Json book(const std::string& stylist, const std::string& time, const std::string& customer = kSalonCustomer) {
+        return post("CreateOrder", {{"partnercustomerid", stylist},
+                                    {"partnercustomername", "Tony"},
+                                    {"contracttime", time},
+                                    {"contractpartnerid", "1020"},
+                                    {"contractpartnername", "丝艺美发沙龙"},
+                                    {"hairid", "2025"},
+                                    {"hairname", "【名剪造型】总监洗剪吹"},
+                                    {"contractpartneraddress", ""},
+                                    {"contractpartnertel", ""},
+                                    {"customerid", customer},
+                                    {"productid", "2025"},
+                                    {"count", "1"},
+                                    {"isonline", "true"},
+                                    {"msisdn", ""}});
+    }
+    static std::vector<int> ids(const Json& answer) {
+        std::vector<int> found;
+        for (const auto& service : ReserveProductInfo::productArray(answer).value_or(
+                 std::vector<std::shared_ptr<ReserveProductInfo>>{}))
+            found.push_back(service->productId);
+        return found;
+    }
+};
+
+TEST_F(SalonServiceTest, ServicesAreNarrowedByCategoryPositionAndPriceBand) {
+    struct Case {
+        Json filters;
+        std::vector<int> services;
+    };
+    for (const Case& c : std::vector<Case>{{Json::object(), {2028, 2027, 2025, 2026}},
+                                           {{{"zzmfcategoryname", "洗剪吹"}}, {2027, 2025}},
+                                           {{{"positionid", "3"}}, {2028, 2027}},
+                                           {{{"positionid", "3"}, {"priceid", "4"}}, {2028}},
+                                           {{{"zzmfcategoryname", "烫染"}, {"positionid", "1"}}, {}}}) {
+        SCOPED_TRACE(c.filters.dump());
+        const Json answer = services(c.filters);
+        EXPECT_EQ(readInt(answer, "result"), 1);
+        EXPECT_EQ(ids(answer), c.services);
+    }
+    auto list = ReserveProductInfo::productArray(services({{"positionid", "1"}})).value();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FLOAT_EQ(list[0]->priceNow, 38);
+    EXPECT_EQ(list[0]->positionid, 1);
+    EXPECT_EQ(list[0]->priceid, 1);
+}
+
+TEST_F(SalonServiceTest, FilterListsFollowTheChosenCategoryAndPosition) {
+    auto positions = ReserveHairManPostionInfo::reserveHairManPostionInfoWith(
+        post("cogetcustomerposition", {{"zzmfcategoryid", "1"}}));
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0]->postionName, "总监");
+    EXPECT_EQ(positions[1]->postionid, "3");
+    EXPECT_EQ(ReserveHairManPostionInfo::reserveHairManPostionInfoWith(
+                  post("cogetcustomerposition", {{"zzmfcategoryid", "0"}}))
+                  .size(),
+              3u);
+    auto bands = ReserveHairManPriceInfo::reserveHairManPriceInfoWith(post("cogetcustomerprice", {{"positionid", "3"}}));
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0]->startPrice, "20");
+    EXPECT_EQ(bands[0]->endPrice, "30");
+}
+
+TEST_F(SalonServiceTest, StylistsOfAPositionComeWithWorksCommentsAndTheCustomersLike) {
+    auto list = ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->hairManName, "Tony");
+    EXPECT_EQ(list[0]->productId, 20101);
+    EXPECT_EQ(list[0]->isFavoured, 0);
+    EXPECT_EQ(ReserveHairManListInfo::hairStyleProductsWithArray(list[0]->hairStyleroductArray).size(), 2u);
+    ASSERT_EQ(list[0]->commentArray.size(), 2u);
+    EXPECT_EQ(list[1]->hairManName, "小杰");
+
+    // A like counts once and is the customer's own; an un-like takes it back.
+    const Json like{{"customerid", kSalonCustomer}, {"partnercustomerid", "20101"}, {"photoid", "20101"},
+                    {"liketype", "1"},              {"addtype", "0"},               {"iscomment", "2"}};
+    EXPECT_EQ(readInt(post("likeartnercustomeradd", like), "result"), 1);
+    EXPECT_EQ(readInt(post("likeartnercustomeradd", like), "result"), 1);
+    auto liked = ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value();
+    EXPECT_EQ(liked[0]->isFavoured, 1);
+    EXPECT_EQ(liked[0]->likedNum, "329");
+    EXPECT_EQ(ReserveHairManListInfo::hairManArray(stylists("1")).value()[0]->isFavoured, 0);
+    Json unlike = like;
+    unlike["addtype"] = "1";
+    EXPECT_EQ(readInt(post("likeartnercustomeradd", unlike), "result"), 1);
+    EXPECT_EQ(ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value()[0]->likedNum, "328");
+}
+
+TEST_F(SalonServiceTest, ACommentIsKeptWithinItsLengthAndOnlyForACustomer) {
+    Json comment{{"customerid", kSalonCustomer}, {"partnercustomerid", "20102"}, {"photoid", ""},
+                 {"liketype", "1"}, {"addtype", "0"}, {"iscomment", "1"}, {"comment", "染得很自然"}, {"customername", ""}};
+    EXPECT_EQ(readInt(post("likeartnercustomeradd", comment), "result"), 1);
+    Json tooShort = comment;
+    tooShort["comment"] = "好";
+    EXPECT_FALSE(ResponseState::responseStateWithDic(post("likeartnercustomeradd", tooShort))->success());
+    Json anonymous = comment;
+    anonymous["customerid"] = "0";
+    EXPECT_FALSE(ResponseState::responseStateWithDic(post("likeartnercustomeradd", anonymous))->success());
+    auto kevin = ReserveHairManListInfo::hairManArray(stylists("2")).value();
+    ASSERT_EQ(kevin.size(), 1u);
+    ASSERT_EQ(kevin[0]->commentArray.size(), 1u);
+    EXPECT_EQ(kevin[0]->commentArray[0]->content, "染得很自然");
+    EXPECT_EQ(kevin[0]->commentArray[0]->name, "郑州小吃货");
+    EXPECT_EQ(kevin[0]->commentNum, "62");
+}
+
+TEST_F(SalonServiceTest, SalonsOfferingAServiceAreListedWithTheirScores) {
+    auto salons = PartnerInfo::partnerListWithDic(post(
+                                                      "GetPartnerByProductID",
+                                                      {{"productid", "2025"}, {"pageIndex", "1"}, {"pageSize", "10"},
+                                                       {"ordertype", "1"}, {"districtcode", ""}, {"bizzonecode", ""}}))
+                      .value();
+    ASSERT_EQ(salons.size(), 2u);
+    std::vector<std::string> names{salons[0]->partnerName.value_or(""), salons[1]->partnerName.value_or("")};
+    EXPECT_NE(std::find(names.begin(), names.end(), "名剪造型(花园路店)"), names.end());
+    EXPECT_GT(salons[0]->averagePrice, 0);
+    // A product that is no salon service still lists its own stores.
+    EXPECT_EQ(readInt(post("GetPartnerByProductID", {{"productid", "2001"}}), "result"), 1);
+}
+
+TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNextCustomer) {
+    const Json first = book("20101", "2027-2-3 9:30");
+    ASSERT_EQ(readInt(first, "result"), 1) << first.dump();
+    const int order = readInt(first, "orderid");
+    EXPECT_GT(order, 0);
+
+    auto list = ReserveListInfo::reserveListArray(post(
+        "GetSubscribeOrderlist", {{"customerid", kSalonCustomer}, {"pagesize", "20"}, {"pageindex", "1"}, {"status", "1"}}));
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0]->orderTime, "2027-02-03 09:30");
+    EXPECT_EQ(list[0]->partnerName, "丝艺美发沙龙(经三路店)");
+    EXPECT_EQ(list[0]->hairManName, "Tony");
+    ASSERT_EQ(list[0]->quanArray.size(), 1u);
+    EXPECT_EQ(list[0]->quanArray[0]->orderId, order);
+    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 38);
+
+    const Json again = book("20101", "2027-02-03 09:30");
+    EXPECT_FALSE(ResponseState::responseStateWithDic(again)->success());
+    EXPECT_EQ(readText(again, "notice"), SalonService::kSlotTakenNotice);
+    // Another stylist, or another slot, is free.
+    EXPECT_EQ(readInt(book("20201", "2027-2-3 9:30"), "result"), 1);
+    EXPECT_EQ(readInt(book("20101", "2027-2-3 10:00"), "result"), 1);
+    for (const char* bad : {"", "2027-13-3 9:30", "tomorrow"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ResponseState::responseStateWithDic(book("20101", bad))->success());
+    }
+    EXPECT_FALSE(ResponseState::responseStateWithDic(book("20101", "2027-2-4 9:30", "0"))->success());
+}
+
+}  // namespace
