@@ -11,6 +11,7 @@ namespace quorvi {
 struct Command {
     enum class Kind {
         Tap,
+        Pin,
         Type,
         Clear,
         Row,

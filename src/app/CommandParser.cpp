@@ -22,6 +22,8 @@ const Entry kCommands[] = {
     {"tap", Command::Kind::Tap, "tap TARGET [n]",
      "tap the view showing TARGET (its text or picture name), or the outlet, identifier or class named "
      "TARGET ([n]: the n-th of several)"},
+    {"pin", Command::Kind::Pin, "pin TITLE [n]",
+     "tap the map pin titled TITLE, opening its bubble ([n]: the n-th of several)"},
     {"type", Command::Kind::Type, "type FIELD TEXT",
      "type TEXT into the field (its text, placeholder or outlet)"},
     {"clear", Command::Kind::Clear, "clear FIELD", "empty the field"},
@@ -185,6 +187,7 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
     auto usage = [&] { return CommandError(std::string("usage: ") + entry->usage); };
     switch (command.kind) {
         case Command::Kind::Tap:
+        case Command::Kind::Pin:
         case Command::Kind::Clear:
             if (rest.empty()) throw usage();
             readTarget(rest, command);

@@ -110,6 +110,13 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Tap:
             tap(command);
             return "";
+        case Command::Kind::Pin: {
+            // Only pins: a bubble's rows may show the same title.
+            platform::By pin = platform::By::text(command.target).ofClass("MapAnnotationView");
+            if (command.at) pin.at(*command.at);
+            driver_.tap(pin);
+            return "";
+        }
         case Command::Kind::Type:
             if (!driver_.type(locate(command), command.text)) return "the field did not take all of the text";
             return "";

@@ -27,6 +27,8 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"tap 登录 [1]", Kind::Tap, "登录", 1},
         {"tap \"快速 注册\" [0]", Kind::Tap, "快速 注册", 0},
         {"tap items[2]", Kind::Tap, "items[2]"},
+        {"pin 韩宫烤肉(碧沙岗店)", Kind::Pin, "韩宫烤肉(碧沙岗店)"},
+        {"pin 老店 [1]", Kind::Pin, "老店", 1},
         {"type usernameField 13812345678", Kind::Type, "usernameField", std::nullopt, "13812345678"},
         {"type \"手 机\" \" a b \"", Kind::Type, "手 机", std::nullopt, " a b "},
         {"type passwordField pass word", Kind::Type, "passwordField", std::nullopt, "pass word"},
@@ -106,11 +108,12 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
-    for (const char* name : {"tap", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "screen", "help", "quit"})
+    for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
+                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "screen",
+                             "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 22);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 23);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

@@ -85,6 +85,8 @@ TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
 }
 
 TEST_F(ConsoleTest, ATabShowingOnlyAPictureGoesByThePicturesName) {
+    // The Around me tab loads its list on opening; an unanswered one would alert over the tabs.
+    server.answerJson("GetPartnerList", platform::Json{{"result", "1"}, {"hasmore", false}, {"info", platform::Json::array()}});
     const std::string output =
         run("wait 3.5\n"
             "tab btn_aroundme_black.png\n"
@@ -246,3 +248,29 @@ TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFa
     EXPECT_NE(server.lastRequest("")->path.find("/pay/card"), std::string::npos);
     platform::CardPayment::shared().reset();
 }
+namespace {
+
+TEST_F(ConsoleTest, MapPinsAreListedAndThePinCommandOpensTheirBubble) {
+    platform::Json merchant = {{"partnerid", "88"}, {"partnername", "老店"}, {"address", "建设路1号"},
+                               {"latitude", 34.75}, {"longitude", 113.63}, {"category", "1"}};
+    server.answerJson("GetPartnerList", platform::Json{{"result", "1"}, {"hasmore", false},
+                                                       {"info", platform::Json::array({merchant})}});
+    server.answerJson("GetPartnerDetail", platform::Json{{"result", "0"}});
+    const std::string output =
+        run("wait 3.5\n"
+            "tab 1\n"
+            "wait 1\n"
+            "tap 地图\n"
+            "pin 老店\n"
+            "row 老店\n");
+    EXPECT_EQ(status, 0) << output;
+    const std::string map = after(output, "> tap 地图");
+    EXPECT_NE(map.find("pin \"老店\" image \"ic_pin_food.png\"\n"), std::string::npos) << output;
+    EXPECT_NE(map.find("pin \"我的位置\""), std::string::npos) << output;
+    const std::string bubble = after(output, "> pin 老店");
+    EXPECT_NE(bubble.find("pin \"老店\" image \"ic_pin_food.png\" selected"), std::string::npos) << output;
+    EXPECT_NE(bubble.find("row [0, 1] \"建设路1号\""), std::string::npos) << output;
+    EXPECT_NE(after(output, "> row 老店").find("PartnerDetailsViewController"), std::string::npos) << output;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/kits/ChatKit.h"
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/LocationController.h"
+#include "platform/kits/MapRouteSearch.h"
 #include "platform/kits/MapServicesController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
@@ -20,6 +21,7 @@ namespace platform {
 void Kits::resetAll() {
     LocationController::reset();
     MapServicesController::reset();
+    MapRouteSearch::reset();
     Reachability::shared().reset();
     PushKit::shared().reset();
     ShareKit::shared().reset();

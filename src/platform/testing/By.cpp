@@ -1,5 +1,8 @@
 #include "platform/testing/By.h"
 
+#include "platform/kits/MapAnnotation.h"
+#include "platform/kits/MapAnnotationView.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -61,6 +64,9 @@ std::optional<std::string> By::shownText(const View& view) {
     }
     if (auto* f = dynamic_cast<const TextField*>(&view)) return f->text();
     if (auto* t = dynamic_cast<const TextView*>(&view)) return t->text();
+    // A map pin goes by its annotation's title.
+    if (auto* pin = dynamic_cast<const MapAnnotationView*>(&view))
+        return pin->annotation() ? pin->annotation()->title() : std::string();
     return std::nullopt;
 }
 

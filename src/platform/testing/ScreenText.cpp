@@ -1,10 +1,16 @@
 #include "platform/testing/ScreenText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/kits/MapAnnotation.h"
+#include "platform/kits/MapAnnotationView.h"
+#include "platform/kits/MapOverlay.h"
+#include "platform/kits/MapOverlayView.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/kits/Toast.h"
 #include "platform/testing/ScreenScope.h"
@@ -12,6 +18,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/testing/PictureName.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -178,6 +185,29 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         std::string line = "web title " + q(web->pageTitle()) + " address " + q(web->requestURL());
         if (web->isLoading()) line += " loading";
         out.push_back(withId(line, *view));
+        return {};
+    }
+    if (auto map = std::dynamic_pointer_cast<MapView>(view)) {
+        if (!shows) return rest;
+        char line[160];
+        const auto& region = map->region();
+        std::snprintf(line, sizeof line, "map center (%.4f, %.4f) span (%.4f, %.4f) pins %zu",
+                      region.center.latitude, region.center.longitude, region.span.latitudeDelta,
+                      region.span.longitudeDelta, map->annotations().size());
+        out.push_back(withId(line, *view));
+        return rest;
+    }
+    if (auto pin = std::dynamic_pointer_cast<MapAnnotationView>(view)) {
+        // Pins off the region shown are listed too: a map pans to them.
+        std::string line = "pin " + q(pin->annotation() ? pin->annotation()->title() : std::string());
+        if (auto picture = pin->image(); picture && !picture->name().empty()) line += " image " + q(picture->name());
+        if (pin->isSelected()) line += " selected";
+        out.push_back(withId(line, *view));
+        return {};
+    }
+    if (auto overlay = std::dynamic_pointer_cast<MapOverlayView>(view)) {
+        if (auto line = std::dynamic_pointer_cast<MapPolyline>(overlay->overlay()))
+            out.push_back("route line " + std::to_string(line->pointCount()) + " points");
         return {};
     }
     if (auto table = std::dynamic_pointer_cast<TableView>(view)) {

@@ -1,0 +1,166 @@
+#include "aroundme/ProductMapViewController.h"
+
+#include <cstdio>
+
+#include "aroundme/PartnerMapViewController.h"
+#include "aroundme/TTAnnotation.h"
+#include "aroundme/TTBubbleView.h"
+#include "coupons/NewCouponDetailViewController.h"
+#include "deals/GroupPurchaseDetailViewController.h"
+#include "merchants/PartnerDetailsViewController.h"
+#include "model/QLXProduct.h"
+#include "model/RecordReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/ScreenRequest.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void ProductMapViewController::bindings(LayoutBindings& b) {
+    BaseMapViewController::bindings(b);
+}
+
+void ProductMapViewController::viewDidLoad() {
+    BaseMapViewController::viewDidLoad();
+    loadDataForPage(1);
+}
+
+void ProductMapViewController::loadDataForPage(int page) {
+    Json parameters = params.is_object() ? params : Json::object();
+    parameters["pagesize"] = std::to_string(kPinsPerPage);
+    parameters["pageindex"] = std::to_string(page);
+    QLOG("params %s", parameters.dump().c_str());
+    auto self = sharedAs<ProductMapViewController>();
+    ScreenRequest::send(
+        *this, kAction, parameters,
+        ScreenRequest::Style{.overlayText = "加载中...",
+                             .rule = AnswerRule::AcceptedAnswer,
+                             .failure = ScreenRequest::FailureNotice::Toast,
+                             .failureText = PartnerMapViewController::kFailedToast},
+        [self, page](const Json& answer) {
+            if (!self->products) self->products.emplace();
+            const size_t before = self->products->size();
+            const Json* info = answer.is_object() && answer.contains("info") ? &answer["info"] : nullptr;
+            if (info && info->is_array()) {
+                for (const auto& item : *info) {
+                    if (auto product = QLXProduct::productWithDictionary(item)) self->products->push_back(product);
+                }
+            }
+            self->hasMore = readBool(answer, "hasmore");
+            // A page that brings nothing new is the last, whatever it says of more.
+            if (self->products->size() == before) self->hasMore = false;
+            self->showPage(page);
+        },
+        [self](const Json&) { self->showToast(PartnerMapViewController::kRefusedToast); });
+}
+
+void ProductMapViewController::showPage(int page) {
+    const size_t held = products ? products->size() : 0;
+    const size_t first = static_cast<size_t>(std::max(0, page - 1) * kPinsPerPage);
+    if (page < 1 || first >= held) {
+        if (page >= 1 && hasMore) loadDataForPage(page);
+        return;
+    }
+    currentPage = page;
+    clearPagePins();
+    size_t shown = 0;
+    for (size_t i = first; i < held && shown < kPinsPerPage; ++i, ++shown) {
+        if (auto pin = annotationFromProduct((*products)[i])) annotations.push_back(pin);
+    }
+    mapViewAutoFit(annotations);
+    addPagePins();
+    if (previousButton) previousButton->setHidden(page == 1);
+    if (nextButton) nextButton->setHidden(!(first + shown < held || hasMore));
+    if (pageLabel) {
+        char text[64];
+        std::snprintf(text, sizeof text, "第%d-%d家", static_cast<int>(first + 1), static_cast<int>(first + shown));
+        pageLabel->setText(text);
+    }
+}
+
+int ProductMapViewController::pinTypeForCategory(const std::string& category, const std::string& subCategory) {
+    if (category == "1") return TTAnnotation::kPinFood;
+    if (category == "2") return subCategory == "33" ? TTAnnotation::kPinMovie : TTAnnotation::kPinEntertainment;
+    if (category == "3") return TTAnnotation::kPinWomen;
+    if (category == "4") return TTAnnotation::kPinHotel;
+    if (category == "5") return TTAnnotation::kPinShopping;
+    if (category == "6") return TTAnnotation::kPinTravel;
+    if (category == "7") return TTAnnotation::kPinLife;
+    if (category == "87") return TTAnnotation::kPinDefault;
+    return TTAnnotation::kPinMulti;
+}
+
+std::shared_ptr<TTAnnotation> ProductMapViewController::annotationFromProduct(const std::shared_ptr<QLXProduct>& product) {
+    if (!product || product->latitude == 0 || product->longitude == 0) return nullptr;
+    auto pin = std::make_shared<TTAnnotation>();
+    pin->identifier = product->productId.value_or("");
+    pin->setTitle(product->productName.value_or(""));
+    pin->product = product;
+    pin->setCoordinate({product->latitude, product->longitude});
+    pin->bubbleType = TTAnnotation::kBubbleProduct;
+    pin->pinType = pinTypeForCategory(product->category.value_or(""), product->subCategory.value_or(""));
+    return pin;
+}
+
+void ProductMapViewController::bubbleClicked(TTBubbleView& bubble) {
+    QLOG("bubble tapped");
+    if (productType == kDeals) showGroupBuyDetail(bubble.annotation());
+    if (productType == kCoupons) showCouponDetail(bubble.annotation());
+}
+
+void ProductMapViewController::showGroupBuyDetail(const std::shared_ptr<TTAnnotation>& annotation) {
+    auto navigation = navigationController();
+    if (!annotation || !navigation) return;
+    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
+    detail->setProductId(intValueOfText(annotation->identifier));
+    navigation->pushViewController(detail, true);
+}
+
+void ProductMapViewController::showCouponDetail(const std::shared_ptr<TTAnnotation>& annotation) {
+    auto navigation = navigationController();
+    if (!annotation || !navigation) return;
+    auto detail = std::make_shared<NewCouponDetailViewController>();
+    detail->setCouponId(intValueOfText(annotation->identifier));
+    navigation->pushViewController(detail, true);
+}
+
+void ProductMapViewController::enterPartner(TTBubbleView& bubble) {
+    auto annotation = bubble.annotation();
+    auto navigation = navigationController();
+    if (!annotation || !annotation->product || !navigation) return;
+    auto detail = std::make_shared<PartnerDetailsViewController>();
+    detail->setPartnerId(intValueOfText(annotation->product->partnerId.value_or("0")));
+    navigation->pushViewController(detail, true);
+}
+
+void ProductMapViewController::enterProduct(TTBubbleView& bubble, int index) {
+    auto annotation = bubble.annotation();
+    auto navigation = navigationController();
+    if (!annotation || !annotation->product || !navigation) return;
+    const Json& list = annotation->product->productList;
+    if (!list.is_array() || index < 0 || static_cast<size_t>(index) >= list.size()) return;
+    const Json& offer = list[static_cast<size_t>(index)];
+    const int type = readInt(offer, "producttype");
+    const int id = readInt(offer, "productid");
+    if (type == kCoupons) {
+        auto detail = std::make_shared<NewCouponDetailViewController>();
+        detail->setCouponId(id);
+        navigation->pushViewController(detail, true);
+    } else if (type == kDeals) {
+        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
+        detail->setProductId(id);
+        navigation->pushViewController(detail, true);
+    }
+}
+
+// The bar with back and title, the map, the page bar at the bottom.
+PLATFORM_LAYOUT(ProductMapViewController, "ProductMapViewController", b) {
+    BaseMapViewController::buildMapLayout(b, "地图");
+}
+
+}  // namespace quorvi
