@@ -27,6 +27,7 @@ struct Command {
         Photo,
         Sms,
         ShareSheet,
+        Page,
         Screen,
         Help,
         Quit

@@ -48,6 +48,8 @@ const Entry kCommands[] = {
      "the user sends or cancels the oldest open text message, or its sending fails"},
     {"sheet", Command::Kind::ShareSheet, "sheet weibo|tweibo|friend|moments",
      "the user picks a platform on the last share sheet; answer its post with share"},
+    {"page", Command::Kind::Page, "page | page N | page TEXT",
+     "list the links of the web page on screen, or follow link N or the link showing TEXT"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -274,6 +276,10 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
         case Command::Kind::ShareSheet:
             if (rest != "weibo" && rest != "tweibo" && rest != "friend" && rest != "moments") throw usage();
             command.target = rest;
+            break;
+        case Command::Kind::Page:
+            // No word lists the links.
+            if (!rest.empty()) command.target = wholeText(rest);
             break;
         case Command::Kind::Back:
         case Command::Kind::Screen:
