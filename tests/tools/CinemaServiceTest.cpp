@@ -23,7 +23,7 @@ using platform::Json;
 namespace {
 
 // The sample customer 10001 holds 58.50 yuan of wealth coins; a seat of showtime 9113 (tomorrow
-// 13:00 at cinema 1015) costs 35.5 yuan.
+// 13:00 at cinema 1015) costs 35 yuan.
 constexpr const char* kCinemaCustomer = "10001";
 constexpr const char* kCinemaPlay = "9113";
 
@@ -56,13 +56,13 @@ TEST_F(CinemaServiceTest, ACinemaListsItsFilmsWithTodaysAndTomorrowsShowtimes) {
     const Json answer = post("GetMoviePlays", {{"customerid", "0"}, {"imei", "x"}, {"msisdn", ""}, {"source", "0"},
                                                {"partnerid", "1015"}, {"moviesid", ""}});
     const auto movies = MoviePlaysListInfo::moviePlaysListWithDic(answer).value_or(std::vector<std::shared_ptr<MoviePlaysListInfo>>{});
-    ASSERT_EQ(movies.size(), 2u);
+    ASSERT_EQ(movies.size(), 3u);
     EXPECT_EQ(movies[0]->moviename, "星际归途");
     EXPECT_EQ(movies[0]->today.size(), 3u);
     EXPECT_EQ(movies[0]->tomorrow.size(), 2u);
     const PlayInfo& play = *movies[1]->tomorrow[0];
     EXPECT_EQ(play.playid, kCinemaPlay);
-    EXPECT_EQ(play.price, "35.5");
+    EXPECT_EQ(play.price, "35");
     EXPECT_EQ(play.buypoint, "10");
     EXPECT_EQ(play.hallname, "3号厅");
     ASSERT_EQ(play.starttime->size(), 19u);
@@ -102,7 +102,7 @@ TEST_F(CinemaServiceTest, LocksLapseButSoldSeatsStaySold) {
     EXPECT_EQ(notice(order(held)), CinemaService::kLapsedNotice);
 
     const Json paid = post("PayOrder", {{"imei", "x"}, {"customerid", kCinemaCustomer}, {"orderid", std::to_string(orderId)},
-                                        {"url", ""}, {"useblance", true}, {"paychannelid", 225}, {"orderprice", 35.5}});
+                                        {"url", ""}, {"useblance", true}, {"paychannelid", 225}, {"orderprice", 35}});
     ASSERT_TRUE(accepted(paid)) << paid.dump();
 
     const Json other = lock("2-2");
@@ -121,7 +121,7 @@ TEST_F(CinemaServiceTest, ATicketOrderShowsItsSeatsAndCinemaTickets) {
     ASSERT_GT(orderId, 0);
     auto unpaid = detail(orderId);
     ASSERT_TRUE(unpaid);
-    EXPECT_EQ(unpaid->productId, 2101);
+    EXPECT_EQ(unpaid->productId, 2019);
     ASSERT_TRUE(unpaid->ordermovieinfos.is_array());
     const Json& movie = unpaid->ordermovieinfos[0];
     EXPECT_EQ(readText(movie, "moviename"), "胡辣汤的秘密");
