@@ -8,6 +8,7 @@
 #include "CinemaService.h"
 #include "OrderService.h"
 #include "ServiceDatabase.h"
+#include "model/MovieDetailInfo.h"
 #include "model/MoviePlaysListInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/OrderInfo.h"
@@ -68,6 +69,16 @@ TEST_F(CinemaServiceTest, ACinemaListsItsFilmsWithTodaysAndTomorrowsShowtimes) {
     ASSERT_EQ(play.starttime->size(), 19u);
     EXPECT_EQ(play.starttime->substr(10), " 13:00:00");
     EXPECT_EQ(play.endtime->substr(10), " 14:44:00");
+}
+
+TEST_F(CinemaServiceTest, AFilmsDetailHasItsSynopsisAndStills) {
+    auto film = MovieDetailInfo::movieDetailInfoWithDic(post("GetMovieDetail", {{"movienum", "M002"}, {"imei", "x"}, {"msisdn", ""}}));
+    ASSERT_TRUE(film);
+    EXPECT_EQ(film->moviesname, "胡辣汤的秘密");
+    EXPECT_EQ(film->moviesid, "502");
+    EXPECT_NE(film->detailcontent->find("早点铺"), std::string::npos);
+    ASSERT_EQ(film->carousel.size(), 1u);
+    EXPECT_FALSE(MovieDetailInfo::movieDetailInfoWithDic(post("GetMovieDetail", {{"movienum", "M404"}})));
 }
 
 TEST_F(CinemaServiceTest, TwoCustomersLockingOneSeatAtOnceOneWins) {

@@ -187,6 +187,29 @@ Json cinemaMoviePlays(const ServiceCall& call) {
     return ServiceAnswer::accepted({{"info", movies}});
 }
 
+// "GetMovieDetail": the film of "movienum" with its poster and stills under "info"; none for an
+// unknown film.
+Json cinemaMovieDetail(const ServiceCall& call) {
+    const std::optional<Json> movie = call.database.queryRow(
+        "SELECT movienum, moviesid, moviesname, director, area, moviestype, dimensional, timelength, performdate, "
+        "content, picture FROM cinema_movie WHERE movienum = ?",
+        {call.text("movienum")});
+    if (!movie) return ServiceAnswer::refused("影片不存在");
+    const std::string picture = PictureMaker::addressOf((*movie)["picture"].get<std::string>());
+    return ServiceAnswer::accepted(
+        {{"info", Json{{"movienum", (*movie)["movienum"]},
+                       {"moviesid", columnText((*movie)["moviesid"])},
+                       {"moviesname", (*movie)["moviesname"]},
+                       {"director", (*movie)["director"]},
+                       {"area", (*movie)["area"]},
+                       {"moviestype", (*movie)["moviestype"]},
+                       {"dimensional", (*movie)["dimensional"]},
+                       {"timelength", (*movie)["timelength"]},
+                       {"performdate", (*movie)["performdate"]},
+                       {"detailcontent", (*movie)["content"]},
+                       {"carousel", Json::array({Json{{"url", picture}}})}}}});
+}
+
 // "lockseat": "playid" and "seats" ("r-s" joined by ","), as the seat page's confirm link carries
 // them. One transaction: lapsed locks let their seats go, then every seat must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
@@ -337,6 +360,7 @@ std::string cinemaEscape(const std::string& text) {
 void CinemaService::addActions(ActionTable& table) {
     table.add(deployment::kMovieHost, "GetMoviePlays", &cinemaMoviePlays);
     table.add(deployment::kMovieHost, "lockseat", &cinemaLockSeat);
+    table.add(deployment::kMovieHost, "GetMovieDetail", &cinemaMovieDetail);
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "CreateOrder"))
         table.add(deployment::kOrderHost, "CreateOrder", cinemaCreateOrder(*ordinary));
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "GetOrderDetail"))

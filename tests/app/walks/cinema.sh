@@ -6,6 +6,8 @@
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 walk "$here/walks/cinema.script"
+shows "tap 影片详情" 'MovieDetailViewController'
+eventually "tap 影片详情" "back" '早点铺'
 shows "tap orderProductButton" 'CinemaViewController'
 eventually "tap orderProductButton" "wait 1" '星际归途'
 shows "tap orderProductButton" '温馨提示:影院提前15分钟关闭售票'
