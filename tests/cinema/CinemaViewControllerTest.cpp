@@ -4,6 +4,10 @@
 #include "cinema/CinemaViewController.h"
 #include "cinema/SelectGroupTableViewCell.h"
 #include "model/MoviesPartnerList.h"
+#include "more/ShareViewController.h"
+#include "shell/AWActionSheet.h"
+#include "shell/AWActionSheetCell.h"
+#include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TableView.h"
 #include "service/LocalCalendar.h"
 
@@ -70,6 +74,12 @@ class CinemaScreenTest : public CinemaTest {
     void scrollToShowtimes() {
         driver->scroll(By::outlet("cinemaScrollView"), platform::Point{0, 300});
         pump();
+    }
+    static std::shared_ptr<AWActionSheet> cinemaSheet() {
+        auto shown = platform::PopupRegistry::shown();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if (auto sheet = std::dynamic_pointer_cast<AWActionSheet>(*it)) return sheet;
+        return nullptr;
     }
     std::shared_ptr<CinemaTicketsTableViewCell> showtimeRow(CinemaViewController& screen, int row) {
         return std::dynamic_pointer_cast<CinemaTicketsTableViewCell>(
@@ -164,6 +174,43 @@ TEST_F(CinemaScreenTest, GroupTicketsShowTwoAndExpandToAll) {
     EXPECT_DOUBLE_EQ(screen->groupTableView->frame().size.height, 260);
     EXPECT_FALSE(shows(CinemaViewController::kExpandRow));
     EXPECT_TRUE(shows("大学路与航海路交叉口"));
+}
+
+TEST_F(CinemaScreenTest, SharingLoggedOutAsksForTheLoginAndShowsNoSheet) {
+    openCinema(0, false);
+    driver->tap(By::text("分享"));
+    advance(0.5);
+    EXPECT_TRUE(shows("LoginViewController")) << driver->screenText();
+    EXPECT_FALSE(cinemaSheet());
+}
+
+TEST_F(CinemaScreenTest, SharingOpensTheComposerForTheChosenTarget) {
+    struct Case {
+        int index;
+        int shareType;
+        std::string imageUrl;
+        int scene;  // 7: left as it was
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, "", 7}, {1, 2, "", 7}, {2, 3, "icon.png", 0}, {3, 3, "icon.png", 1}}) {
+        SCOPED_TRACE(c.index);
+        auto screen = openCinema(0);
+        screen->partnerInfo->iconurl = "icon.png";
+        app->setScene(7);
+        driver->tap(By::text("分享"));
+        auto sheet = cinemaSheet();
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->items.size(), 4u);
+        driver->tap(std::static_pointer_cast<platform::View>(sheet->items[static_cast<size_t>(c.index)]));
+        advance(0.35);
+        auto share = driver->topScreen<ShareViewController>();
+        ASSERT_TRUE(share);
+        EXPECT_EQ(share->shareType, c.shareType);
+        EXPECT_EQ(share->flag, 0);
+        EXPECT_EQ(share->shareName, "绿城国际影城");
+        EXPECT_EQ(share->contentUrl, "icon.png");
+        EXPECT_EQ(share->imageUrl, c.imageUrl);
+        EXPECT_EQ(app->scene(), c.scene);
+    }
 }
 
 }  // namespace
