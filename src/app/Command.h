@@ -29,6 +29,7 @@ struct Command {
         Sms,
         ShareSheet,
         Camera,
+        Page,
         Screen,
         Help,
         Quit

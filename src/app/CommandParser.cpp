@@ -52,6 +52,8 @@ const Entry kCommands[] = {
      "the user picks a platform on the last share sheet; answer its post with share"},
     {"camera", Command::Kind::Camera, "camera FILE",
      "the running camera sees the PNG or JPEG picture of the file; the codes in it are read"},
+    {"page", Command::Kind::Page, "page | page N | page TEXT",
+     "list the links of the web page on screen, or follow link N or the link showing TEXT"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -283,6 +285,10 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
         case Command::Kind::Camera:
             if (rest.empty()) throw usage();
             command.target = wholeText(rest);
+            break;
+        case Command::Kind::Page:
+            // No word lists the links.
+            if (!rest.empty()) command.target = wholeText(rest);
             break;
         case Command::Kind::Back:
         case Command::Kind::Screen:

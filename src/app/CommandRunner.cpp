@@ -9,6 +9,7 @@
 #include "app/CommandError.h"
 #include "app/ConsoleLoop.h"
 #include "app/OutsideWorld.h"
+#include "app/PageLinks.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SerialQueue.h"
@@ -248,6 +249,8 @@ std::string CommandRunner::run(const Command& command) {
             platform::SerialQueue::waitUntilSharedIdle();
             return "";
         }
+        case Command::Kind::Page:
+            return PageLinks::run(driver_, command.target);
         case Command::Kind::Screen:
         case Command::Kind::Help:
         case Command::Kind::Quit:

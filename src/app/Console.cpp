@@ -6,6 +6,7 @@
 
 #include "app/CommandParser.h"
 #include "app/LineReader.h"
+#include "app/WebPages.h"
 #include "platform/testing/UiDriverError.h"
 #include "platform/ui/Application.h"
 #include "shell/AppDelegate.h"
@@ -43,6 +44,7 @@ Console::~Console() = default;
 
 void Console::launch() {
     world_.install();
+    WebPages::install();
     delegate_ = std::make_shared<AppDelegate>();
     auto& application = platform::Application::sharedApplication();
     application.setDelegate(delegate_);

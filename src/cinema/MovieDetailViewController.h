@@ -2,18 +2,73 @@
 
 #include <memory>
 
-#include "shell/BaseViewController.h"
+#include "cinema/DetailTableViewCellDelegate.h"
+#include "platform/foundation/Json.h"
+#include "shell/AWActionSheetDelegate.h"
+#include "shell/TTRefreshTableViewController.h"
+
+namespace platform {
+class Button;
+class Label;
+class View;
+}  // namespace platform
 
 namespace quorvi {
 
+class MovieDetailInfo;
 class PosterInfoList;
 
-// One film in detail. Stand-in: its screen replaces this body, keeping what openers set.
-class MovieDetailViewController : public BaseViewController {
+// One film: its pictures and a synopsis that opens to its full length, a like and a share. A pull
+// loads the film again.
+class MovieDetailViewController : public TTRefreshTableViewController,
+                                  public DetailTableViewCellDelegate,
+                                  public AWActionSheetDelegate {
     PLATFORM_CLASS(MovieDetailViewController)
 
   public:
+    static constexpr double kClosedHeaderRow = 270;
+    static constexpr double kOpenHeaderExtra = 210;
+    static constexpr const char* kLiked = "你已喜欢该影片";
+
+    using TTRefreshTableViewController::TTRefreshTableViewController;
+    static void bindings(platform::LayoutBindings& b);
+
+    // Set by the opener.
     std::shared_ptr<PosterInfoList> info;
+
+    std::shared_ptr<platform::View> navBgView;
+    std::shared_ptr<platform::Label> detailTitleLabel;
+    float headerHeight = 0;
+    float publishHeight = 0;
+    bool isHeaderExpand = false;
+    bool isPublishExpand = false;
+    std::shared_ptr<platform::Button> favoritebtn;
+    platform::Json params = platform::Json::object();
+    std::shared_ptr<MovieDetailInfo> detailInfo;
+
+    void viewDidLoad() override;
+    void getMoviePlayDetail();
+    // A pull asks for page 1: the film is loaded again.
+    void loadDataForPage(int32_t page) override;
+
+    void like(platform::Button& sender);
+    void share(platform::Button& sender);
+    void favoriteAction();
+    void shareAction();
+
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& indexPath) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
+                                                                   const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+
+    void expandDetailTableViewCell(float height) override;
+    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
+    void DidTapOnItemAtIndex(int index) override;
+
+  private:
+    void loadDetail(bool fromPull);
 };
 
 }  // namespace quorvi

@@ -39,6 +39,8 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"scroll TableView 0 120.5", Kind::Scroll, "TableView", std::nullopt, "", std::nullopt, std::nullopt,
          0, 120.5},
         {"tab 我 的", Kind::Tab, "我 的"},
+        {"page", Kind::Page, ""},
+        {"page 确认选座 (2)", Kind::Page, "确认选座 (2)"},
         {"tab 2", Kind::Tab, "", std::nullopt, "", std::nullopt, 2},
         {"answer \"1\"", Kind::Answer, "1"},
         {"answer 0", Kind::Answer, "", std::nullopt, "", std::nullopt, 0},
@@ -109,11 +111,11 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "screen",
+                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "page", "screen",
                              "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 23);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 24);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

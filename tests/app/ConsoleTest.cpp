@@ -11,9 +11,12 @@
 #include "platform/kits/CardPayment.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/WebView.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppLaunchTest.h"
+#include "shell/BrowserViewController.h"
 
 using namespace quorvi;
 
@@ -271,6 +274,28 @@ TEST_F(ConsoleTest, MapPinsAreListedAndThePinCommandOpensTheirBubble) {
     EXPECT_NE(bubble.find("pin \"老店\" image \"ic_pin_food.png\" selected"), std::string::npos) << output;
     EXPECT_NE(bubble.find("row [0, 1] \"建设路1号\""), std::string::npos) << output;
     EXPECT_NE(after(output, "> row 老店").find("PartnerDetailsViewController"), std::string::npos) << output;
+}
+
+TEST_F(ConsoleTest, ThePageCommandListsTheLinksOfTheWebPageAndFollowsOne) {
+    std::vector<std::string> asked;
+    platform::WebView::setPageProvider([&asked](const std::string& address) {
+        asked.push_back(address);
+        return platform::WebView::Page{"<html><body><a href=\"/next.html\">下一页</a></body></html>", std::nullopt};
+    });
+    auto browser = std::make_shared<BrowserViewController>();
+    browser->jsString = "<html><body><a href=\"http://m.quorvi.test/a.html\">第一篇</a> "
+                        "<a href=\"http://m.quorvi.test/b.html\">第二篇</a></body></html>";
+    run("wait 3.5\n");
+    AppDelegate::outerContainer()->pushViewController(browser, false);
+    const std::string output = run("wait 0.5\npage\npage 二\nwait 0.5\npage 1\nwait 0.5\npage 9\n");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("1 第一篇 -> http://m.quorvi.test/a.html\n2 第二篇 -> http://m.quorvi.test/b.html"),
+              std::string::npos)
+        << output;
+    ASSERT_EQ(asked.size(), 2u) << output;
+    EXPECT_EQ(asked[0], "http://m.quorvi.test/b.html");
+    EXPECT_EQ(asked[1], "http://m.quorvi.test/next.html");
+    EXPECT_NE(after(output, "> page 9").find("! no link of the page shows \"9\""), std::string::npos) << output;
 }
 
 }  // namespace

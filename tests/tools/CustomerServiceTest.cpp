@@ -98,8 +98,9 @@ TEST_F(CustomerServiceTest, TheCountersAndSavingsFollowTheCustomersOrders) {
     auto before = customer();
     ASSERT_TRUE(before);
     EXPECT_EQ(before->couponNum, 3) << "unused deal vouchers";
-    // Used vouchers of 2004 (56 against 36 yuan) and 2027 (58 against 25).
-    EXPECT_FLOAT_EQ(before->groupPurchaseSaveMoney, 53);
+    // Used vouchers of 2004 (56 against 36 yuan) and 2027 (58 against 25), and two cinema tickets of
+    // 2019 (80 against 35).
+    EXPECT_FLOAT_EQ(before->groupPurchaseSaveMoney, 143);
 
     const Json order = post("CreateOrder", {{"customerid", "10001"}, {"isonline", true}, {"productid", "2004"},
                                             {"count", "1"}});

@@ -108,9 +108,10 @@ TEST_F(VoucherServiceTest, TheVoucherListsGiveTheCustomersVouchersByStateAndKind
         {"GetCouponList", "1", "0", {"318204460112"}},
         {"GetCouponList", "2", "2", {"318204430087"}},
         {"GetCouponList", "1", "2", {}},
-        // Used vouchers, last used first, whichever request asks.
-        {"GetCouponList", "2", "1", {"318204457731", "318204470014"}},
-        {"GetConsumeCouponList", "2", "1", {"318204457731", "318204470014"}},
+        // Used vouchers, last used first, whichever request asks; the cinema tickets carry no time of use.
+        {"GetCouponList", "2", "1", {"318204457731", "318204470014", "315170010101-010101", "315170010100-010100"}},
+        {"GetConsumeCouponList", "2", "1",
+         {"318204457731", "318204470014", "315170010101-010101", "315170010100-010100"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " producttype " + c.kind + " couponstatus " + c.state);
@@ -124,7 +125,7 @@ TEST_F(VoucherServiceTest, TheVoucherListsGiveTheCustomersVouchersByStateAndKind
 TEST_F(VoucherServiceTest, AVoucherRecordCarriesWhatTheVoucherRowsAndTheReviewWriterRead) {
     auto used = MyPreferInfo::preferListWithDic(vouchers("GetConsumeCouponList", "2", "1"))
                     .value_or(RecordList<MyPreferInfo>::value_type{});
-    ASSERT_EQ(used.size(), 2u);
+    ASSERT_EQ(used.size(), 4u);
     const auto& voucher = used[0];
     EXPECT_EQ(voucher->orderId, 700001);
     EXPECT_EQ(voucher->productId, 2004);

@@ -1,9 +1,434 @@
 #include "CinemaService.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "ActionTable.h"
+#include "PictureMaker.h"
+#include "ServiceAnswer.h"
+#include "ServiceCall.h"
+#include "ServiceDatabase.h"
+#include "ServicePage.h"
+#include "service/Deployment.h"
+#include "service/SeatPageHosts.h"
 
 namespace quorvi {
 
-void CinemaService::addActions(ActionTable& /*table*/) {}
+using platform::Json;
+
+namespace {
+
+constexpr long long kCinemaChinaOffset = 8 * 3600;
+constexpr long long kCinemaDay = 86400;
+
+long long cinemaNow() {
+    return static_cast<long long>(std::time(nullptr));
+}
+
+// "yyyy-MM-dd HH:mm:ss" (or its first `length` characters) of a moment, China time.
+std::string cinemaChinaText(long long seconds, size_t length = 19) {
+    const std::time_t shifted = seconds + kCinemaChinaOffset;
+    std::tm parts{};
+    gmtime_r(&shifted, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return std::string(text).substr(0, length);
+}
+
+// Midnight, China time, of the day `offset` days from today.
+long long cinemaMidnight(long long now, long long offset) {
+    const long long local = now + kCinemaChinaOffset;
+    return local - local % kCinemaDay - kCinemaChinaOffset + offset * kCinemaDay;
+}
+
+// The yuan of a price column as the client shows it: "35.5", "65".
+std::string cinemaYuanText(double yuan) {
+    const long long fen = std::llround(yuan * 100);
+    char text[32];
+    if (fen % 100 == 0) {
+        std::snprintf(text, sizeof text, "%lld", fen / 100);
+    } else if (fen % 10 == 0) {
+        std::snprintf(text, sizeof text, "%lld.%lld", fen / 100, (fen % 100) / 10);
+    } else {
+        std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
+    }
+    return text;
+}
+
+constexpr const char* kCinemaPlayColumns =
+    "SELECT c.playid, c.partnerid, c.movienum, c.productid, c.dayoffset, c.starts, c.minutes, c.hallid, "
+    "c.hallname, c.marketprice, c.buypoint, c.moviedimensional, c.moviesize, m.moviesname, m.picture, "
+    "p.onlineprice, r.partnername FROM cinema_play c JOIN cinema_movie m ON m.movienum = c.movienum "
+    "JOIN product p ON p.productid = c.productid JOIN partner r ON r.partnerid = c.partnerid";
+
+// When a showing of a play row starts, seconds since 1970.
+long long cinemaStartOf(const Json& play, long long now) {
+    const std::string starts = play["starts"].get<std::string>();
+    const long long minutes = std::stoll(starts.substr(0, 2)) * 60 + std::stoll(starts.substr(3, 2));
+    return cinemaMidnight(now, play["dayoffset"].get<long long>()) + minutes * 60;
+}
+
+std::optional<Json> cinemaPlayOf(ServiceDatabase& database, long long playId) {
+    return database.queryRow(std::string(kCinemaPlayColumns) + " WHERE c.playid = ?", {playId});
+}
+
+// Seats held now: sold, or locked and not lapsed.
+std::set<std::string> cinemaTakenSeats(ServiceDatabase& database, long long playId, const std::string& date,
+                                       long long now) {
+    std::set<std::string> taken;
+    for (const Json& row : database.query(
+             "SELECT s.seat FROM cinema_seat s JOIN cinema_seat_lock l ON l.lockid = s.lockid "
+             "WHERE s.playid = ? AND s.playdate = ? AND (l.sold = 1 OR l.expiresat > ?)",
+             {playId, date, now}))
+        taken.insert(row["seat"].get<std::string>());
+    return taken;
+}
+
+int cinemaSeatsFree(ServiceDatabase& database, long long playId, const std::string& date, long long now) {
+    return CinemaService::kSeatRows * CinemaService::kSeatsPerRow -
+           static_cast<int>(cinemaTakenSeats(database, playId, date, now).size());
+}
+
+// "r-s" of a real seat, else nothing.
+std::optional<std::pair<int, int>> cinemaSeatOf(const std::string& seat) {
+    int row = 0, number = 0;
+    char dash = 0;
+    char rest = 0;
+    if (std::sscanf(seat.c_str(), "%d%c%d%c", &row, &dash, &number, &rest) != 3 || dash != '-') return std::nullopt;
+    if (row < 1 || row > CinemaService::kSeatRows || number < 1 || number > CinemaService::kSeatsPerRow)
+        return std::nullopt;
+    if (std::to_string(row) + "-" + std::to_string(number) != seat) return std::nullopt;
+    return std::make_pair(row, number);
+}
+
+// The seats of a "r-s,r-s" text, none when any is not a seat or one repeats.
+std::optional<std::vector<std::string>> cinemaSeatList(const std::string& text) {
+    std::vector<std::string> seats;
+    std::set<std::string> seen;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string seat = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!cinemaSeatOf(seat) || !seen.insert(seat).second) return std::nullopt;
+        seats.push_back(seat);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return seats;
+}
+
+std::string cinemaSeatName(const std::string& seat) {
+    const auto parts = cinemaSeatOf(seat);
+    if (!parts) return seat;
+    return std::to_string(parts->first) + "排" + std::to_string(parts->second) + "座";
+}
+
+// One showing as the client's PlayInfo reads it.
+Json cinemaPlayItem(ServiceDatabase& database, const Json& play, long long now) {
+    const long long start = cinemaStartOf(play, now);
+    const long long end = start + play["minutes"].get<long long>() * 60;
+    const std::string date = cinemaChinaText(start, 10);
+    const int free = cinemaSeatsFree(database, play["playid"].get<long long>(), date, now);
+    return Json{{"playid", columnText(play["playid"])},
+                {"moviename", play["moviesname"]},
+                {"starttime", cinemaChinaText(start)},
+                {"endtime", cinemaChinaText(end)},
+                {"hallid", columnText(play["hallid"])},
+                {"hallname", play["hallname"]},
+                {"price", cinemaYuanText(play["onlineprice"].get<double>())},
+                {"marketprice", cinemaYuanText(play["marketprice"].get<double>())},
+                {"lowestprice", cinemaYuanText(play["onlineprice"].get<double>())},
+                {"buypoint", columnText(play["buypoint"])},
+                {"moviedimensional", play["moviedimensional"]},
+                {"moviesize", play["moviesize"]},
+                {"movielanguage", "国语"},
+                {"allowbook", "1"},
+                {"seatavailablenum", std::to_string(free)},
+                {"seattotalnum", std::to_string(CinemaService::kSeatRows * CinemaService::kSeatsPerRow)}};
+}
+
+// "GetMoviePlays": the films of "partnerid" (only "moviesid" when given) with today's and
+// tomorrow's showings, in start order.
+Json cinemaMoviePlays(const ServiceCall& call) {
+    ServiceDatabase& database = call.database;
+    const long long now = cinemaNow();
+    const std::string moviesId = call.text("moviesid");
+    Json movies = Json::array();
+    for (const Json& movie : database.query(
+             "SELECT DISTINCT m.movienum, m.moviesid, m.moviesname, m.picture, m.ordernum FROM cinema_play c "
+             "JOIN cinema_movie m ON m.movienum = c.movienum WHERE c.partnerid = ? AND (? = '' OR m.moviesid = ?) "
+             "ORDER BY m.ordernum",
+             {call.integer("partnerid"), moviesId, moviesId})) {
+        Json today = Json::array(), tomorrow = Json::array();
+        std::string productId;
+        for (const Json& play : database.query(std::string(kCinemaPlayColumns) +
+                                                   " WHERE c.partnerid = ? AND c.movienum = ? ORDER BY c.dayoffset, "
+                                                   "c.starts",
+                                               {call.integer("partnerid"), movie["movienum"]})) {
+            productId = columnText(play["productid"]);
+            (play["dayoffset"].get<long long>() == 0 ? today : tomorrow).push_back(cinemaPlayItem(database, play, now));
+        }
+        movies.push_back(Json{{"movienum", movie["movienum"]},
+                              {"moviename", movie["moviesname"]},
+                              {"iconimg", PictureMaker::addressOf(movie["picture"].get<std::string>())},
+                              {"cinemaid", call.text("partnerid")},
+                              {"pid", columnText(movie["moviesid"])},
+                              {"productid", productId},
+                              {"today", today},
+                              {"tomorrow", tomorrow}});
+    }
+    return ServiceAnswer::accepted({{"info", movies}});
+}
+
+// "GetMovieDetail": the film of "movienum" with its poster and stills under "info"; none for an
+// unknown film.
+Json cinemaMovieDetail(const ServiceCall& call) {
+    const std::optional<Json> movie = call.database.queryRow(
+        "SELECT movienum, moviesid, moviesname, director, area, moviestype, dimensional, timelength, performdate, "
+        "content, picture FROM cinema_movie WHERE movienum = ?",
+        {call.text("movienum")});
+    if (!movie) return ServiceAnswer::refused("影片不存在");
+    const std::string picture = PictureMaker::addressOf((*movie)["picture"].get<std::string>());
+    return ServiceAnswer::accepted(
+        {{"info", Json{{"movienum", (*movie)["movienum"]},
+                       {"moviesid", columnText((*movie)["moviesid"])},
+                       {"moviesname", (*movie)["moviesname"]},
+                       {"director", (*movie)["director"]},
+                       {"area", (*movie)["area"]},
+                       {"moviestype", (*movie)["moviestype"]},
+                       {"dimensional", (*movie)["dimensional"]},
+                       {"timelength", (*movie)["timelength"]},
+                       {"performdate", (*movie)["performdate"]},
+                       {"detailcontent", (*movie)["content"]},
+                       {"carousel", Json::array({Json{{"url", picture}}})}}}});
+}
+
+// "lockseat": "playid" and "seats" ("r-s" joined by ","), as the seat page's confirm link carries
+// them. One transaction: lapsed locks let their seats go, then every seat must be free.
+Json cinemaLockSeat(const ServiceCall& call) {
+    ServiceDatabase& database = call.database;
+    const long long now = cinemaNow();
+    const std::optional<Json> play = cinemaPlayOf(database, call.integer("playid"));
+    if (!play) return ServiceAnswer::refused("场次不存在");
+    const long long start = cinemaStartOf(*play, now);
+    if (start <= now) return ServiceAnswer::refused("该场次已停止售票");
+    const auto seats = cinemaSeatList(call.text("seats"));
+    if (!seats || seats->empty()) return ServiceAnswer::refused("请选择座位");
+    if (seats->size() > static_cast<size_t>(CinemaService::kMostSeats)) return ServiceAnswer::refused("每次最多选择4个座位");
+
+    const long long playId = (*play)["playid"].get<long long>();
+    const std::string date = cinemaChinaText(start, 10);
+    std::string seatText;
+    for (const std::string& seat : *seats) seatText += (seatText.empty() ? "" : ",") + seat;
+    std::optional<long long> lockId;
+    database.transaction([&] {
+        database.execute(
+            "DELETE FROM cinema_seat WHERE playid = ? AND playdate = ? AND lockid IN "
+            "(SELECT lockid FROM cinema_seat_lock WHERE sold = 0 AND expiresat <= ?)",
+            {playId, date, now});
+        for (const std::string& seat : *seats)
+            if (database.queryRow("SELECT lockid FROM cinema_seat WHERE playid = ? AND playdate = ? AND seat = ?",
+                                  {playId, date, seat}))
+                return;
+        const Json row = *database.queryRow(
+            "INSERT INTO cinema_seat_lock (playid, playdate, seats, seatcount, locktime, expiresat) "
+            "VALUES (?, ?, ?, ?, ?, ?) RETURNING lockid",
+            {playId, date, seatText, static_cast<long long>(seats->size()), cinemaChinaText(now),
+             now + CinemaService::kLockSeconds});
+        lockId = row["lockid"].get<long long>();
+        for (const std::string& seat : *seats)
+            database.execute("INSERT INTO cinema_seat (playid, playdate, seat, lockid) VALUES (?, ?, ?, ?)",
+                             {playId, date, seat, *lockId});
+    });
+    if (!lockId) return ServiceAnswer::refused(CinemaService::kTakenNotice);
+    return ServiceAnswer::accepted({{"orderid", std::to_string(*lockId)},
+                                    {"qlxproductid", columnText((*play)["productid"])},
+                                    {"seatcount", static_cast<long long>(seats->size())}},
+                                   "锁座成功");
+}
+
+// The lock behind a ticket order, with its showing; none for other orders.
+std::optional<Json> cinemaLockOfOrder(ServiceDatabase& database, long long orderId) {
+    if (orderId <= 0) return std::nullopt;
+    return database.queryRow(
+        "SELECT l.lockid, l.playid, l.playdate, l.seats, l.locktime, c.starts, c.hallname, c.movienum, "
+        "m.moviesname, r.partnername FROM cinema_seat_lock l JOIN cinema_play c ON c.playid = l.playid "
+        "JOIN cinema_movie m ON m.movienum = c.movienum JOIN partner r ON r.partnerid = c.partnerid "
+        "WHERE l.orderid = ?",
+        {orderId});
+}
+
+Json cinemaMovieInfo(const Json& lock) {
+    std::string seatInfo;
+    if (const auto seats = cinemaSeatList(lock["seats"].get<std::string>()))
+        for (const std::string& seat : *seats) seatInfo += (seatInfo.empty() ? "" : " ") + cinemaSeatName(seat);
+    return Json{{"movienum", lock["movienum"]},
+                {"moviename", lock["moviesname"]},
+                {"cinemaname", lock["partnername"]},
+                {"hallname", lock["hallname"]},
+                {"seatinfo", seatInfo},
+                {"playtime", lock["playdate"].get<std::string>() + " " + lock["starts"].get<std::string>()},
+                {"locktime", lock["locktime"]}};
+}
+
+// "CreateOrder" with "movieorderid": the ticket order of a held lock, made by the order service
+// for the lock's product and seat count; once per lock. Other orders go on to that service.
+ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
+    return [ordinary](const ServiceCall& call) -> Json {
+        if (call.text("movieorderid").empty()) return ordinary(call);
+        ServiceDatabase& database = call.database;
+        const long long lockId = call.integer("movieorderid");
+        // Claimed (orderid -1) before the order is made, so one lock makes one order.
+        const std::optional<Json> lock = database.queryRow(
+            "UPDATE cinema_seat_lock SET orderid = -1 WHERE lockid = ? AND orderid = 0 AND sold = 0 AND "
+            "expiresat > ? RETURNING lockid, playid, seatcount",
+            {lockId, cinemaNow()});
+        if (!lock) return ServiceAnswer::refused(CinemaService::kLapsedNotice);
+        const Json play = *cinemaPlayOf(database, (*lock)["playid"].get<long long>());
+        Json req = call.req;
+        req["productid"] = columnText(play["productid"]);
+        req["count"] = columnText((*lock)["seatcount"]);
+        req["isonline"] = "true";
+        Json answer;
+        try {
+            answer = ordinary(ServiceCall(call.action, call.host, req, database));
+        } catch (...) {
+            database.execute("UPDATE cinema_seat_lock SET orderid = 0 WHERE lockid = ?", {lockId});
+            throw;
+        }
+        const long long orderId = answer.contains("orderid") && answer["orderid"].is_number_integer()
+                                      ? answer["orderid"].get<long long>()
+                                      : 0;
+        database.execute("UPDATE cinema_seat_lock SET orderid = ? WHERE lockid = ?",
+                         {ServiceAnswer::isAccepted(answer) && orderId > 0 ? orderId : 0, lockId});
+        return answer;
+    };
+}
+
+// "GetOrderDetail": a ticket order carries its film, hall, seats and lock time.
+ActionTable::Handler cinemaOrderDetail(ActionTable::Handler ordinary) {
+    return [ordinary](const ServiceCall& call) -> Json {
+        Json answer = ordinary(call);
+        if (!ServiceAnswer::isAccepted(answer) || !answer.contains("orderid")) return answer;
+        const long long orderId = answer["orderid"].is_number_integer() ? answer["orderid"].get<long long>() : 0;
+        if (const auto lock = cinemaLockOfOrder(call.database, orderId))
+            answer["ordermovieinfos"] = Json::array({cinemaMovieInfo(*lock)});
+        return answer;
+    };
+}
+
+// "GetOrderList": an unpaid ticket order is marked as a seat order, so it is paid again on the
+// cinema payment screen.
+ActionTable::Handler cinemaUnpaidOrders(ActionTable::Handler ordinary) {
+    return [ordinary](const ServiceCall& call) -> Json {
+        Json answer = ordinary(call);
+        if (!answer.contains("info") || !answer["info"].is_array()) return answer;
+        for (Json& item : answer["info"]) {
+            const long long orderId =
+                item.is_object() && item.contains("orderid") && item["orderid"].is_number_integer()
+                    ? item["orderid"].get<long long>()
+                    : 0;
+            if (cinemaLockOfOrder(call.database, orderId)) item["seatselect"] = 1;
+        }
+        return answer;
+    };
+}
+
+std::string cinemaEscape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void CinemaService::addActions(ActionTable& table) {
+    table.add(deployment::kMovieHost, "GetMoviePlays", &cinemaMoviePlays);
+    table.add(deployment::kMovieHost, "lockseat", &cinemaLockSeat);
+    table.add(deployment::kMovieHost, "GetMovieDetail", &cinemaMovieDetail);
+    if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "CreateOrder"))
+        table.add(deployment::kOrderHost, "CreateOrder", cinemaCreateOrder(*ordinary));
+    if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "GetOrderDetail"))
+        table.add(deployment::kOrderHost, "GetOrderDetail", cinemaOrderDetail(*ordinary));
+    if (const ActionTable::Handler* ordinary = table.find(deployment::kCustomerHost, "GetOrderList"))
+        table.add(deployment::kCustomerHost, "GetOrderList", cinemaUnpaidOrders(*ordinary));
+}
+
+std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, const std::string& playIdText,
+                                                    const std::string& seatsText) {
+    const long long now = cinemaNow();
+    char* end = nullptr;
+    const long long playId = std::strtoll(playIdText.c_str(), &end, 10);
+    const std::optional<Json> play = playIdText.empty() || *end ? std::nullopt : cinemaPlayOf(database, playId);
+    const std::string bridge = "http://" + std::string(deployment::kSeatBridgeHost) + "/";
+    if (!play)
+        return {404, "<html><head><title>选座</title></head><body><p>场次不存在</p><a href=\"" + bridge +
+                         "close\">返回</a></body></html>"};
+    const long long start = cinemaStartOf(*play, now);
+    const std::string date = cinemaChinaText(start, 10);
+    const std::set<std::string> taken = cinemaTakenSeats(database, playId, date, now);
+    std::vector<std::string> chosen;
+    if (auto seats = cinemaSeatList(seatsText))
+        for (const std::string& seat : *seats)
+            if (!taken.count(seat) && chosen.size() < static_cast<size_t>(kMostSeats)) chosen.push_back(seat);
+
+    const std::string page =
+        "http://" + std::string(deployment::kSeatPageHost) + kPagePath + "?play_id=" + std::to_string(playId);
+    auto joined = [](const std::vector<std::string>& seats) {
+        std::string text;
+        for (const std::string& seat : seats) text += (text.empty() ? "" : ",") + seat;
+        return text;
+    };
+    std::string html = "<html><head><title>选座</title></head><body>\n<h1>" +
+                       cinemaEscape((*play)["moviesname"].get<std::string>()) + "</h1>\n<p>" +
+                       cinemaEscape((*play)["partnername"].get<std::string>()) + " " +
+                       cinemaEscape((*play)["hallname"].get<std::string>()) + " " + cinemaChinaText(start, 16) +
+                       " 票价" + cinemaYuanText((*play)["onlineprice"].get<double>()) + "元</p>\n";
+    for (int row = 1; row <= kSeatRows; ++row) {
+        html += "<p>" + std::to_string(row) + "排";
+        for (int number = 1; number <= kSeatsPerRow; ++number) {
+            const std::string seat = std::to_string(row) + "-" + std::to_string(number);
+            const std::string name = cinemaSeatName(seat);
+            if (taken.count(seat)) {
+                html += " <span>" + name + "已售</span>";
+                continue;
+            }
+            std::vector<std::string> next = chosen;
+            auto found = std::find(next.begin(), next.end(), seat);
+            const bool isChosen = found != next.end();
+            if (isChosen) {
+                next.erase(found);
+            } else if (next.size() < static_cast<size_t>(kMostSeats)) {
+                next.push_back(seat);
+            } else {
+                html += " <span>" + name + "</span>";
+                continue;
+            }
+            const std::string link = next.empty() ? page : page + "&seats=" + joined(next);
+            html += " <a href=\"" + cinemaEscape(link) + "\">" + name + (isChosen ? "✓" : "") + "</a>";
+        }
+        html += "</p>\n";
+    }
+    if (!chosen.empty())
+        html += "<p><a href=\"" + cinemaEscape(bridge + "playid=" + std::to_string(playId) + "&seats=" + joined(chosen)) +
+                "\">确认选座(" + std::to_string(chosen.size()) + ")</a></p>\n";
+    html += "<p><a href=\"" + bridge + "close\">返回</a></p>\n</body></html>\n";
+    return {200, html};
+}
 
 }  // namespace quorvi

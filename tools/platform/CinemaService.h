@@ -1,13 +1,35 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace quorvi {
 
 class ActionTable;
+class ServiceDatabase;
 
-// The stand-in's actions of cinema (movies, cinemas, showtimes, seat locks and the seat-order page).
+// The stand-in's actions of cinema (tables of seed/81-cinema.sql): the films, the cinemas showing
+// them and their showtimes; the seat-order page, whose seats link to the page again and whose
+// confirm link is the bridge link the app turns into "lockseat"; seat locks (a seat locked or sold
+// cannot be locked again, a lock lapses after kLockSeconds unless its order was paid); and the
+// ticket order made from a lock, which the order services keep like any other order.
 class CinemaService {
   public:
     static void addActions(ActionTable& table);
+
+    // GET kPagePath?play_id=N[&seats=r-s,...]: the seat page of a showing with those seats chosen.
+    static std::pair<int, std::string> seatPage(ServiceDatabase& database, const std::string& playId,
+                                                const std::string& seats);
+
+    // The payment window of the app (900 s from 45 s after the lock) and a little more.
+    static constexpr long long kLockSeconds = 960;
+    static constexpr int kSeatRows = 6;
+    static constexpr int kSeatsPerRow = 8;
+    static constexpr int kMostSeats = 4;
+    static constexpr const char* kPagePath = "/moviewap/";
+
+    static constexpr const char* kTakenNotice = "座位已被占用，请重新选座";
+    static constexpr const char* kLapsedNotice = "座位锁定已失效，请重新选座";
 };
 
 }  // namespace quorvi

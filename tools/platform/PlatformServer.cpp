@@ -5,6 +5,7 @@
 
 #include "ActionTable.h"
 #include "LoopbackHttpServer.h"
+#include "CinemaService.h"
 #include "PaymentService.h"
 #include "PictureMaker.h"
 #include "ReviewService.h"
@@ -95,6 +96,15 @@ int PlatformServer::start() {
              [this](const httplib::Request& request, httplib::Response& response) {
                  const std::string kind = request.path.substr(std::string(PaymentService::kPagePath).size());
                  auto [status, html] = PaymentService::page(impl_->database, kind, request.get_param_value("tradeno"));
+                 response.status = status;
+                 response.set_content(html, "text/html; charset=utf-8");
+                 impl_->log("GET " + request.path + " " + std::to_string(status));
+             });
+    // The cinemas' seat-order pages.
+    http.Get(std::string(CinemaService::kPagePath) + ".*",
+             [this](const httplib::Request& request, httplib::Response& response) {
+                 auto [status, html] = CinemaService::seatPage(impl_->database, request.get_param_value("play_id"),
+                                                               request.get_param_value("seats"));
                  response.status = status;
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));

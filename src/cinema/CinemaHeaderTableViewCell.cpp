@@ -1,0 +1,94 @@
+#include "cinema/CinemaHeaderTableViewCell.h"
+
+#include <cstdio>
+
+#include "model/MoviesPartnerList.h"
+#include "model/RecordReader.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TextMeasure.h"
+#include "shell/CellLayout.h"
+#include "shell/GeneralRatingView.h"
+#include "shell/RatingView.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void CinemaHeaderTableViewCell::bindings(LayoutBindings& b) {
+    using C = CinemaHeaderTableViewCell;
+    b.outlet("filmNameLabel", &C::filmNameLabel)
+        .outlet("tuanIcon", &C::tuanIcon)
+        .outlet("zuoIcon", &C::zuoIcon)
+        .outlet("filmScroeLabel", &C::filmScroeLabel)
+        .outlet("placeLabel", &C::placeLabel)
+        .outlet("ratingView", &C::ratingView);
+}
+
+double CinemaHeaderTableViewCell::scoreOf(const Json& partnerScore) {
+    if (!partnerScore.is_object()) return 5;
+    const int good = readInt(partnerScore, "goodcommentnum");
+    const int total = readInt(partnerScore, "commentnum");
+    if (total <= 0) return 5;
+    return good * 1.0 / total * 5;
+}
+
+void CinemaHeaderTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cinema) {
+    if (!cinema) return;
+    filmNameLabel->setText(cinema->partnername.value_or(""));
+    placeLabel->setText(cinema->address.value_or(""));
+    if (intValueOfText(cinema->grouppurchase.value_or("")) == 0) tuanIcon->setHidden(true);
+    if (intValueOfText(cinema->seatselect.value_or("")) == 0) zuoIcon->setHidden(true);
+
+    const Size measured = TextMeasure::boundingSize(filmNameLabel->text(), Font::boldSystemFont(16), kNameWidth);
+    Rect name = filmNameLabel->frame();
+    if (measured.width <= kNameWidth) name.size.width = measured.width;
+    filmNameLabel->setFrame(name);
+    Rect tuan = tuanIcon->frame();
+    tuan.origin.x = name.origin.x + name.size.width + 10;
+    tuanIcon->setFrame(tuan);
+    Rect zuo = zuoIcon->frame();
+    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
+    zuoIcon->setFrame(zuo);
+
+    // One star view per cell, reused by every configuration.
+    if (!starView) {
+        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
+        if (starView) addSubview(starView);
+    }
+    const double score = scoreOf(cinema->PartnerScore);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f分", score);
+    filmScroeLabel->setText(text);
+    if (!starView) return;
+    starView->scoreNameLabel->setText("");
+    starView->ratingView->displayRating(static_cast<float>(score));
+    starView->ratingView->reduceDis(10);
+    const Rect outlet = ratingView ? ratingView->frame() : Rect{};
+    starView->setFrame(Rect{-145, outlet.origin.y - 5, 80, outlet.size.height});
+}
+
+// Name and icons on top, the score under them, the address at the bottom.
+PLATFORM_LAYOUT(void, "CinemaHeaderTableViewCell", b) {
+    auto cell = b.top(std::make_shared<CinemaHeaderTableViewCell>());
+    cell->setFrame(Rect{0, 0, 320, 90});
+    cell->setReuseIdentifier(CinemaHeaderTableViewCell::kIdentifier);
+    CellLayout layout(b, cell);
+    auto name = CellLayout::label(Rect{15, 8, 180, 22}, 16, Color::black());
+    name->setFont(Font::boldSystemFont(16));
+    layout.add(name, "filmNameLabel");
+    auto icon = [](Rect frame, const char* picture) {
+        auto view = std::make_shared<ImageView>(frame);
+        view->setImage(Image::named(picture));
+        return view;
+    };
+    layout.add(icon(Rect{200, 10, 18, 18}, "icon_group_buy.png"), "tuanIcon");
+    layout.add(icon(Rect{228, 10, 18, 18}, "icon_seat.png"), "zuoIcon");
+    layout.add(std::make_shared<RatingView>(Rect{160, 38, 100, 20}), "ratingView");
+    layout.add(CellLayout::label(Rect{15, 36, 80, 20}, 13, Color::orange()), "filmScroeLabel");
+    layout.add(CellLayout::label(Rect{15, 62, 290, 20}, 12, Color::rgb255(128, 128, 128)), "placeLabel");
+}
+
+}  // namespace quorvi

@@ -1,0 +1,240 @@
+#include "cinema/MovieDetailViewController.h"
+
+#include "cinema/DetailTableViewCell.h"
+#include "model/LoginInfo.h"
+#include "model/MovieDetailInfo.h"
+#include "model/PosterInfoList.h"
+#include "model/RecordReader.h"
+#include "model/ResponseState.h"
+#include "more/ShareViewController.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Log.h"
+#include "platform/kits/WebImageLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "service/APIClient.h"
+#include "shell/AWActionSheet.h"
+#include "shell/AWActionSheetCell.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
+#include "shell/SysFunction.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+std::shared_ptr<LoginInfo> movieLogin() {
+    return AppDelegate::currentLogin();
+}
+
+}  // namespace
+
+void MovieDetailViewController::bindings(LayoutBindings& b) {
+    TTRefreshTableViewController::bindings(b);
+    using M = MovieDetailViewController;
+    b.outlet("navBgView", &M::navBgView)
+        .outlet("detailTitleLabel", &M::detailTitleLabel)
+        .outlet("favoritebtn", &M::favoritebtn)
+        .action("like:", &M::like)
+        .action("share:", &M::share);
+}
+
+void MovieDetailViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    TTRefreshTableViewController::viewDidLoad();
+    if (detailTitleLabel) detailTitleLabel->setText(info ? info->moviesname.value_or("") : "");
+    getMoviePlayDetail();
+}
+
+void MovieDetailViewController::getMoviePlayDetail() {
+    loadDetail(false);
+}
+
+void MovieDetailViewController::loadDataForPage(int32_t page) {
+    if (page == 1) loadDetail(true);
+}
+
+void MovieDetailViewController::loadDetail(bool fromPull) {
+    if (!fromPull) showLoadingViewWithMessage(std::string("加载中..."));
+    auto login = movieLogin();
+    params = Json::object();
+    params["movienum"] = info ? info->movienum.value_or("") : "";
+    params["imei"] = Device::current().identifier();
+    params["msisdn"] = login ? login->phonenum.value_or("") : "";
+    QLOG("request params %s", params.dump().c_str());
+    auto self = sharedAs<MovieDetailViewController>();
+    // The answer's "result" is not consulted: "info" alone makes the record.
+    auto answered = [self](const Json& answer) {
+        self->detailInfo = MovieDetailInfo::movieDetailInfoWithDic(answer);
+        self->hideLoadingView();
+        self->doneLoadingData();
+    };
+    ScreenRequest::send(*this, "GetMovieDetail", params,
+                        ScreenRequest::Style{.overlayText = std::nullopt,
+                                             .rule = AnswerRule::ResponseState,
+                                             .failure = ScreenRequest::FailureNotice::None},
+                        answered, answered, [self] {
+                            self->hideLoadingView();
+                            self->doneLoadingData();
+                        });
+}
+
+// ---- like and share
+
+void MovieDetailViewController::like(Button&) {
+    favoriteAction();
+}
+
+void MovieDetailViewController::share(Button&) {
+    shareAction();
+}
+
+void MovieDetailViewController::favoriteAction() {
+    QLOG("favorite");
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(movieLogin()->customerId);
+    // A film opened from an order or a cinema has no id: the id goes empty.
+    parameters["id"] = info ? info->moviesid.value_or("") : "";
+    parameters["type"] = "2";
+    parameters["optype"] = "1";
+    auto self = sharedAs<MovieDetailViewController>();
+    ScreenRequest::send(*this, "ManageFavorites", parameters,
+                        ScreenRequest::Style{.overlayText = std::string("提交中..."),
+                                             .rule = AnswerRule::ResponseState,
+                                             .refusal = ScreenRequest::RefusalNotice::None,
+                                             .failure = ScreenRequest::FailureNotice::Toast,
+                                             .failureText = "网络不给力！"},
+                        [self](const Json&) { self->showToast(kLiked); },
+                        [](const Json& answer) {
+                            const auto state = ResponseState::responseStateWithDic(answer.is_object() ? answer : Json::object());
+                            SysFunction::AlertWithMessage(state ? state->responseMessage.value_or("") : "");
+                        });
+}
+
+void MovieDetailViewController::shareAction() {
+    QLOG("share");
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    auto sheet = std::make_shared<AWActionSheet>(sharedAs<MovieDetailViewController>(), 4);
+    sheet->showInView(view());
+}
+
+std::shared_ptr<AWActionSheetCell> MovieDetailViewController::cellForActionAtIndex(int index) {
+    auto cell = std::make_shared<AWActionSheetCell>();
+    cell->index = index;
+    return cell;
+}
+
+void MovieDetailViewController::DidTapOnItemAtIndex(int index) {
+    if (index < 0 || index > 3) return;
+    auto composer = std::make_shared<ShareViewController>();
+    composer->flag = 0;
+    const std::string picture = info ? info->moviesimg.value_or("") : "";
+    composer->shareName = info ? info->moviesname.value_or("") : "";
+    composer->contentUrl = picture;
+    if (index <= 1) {
+        composer->shareType = index + 1;
+    } else {
+        composer->shareType = 3;
+        composer->imageUrl = picture;
+        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
+    }
+    if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
+}
+
+// ---- the table: the header row alone while no comment is held
+
+int MovieDetailViewController::numberOfRowsInSection(TableView&, int) {
+    return dataArray().empty() ? 1 : static_cast<int>(dataArray().size()) + 2 + (hasMore() ? 1 : 0);
+}
+
+std::optional<double> MovieDetailViewController::heightForRowAtIndexPath(TableView&, const IndexPath& indexPath) {
+    if (indexPath.row == 0) return isHeaderExpand ? headerHeight + kOpenHeaderExtra : kClosedHeaderRow;
+    if (indexPath.row == 1) return isPublishExpand ? publishHeight + 80 : 80;
+    return 44;
+}
+
+std::shared_ptr<TableViewCell> MovieDetailViewController::cellForRowAtIndexPath(TableView& table,
+                                                                                const IndexPath& indexPath) {
+    if (indexPath.row != 0) return std::make_shared<TableViewCell>(TableViewCellStyle::Default, "MovieCommentCell");
+    auto cell = std::dynamic_pointer_cast<DetailTableViewCell>(
+        table.dequeueReusableCellWithIdentifier(DetailTableViewCell::kIdentifier));
+    if (!cell) {
+        cell = LayoutResource::loadFirst<DetailTableViewCell>(DetailTableViewCell::kIdentifier);
+        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+        cell->contentView()->setBackgroundColor(Color::white());
+    }
+    const std::vector<std::shared_ptr<View>> old = cell->scrollView->subviews();
+    for (const auto& view : old)
+        if (std::dynamic_pointer_cast<ImageView>(view)) view->removeFromSuperview();
+    const Json pictures = detailInfo && detailInfo->carousel.is_array() ? detailInfo->carousel : Json::array();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        auto picture = std::make_shared<ImageView>(
+            Rect{320.0 * static_cast<double>(i), 0, 320, cell->scrollView->frame().size.height});
+        const std::optional<std::string> address = pictures[i].is_object() ? readText(pictures[i], "url") : std::nullopt;
+        WebImageLoader::shared().setImageWithURL(picture, address.value_or(""));
+        cell->scrollView->addSubview(picture);
+    }
+    // The strip pages through every picture.
+    cell->scrollView->setContentSize(Size{320.0 * static_cast<double>(pictures.size()), cell->scrollView->frame().size.height});
+    if (pictures.size() == 1) {
+        cell->pageControl->setHidden(true);
+    } else if (pictures.size() > 1) {
+        cell->pageControl->setHidden(false);
+        cell->pageControl->setNumberOfPages(static_cast<int>(pictures.size()));
+    }
+    cell->detailLabel->setText(detailInfo ? detailInfo->detailcontent.value_or("") : "");
+    cell->isExpand = isHeaderExpand;
+    cell->configCell();
+    cell->delegate = std::static_pointer_cast<DetailTableViewCellDelegate>(sharedAs<MovieDetailViewController>());
+    return cell;
+}
+
+void MovieDetailViewController::didSelectRowAtIndexPath(TableView&, const IndexPath&) {}
+
+void MovieDetailViewController::expandDetailTableViewCell(float height) {
+    isHeaderExpand = !isHeaderExpand;
+    headerHeight = height;
+    if (tableView()) tableView()->reloadData();
+}
+
+// The bar (back, title, like, share) over the table.
+PLATFORM_LAYOUT(MovieDetailViewController, "MovieDetailViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::white());
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::orange());
+    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
+    back->setImage(Image::named("back_btn.png"));
+    auto title = std::make_shared<Label>(Rect{60, 0, 150, 44});
+    title->setTextColor(Color::white());
+    title->setFont(Font::boldSystemFont(18));
+    auto likeButton = std::make_shared<Button>(Rect{220, 0, 50, 44});
+    likeButton->setTitle("喜欢", ControlState::Normal);
+    auto shareButton = std::make_shared<Button>(Rect{270, 0, 50, 44});
+    shareButton->setTitle("分享", ControlState::Normal);
+    for (const auto& item : std::vector<std::shared_ptr<View>>{back, title, likeButton, shareButton}) bar->addSubview(item);
+    auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
+    root->addSubview(table);
+    root->addSubview(bar);
+    b.outlet("view", root);
+    b.outlet("navBgView", bar);
+    b.outlet("detailTitleLabel", title);
+    b.outlet("favoritebtn", likeButton);
+    b.outlet("tableView", table);
+    b.action(back, "backAction:");
+    b.action(likeButton, "like:");
+    b.action(shareButton, "share:");
+}
+
+}  // namespace quorvi

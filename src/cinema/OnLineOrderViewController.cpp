@@ -1,0 +1,292 @@
+#include "cinema/OnLineOrderViewController.h"
+
+#include <utility>
+#include <vector>
+
+#include "checkout/ChooseTypeViewController.h"
+#include "checkout/PayMoney.h"
+#include "model/GroupPurchaseDetailInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PlayInfo.h"
+#include "model/RecordReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/WebView.h"
+#include "service/APIClient.h"
+#include "service/CoordinateText.h"
+#include "service/SeatPageHosts.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+#include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+std::string seatBridgePrefix(std::string_view host) {
+    return "http://" + std::string(host) + "/";
+}
+
+bool seatStartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Every occurrence of the prefix taken out, not only the leading one.
+std::string seatWithout(std::string text, const std::string& prefix) {
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
+    return text;
+}
+
+std::vector<std::string> seatSplit(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The logged-in customer's number and id as the order requests send them.
+std::string seatPhone() {
+    auto login = AppDelegate::currentLogin();
+    return login ? login->phonenum.value_or("") : "";
+}
+
+int seatCustomerId() {
+    auto login = AppDelegate::currentLogin();
+    return login ? login->customerId : 0;
+}
+
+}  // namespace
+
+void OnLineOrderViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    b.outlet("webView", &OnLineOrderViewController::webView)
+        .outlet("navBgView", &OnLineOrderViewController::navBgView)
+        .action("test:", &OnLineOrderViewController::test);
+}
+
+std::string OnLineOrderViewController::seatPageAddress(const std::string& playId) {
+    return "http://" + std::string(deployment::kSeatPageHost) + "/moviewap/" + "?play_id=" + playId;
+}
+
+std::optional<std::string> OnLineOrderViewController::bridgePrefixOf(const std::string& address) {
+    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost}) {
+        std::string prefix = seatBridgePrefix(host);
+        if (seatStartsWith(address, prefix)) return prefix;
+    }
+    return std::nullopt;
+}
+
+bool OnLineOrderViewController::isCloseLink(const std::string& address) {
+    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost})
+        if (seatStartsWith(address, seatBridgePrefix(host) + "close")) return true;
+    return false;
+}
+
+void OnLineOrderViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    BaseViewController::viewDidLoad();
+    if (!webView) return;
+    webView->setDelegate(sharedAs<WebViewDelegate>());
+    webView->loadRequest(WebRequest{seatPageAddress(playId.value_or(""))});
+}
+
+// ---- the page
+
+bool OnLineOrderViewController::shouldStartLoadWithRequest(WebView&, const WebRequest& request,
+                                                           WebViewNavigationType navigationType) {
+    const std::string& address = request.url;
+    if (isCloseLink(address)) {
+        backAction();
+        return false;
+    }
+    if (navigationType != WebViewNavigationType::LinkClicked) return true;
+    if (auto prefix = bridgePrefixOf(address)) {
+        lockSeats(address, *prefix);
+        return false;
+    }
+    QLOG("seat page link %s", address.c_str());
+    return true;
+}
+
+void OnLineOrderViewController::webViewDidStartLoad(WebView&) {
+    showLoadingViewWithMessage(std::nullopt);
+}
+
+void OnLineOrderViewController::webViewDidFinishLoad(WebView&) {
+    hideLoadingView();
+}
+
+void OnLineOrderViewController::didFailLoadWithError(WebView&, const WebError&) {
+    // The page could not be had: the overlay its load put up goes, the user may go back.
+    hideLoadingView();
+}
+
+void OnLineOrderViewController::test(Button&) {
+    doAfterSubmitOrderSuccess();
+}
+
+// ---- the order sequence
+
+void OnLineOrderViewController::lockSeats(const std::string& address, const std::string& prefix) {
+    showLoadingViewWithMessage(std::nullopt);
+    // Each pair: the name before the first "=", the value up to a second one; taken as they stand.
+    for (const std::string& pair : seatSplit(seatWithout(address, prefix), '&')) {
+        const std::vector<std::string> parts = seatSplit(pair, '=');
+        // A pair without "=" has no value: nothing to send for it.
+        if (parts.size() < 2 || parts[0].empty()) continue;
+        params[parts[0]] = parts[1];
+    }
+    auto self = sharedAs<OnLineOrderViewController>();
+    APIClient::sharedClient().postAction(
+        "lockseat", params,
+        [self](const APIOperation&, const std::optional<Json>& answer) {
+            self->lockAnswered(answer.value_or(Json()));
+        },
+        [self](const APIOperation&, const APIError& error) {
+            self->hideLoadingView();
+            QLOG("lockseat failed: %s", error.description.c_str());
+        });
+}
+
+void OnLineOrderViewController::lockAnswered(const Json& answer) {
+    // The lock's own rule: "result" read as an integer, so "true" is a refusal.
+    const Json* result = answer.is_object() ? valueForKeyNotNull(answer, "result") : nullptr;
+    if (intValue(result) == 0) {
+        showToast(kLockRefused);
+        auto self = sharedAs<OnLineOrderViewController>();
+        RunLoop::main().performAfterDelay(self, kRefusedLockBackDelay, [weak = std::weak_ptr(self)] {
+            if (auto screen = weak.lock()) screen->backAction();
+        });
+        return;
+    }
+    ticketslockOrderId = readPlain(answer, "orderid");
+    qlxproductid = readPlain(answer, "qlxproductid");
+    seatcount = readPlain(answer, "seatcount");
+    // Without all three the order cannot be made: say so rather than leave the overlay up.
+    if (ticketslockOrderId.is_null() || qlxproductid.is_null() || seatcount.is_null()) {
+        hideLoadingView();
+        showToast(kLockRefused);
+        return;
+    }
+    loadProductDetail();
+}
+
+void OnLineOrderViewController::loadProductDetail() {
+    const Location here = TTLocationService::sharedService()->location();
+    Json parameters = Json::object();
+    parameters["productid"] = textValue(&qlxproductid).value_or("");
+    parameters["longitude"] = formatCoordinate(here.longitude);
+    parameters["latitude"] = formatCoordinate(here.latitude);
+    auto self = sharedAs<OnLineOrderViewController>();
+    ScreenRequest::send(
+        *this, "GetProductDetail", parameters,
+        ScreenRequest::Style{.overlayText = std::nullopt,
+                             .rule = AnswerRule::ResponseState,
+                             .refusal = ScreenRequest::RefusalNotice::Toast,
+                             .refusalText = kProductRefused,
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json& answer) {
+            self->hideLoadingView();
+            self->detailInfo = GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(answer);
+            self->createOrder();
+        },
+        // The lock stays: the user may confirm the seats again.
+        [self](const Json&) { self->hideLoadingView(); },
+        [self] {
+            self->hideLoadingView();
+            self->createOrder();
+        });
+}
+
+void OnLineOrderViewController::createOrder() {
+    Json parameters = Json::object();
+    parameters["msisdn"] = seatPhone();
+    parameters["customerid"] = std::to_string(seatCustomerId());
+    parameters["isonline"] = "true";
+    parameters["movieorderid"] = ticketslockOrderId;
+    parameters["productid"] = qlxproductid;
+    parameters["count"] = seatcount;
+    auto self = sharedAs<OnLineOrderViewController>();
+    auto refused = [self](const Json& answer) {
+        const std::optional<std::string> notice =
+            answer.is_object() ? readText(answer, "notice") : std::optional<std::string>();
+        self->showToast(notice && !notice->empty() ? *notice : kNetworkTrouble);
+    };
+    ScreenRequest::send(*this, "CreateOrder", parameters,
+                        ScreenRequest::Style{.overlayText = std::nullopt,
+                                             .rule = AnswerRule::ResponseState,
+                                             .refusal = ScreenRequest::RefusalNotice::None,
+                                             .failure = ScreenRequest::FailureNotice::Toast,
+                                             .failureText = kNetworkTrouble},
+                        [self, refused](const Json& answer) {
+                            const int id = readInt(answer, "orderid");
+                            // An acceptance without an order to pay is no order.
+                            if (id == 0) return refused(answer);
+                            self->orderId = id;
+                            self->doAfterSubmitOrderSuccess();
+                        },
+                        refused, [self] { self->hideLoadingView(); });
+}
+
+int OnLineOrderViewController::seatCountValue() const {
+    return intValue(&seatcount);
+}
+
+void OnLineOrderViewController::doAfterSubmitOrderSuccess() {
+    auto payment = std::make_shared<ChooseTypeViewController>(std::string(kPaymentLayout));
+    const int count = seatCountValue();
+    const int buypoint = info ? intValueOfText(info->buypoint.value_or("")) : 0;
+    payment->orderId = orderId;
+    payment->setTotalFen(PayMoney::fenOf(doubleValueOfText(price.value_or(""))) * count);
+    payment->payType = 2;
+    payment->phonenum = seatPhone();
+    payment->count = count;
+    payment->scoreValue = static_cast<float>(buypoint);
+    payment->scoreSumValue = static_cast<float>(buypoint * count);
+    payment->productName = info ? info->moviename : std::nullopt;
+    payment->detailInfo = detailInfo;
+    // Every ticket may go on the phone bill; without the product there is nothing to price it from.
+    if (detailInfo) detailInfo->allowPhoneFeePay = 1;
+    payment->isCostPay = detailInfo ? 2 : 0;
+    payment->flag = ChooseTypeViewController::kFilm;
+    if (auto navigation = AppDelegate::outerContainer()) navigation->pushViewController(payment, true);
+}
+
+// The bar with its back button over the page.
+PLATFORM_LAYOUT(OnLineOrderViewController, "OnLineOrderViewController", b) {
+    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
+    root->setBackgroundColor(Color::white());
+    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
+    bar->setBackgroundColor(Color::orange());
+    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
+    back->setImage(Image::named("back_btn.png"));
+    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
+    title->setText("在线选座");
+    title->setTextAlignment(TextAlignment::Center);
+    title->setFont(Font::boldSystemFont(18));
+    title->setTextColor(Color::white());
+    bar->addSubview(back);
+    bar->addSubview(title);
+    auto web = std::make_shared<WebView>(Rect{0, 44, 320, 524});
+    web->setScalesPageToFit(true);
+    root->addSubview(web);
+    root->addSubview(bar);
+    b.outlet("view", root);
+    b.outlet("navBgView", bar);
+    b.outlet("webView", web);
+    b.action(back, "backAction:");
+}
+
+}  // namespace quorvi

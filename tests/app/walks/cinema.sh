@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The console buys cinema seats against the stand-in platform: an earlier ticket order's cinema,
+# a showtime tomorrow, two seats chosen and confirmed on the seat-order page, the order paid by
+# card, and the paid order showing its seats.
+# usage: cinema.sh BUILD_DIR
+source "$(dirname "$0")/../walk.sh"
+walk_home "$1"
+walk "$here/walks/cinema.script"
+shows "tap 影片详情" 'MovieDetailViewController'
+eventually "tap 影片详情" "back" '早点铺'
+shows "tap orderProductButton" 'CinemaViewController'
+eventually "tap orderProductButton" "wait 1" '星际归途'
+shows "tap orderProductButton" '温馨提示:影院提前15分钟关闭售票'
+shows "tap 选座 [1]" 'OnLineOrderViewController'
+shows "page" '5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5'
+shows "page 5排6座" 'address "http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5,5-6"'
+shows "page 确认选座" 'ChooseTypeViewController'
+shows "page 确认选座" '5排5座 5排6座'
+shows "wait 1" '订单状态：已支付'
+shows "wait 1" 'BuySuccessViewController'
+shows "tap 查看订单" 'NewOnlineOrderDetailViewController'
+shows "scroll scrollView 0 400" '5排5座 5排6座'
+logged "lockseat result=1"
+walk_ok "cinema"

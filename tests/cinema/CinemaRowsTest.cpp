@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "cinema/CinemaHeaderTableViewCell.h"
+#include "cinema/CinemaTicketsTableViewCell.h"
+#include "cinema/CinemaViewController.h"
+#include "cinema/SelectGroupTableViewCell.h"
+#include "model/MoviesPartnerList.h"
+#include "model/PlayInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "service/LocalCalendar.h"
+#include "service/WallClock.h"
+#include "shell/GeneralRatingView.h"
+#include "shell/RatingView.h"
+#include "support/QuorviTest.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+class CinemaRowsTest : public QuorviTest {
+  protected:
+    static int litStars(const RatingView& stars) {
+        int lit = 0;
+        for (const auto& star : {stars.s1, stars.s2, stars.s3, stars.s4, stars.s5})
+            if (star->image() == stars.fullySelectedImage) ++lit;
+        return lit;
+    }
+    static int starViews(const View& cell) {
+        int views = 0;
+        for (const auto& child : cell.subviews())
+            if (std::dynamic_pointer_cast<GeneralRatingView>(child)) ++views;
+        return views;
+    }
+    // "yyyy-MM-dd HH:mm:ss" of now plus the seconds.
+    static std::string fromNow(double seconds) {
+        return LocalCalendar::format(WallClock::now() + seconds, "yyyy-MM-dd HH:mm:ss");
+    }
+};
+
+TEST_F(CinemaRowsTest, TheCinemaHeaderScoresGoodReviewsOutOfAllWithFiveOnlyWithoutReviews) {
+    struct Case {
+        Json score;
+        std::string text;
+        int stars;
+    };
+    const Case cases[] = {
+        {Json(), "5.00分", 5},
+        {Json{{"goodcommentnum", "3"}, {"commentnum", "4"}}, "3.75分", 3},
+        {Json{{"goodcommentnum", 0}, {"commentnum", 6}}, "0.00分", 0},
+        {Json{{"goodcommentnum", 1}, {"commentnum", 3}}, "1.67分", 1},
+        {Json{{"goodcommentnum", 0}, {"commentnum", 0}}, "5.00分", 5},
+    };
+    auto cell = LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier);
+    ASSERT_TRUE(cell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto cinema = std::make_shared<MoviesPartnerList>();
+        cinema->partnername = "绿城国际影城";
+        cinema->PartnerScore = c.score;
+        cinema->grouppurchase = "1";
+        cinema->seatselect = "1";
+        cell->configCell(cinema);
+        EXPECT_EQ(cell->filmScroeLabel->text(), c.text);
+        ASSERT_TRUE(cell->starView);
+        EXPECT_EQ(litStars(*cell->starView->ratingView), c.stars);
+        EXPECT_EQ(starViews(*cell), 1) << "one star view, reused";
+    }
+}
+
+TEST_F(CinemaRowsTest, TheCinemaHeaderIconsFollowTheNameAndHideWhenNotOffered) {
+    auto cell = LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier);
+    auto cinema = std::make_shared<MoviesPartnerList>();
+    cinema->partnername = "影城";
+    cinema->grouppurchase = "0";
+    cinema->seatselect = "1";
+    cell->configCell(cinema);
+    const Rect name = cell->filmNameLabel->frame();
+    EXPECT_LT(name.size.width, CinemaHeaderTableViewCell::kNameWidth);
+    EXPECT_TRUE(cell->tuanIcon->isHidden());
+    EXPECT_FALSE(cell->zuoIcon->isHidden());
+    EXPECT_DOUBLE_EQ(cell->tuanIcon->frame().origin.x, name.origin.x + name.size.width + 10);
+    EXPECT_DOUBLE_EQ(cell->zuoIcon->frame().origin.x,
+                     cell->tuanIcon->frame().origin.x + cell->tuanIcon->frame().size.width + 10);
+}
+
+TEST_F(CinemaRowsTest, AShowtimeClosesFifteenMinutesBeforeItStartsAndStaysClosedOnceStarted) {
+    struct Case {
+        std::optional<std::string> start;
+        bool open;
+    };
+    const Case cases[] = {
+        {fromNow(600), false}, {fromNow(899), false}, {fromNow(901), true},  {fromNow(7200), true},
+        {fromNow(0), false},   {fromNow(-60), false}, {"19:30", true},        {std::nullopt, true},
+    };
+    auto cell = LayoutResource::loadFirst<CinemaTicketsTableViewCell>(CinemaTicketsTableViewCell::kIdentifier);
+    ASSERT_TRUE(cell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.value_or("none"));
+        auto play = std::make_shared<PlayInfo>();
+        play->starttime = c.start;
+        play->endtime = "2027-01-01 21:45:30";
+        play->price = "35.5";
+        play->marketprice = "60";
+        play->hallname = "3号厅";
+        play->buypoint = "0";
+        cell->configCell(play);
+        EXPECT_EQ(cell->selectButton->isEnabled(), c.open);
+    }
+    // The same row for a later showtime is open again, and shows its texts.
+    auto play = std::make_shared<PlayInfo>();
+    play->starttime = "2027-01-01 19:30:00";
+    play->endtime = "2027-01-01 21:45:30";
+    play->price = "35.5";
+    play->marketprice = "60";
+    play->hallname = "3号厅";
+    play->buypoint = "15";
+    cell->configCell(play);
+    EXPECT_TRUE(cell->selectButton->isEnabled());
+    EXPECT_EQ(cell->startLabel->text(), " 19:30");
+    EXPECT_EQ(cell->endLabel->text(), " 21:45结束");
+    EXPECT_EQ(cell->priceLabel->text(), "35.5元");
+    EXPECT_EQ(cell->orginPriceLabel->text(), "60元");
+    EXPECT_EQ(cell->jifenLabel->text(), "15积分");
+    EXPECT_FALSE(cell->orLabel->isHidden());
+}
+
+TEST_F(CinemaRowsTest, TheFilmRowReadsItsFirstShowtimeForFormatAndRunningTime) {
+    EXPECT_EQ(SelectGroupTableViewCell::runningTimeText("2027-01-01 19:30:00", "2027-01-01 21:45:30"), "片长:135分钟");
+    EXPECT_EQ(SelectGroupTableViewCell::runningTimeText("19:30", "2027-01-01 21:45:30"), std::nullopt);
+    EXPECT_EQ(SelectGroupTableViewCell::formatPicture("3D", "IMAX"), "film_3dimax.png");
+    EXPECT_EQ(SelectGroupTableViewCell::formatPicture("3D", ""), "film_3d.png");
+    EXPECT_EQ(SelectGroupTableViewCell::formatPicture("2D", "IMAX"), std::nullopt);
+}
+
+TEST_F(CinemaRowsTest, TheFilmStripSnapsToThePosterUnderItsOffset) {
+    struct Case {
+        double offset;
+        int index;
+    };
+    const Case cases[] = {{150, 2}, {139, 1}, {69.9, 0}, {-100, 0}, {10000, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        EXPECT_EQ(CinemaViewController::snappedIndex(c.offset, 5), c.index);
+    }
+    EXPECT_EQ(CinemaViewController::snappedIndex(500, 1), 0);
+}
+
+TEST_F(CinemaRowsTest, EveryCinemaLayoutBindsItsOutletsAndActions) {
+    for (const char* name : {"CinemaViewController", "OnLineOrderViewController", "CinemaHeaderTableViewCell",
+                             "CinemaGroupTableViewCell", "SelectGroupTableViewCell", "CinemaTicketsTableViewCell"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(LayoutResource::exists(name));
+        EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});
+    }
+}
+
+}  // namespace

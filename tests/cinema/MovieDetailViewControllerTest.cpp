@@ -1,0 +1,159 @@
+#include "cinema/CinemaTest.h"
+
+#include "cinema/DetailTableViewCell.h"
+#include "cinema/MovieDetailViewController.h"
+#include "model/PosterInfoList.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+
+using namespace quorvi;
+using platform::IndexPath;
+using platform::Json;
+
+namespace {
+
+class MovieDetailTest : public CinemaTest {
+  protected:
+    static Json movieAnswer(size_t pictures, const std::string& synopsis) {
+        Json carousel = Json::array();
+        for (size_t i = 0; i < pictures; ++i) carousel.push_back(Json{{"url", "http://m.quorvi.test/s" + std::to_string(i) + ".png"}});
+        return Json{{"result", "1"}, {"info", Json{{"moviesname", "星际归途"}, {"detailcontent", synopsis}, {"carousel", carousel}}}};
+    }
+    // Opened as an order detail opens it: only the number and the name.
+    std::shared_ptr<MovieDetailViewController> openMovie(const Json& answer, bool loggedIn = true) {
+        if (loggedIn) {
+            logIn();
+        } else if (!app) {
+            start();
+        }
+        server.answerJson("GetMovieDetail", answer);
+        auto poster = std::make_shared<PosterInfoList>();
+        poster->movienum = "M001";
+        poster->moviesname = "星际归途";
+        auto screen = std::make_shared<MovieDetailViewController>();
+        screen->info = poster;
+        app->navigationController()->pushViewController(screen, true);
+        advance(0.35);
+        settle();
+        pump();
+        return screen;
+    }
+    std::shared_ptr<DetailTableViewCell> header(MovieDetailViewController& screen) {
+        return std::dynamic_pointer_cast<DetailTableViewCell>(screen.tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
+    }
+    static int pictures(const DetailTableViewCell& cell) {
+        int count = 0;
+        for (const auto& view : cell.scrollView->subviews())
+            if (std::dynamic_pointer_cast<platform::ImageView>(view)) ++count;
+        return count;
+    }
+    static std::string longSynopsis() {
+        std::string text;
+        for (int i = 0; i < 6; ++i) text += "一支补给船队在木星轨道失联，年轻的领航员必须带着残破的飞船回到地球。";
+        return text;
+    }
+};
+
+TEST_F(MovieDetailTest, TheFilmLoadsItsPicturesAndSynopsisIntoTheOneHeaderRow) {
+    struct Case {
+        size_t pictures;
+        bool dotsHidden;
+    };
+    for (const Case& c : {Case{1, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.pictures);
+        auto screen = openMovie(movieAnswer(c.pictures, "短简介"));
+        const Json sent = waitForRequest("GetMovieDetail");
+        EXPECT_EQ(sent.value("movienum", ""), "M001");
+        EXPECT_EQ(sent.value("msisdn", ""), "13812345678");
+        EXPECT_EQ(screen->detailTitleLabel->text(), "星际归途");
+        ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 1);
+        EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 0}).size.height, 270);
+        auto cell = header(*screen);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(pictures(*cell), static_cast<int>(c.pictures));
+        EXPECT_EQ(cell->pageControl->isHidden(), c.dotsHidden);
+        EXPECT_EQ(cell->detailLabel->text(), "短简介");
+        EXPECT_TRUE(cell->moreButton->isHidden());
+        EXPECT_FALSE(shows("progress"));
+    }
+}
+
+TEST_F(MovieDetailTest, ALongSynopsisOpensToItsHeightAndClosesAgain) {
+    auto screen = openMovie(movieAnswer(0, longSynopsis()));
+    auto cell = header(*screen);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->detailLabel->frame().size.height, DetailTableViewCell::kClosedHeight);
+    EXPECT_EQ(cell->moreButton->currentTitle(), "查看更多");
+    const double closedMoreY = cell->moreButton->frame().origin.y;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        driver->tap(cell->moreButton);
+        pump();
+        cell = header(*screen);
+        const double open = cell->introHeight;
+        EXPECT_GT(open, DetailTableViewCell::kClosedHeight);
+        EXPECT_LE(open, 1000);
+        EXPECT_DOUBLE_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 0}).size.height, open + 210);
+        EXPECT_DOUBLE_EQ(cell->moreButton->frame().origin.y, closedMoreY + open - 60);
+        EXPECT_EQ(cell->moreButton->currentTitle(), "隐藏显示");
+        driver->tap(cell->moreButton);
+        pump();
+        cell = header(*screen);
+        EXPECT_DOUBLE_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 0}).size.height, 270);
+        EXPECT_DOUBLE_EQ(cell->moreButton->frame().origin.y, closedMoreY);
+    }
+}
+
+TEST_F(MovieDetailTest, ALikeLoggedOutAsksForTheLoginAndSendsNothing) {
+    auto loggedOut = openMovie(movieAnswer(0, ""), false);
+    driver->tap(loggedOut->favoritebtn);
+    advance(0.5);
+    EXPECT_TRUE(shows("LoginViewController")) << driver->screenText();
+    EXPECT_EQ(sent("ManageFavorites"), 0u);
+}
+
+TEST_F(MovieDetailTest, ALikeIsSentAndItsRefusalOrFailureSaid) {
+    auto screen = openMovie(movieAnswer(0, ""));
+    server.answerJson("ManageFavorites", Json{{"result", "1"}, {"notice", ""}});
+    driver->tap(screen->favoritebtn);
+    const Json liked = waitForRequest("ManageFavorites");
+    EXPECT_EQ(liked, (Json{{"customerid", "5021"}, {"id", ""}, {"type", "2"}, {"optype", "1"}, {"version", "1.0.0"}}));
+    pump();
+    expectToast(MovieDetailViewController::kLiked);
+
+    server.answerJson("ManageFavorites", Json{{"result", "0"}, {"notice", "已经喜欢过了"}});
+    driver->tap(screen->favoritebtn);
+    waitForRequest("ManageFavorites", 2);
+    pump();
+    expectAlert(std::string(""), "已经喜欢过了");
+
+    server.answer("ManageFavorites", 500, "text/plain", "down");
+    driver->tap(screen->favoritebtn);
+    waitForRequest("ManageFavorites", 3);
+    pump();
+    expectToast("网络不给力！");
+}
+
+TEST_F(MovieDetailTest, APullLoadsTheFilmAgainAndEndsItsLoading) {
+    auto screen = openMovie(movieAnswer(1, "短简介"));
+    server.answerJson("GetMovieDetail", movieAnswer(3, "新简介"));
+    screen->tableView()->setContentOffset({0, 0});
+    screen->tableView()->dragTo({0, -70});
+    waitForRequest("GetMovieDetail", 2);
+    pump();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_EQ(header(*screen)->detailLabel->text(), "新简介");
+    EXPECT_EQ(pictures(*header(*screen)), 3);
+
+    server.answer("GetMovieDetail", 500, "text/plain", "down");
+    screen->tableView()->setContentOffset({0, 0});
+    screen->tableView()->dragTo({0, -70});
+    waitForRequest("GetMovieDetail", 3);
+    pump();
+    EXPECT_FALSE(screen->isLoading());
+    EXPECT_EQ(header(*screen)->detailLabel->text(), "新简介");
+}
+
+}  // namespace

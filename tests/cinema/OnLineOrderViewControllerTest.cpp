@@ -1,0 +1,208 @@
+#include "cinema/CinemaTest.h"
+
+#include "checkout/ChooseTypeViewController.h"
+#include "model/GroupPurchaseDetailInfo.h"
+
+using namespace quorvi;
+using platform::By;
+using platform::Json;
+using platform::WebViewNavigationType;
+
+TEST_F(CinemaTest, TheSeatPageOfTheShowtimeLoadsInTheWebView) {
+    auto screen = openSeats();
+    ASSERT_EQ(pagesAsked.size(), 1u);
+    EXPECT_EQ(pagesAsked[0], "http://film.quorvi.test/moviewap/?play_id=9104");
+    EXPECT_EQ(screen->webView->pageTitle(), "选座");
+    EXPECT_FALSE(shows("progress"));
+}
+
+TEST_F(CinemaTest, LockLinksSendTheirPairsAsTheyStandAndKeepEarlierOnes) {
+    struct Case {
+        std::string tail;
+        Json params;  // every lockseat value the screen holds after the link
+    };
+    // One screen: each link adds to what the ones before it left.
+    const Case cases[] = {
+        {"playid=9104&seats=4-5,4-6", Json{{"playid", "9104"}, {"seats", "4-5,4-6"}}},
+        {"seats=4-7=x&note=%E5%BA%A7", Json{{"playid", "9104"}, {"seats", "4-7"}, {"note", "%E5%BA%A7"}}},
+        {"seats=1-1&seats=1-2&lone&=v", Json{{"playid", "9104"}, {"seats", "1-2"}, {"note", "%E5%BA%A7"}}},
+    };
+    server.hold("lockseat");
+    auto screen = openSeats();
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        EXPECT_FALSE(tapLink(*screen, std::string(kBridge) + c.tail));
+        ASSERT_TRUE(server.waitForRequest("lockseat", ++n));
+        Json sent = *server.requests("lockseat")[n - 1].reqJson;
+        sent.erase("version");
+        EXPECT_EQ(sent, c.params);
+        EXPECT_EQ(screen->params, c.params);
+        EXPECT_TRUE(shows("progress"));
+    }
+    // The upper-case form of the bridge is a lock link too; its prefix is cut wherever it appears.
+    EXPECT_FALSE(tapLink(*screen, std::string(kBridgeUpper) + "playid=9105" + kBridgeUpper));
+    ASSERT_TRUE(server.waitForRequest("lockseat", ++n));
+    EXPECT_EQ(server.requests("lockseat")[n - 1].reqJson->value("playid", ""), "9105");
+}
+
+TEST_F(CinemaTest, CloseLinksGoBackAndBridgeLinksNotTappedLoadAsPages) {
+    for (const char* bridge : {kBridge, kBridgeUpper}) {
+        SCOPED_TRACE(bridge);
+        auto screen = openSeats();
+        const size_t shown = pagesAsked.size();
+        // A lock link the page reaches by itself is only a page.
+        EXPECT_TRUE(tapLink(*screen, std::string(bridge) + "playid=9104&seats=1-1", WebViewNavigationType::Other));
+        advance(0.1);
+        settle();
+        EXPECT_EQ(pagesAsked.size(), shown + 1);
+        EXPECT_EQ(sent("lockseat"), 0u);
+        // Closing is obeyed however it comes.
+        EXPECT_FALSE(tapLink(*screen, std::string(bridge) + "close", WebViewNavigationType::Other));
+        advance(0.35);
+        EXPECT_NE(onTop(), screen);
+        EXPECT_EQ(pagesAsked.size(), shown + 1);
+    }
+}
+
+TEST_F(CinemaTest, ALockIsRefusedUnlessItsResultReadsAsANonZeroInteger) {
+    struct Case {
+        Json result;
+        bool locked;
+    };
+    const Case cases[] = {{"true", false}, {0, false}, {nullptr, false}, {1, true}, {"1", true}};
+    server.answerJson("GetProductDetail", Json{{"result", "0"}, {"notice", ""}});
+    size_t lockedCount = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result.dump());
+        server.answerJson("lockseat", lockAnswer(c.result));
+        auto screen = openSeats();
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=1-1");
+        settle();
+        pump();
+        if (c.locked) {
+            ++lockedCount;
+            EXPECT_EQ(sent("GetProductDetail"), lockedCount);
+            EXPECT_EQ(server.requests("GetProductDetail").back().reqJson->value("productid", ""), "2101");
+            advance(1.5);
+            EXPECT_EQ(onTop(), screen);
+        } else {
+            EXPECT_TRUE(shows("toast \"锁定失败\"")) << driver->screenText();
+            advance(0.9);
+            EXPECT_EQ(onTop(), screen);
+            advance(0.5);
+            EXPECT_NE(onTop(), screen);
+            EXPECT_EQ(sent("GetProductDetail"), lockedCount);
+        }
+        advance(2.5);
+    }
+}
+
+TEST_F(CinemaTest, LockedSeatsBecomeAnOrderHandedToTheCinemaPayment) {
+    server.answerJson("lockseat", lockAnswer());
+    server.answerJson("GetProductDetail", productAnswer());
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    scriptPayment();
+    auto screen = openSeats();
+    tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5,4-6");
+    const Json order = waitForRequest("CreateOrder");
+    EXPECT_EQ(order.value("msisdn", ""), "13812345678");
+    EXPECT_EQ(order.value("customerid", ""), "5021");
+    EXPECT_EQ(order.value("isonline", ""), "true");
+    EXPECT_EQ(order["movieorderid"], Json("5501"));
+    EXPECT_EQ(order["productid"], Json("2101"));
+    // The seat count goes as the lock answer gave it: a number.
+    EXPECT_EQ(order["count"], Json(2));
+    advance(0.35);
+    settle();
+
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment) << driver->screenText();
+    EXPECT_EQ(payment->orderId, 7001);
+    EXPECT_EQ(payment->core.dueFen, 7100);
+    EXPECT_EQ(payment->count, 2);
+    EXPECT_EQ(payment->payType, 2);
+    EXPECT_EQ(payment->scoreValue, 10.0f);
+    EXPECT_EQ(payment->scoreSumValue, 20.0f);
+    EXPECT_EQ(payment->productName, "星际归途");
+    EXPECT_EQ(payment->phonenum, "13812345678");
+    EXPECT_EQ(payment->flag, "film");
+    EXPECT_EQ(payment->isCostPay, 2);
+    ASSERT_TRUE(payment->detailInfo);
+    EXPECT_TRUE(payment->detailInfo->allowPhoneFeePay == Json(1));
+    EXPECT_EQ(screen->orderId, 7001);
+    // The seat page stays beneath, as it was.
+    auto stack = app->navigationController()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 2], screen);
+}
+
+TEST_F(CinemaTest, WithoutTheProductTheOrderIsStillMadeButNotOfferedOnThePhoneBill) {
+    server.answerJson("lockseat", lockAnswer());
+    server.answer("GetProductDetail", 500, "text/plain", "down");
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", "7001"}});
+    scriptPayment();
+    auto screen = openSeats();
+    tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5,4-6");
+    waitForRequest("CreateOrder");
+    advance(0.35);
+    settle();
+    auto payment = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(payment);
+    EXPECT_FALSE(payment->detailInfo);
+    EXPECT_EQ(payment->isCostPay, 0);
+    EXPECT_EQ(payment->core.dueFen, 7100);
+}
+
+TEST_F(CinemaTest, ARefusedProductShowsWhyAndStaysOnThePage) {
+    struct Case {
+        Json answer;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {Json{{"result", "0"}, {"notice", "商品已下架"}}, "商品已下架"},
+        {Json{{"result", "0"}, {"notice", ""}}, "加载失败"},
+    };
+    server.answerJson("lockseat", lockAnswer());
+    auto screen = openSeats();
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        server.answerJson("GetProductDetail", c.answer);
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
+        waitForRequest("GetProductDetail", ++n);
+        pump();
+        expectToast(c.toast);
+        EXPECT_FALSE(shows("progress"));
+        EXPECT_EQ(sent("CreateOrder"), 0u);
+        EXPECT_EQ(onTop(), screen);
+    }
+}
+
+TEST_F(CinemaTest, AnOrderRefusedOrWithoutAnIdShowsWhyAndStaysOnThePage) {
+    struct Case {
+        HarnessAnswer answer;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {HarnessAnswer::json(Json{{"result", "0"}, {"notice", "座位锁定已失效，请重新选座"}}), "座位锁定已失效，请重新选座"},
+        {HarnessAnswer::json(Json{{"result", "1"}, {"notice", ""}}), "网络不给力！"},
+        {HarnessAnswer::json(Json{{"result", "1"}, {"notice", "请稍后再试"}, {"orderid", 0}}), "请稍后再试"},
+        {HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}, "网络不给力！"},
+    };
+    server.answerJson("lockseat", lockAnswer());
+    server.answerJson("GetProductDetail", productAnswer());
+    auto screen = openSeats();
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        server.answer("CreateOrder", c.answer);
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
+        waitForRequest("CreateOrder", ++n);
+        pump();
+        expectToast(c.toast);
+        EXPECT_FALSE(shows("progress"));
+        EXPECT_EQ(onTop(), screen);
+        EXPECT_EQ(screen->orderId, 0);
+    }
+}
