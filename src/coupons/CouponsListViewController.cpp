@@ -45,6 +45,8 @@ void CouponsListViewController::bindings(LayoutBindings& b) {
 void CouponsListViewController::viewDidLoad() {
     _pageSize = kPageSize;
     pullDownStyle.indicatorX = {83, 183, 282};
+    // A category's "全部…" row names the button as the row reads.
+    pullDownStyle.wholeCategoryRowShowsCategoryName = false;
     PartnerBaseTableViewController::viewDidLoad();
     loadDataForPage(1);
     initAddress();

@@ -102,6 +102,9 @@ TEST_F(CouponsListViewControllerTest, TheSharedPullDownsNarrowTheListAndNearestF
     sent = choose("categroyButton", {"美食", "烧烤"});
     EXPECT_EQ(sent["category"], "1");
     EXPECT_EQ(sent["subcategory"], "102");
+    sent = choose("categroyButton", {"美食", "全部美食"});
+    EXPECT_EQ(sent["subcategory"], "0");
+    EXPECT_EQ(list->categoryLabel->text(), "全部美食") << "the row as it reads, not the category's name";
 
     sent = choose("sortButton", {"按距离"});
     EXPECT_EQ(sent["ordertype"], "5");
