@@ -16,7 +16,7 @@ namespace quorvi {
 
 namespace {
 
-std::string loggedInCustomerId() {
+std::string favouriteCustomerId() {
     auto login = LoginSession::loginInfo();
     return std::to_string(login ? login->customerId : 0);
 }
@@ -26,7 +26,7 @@ std::string loggedInCustomerId() {
 void FavouriteRequest::add(BaseViewController& screen, const std::string& id, const std::string& type,
                            std::function<void()> liked) {
     Json parameters = Json::object();
-    parameters["customerid"] = loggedInCustomerId();
+    parameters["customerid"] = favouriteCustomerId();
     parameters["id"] = id;
     parameters["type"] = type;
     parameters["optype"] = "1";
@@ -43,7 +43,7 @@ void FavouriteRequest::add(BaseViewController& screen, const std::string& id, co
 
 void FavouriteRequest::loadLiked(int productId, const std::string& productType, std::function<void(bool liked)> done) {
     Json parameters = Json::object();
-    parameters["customerid"] = loggedInCustomerId();
+    parameters["customerid"] = favouriteCustomerId();
     parameters["productid"] = std::to_string(productId);
     parameters["producttype"] = productType;
     parameters["pageindex"] = "1";
