@@ -16,6 +16,7 @@ struct Command {
         Clear,
         Row,
         Scroll,
+        Pinch,
         Back,
         Tab,
         Answer,
@@ -46,7 +47,7 @@ struct Command {
     // A row, tab or button given by position.
     std::optional<platform::IndexPath> indexPath;
     std::optional<int> index;
-    // Scroll offset (x, y), position (latitude, longitude) or seconds to wait (x).
+    // Scroll offset (x, y), position (latitude, longitude), seconds to wait (x) or pinch scale (x).
     double x = 0;
     double y = 0;
 };

@@ -30,6 +30,8 @@ const Entry kCommands[] = {
     {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
     {"scroll", Command::Kind::Scroll, "scroll TARGET X Y",
      "drag the scroll view (outlet, text or class, e.g. TableView) to the offset X, Y"},
+    {"pinch", Command::Kind::Pinch, "pinch TARGET SCALE",
+     "two fingers pinch on the view to SCALE (above 1 apart, zooming in; below 1 together)"},
     {"back", Command::Kind::Back, "back", "swipe back on the top navigation container"},
     {"tab", Command::Kind::Tab, "tab TITLE | tab N", "choose a tab by its title (or picture name) or index"},
     {"answer", Command::Kind::Answer, "answer TITLE | answer N",
@@ -218,6 +220,15 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             readTarget(target, command);
             command.x = *x;
             command.y = *y;
+            break;
+        }
+        case Command::Kind::Pinch: {
+            const size_t cut = rest.find_last_of(" \t");
+            const std::string target = cut == std::string::npos ? "" : trim(rest.substr(0, cut));
+            auto scale = number(cut == std::string::npos ? "" : rest.substr(cut + 1));
+            if (!scale || !(*scale > 0) || target.empty()) throw usage();
+            readTarget(target, command);
+            command.x = *scale;
             break;
         }
         case Command::Kind::Tab:

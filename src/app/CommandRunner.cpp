@@ -134,6 +134,9 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Scroll:
             driver_.scroll(locate(command), {command.x, command.y});
             return "";
+        case Command::Kind::Pinch:
+            driver_.pinch(locate(command), command.x);
+            return "";
         case Command::Kind::Back:
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";

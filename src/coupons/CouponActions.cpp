@@ -4,23 +4,21 @@
 #include <cstdlib>
 #include <utility>
 
-#include "account/LoginViewController.h"
 #include "model/CouponDetail.h"
 #include "model/LoginInfo.h"
 #include "more/ShareViewController.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "service/APIClient.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/SysFunction.h"
+#include "shell/FavouriteRequest.h"
+#include "shell/LoginPrompt.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -36,10 +34,6 @@ std::string readOrderId(const Json& answer) {
     return "0";
 }
 
-void showNetworkToast(BaseViewController& page) {
-    page.showToast("网络不给力！");
-}
-
 }  // namespace
 
 int CouponActions::loggedInCustomerId() {
@@ -49,101 +43,47 @@ int CouponActions::loggedInCustomerId() {
 }
 
 bool CouponActions::ensureLogin() {
-    if (loggedInCustomerId() != 0) return true;
-    auto delegate = AppDelegate::shared();
-    auto window = delegate ? delegate->window() : nullptr;
-    if (!window) window = Application::sharedApplication().keyWindow();
-    if (!window || !window->rootViewController()) return false;
-    auto login = std::make_shared<LoginViewController>();
-    auto container = std::make_shared<NavigationController>(login);
-    container->setNavigationBarHidden(true);
-    window->rootViewController()->presentViewController(container, true, {});
-    return false;
+    return LoginPrompt::loggedInOrPresent();
 }
 
 void CouponActions::download(const std::shared_ptr<BaseViewController>& page, int couponId,
                              std::function<void(int orderId)> downloaded) {
     if (!ensureLogin()) return;
-    page->showLoadingViewWithMessage(std::string("加载中..."));
     Json parameters = Json::object();
     parameters["customerid"] = std::to_string(loggedInCustomerId());
     parameters["isonline"] = "true";
     parameters["productid"] = std::to_string(couponId);
     parameters["count"] = "1";
-    APIClient::sharedClient().postAction(
-        "CreateOrder", parameters,
-        [page, downloaded = std::move(downloaded)](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            auto state = ResponseState::responseStateWithDic(body);
-            page->hideLoadingView();
-            if (!state->success()) {
-                SysFunction::AlertWithMessage(state->responseMessage.value_or(""));
-                return;
-            }
-            downloaded(std::atoi(readOrderId(body).c_str()));
-        },
-        [page](const APIOperation&, const APIError& error) {
-            page->hideLoadingView();
-            showNetworkToast(*page);
-            QLOG("Response error is %s", error.description.c_str());
-        });
+    ScreenRequest::send(*page, "CreateOrder", parameters,
+                        ScreenRequest::Style{.overlayText = "加载中...",
+                                             .rule = AnswerRule::ResponseState,
+                                             .refusal = ScreenRequest::RefusalNotice::Alert,
+                                             .failure = ScreenRequest::FailureNotice::Toast,
+                                             .failureText = "网络不给力！"},
+                        [downloaded = std::move(downloaded)](const Json& answer) {
+                            downloaded(std::atoi(readOrderId(answer).c_str()));
+                        });
 }
 
 void CouponActions::loadFavoriteState(const std::shared_ptr<BaseViewController>& page, int couponId,
                                       const std::shared_ptr<Button>& favoritebtn) {
     if (!favoritebtn) return;
     favoritebtn->setEnabled(false);
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(loggedInCustomerId());
-    parameters["productid"] = std::to_string(couponId);
-    parameters["producttype"] = "1";
-    parameters["pageindex"] = "1";
-    parameters["pagesize"] = "10";
-    APIClient::sharedClient().postAction(
-        "GetFavoriteProduct", parameters,
-        [page, favoritebtn](const APIOperation&, const std::optional<Json>& answer) {
-            // Any non-null "info" means liked, whatever "result" says.
-            const bool liked = answer && answer->is_object() && answer->contains("info") &&
-                               !(*answer)["info"].is_null();
-            if (liked) {
-                showLiked(*favoritebtn);
-                return;
-            }
-            favoritebtn->setTitle(std::string("喜欢"), ControlState::Normal);
-            favoritebtn->setTitle(std::string("喜欢"), ControlState::Highlighted);
-            favoritebtn->setEnabled(true);
-        },
-        [page](const APIOperation&, const APIError& error) {
-            QLOG("failed:%s", error.description.c_str());
-        });
+    FavouriteRequest::loadLiked(couponId, "1", [page, favoritebtn](bool liked) {
+        if (liked) return showLiked(*favoritebtn);
+        favoritebtn->setTitle(std::string("喜欢"), ControlState::Normal);
+        favoritebtn->setTitle(std::string("喜欢"), ControlState::Highlighted);
+        favoritebtn->setEnabled(true);
+    });
 }
 
 void CouponActions::addFavorite(const std::shared_ptr<BaseViewController>& page, int couponId,
                                 const std::shared_ptr<Button>& favoritebtn) {
     if (!ensureLogin()) return;
-    page->showLoadingViewWithMessage(std::string("提交中..."));
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(loggedInCustomerId());
-    parameters["id"] = std::to_string(couponId);
-    parameters["type"] = "2";
-    parameters["optype"] = "1";
-    APIClient::sharedClient().postAction(
-        "ManageFavorites", parameters,
-        [page, favoritebtn](const APIOperation&, const std::optional<Json>& answer) {
-            page->hideLoadingView();
-            auto state = ResponseState::responseStateWithDic(answer.value_or(Json()));
-            if (!state->success()) {
-                SysFunction::AlertWithMessage(state->responseMessage.value_or(""));
-                return;
-            }
-            page->showToast("你已喜欢该优惠券");
-            if (favoritebtn) showLiked(*favoritebtn);
-        },
-        [page](const APIOperation&, const APIError& error) {
-            page->hideLoadingView();
-            showNetworkToast(*page);
-            QLOG("Response error is %s", error.description.c_str());
-        });
+    FavouriteRequest::add(*page, std::to_string(couponId), FavouriteRequest::kProductType, [page, favoritebtn] {
+        page->showToast("你已喜欢该优惠券");
+        if (favoritebtn) showLiked(*favoritebtn);
+    });
 }
 
 void CouponActions::showLiked(Button& favoritebtn) {

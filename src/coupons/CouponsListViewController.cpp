@@ -6,7 +6,11 @@
 #include "aroundme/ProductMapViewController.h"
 #include "coupons/CouponsListCell.h"
 #include "coupons/NewCouponDetailViewController.h"
+#include "model/BizzoneInfo.h"
+#include "model/CategoryInfo.h"
 #include "model/CouponInfo.h"
+#include "model/DistrictInfo.h"
+#include "model/CityInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
@@ -18,8 +22,14 @@
 #include "platform/ui/TableView.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
+#include "service/Area.h"
+#include "service/CacheUtil.h"
+#include "service/DeviceParameters.h"
+#include "service/DistrictManager.h"
+#include "service/LoginSession.h"
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
+#include "service/UpdateTime.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
 
@@ -35,10 +45,12 @@ void CouponsListViewController::bindings(LayoutBindings& b) {
 void CouponsListViewController::viewDidLoad() {
     _pageSize = kPageSize;
     pullDownStyle.indicatorX = {83, 183, 282};
+    // A category's "全部…" row names the button as the row reads.
+    pullDownStyle.wholeCategoryRowShowsCategoryName = false;
     PartnerBaseTableViewController::viewDidLoad();
-    initCategory();
-    initAddress();
     loadDataForPage(1);
+    initAddress();
+    initCategory();
 }
 
 void CouponsListViewController::initSort() {
@@ -47,6 +59,74 @@ void CouponsListViewController::initSort() {
     };
     sortArray.clear();
     for (const auto& [name, id] : kSorts) sortArray.push_back(std::make_shared<SortInfo>(name, id));
+}
+
+void CouponsListViewController::initAddress() {
+    // The cache's age does not count here.
+    const std::optional<Json> cached = CacheUtil::readCacheOfType(DistrictManager::kAnswerFile);
+    if (!cached || !cached->is_object()) return getDistrictListFromNetwork();
+    takeDistricts(*cached);
+}
+
+void CouponsListViewController::getDistrictListFromNetwork() {
+    const auto& city = Area::areaInfo()->city();
+    Json parameters = DeviceParameters::parameters();
+    parameters["citycode"] = (city ? city->cityCode() : std::nullopt).value_or("0");
+    auto self = sharedAs<CouponsListViewController>();
+    APIClient::sharedClient().postAction(
+        "GetDistrictList", parameters,
+        [self](const APIOperation&, const std::optional<Json>& answer) {
+            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
+            if (!DistrictInfo::districtListWithDic(*answer)) return;
+            UpdateTime::save(DistrictManager::kTimeFile, DistrictManager::kTimeKey);
+            CacheUtil::writeCache(*answer, DistrictManager::kAnswerFile);
+            self->takeDistricts(*answer);
+        },
+        [](const APIOperation&, const APIError& error) { QLOG("Response error is %s", error.description.c_str()); });
+}
+
+void CouponsListViewController::takeDistricts(const Json& tree) {
+    auto districts = DistrictInfo::districtListWithDic(tree);
+    if (!districts) return;
+    auto all = std::make_shared<DistrictInfo>();
+    all->code = "0";
+    all->name = kAllDistrictsName;
+    districts->insert(districts->begin(), all);
+    setDistrictArray(*districts);
+    if (!district()) return;
+    for (const auto& entry : *districts) {
+        if (entry == all || entry->code != district()->code) continue;
+        auto head = std::make_shared<BizzoneInfo>();
+        head->code = "";
+        head->name = kPresetZoneHead;
+        curbizzoneArray = {head};
+        if (entry->bizzoneArray)
+            curbizzoneArray.insert(curbizzoneArray.end(), entry->bizzoneArray->begin(), entry->bizzoneArray->end());
+        break;
+    }
+}
+
+void CouponsListViewController::initCategory() {
+    auto login = LoginSession::loginInfo();
+    Json parameters = DeviceParameters::parameters();
+    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
+    auto self = sharedAs<CouponsListViewController>();
+    APIClient::sharedClient().postAction(
+        "GetCategoryList", parameters,
+        [self](const APIOperation&, const std::optional<Json>& answer) {
+            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
+            auto categories = CategoryInfo::categoryListWithDic(*answer);
+            if (!categories) return;
+            auto all = std::make_shared<CategoryInfo>();
+            all->categoryId = "0";
+            all->name = kAllCategoriesName;
+            categories->insert(categories->begin(), all);
+            self->setCategoryArray(*categories);
+        },
+        [self](const APIOperation&, const APIError& error) {
+            self->hideLoadingView();
+            QLOG("Response error is %s", error.description.c_str());
+        });
 }
 
 Json CouponsListViewController::couponListParameters(int32_t page) {
@@ -83,34 +163,20 @@ Json CouponsListViewController::couponListParameters(int32_t page) {
 }
 
 void CouponsListViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     params = couponListParameters(page);
     QLOG("request param %s", params.dump().c_str());
-    const uint64_t ticket = pageRequestTicket(page);
     auto self = sharedAs<CouponsListViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, params,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page-1 request (new filters, a refresh) owns the list now.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               CouponInfo::couponListWithdic(*answer).value_or(
-                                   std::vector<std::shared_ptr<CouponInfo>>{}));
-                if (!self->dataArray().empty()) self->tableView()->setHidden(false);
-            } else {
-                self->showToast("加载失败");
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("failed:%s", error.description.c_str());
-            self->showToast("网络不给力！");
-            self->doneLoadingData();
-        });
+    loadPage(kAction, params, page,
+             PageLoader::Style{.overlayText = "加载中...",
+                               .rule = AnswerRule::ResponseState,
+                               .refusalToast = "加载失败",
+                               .failureToast = "网络不给力！"},
+             [self](const Json& answer, int32_t page) {
+                 self->takePage(page, readBool(answer, "hasmore"),
+                                CouponInfo::couponListWithdic(answer).value_or(
+                                    std::vector<std::shared_ptr<CouponInfo>>{}));
+                 if (!self->dataArray().empty()) self->tableView()->setHidden(false);
+             });
 }
 
 void CouponsListViewController::mapmodeCouponList(Button&) {

@@ -29,10 +29,19 @@ class CouponsListViewController : public PartnerBaseTableViewController {
     // The sort sent with "isasc" "true".
     static constexpr const char* kNearestFirstSortId = "5";
 
+    // The zone list prepared for a preset district starts with this entry (empty code).
+    static constexpr const char* kPresetZoneHead = "商圈";
+
     static void bindings(platform::LayoutBindings& b);
 
     void viewDidLoad() override;
     void initSort() override;
+    // Its own district and category lists: districts from the district cache file, else from
+    // "GetDistrictList"; categories always from "GetCategoryList". The shared managers' update
+    // notifications still replace them.
+    void initAddress() override;
+    void initCategory() override;
+    void getDistrictListFromNetwork();
     void loadDataForPage(int32_t page) override;
     // The parameters of the page request.
     platform::Json couponListParameters(int32_t page);
@@ -48,6 +57,9 @@ class CouponsListViewController : public PartnerBaseTableViewController {
     platform::Json params = platform::Json::object();
 
   private:
+    // A district tree read from the cache file or an accepted answer: "全部地区" goes first
+    // and a preset district gets its zone list.
+    void takeDistricts(const platform::Json& tree);
     // The coupon of a row; none for the more row.
     std::shared_ptr<CouponInfo> couponAt(int row) const;
 };

@@ -37,7 +37,8 @@ void CouponsTableViewController::viewDidLoad() {
         fitBelowStatusBar(nullptr, _tableView.get(), true);
     }
     PartnerBaseTableViewController::viewDidLoad();
-    pullDownStyle = PullDownStyle{.marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
+    pullDownStyle = PullDownStyle{.indicatorX = PullDownStyle::kDealListIndicatorX,
+                                  .marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
     // The opener's presets count; only the sort starts afresh.
     startList();
     if (category()) titleLabel->setText(category()->name.value_or(""));

@@ -15,8 +15,6 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
 
@@ -33,7 +31,8 @@ void GroupCouponViewController::bindings(LayoutBindings& b) {
 
 void GroupCouponViewController::viewDidLoad() {
     PartnerBaseTableViewController::viewDidLoad();
-    pullDownStyle = PullDownStyle{.marksOpenControl = false, .wholeCategoryRowShowsCategoryName = false};
+    pullDownStyle = PullDownStyle{.indicatorX = PullDownStyle::kDealListIndicatorX,
+                                  .marksOpenControl = false, .wholeCategoryRowShowsCategoryName = false};
     // Presets of an opener do not count here.
     setDistrictSelectIndex(0);
     setBizzoneSelectIndex(0);
@@ -64,7 +63,6 @@ bool GroupCouponViewController::ascendingSort(const std::string& sortId) {
 }
 
 void GroupCouponViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     const std::string categoryCode = getCategory();
     const auto sort = chosenSort();
     const std::string sortId = sort ? sort->sortId.value_or("") : "";
@@ -79,28 +77,18 @@ void GroupCouponViewController::loadDataForPage(int32_t page) {
     params = parameters;
     QLOG("request params %s", consoleJson(parameters).c_str());
 
-    const uint64_t ticket = pageRequestTicket(page);
-    auto self = std::static_pointer_cast<GroupCouponViewController>(shared_from_this());
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page 1 owns the list: the old answer only ends its load.
-            if (!self->isCurrentPageRequest(ticket)) return self->doneLoadingData();
-            self->hideLoadingView();
-            self->logAnswer(answer.value_or(Json()));
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return self->doneLoadingData();
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->doneLoadingData();
-        });
+    auto self = sharedAs<GroupCouponViewController>();
+    loadPage(kAction, parameters, page,
+             PageLoader::Style{.overlayText = "加载中...",
+                               .rule = AnswerRule::AcceptedAnswer,
+                               .refusalToast = std::nullopt,
+                               .failureToast = std::nullopt},
+             [self](const Json& answer, int32_t page) {
+                 self->logAnswer(answer);
+                 self->takePage(page, readBool(answer, "hasmore"),
+                                GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+                                    std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
+             });
 }
 
 void GroupCouponViewController::mapButtonAction(Button&) {

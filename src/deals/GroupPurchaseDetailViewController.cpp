@@ -43,6 +43,8 @@
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/BrowserViewController.h"
+#include "shell/FavouriteRequest.h"
+#include "shell/LoginPrompt.h"
 #include "shell/SysFunction.h"
 #include "shell/TelephoneCall.h"
 
@@ -63,15 +65,6 @@ constexpr const char* kCommentSent = "comment_sent";
 bool hasCustomerLogin() {
     auto login = LoginSession::loginInfo();
     return login && login->customerId != 0;
-}
-
-// The login form in a container without bar, over the window's root screen.
-void presentLoginInContainer() {
-    auto delegate = AppDelegate::shared();
-    if (!delegate || !delegate->window() || !delegate->window()->rootViewController()) return;
-    auto container = std::make_shared<NavigationController>(std::make_shared<LoginViewController>());
-    container->setNavigationBarHidden(true);
-    delegate->window()->rootViewController()->presentViewController(container, true);
 }
 
 // The login form alone, by the outer navigation container.
@@ -168,7 +161,7 @@ void GroupPurchaseDetailViewController::push(const std::shared_ptr<ViewControlle
 // User actions
 
 void GroupPurchaseDetailViewController::buyButtonAction(Button&) {
-    if (!hasCustomerLogin()) return presentLoginInContainer();
+    if (!LoginPrompt::loggedInOrPresent()) return;
     if (!detailInfo_) return;
     if (!detailInfo_->isLeftProduct) return showAlertWithTitle("提示", kSoldOutMessage);
     std::shared_ptr<ViewController> form;
@@ -195,33 +188,12 @@ void GroupPurchaseDetailViewController::buyButtonAction(Button&) {
 
 void GroupPurchaseDetailViewController::favoriteAction(Button&) {
     QLOG("favorite");
-    if (!hasCustomerLogin()) return presentLoginInContainer();
-    showLoadingViewWithMessage(std::string("提交中..."));
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(LoginSession::loginInfo()->customerId);
-    parameters["id"] = std::to_string(productId_);
-    parameters["type"] = "2";
-    parameters["optype"] = "1";
+    if (!LoginPrompt::loggedInOrPresent()) return;
     auto self = sharedAs<GroupPurchaseDetailViewController>();
-    APIClient::sharedClient().postAction(
-        "ManageFavorites", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json dic = answer.value_or(Json());
-            QLOG("Response JSON is %s", consoleJson(dic).c_str());
-            auto state = ResponseState::responseStateWithDic(dic);
-            if (state->responseCode != 0) {
-                self->showToast("你已喜欢该团购券");
-                self->favoritebtn->setEnabled(false);
-            } else {
-                SysFunction::AlertWithMessage(state->responseMessage.value_or(""));
-            }
-        },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            self->showToast("网络不给力！");
-            QLOG("Response error is %s", error.description.c_str());
-        });
+    FavouriteRequest::add(*this, std::to_string(productId_), FavouriteRequest::kProductType, [self] {
+        self->showToast("你已喜欢该团购券");
+        self->favoritebtn->setEnabled(false);
+    });
 }
 
 std::string GroupPurchaseDetailViewController::shareText(const std::string& productshow) {
@@ -229,7 +201,7 @@ std::string GroupPurchaseDetailViewController::shareText(const std::string& prod
 }
 
 void GroupPurchaseDetailViewController::shareButtonAction(Button&) {
-    if (!hasCustomerLogin()) return presentLoginInContainer();
+    if (!LoginPrompt::loggedInOrPresent()) return;
     ShareKit::shared().showShareSheet(ShareKit::Sheet{
         .appKey = std::string(deployment::kShareAppKey),
         .text = shareText(productshow_),
@@ -377,10 +349,13 @@ void GroupPurchaseDetailViewController::loadData() {
     parameters["longitude"] = std::to_string(location.longitude);
     parameters["latitude"] = std::to_string(location.latitude);
     QLOG("request params %s", consoleJson(parameters).c_str());
-    auto self = sharedAs<GroupPurchaseDetailViewController>();
+    // A closed screen goes at once; its late answers find nothing.
+    std::weak_ptr<GroupPurchaseDetailViewController> weakSelf = sharedAs<GroupPurchaseDetailViewController>();
     APIClient::sharedClient().postAction(
         "GetProductDetail", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+        [weakSelf](const APIOperation&, const std::optional<Json>& answer) {
+            auto self = weakSelf.lock();
+            if (!self) return;
             self->hideLoadingView();
             const Json dic = answer.value_or(Json());
             QLOG("response:%s", consoleJson(dic).c_str());
@@ -402,7 +377,9 @@ void GroupPurchaseDetailViewController::loadData() {
                 self->disableActionButton();
             }
         },
-        [self](const APIOperation&, const APIError&) {
+        [weakSelf](const APIOperation&, const APIError&) {
+            auto self = weakSelf.lock();
+            if (!self) return;
             self->disableActionButton();
             self->hideLoadingView();
             self->showToast("网络不给力！");
@@ -416,10 +393,13 @@ void GroupPurchaseDetailViewController::loadCommentInfo() {
     parameters["commenttype"] = "2";
     parameters["pagesize"] = "4";
     parameters["pageindex"] = "1";
-    auto self = sharedAs<GroupPurchaseDetailViewController>();
+    // A closed screen goes at once; its late answers find nothing.
+    std::weak_ptr<GroupPurchaseDetailViewController> weakSelf = sharedAs<GroupPurchaseDetailViewController>();
     APIClient::sharedClient().postAction(
         "GetCommentList", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+        [weakSelf](const APIOperation&, const std::optional<Json>& answer) {
+            auto self = weakSelf.lock();
+            if (!self) return;
             // The deal's overlay goes too, should its answer still be on the way.
             self->hideLoadingView();
             const Json dic = answer.value_or(Json());
@@ -440,24 +420,11 @@ void GroupPurchaseDetailViewController::loadCommentInfo() {
 
 void GroupPurchaseDetailViewController::loadFavorateState() {
     favoritebtn->setEnabled(false);
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(LoginSession::loginInfo()->customerId);
-    parameters["productid"] = std::to_string(productId_);
-    parameters["producttype"] = "2";
-    parameters["pageindex"] = "1";
-    parameters["pagesize"] = "10";
-    QLOG("request params %s", consoleJson(parameters).c_str());
-    auto self = sharedAs<GroupPurchaseDetailViewController>();
-    APIClient::sharedClient().postAction(
-        "GetFavoriteProduct", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            const Json dic = answer.value_or(Json());
-            QLOG("response data %s", consoleJson(dic).c_str());
-            // Already a favourite when the answer lists it; "result" is not read.
-            const bool favourite = dic.is_object() && dic.contains("info") && !dic["info"].is_null();
-            self->favoritebtn->setEnabled(!favourite);
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("failed:%s", error.description.c_str()); });
+    // A closed screen goes at once; its late answer finds nothing.
+    std::weak_ptr<GroupPurchaseDetailViewController> weakSelf = sharedAs<GroupPurchaseDetailViewController>();
+    FavouriteRequest::loadLiked(productId_, "2", [weakSelf](bool liked) {
+        if (auto self = weakSelf.lock()) self->favoritebtn->setEnabled(!liked);
+    });
 }
 
 // Table answers

@@ -22,8 +22,6 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
-#include "service/AcceptedAnswer.h"
 #include "service/AppContext.h"
 #include "shell/AppDelegate.h"
 
@@ -54,7 +52,8 @@ void ProductTableViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), nullptr, false);
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
-    pullDownStyle = PullDownStyle{.marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
+    pullDownStyle = PullDownStyle{.indicatorX = PullDownStyle::kDealListIndicatorX,
+                                  .marksOpenControl = true, .wholeCategoryRowShowsCategoryName = false};
     setSortSelectIndex(kFirstSortRow);
     if (auto sort = chosenSort()) sortLabel->setText(sort->name.value_or(""));
     initAddress();
@@ -86,7 +85,6 @@ void ProductTableViewController::reloadTableViewDataSource() {
 }
 
 void ProductTableViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     const std::string districtCode = getDistrictCode();
     const std::string categoryCode = getCategory();
     const auto sort = chosenSort();
@@ -105,35 +103,27 @@ void ProductTableViewController::loadDataForPage(int32_t page) {
     params = parameters;
     QLOG("request params %s", consoleJson(parameters).c_str());
 
-    const uint64_t ticket = pageRequestTicket(page);
     auto self = sharedAs<ProductTableViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A newer page 1 owns the list: the old answer only ends its load.
-            if (!self->isCurrentPageRequest(ticket)) return self->doneLoadingData();
-            self->hideLoadingView();
-            QLOG(" ProductTableViewController_loadDataForPage -- %s", consoleJson(answer.value_or(Json())).c_str());
-            const Rect table = self->_tableView->frame();
-            self->_tableView->setFrame(
-                Rect{0, kTableTop, 320, self->view()->frame().height() - table.origin.y});
-            if (answer && AcceptedAnswer::isAccepted(*answer)) {
-                self->takePage(page, readBool(*answer, "hasmore"),
-                               GroupPurchaseInfo::groupPurchaseListWithDic(*answer).value_or(
-                                   std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
-                self->distanceArr.clear();
-                for (int i = 0; i < self->merchantCount(); ++i)
-                    self->distanceArr.push_back(self->rowAtIndex<GroupPurchaseInfo>(i));
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return self->doneLoadingData();
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->showToast("服务器开小差了");
-            self->doneLoadingData();
-        });
+    loadPage(kAction, parameters, page,
+             PageLoader::Style{.overlayText = "加载中...",
+                               .rule = AnswerRule::AcceptedAnswer,
+                               .refusalToast = std::nullopt,
+                               .failureToast = "服务器开小差了"},
+             [self](const Json& answer, int32_t page) {
+                 QLOG(" ProductTableViewController_loadDataForPage -- %s", consoleJson(answer).c_str());
+                 self->takePage(page, readBool(answer, "hasmore"),
+                                GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+                                    std::vector<std::shared_ptr<GroupPurchaseInfo>>{}));
+                 self->distanceArr.clear();
+                 for (int i = 0; i < self->merchantCount(); ++i)
+                     self->distanceArr.push_back(self->rowAtIndex<GroupPurchaseInfo>(i));
+             },
+             [self] {
+                 const Rect table = self->_tableView->frame();
+                 self->_tableView->setFrame(
+                     Rect{0, kTableTop, 320, self->view()->frame().height() - table.origin.y});
+                 self->doneLoadingData();
+             });
 }
 
 std::string ProductTableViewController::addressText() const {
@@ -178,11 +168,21 @@ std::shared_ptr<GroupPurchaseInfo> ProductTableViewController::merchantOfSection
     return distanceArr[static_cast<size_t>(section - 1)];
 }
 
+std::vector<const Json*> ProductTableViewController::dealEntries(const GroupPurchaseInfo& merchant) {
+    // Only records are deals: any other entry would come out as a stray "more" row.
+    std::vector<const Json*> deals;
+    if (!merchant.partnerProductList.is_array()) return deals;
+    for (const auto& entry : merchant.partnerProductList)
+        if (entry.is_object()) deals.push_back(&entry);
+    return deals;
+}
+
 std::shared_ptr<GroupPurchaseInfo> ProductTableViewController::dealAt(const IndexPath& indexPath) const {
     auto merchant = merchantOfSection(indexPath.section);
-    if (!merchant || !merchant->partnerProductList.is_array()) return nullptr;
-    if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= merchant->partnerProductList.size()) return nullptr;
-    return GroupPurchaseInfo::initWithDic(merchant->partnerProductList[static_cast<size_t>(indexPath.row)]);
+    if (!merchant) return nullptr;
+    const auto deals = dealEntries(*merchant);
+    if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= deals.size()) return nullptr;
+    return GroupPurchaseInfo::initWithDic(*deals[static_cast<size_t>(indexPath.row)]);
 }
 
 // Table answers
@@ -194,7 +194,7 @@ int ProductTableViewController::numberOfSectionsInTableView(TableView&) {
 int ProductTableViewController::numberOfRowsInSection(TableView&, int section) {
     if (section == 0) return 1;
     if (auto merchant = merchantOfSection(section))
-        return merchant->partnerProductList.is_array() ? static_cast<int>(merchant->partnerProductList.size()) : 0;
+        return static_cast<int>(dealEntries(*merchant).size());
     return 1;  // the more row
 }
 

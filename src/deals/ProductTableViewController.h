@@ -80,6 +80,8 @@ class ProductTableViewController : public PartnerBaseTableViewController {
   private:
     // The merchant of section k (from 1); none outside the list.
     std::shared_ptr<GroupPurchaseInfo> merchantOfSection(int section) const;
+    // The deal records of a merchant, in answer order: one row each.
+    static std::vector<const platform::Json*> dealEntries(const GroupPurchaseInfo& merchant);
     // The deal at a row of a merchant's section; none outside it.
     std::shared_ptr<GroupPurchaseInfo> dealAt(const platform::IndexPath& indexPath) const;
     int merchantCount() const { return static_cast<int>(dataArray().size()); }

@@ -45,6 +45,7 @@
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
 #include "shell/RatingView.h"
 #include "shell/SysFunction.h"
@@ -236,34 +237,15 @@ void PartnerDetailsViewController::commentAction(Button&) {
 
 void PartnerDetailsViewController::favoriteAction(Button&) {
     if (!LoginPrompt::loggedInOrPresent() || !partnerDetail) return;
-    auto login = LoginSession::loginInfo();
-    showLoadingViewWithMessage(std::string("提交中..."));
-    Json parameters = Json::object();
-    parameters["customerid"] = decimal(login->customerId);
-    parameters["id"] = partnerDetail->partnerId.value_or("");
-    parameters["type"] = "1";
-    parameters["optype"] = "1";
     auto self = sharedAs<PartnerDetailsViewController>();
-    APIClient::sharedClient().postAction(
-        kFavoriteAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            if (!answer || !ResponseState::responseStateWithDic(*answer)->success()) {
-                SysFunction::AlertWithMessage(noticeOf(answer));
-                return;
-            }
-            self->showToast("你已喜欢该商户");
-            self->favoritebtn->setTitle(std::string(), ControlState::Normal);
-            self->favoritebtn->setTitle(std::string(), ControlState::Highlighted);
-            self->favoritebtn->setEnabled(false);
-            if (self->partnerDetail) self->partnerDetail->likeNumber += 1;
-            self->refurbish();
-        },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-            self->showToast("网络不给力！");
-        });
+    FavouriteRequest::add(*this, partnerDetail->partnerId.value_or(""), FavouriteRequest::kMerchantType, [self] {
+        self->showToast("你已喜欢该商户");
+        self->favoritebtn->setTitle(std::string(), ControlState::Normal);
+        self->favoritebtn->setTitle(std::string(), ControlState::Highlighted);
+        self->favoritebtn->setEnabled(false);
+        if (self->partnerDetail) self->partnerDetail->likeNumber += 1;
+        self->refurbish();
+    });
 }
 
 void PartnerDetailsViewController::refurbish() {

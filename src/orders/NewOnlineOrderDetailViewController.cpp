@@ -22,9 +22,11 @@
 #include "platform/foundation/Log.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayerShadow.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
@@ -98,6 +100,7 @@ void NewOnlineOrderDetailViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), nullptr, false);
     BaseViewController::viewDidLoad();
     noticeView->setCornerRadius(4);
+    LayerShadow::set(*noticeView, LayerShadow{.color = Color::gray(), .offset = {0, 0}, .opacity = 0.7, .radius = 2});
 
     totalRating = std::make_shared<RatingView>(Rect{10, 13, 100, 50});
     totalRating->setUserInteractionEnabled(false);

@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayerShadow.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
@@ -121,6 +122,7 @@ void ReserveOrderDetailViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), scrollView.get(), true);
     BaseViewController::viewDidLoad();
     noticeView->setCornerRadius(4);
+    LayerShadow::set(*noticeView, LayerShadow{.color = Color::gray(), .offset = {0, 0}, .opacity = 0.7, .radius = 2});
 
     totalRating = std::make_shared<RatingView>();
     totalRating->setUserInteractionEnabled(false);

@@ -8,7 +8,6 @@
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
 #include "model/ReserveListInfo.h"
-#include "model/ResponseState.h"
 #include "orders/ReserveOrderCell.h"
 #include "orders/ReserveOrderDetailViewController.h"
 #include "orders/ReserveOrderLayout.h"
@@ -24,7 +23,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "service/APIClient.h"
 #include "service/LoginSession.h"
 #include "shell/BrowserViewController.h"
 #include "shell/ScreenRequest.h"
@@ -73,38 +71,35 @@ void ReserveOrderListViewController::loadData() {
 }
 
 void ReserveOrderListViewController::loadDataForPage(int32_t page) {
-    showLoadingView();
     Json parameters = Json::object();
     parameters["customerid"] = reserveListCustomerId();
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = std::to_string(page);
     parameters["status"] = "0";
 
-    const uint64_t ticket = pageRequestTicket(page);
     auto self = sharedAs<ReserveOrderListViewController>();
-    APIClient::sharedClient().postAction(
-        kListAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A later reload (pull or cancel) owns the overlay and the rows now.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            const Json reply = answer.value_or(Json());
-            if (ResponseState::responseStateWithDic(reply)->success()) {
-                self->setOrderListArray(ReserveListInfo::reserveListArray(reply));
-                // One page only: "hasmore" never offers a next one.
-                self->_pageIndex = page;
-                self->_hasMore = false;
-            } else {
-                self->showToast("暂无数据!");
-            }
-            self->doneLoadingData();
-        },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
+    loadPage(
+        kListAction, parameters, page,
+        PageLoader::Style{.overlayText = "",
+                          .rule = AnswerRule::ResultIsOne,
+                          .refusalToast = "暂无数据!",
+                          .failureToast = std::nullopt},
+        [self](const Json& answer, int32_t) { self->setOrderListArray(ReserveListInfo::reserveListArray(answer)); },
+        [self] {
+            // One page only: "hasmore" never offers a next one.
+            self->_hasMore = false;
+            self->pulled_ = false;
             self->doneLoadingData();
         });
+}
+
+void ReserveOrderListViewController::reloadTableViewDataSource() {
+    pulled_ = true;
+    TTRefreshTableViewController::reloadTableViewDataSource();
+}
+
+bool ReserveOrderListViewController::refreshHeaderDataSourceIsLoading(RefreshHeaderView&) {
+    return pulled_;
 }
 
 void ReserveOrderListViewController::setOrderListArray(const std::vector<std::shared_ptr<ReserveListInfo>>& orders) {

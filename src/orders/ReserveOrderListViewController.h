@@ -46,6 +46,10 @@ class ReserveOrderListViewController : public TTRefreshTableViewController, publ
     // Page 1, the only one the list shows; the answer replaces the orders.
     void loadData();
     void loadDataForPage(int32_t page) override;
+    // A pull waits only for the load an earlier pull started: the first load and the reload
+    // after a cancel leave the pull free.
+    void reloadTableViewDataSource() override;
+    bool refreshHeaderDataSourceIsLoading(platform::RefreshHeaderView& view) override;
 
     // Stores the orders without those cancelled (first voucher in state 256).
     void setOrderListArray(const std::vector<std::shared_ptr<ReserveListInfo>>& orders);
@@ -83,6 +87,8 @@ class ReserveOrderListViewController : public TTRefreshTableViewController, publ
                                                         int section);
     std::shared_ptr<platform::TableViewCell> noDataCell(platform::TableView& tableView);
     void openDetail(const std::shared_ptr<ReserveListInfo>& order);
+
+    bool pulled_ = false;
 };
 
 }  // namespace quorvi

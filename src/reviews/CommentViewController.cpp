@@ -5,7 +5,6 @@
 #include "model/CommentInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -19,11 +18,9 @@
 #include "platform/ui/Window.h"
 #include "reviews/ImgShowViewController.h"
 #include "reviews/NewCommentCell.h"
-#include "reviews/LoginPrompt.h"
 #include "reviews/PreCommentViewController.h"
 #include "reviews/ReviewListRows.h"
-#include "service/APIClient.h"
-#include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
 
 using namespace platform;
 
@@ -59,12 +56,7 @@ void CommentViewController::commentSend() {
 }
 
 void CommentViewController::createComment(Button&) {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-    if (!login || login->customerId == 0) {
-        presentLoginScreen();
-        return;
-    }
+    if (!LoginPrompt::loggedInOrPresent()) return;
     auto entry = std::make_shared<PreCommentViewController>();
     entry->partnerId = partnerId;
     entry->partnerName = partnerName;
@@ -102,7 +94,6 @@ void CommentViewController::newCommentCellDidClickPhotoWith(NewCommentCell& cell
 }
 
 void CommentViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
     Json parameters = Json::object();
     parameters["productid"] = std::to_string(productId);
     parameters["partnerid"] = std::to_string(partnerId);
@@ -110,32 +101,22 @@ void CommentViewController::loadDataForPage(int32_t page) {
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = std::to_string(page);
 
-    const uint64_t ticket = pageRequestTicket(page);
     auto self = sharedAs<CommentViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page, ticket](const APIOperation&, const std::optional<Json>& answer) {
-            // A page 1 asked for later (a posted review) replaces whatever this one would bring.
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            const Json reply = answer.value_or(Json());
-            if (ResponseState::responseStateWithDic(reply)->success()) {
-                self->hasList_ = true;
-                self->takePage(page, readBool(reply, "hasmore"),
-                               CommentInfo::commentListWithdic(reply).value_or(
-                                   std::vector<std::shared_ptr<CommentInfo>>{}));
-            } else {
-                self->showToast("加载失败");
-            }
-            self->doneLoadingData();
+    loadPage(
+        kAction, parameters, page,
+        PageLoader::Style{.overlayText = "加载中...",
+                          .rule = AnswerRule::ResponseState,
+                          .refusalToast = "加载失败",
+                          .failureToast = std::nullopt},
+        [self](const Json& answer, int32_t page) {
+            self->hasList_ = true;
+            self->takePage(page, readBool(answer, "hasmore"),
+                           CommentInfo::commentListWithdic(answer).value_or(std::vector<std::shared_ptr<CommentInfo>>{}));
         },
-        [self, ticket](const APIOperation&, const APIError& error) {
-            if (!self->isCurrentPageRequest(ticket)) return;
-            self->hideLoadingView();
-            QLOG("GetCommentList failed: %s", error.description.c_str());
+        {},
+        [self](int32_t) {
+            // With nothing shown the empty list says enough.
             if (!self->dataArray().empty()) self->showToast("网络不给力！");
-            // Even with nothing shown, the pull-down and "more" must work again.
-            self->doneLoadingData();
         });
 }
 

@@ -20,10 +20,10 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "reviews/CreateCommentViewControllerDelegate.h"
-#include "service/APIClient.h"
 #include "service/LoginSession.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/ScreenRequest.h"
 #include "shell/TKPlaceHolderTextView.h"
 
 using namespace platform;
@@ -208,22 +208,24 @@ void CreatCommentViewController::sendCommentConent() {
     parameters["commentphotolist"] = commentPhotoList();
 
     auto self = sharedAs<CreatCommentViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+    ScreenRequest::send(
+        *this, kAction, parameters,
+        ScreenRequest::Style{.overlayText = std::nullopt,
+                             .rule = AnswerRule::ResponseState,
+                             .refusal = ScreenRequest::RefusalNotice::None,
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json&) {
             self->sendFinished();
-            auto state = ResponseState::responseStateWithDic(answer.value_or(Json()));
-            if (!state->success()) {
-                self->showAlertWithTitle("提示", state->responseMessage.value_or(""));
-                return;
-            }
             self->showToast("点评成功！", 2.0f);
             if (auto opener = self->mDelegate.lock()) opener->commentSent();
             if (auto container = self->navigationController()) container->popViewControllerAnimated(true);
         },
-        [self](const APIOperation&, const APIError& error) {
+        [self](const Json& answer) {
             self->sendFinished();
-            QLOG("AddComment failed: %s", error.description.c_str());
+            self->showAlertWithTitle("提示", ResponseState::responseStateWithDic(answer)->responseMessage.value_or(""));
+        },
+        [self] {
+            self->sendFinished();
             self->showNetworkNotAvailable();
         });
 }

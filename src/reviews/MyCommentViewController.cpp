@@ -5,7 +5,6 @@
 #include "model/CommentInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
@@ -13,7 +12,6 @@
 #include "reviews/ImgShowViewController.h"
 #include "reviews/NewCommentCell.h"
 #include "reviews/ReviewListRows.h"
-#include "service/APIClient.h"
 #include "service/LoginSession.h"
 #include "shell/MoreButton.h"
 
@@ -37,8 +35,6 @@ void MyCommentViewController::viewDidLoad() {
 }
 
 void MyCommentViewController::loadDataForPage(int32_t page) {
-    showLoadingViewWithMessage(std::string("加载中..."));
-    loading = true;
     auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
     parameters["customerid"] = std::to_string(login ? login->customerId : 0);
@@ -50,40 +46,30 @@ void MyCommentViewController::loadDataForPage(int32_t page) {
     parameters["pageindex"] = std::to_string(page);
 
     auto self = sharedAs<MyCommentViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self, page](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            self->loading = false;
-            const Json reply = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(reply)->success()) {
-                self->showToast("加载失败");
-                self->doneLoadingData();
-                return;
-            }
-            auto reviews = CommentInfo::commentListWithdic(reply);
+    pages_.load(
+        self, kAction, parameters, page,
+        PageLoader::Style{.overlayText = "加载中...",
+                          .rule = AnswerRule::ResponseState,
+                          .refusalToast = "加载失败",
+                          .failureToast = std::nullopt},
+        [self](const Json& answer, int32_t page) {
+            auto reviews = CommentInfo::commentListWithdic(answer);
             if (page <= 1) {
                 self->commentArray = reviews;
             } else if (reviews) {
                 if (!self->commentArray) self->commentArray.emplace();
                 self->commentArray->insert(self->commentArray->end(), reviews->begin(), reviews->end());
             }
-            self->hasMore = readBool(reply, "hasmore");
-            self->pageIndex = page;
-            self->doneLoadingData();
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            self->loading = false;
-            QLOG("GetCommentList failed: %s", error.description.c_str());
+        [self] { self->doneLoadingData(); },
+        [self](int32_t) {
             if (self->commentArray && !self->commentArray->empty()) self->showToast("网络不给力！");
-            self->doneLoadingData();
         });
 }
 
 void MyCommentViewController::loadMore(Button&) {
     if (loading) return;
-    loadDataForPage(pageIndex + 1);
+    loadDataForPage(pages_.nextPage());
     if (moreButton) moreButton->displayIndicator();
 }
 

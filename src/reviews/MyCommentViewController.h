@@ -9,6 +9,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "reviews/NewCommentCellDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/PageLoader.h"
 
 namespace platform {
 class Button;
@@ -63,6 +64,8 @@ class MyCommentViewController : public BaseViewController,
 
   private:
     std::shared_ptr<CommentInfo> review(int row) const;
+
+    PageLoader pages_{pageIndex, hasMore, loading};
 };
 
 }  // namespace quorvi

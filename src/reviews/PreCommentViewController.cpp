@@ -18,11 +18,11 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "reviews/CommentDelegate.h"
-#include "service/APIClient.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
 #include "service/WallClock.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/ScreenRequest.h"
 #include "shell/SysFunction.h"
 #include "shell/TKPlaceHolderTextView.h"
 
@@ -82,7 +82,13 @@ void PreCommentViewController::sendComment(Button&) {
 }
 
 void PreCommentViewController::back(Button&) {
-    if (auto container = navigationController()) container->popViewControllerAnimated(true);
+    auto container = navigationController();
+    if (container && container->viewControllers().size() > 1) {
+        container->popViewControllerAnimated(true);
+    } else if (presentingViewController()) {
+        // Shown as a pop-up, alone or at the root of its own container: 返回 closes it.
+        dismissViewControllerAnimated(true);
+    }
 }
 
 void PreCommentViewController::showCommentList() {
@@ -133,25 +139,30 @@ void PreCommentViewController::sendCommentConent() {
     parameters["commentphotolist"] = commentPhotoList();
 
     auto self = sharedAs<PreCommentViewController>();
-    APIClient::sharedClient().postAction(
-        kAction, parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
+    // The overlay is the whole send's, photos included: each end hides it first.
+    ScreenRequest::send(
+        *this, kAction, parameters,
+        ScreenRequest::Style{.overlayText = std::nullopt,
+                             .rule = AnswerRule::ResponseState,
+                             .refusal = ScreenRequest::RefusalNotice::None,
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json&) {
             self->hideLoadingView();
             self->sendFinished();
-            if (!ResponseState::responseStateWithDic(answer.value_or(Json()))->success()) {
-                SysFunction::AlertWithMessage("发表失败！");
-                return;
-            }
             if (auto listener = self->mDelegate.lock()) listener->commentSend();
             self->showToast("发表成功", 1.0f);
             NotificationCenter::defaultCenter().postNotificationName(kSentNotification);
             RunLoop::main().performAfterDelay(self, 0.5, [self] { self->showCommentList(); });
             self->backAction();
         },
-        [self](const APIOperation&, const APIError& error) {
+        [self](const Json&) {
             self->hideLoadingView();
             self->sendFinished();
-            QLOG("AddComment failed: %s", error.description.c_str());
+            SysFunction::AlertWithMessage("发表失败！");
+        },
+        [self] {
+            self->hideLoadingView();
+            self->sendFinished();
             self->showToast("网络不给力！", 2.0f);
         });
 }

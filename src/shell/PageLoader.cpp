@@ -21,7 +21,8 @@ uint64_t PageLoader::ticket(int32_t page) {
 void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const std::string& action,
                       const Json& parameters, int32_t page, const Style& style, Take take, End end,
                       Failed failed) {
-    if (style.overlayText) screen->showLoadingViewWithMessage(*style.overlayText);
+    if (style.overlayText)
+        screen->showLoadingViewWithMessage(style.overlayText->empty() ? std::nullopt : style.overlayText);
     loading_ = true;
     const uint64_t ticket = this->ticket(page);
     auto finish = [this, end] {

@@ -33,6 +33,7 @@ class BaseViewController;
 class PageLoader {
   public:
     struct Style {
+        // None: no overlay; the empty text: an overlay without text.
         std::optional<std::string> overlayText = "加载中...";
         AnswerRule rule = AnswerRule::AcceptedAnswer;
         // Toasts of a refused answer and of a network failure; none: nothing is shown.

@@ -59,6 +59,8 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     struct PullDownStyle {
         // x of the pointer under the area, category and sort buttons.
         std::array<double, 3> indicatorX{80, 187, 292};
+        // The deal lists with a filter bar of their own place the sort pointer one point further.
+        static constexpr std::array<double, 3> kDealListIndicatorX{80, 187, 293};
         // The open menu's icon button is selected and its label drawn in the highlight colour.
         bool marksOpenControl = false;
         // Row 0 of a category's second column labels the button with the category's own name

@@ -130,10 +130,10 @@ std::optional<double> TTRefreshTableViewController::refreshHeaderDataSourceLastU
 
 void TTRefreshTableViewController::loadPage(const std::string& action, const Json& parameters, int32_t page,
                                             const PageLoader::Style& style, PageLoader::Take take,
-                                            PageLoader::End end) {
+                                            PageLoader::End end, PageLoader::Failed failed) {
     auto self = sharedAs<TTRefreshTableViewController>();
     if (!end) end = [self] { self->doneLoadingData(); };
-    pages_.load(self, action, parameters, page, style, std::move(take), std::move(end));
+    pages_.load(self, action, parameters, page, style, std::move(take), std::move(end), std::move(failed));
 }
 
 }  // namespace quorvi

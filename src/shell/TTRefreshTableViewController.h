@@ -140,9 +140,10 @@ class TTRefreshTableViewController : public BaseViewController,
                  });
     }
     // The same for a list that takes an accepted page its own way; `end` (else doneLoadingData)
-    // ends every load that is not outdated.
+    // ends every load that is not outdated; `failed` runs for a failure that is not outdated.
     void loadPage(const std::string& action, const platform::Json& parameters, int32_t page,
-                  const PageLoader::Style& style, PageLoader::Take take, PageLoader::End end = {});
+                  const PageLoader::Style& style, PageLoader::Take take, PageLoader::End end = {},
+                  PageLoader::Failed failed = {});
     PageLoader& pageLoader() { return pages_; }
 
     // An accepted page: the first (or page 0) replaces the rows, later ones append.

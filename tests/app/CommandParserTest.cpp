@@ -38,6 +38,8 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"row 1 3", Kind::Row, "", std::nullopt, "", platform::IndexPath{1, 3}},
         {"scroll TableView 0 120.5", Kind::Scroll, "TableView", std::nullopt, "", std::nullopt, std::nullopt,
          0, 120.5},
+        {"pinch imgCenter 2.5", Kind::Pinch, "imgCenter", std::nullopt, "", std::nullopt, std::nullopt, 2.5},
+        {"pinch \"大 图\" 0.5", Kind::Pinch, "大 图", std::nullopt, "", std::nullopt, std::nullopt, 0.5},
         {"tab 我 的", Kind::Tab, "我 的"},
         {"page", Kind::Page, ""},
         {"page 确认选座 (2)", Kind::Page, "确认选座 (2)"},
@@ -83,6 +85,8 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
         {"type usernameField", "usage: type FIELD TEXT"},
         {"tap \"登录", "a quote is not closed: \"登录"},
         {"scroll 0 10", "usage: scroll TARGET X Y"},
+        {"pinch imgCenter", "usage: pinch TARGET SCALE"},
+        {"pinch imgCenter 0", "usage: pinch TARGET SCALE"},
         {"wait soon", "usage: wait SECONDS"},
         {"wait -1", "usage: wait SECONDS"},
         {"wait 1e300", "wait at most 3600 seconds at a time"},
@@ -110,12 +114,12 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
-    for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "back", "tab", "answer", "wait",
+    for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "pinch", "back", "tab", "answer", "wait",
                              "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "page", "screen",
                              "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 24);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 25);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

@@ -7,10 +7,15 @@
 #include "coupons/CouponsListCell.h"
 #include "coupons/CouponsListViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
+#include "model/BizzoneInfo.h"
+#include "model/CategoryInfo.h"
+#include "model/DistrictInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "service/CacheUtil.h"
+#include "service/DistrictManager.h"
 #include "shell/MoreButton.h"
 
 using namespace platform;
@@ -97,6 +102,9 @@ TEST_F(CouponsListViewControllerTest, TheSharedPullDownsNarrowTheListAndNearestF
     sent = choose("categroyButton", {"美食", "烧烤"});
     EXPECT_EQ(sent["category"], "1");
     EXPECT_EQ(sent["subcategory"], "102");
+    sent = choose("categroyButton", {"美食", "全部美食"});
+    EXPECT_EQ(sent["subcategory"], "0");
+    EXPECT_EQ(list->categoryLabel->text(), "全部美食") << "the row as it reads, not the category's name";
 
     sent = choose("sortButton", {"按距离"});
     EXPECT_EQ(sent["ordertype"], "5");
@@ -138,19 +146,118 @@ TEST_F(CouponsListViewControllerTest, MoreAppendsTheNextPageAndARefusalOrFailure
 TEST_F(CouponsListViewControllerTest, AnOutdatedFirstPageIsDropped) {
     auto list = open(couponPage(1, 2, false));
     server.hold("GetProductList");
+    // Each request is sent once the one before it has arrived, so arrival order is send order.
     list->loadDataForPage(1);
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 2; }));
+    const size_t older = server.requests("GetProductList").back().index;
     list->loadDataForPage(1);
     ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 3; }));
-    const auto all = server.requests();
-    std::vector<size_t> held;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].action == "GetProductList") held.push_back(i);
-    // The newer request is answered first, the older one after it.
-    server.respondJson(held[2], couponPage(50, 1, false));
-    server.respondJson(held[1], couponPage(1, 5, false));
-    server.stopHolding("GetProductList");
+    const size_t newer = server.requests("GetProductList").back().index;
+
+    server.respondJson(older, couponPage(1, 5, false));
     settleAnswers();
-    EXPECT_EQ(rows(list), 1) << "the older request's answer came last and was dropped";
+    EXPECT_EQ(rows(list), 2) << "the older answer changes nothing";
+    EXPECT_TRUE(list->isLoading()) << "the newer request still loads";
+    EXPECT_TRUE(list->hud());
+
+    server.respondJson(newer, couponPage(50, 1, false));
+    server.stopHolding("GetProductList");
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    settleAnswers();
+    EXPECT_EQ(rows(list), 1);
+    EXPECT_FALSE(list->hud());
+}
+
+TEST_F(CouponsListViewControllerTest, ARefusedNextPageIsAskedAgainAndTheNumberOneIsAcceptedToo) {
+    auto list = open(couponPage(1, 20, true));
+    auto tapMore = [&] {
+        list->tableView()->scrollToRowAtIndexPath({0, 20}, TableViewScrollPosition::Bottom, false);
+        driver->tap(std::static_pointer_cast<View>(list->moreButton()));
+    };
+    server.answerJson("GetProductList", refused(""));
+    tapMore();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 2; }));
+    settleAnswers();
+    EXPECT_EQ(list->pageIndex(), 1);
+    EXPECT_EQ(rows(list), 21);
+
+    Json numbered = couponPage(21, 2, false);
+    numbered["result"] = 1;
+    server.answerJson("GetProductList", numbered);
+    advance(3);
+    tapMore();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 3; }));
+    settleAnswers();
+    EXPECT_EQ(lastParameters("GetProductList")["pageindex"], "2");
+    EXPECT_EQ(rows(list), 22);
+    EXPECT_EQ(list->pageIndex(), 2);
+}
+
+TEST_F(CouponsListViewControllerTest, WithoutAUsableDistrictCacheTheListAsksItsOwnDistrictsAndKeepsThem) {
+    struct Case {
+        const char* name;
+        std::optional<Json> cached;
+    };
+    const Case cases[] = {{"no file", std::nullopt}, {"not an object", Json::array({1, 2})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CacheUtil::clearCacheOfType(DistrictManager::kAnswerFile);
+        if (c.cached) CacheUtil::writeCache(*c.cached, DistrictManager::kAnswerFile);
+        Json twoDistricts = districtAnswer();
+        twoDistricts["districtinfo"].erase(2);
+        twoDistricts["result"] = "1";
+        server.answerJson("GetDistrictList", twoDistricts);
+        const size_t districtsBefore = requestCount("GetDistrictList");
+        const size_t categoriesBefore = requestCount("GetCategoryList");
+        const size_t pagesBefore = requestCount("GetProductList");
+        server.answerJson("GetProductList", couponPage(1, 2, false));
+        auto list = std::make_shared<CouponsListViewController>();
+        show(list);
+        ASSERT_TRUE(pumpUntil([&] {
+            return requestCount("GetDistrictList") == districtsBefore + 1 &&
+                   requestCount("GetCategoryList") == categoriesBefore + 1 &&
+                   requestCount("GetProductList") == pagesBefore + 1;
+        }));
+        settleAnswers();
+        Json sent = lastParameters("GetDistrictList");
+        EXPECT_EQ(sent["msisdn"], "");
+        EXPECT_EQ(sent["platform"], "ios");
+        EXPECT_EQ(sent["source"], "3");
+        ASSERT_EQ(list->districtArray().size(), 3u) << "全部地区 and the two districts answered";
+        EXPECT_EQ(list->districtArray()[0]->name, std::optional<std::string>("全部地区"));
+        EXPECT_EQ(list->districtArray()[2]->name, std::optional<std::string>("二七区"));
+        const auto kept = CacheUtil::readCacheOfType(DistrictManager::kAnswerFile);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ((*kept)["districtinfo"].size(), 2u) << "the answer is the cache now";
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+}
+
+TEST_F(CouponsListViewControllerTest, TheCategoriesComeFromTheListsOwnRequestAndAPresetDistrictGetsItsZones) {
+    auto login = LoginInfo::initWithDic(Json{{"customerid", 7}});
+    login->loginName = "13900001111";
+    login->phonenum = "13800138000";
+    LoginSession::setLoginInfo(login);
+    Json categories = categoryAnswer();
+    categories["info"] = Json::array({{{"id", "5"}, {"name", "酒店"}, {"parentid", "0"}}});
+    server.answerJson("GetCategoryList", categories);
+    const size_t before = requestCount("GetCategoryList");
+    auto list = std::make_shared<CouponsListViewController>();
+    auto preset = std::make_shared<DistrictInfo>();
+    preset->code = "410105";
+    list->setDistrict(preset);
+    server.answerJson("GetProductList", couponPage(1, 2, false));
+    show(list);
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetCategoryList") == before + 1; }));
+    settleAnswers();
+    EXPECT_EQ(lastParameters("GetCategoryList")["msisdn"], "13900001111") << "the login name";
+    ASSERT_EQ(list->categoryArray().size(), 2u);
+    EXPECT_EQ(list->categoryArray()[1]->name, std::optional<std::string>("酒店"));
+
+    std::vector<std::string> zones;
+    for (const auto& zone : list->curbizzoneArray) zones.push_back(zone->name.value_or("") + "/" + zone->code.value_or("?"));
+    EXPECT_EQ(zones, (std::vector<std::string>{"商圈/", "花园路/9001", "经三路/9002"}));
 }
 
 TEST_F(CouponsListViewControllerTest, ARowOpensTheCouponAndTheMapShowsTheSameQuery) {

@@ -346,6 +346,9 @@ TEST_F(NewCouponDetailViewControllerTest, TheFavouriteNamesTheOpenedCouponBefore
     EXPECT_EQ(screen->favoritebtn->titleForState(ControlState::Normal), std::optional<std::string>("已喜欢"));
     EXPECT_EQ(screen->favoritebtn->titleForState(ControlState::Highlighted), std::optional<std::string>("已喜欢"));
     EXPECT_EQ(toastTexts(), std::vector<std::string>{"你已喜欢该优惠券"});
+    // The coupon load and the favourite check leave together and arrive in either order: the
+    // button says nothing about whether the coupon load has arrived yet.
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("GetProductDetail") == 1; }));
     server.respondJson(lastIndexOf("GetProductDetail"), couponAnswer());
     ASSERT_TRUE(pumpUntil([&] { return requestCount("GetCommentList") == 1; }));
     settleAnswers();

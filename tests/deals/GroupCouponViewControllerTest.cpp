@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "shell/MoreButton.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -43,6 +44,17 @@ class GroupCouponViewControllerTest : public DealTest {
         waitForRequests(kAction, sentBefore + 1);
         advance(0.5);
         return list;
+    }
+    static std::vector<int> shownIds(const GroupCouponViewController& list) {
+        std::vector<int> ids;
+        for (size_t i = 0; i < list.dataArray().size(); ++i)
+            ids.push_back(list.rowAtIndex<GroupPurchaseInfo>(static_cast<int>(i))->productId);
+        return ids;
+    }
+    void tapMore(GroupCouponViewController& list) {
+        auto& table = *list.tableView();
+        table.setContentOffset(Point{0, table.contentSize().height - table.frame().height()}, false);
+        driver->tap(list.moreButton());
     }
     static std::shared_ptr<CategoryInfo> category(const std::string& id, const std::string& name) {
         auto made = std::make_shared<CategoryInfo>();
@@ -95,6 +107,73 @@ TEST_F(GroupCouponViewControllerTest, ARowOpensTheDealWithItsPointsFlagAndTheMap
     ASSERT_TRUE(map);
     EXPECT_EQ(map->productType, 2);
     EXPECT_EQ(map->params, list->params);
+}
+
+TEST_F(GroupCouponViewControllerTest, AnOutdatedFirstPageLeavesTheNewerLoadRunning) {
+    auto list = open<GroupCouponViewController>(entries(1, 3, false));
+    server.hold(kAction);
+    list->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == 2; }));
+    const size_t older = server.requests(kAction).back().index;
+    list->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == 3; }));
+    const size_t newer = server.requests(kAction).back().index;
+
+    server.respondJson(older, entries(40, 2, false));
+    settleAnswers();
+    EXPECT_TRUE(list->isLoading()) << "the newer page 1 still loads";
+    EXPECT_TRUE(list->hud());
+    EXPECT_EQ(shownIds(*list), (std::vector<int>{1, 2, 3}));
+
+    server.respondJson(newer, entries(50, 1, false));
+    server.stopHolding(kAction);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    settleAnswers();
+    EXPECT_EQ(shownIds(*list), (std::vector<int>{50}));
+    EXPECT_FALSE(list->hud());
+}
+
+TEST_F(GroupCouponViewControllerTest, ARefusedOrFailedNextPageIsAskedAgain) {
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(Json{{"result", "0"}})},
+        {"failed", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}},
+    };
+    auto list = open<GroupCouponViewController>(entries(1, 10, true));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(kAction, c.answer);
+        const size_t before = requestCount(kAction);
+        tapMore(*list);
+        waitForRequests(kAction, before + 1);
+        EXPECT_EQ(lastParameters(kAction)["pageindex"], "2");
+        EXPECT_EQ(list->pageIndex(), 1);
+        EXPECT_EQ(shownIds(*list).size(), 10u);
+    }
+    server.answerJson(kAction, entries(11, 1, false));
+    tapMore(*list);
+    waitForRequests(kAction, 4);
+    EXPECT_EQ(lastParameters(kAction)["pageindex"], "2");
+    EXPECT_EQ(shownIds(*list).size(), 11u);
+}
+
+TEST_F(GroupCouponViewControllerTest, BothListsPutTheSortPointerAt293) {
+    auto deals = open<GroupCouponViewController>(entries(1, 3, false));
+    driver->tap(By::outlet("sortButton"));
+    advance(0.5);
+    EXPECT_EQ(deals->indicatorImage->frame(), (Rect{293, 35, 14, 10}));
+    driver->tap(By::outlet("sortButton"));
+    advance(0.5);
+    navigation->popViewControllerAnimated(false);
+    pump();
+
+    auto coupons = open<CouponsTableViewController>(entries(1, 3, false));
+    driver->tap(By::outlet("sortButton"));
+    advance(0.5);
+    EXPECT_EQ(coupons->indicatorImage->frame(), (Rect{293, 35, 14, 10}));
 }
 
 TEST_F(GroupCouponViewControllerTest, TheMapButtonHidesForFromType1) {

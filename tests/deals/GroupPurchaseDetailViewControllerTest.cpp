@@ -71,6 +71,28 @@ class GroupPurchaseDetailViewControllerTest : public DealTest {
     }
 };
 
+TEST_F(GroupPurchaseDetailViewControllerTest, AClosedScreenIsNotKeptAliveByItsLoads) {
+    logIn();
+    for (const char* action : {"GetProductDetail", "GetCommentList", "GetFavoriteProduct"}) server.hold(action);
+    auto screen = std::make_shared<GroupPurchaseDetailViewController>();
+    screen->setProductId(2001);
+    show(screen);
+    for (const char* action : {"GetProductDetail", "GetCommentList", "GetFavoriteProduct"})
+        ASSERT_TRUE(server.waitForRequest(action, 1)) << action;
+    std::weak_ptr<GroupPurchaseDetailViewController> gone = screen;
+    screen.reset();
+    navigation->popViewControllerAnimated(false);
+    advance(0.5);
+    EXPECT_TRUE(gone.expired()) << "the three loads still out do not hold the closed screen";
+
+    server.respondJson(server.lastRequest("GetProductDetail")->index, dealAnswer());
+    server.respondJson(server.lastRequest("GetCommentList")->index, Json{{"result", "0"}});
+    server.respond(server.lastRequest("GetFavoriteProduct")->index, 500, "text/plain", "down");
+    settle();
+    advance(0.1);
+    EXPECT_FALSE(shows("toast")) << driver->screenText();
+}
+
 TEST_F(GroupPurchaseDetailViewControllerTest, TheFirstLoadsAskForTheDealNearTheUserAndItsFirstFourComments) {
     logIn();
     auto screen = open();

@@ -180,6 +180,89 @@ TEST_F(ProductTableViewControllerTest, AnAnswerOfAnOlderGenerationOnlyEndsItsLoa
     EXPECT_FALSE(list->isLoading());
 }
 
+TEST_F(ProductTableViewControllerTest, AnOutdatedFirstPageLeavesTheNewerLoadRunning) {
+    open();
+    server.hold(kAction);
+    list->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == 2; }));
+    const size_t older = server.requests(kAction).back().index;
+    list->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return requestCount(kAction) == 3; }));
+    const size_t newer = server.requests(kAction).back().index;
+
+    server.respondJson(older, merchants(40, 2, false));
+    settleAnswers();
+    EXPECT_TRUE(list->isLoading()) << "the newer page 1 still loads";
+    EXPECT_TRUE(list->hud()) << "and keeps its overlay";
+    EXPECT_EQ(merchantNames().size(), 3u);
+
+    server.respondJson(newer, merchants(50, 1, false));
+    server.stopHolding(kAction);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    settleAnswers();
+    EXPECT_EQ(merchantNames(), (std::vector<std::string>{"商户50"}));
+    EXPECT_FALSE(list->hud());
+}
+
+TEST_F(ProductTableViewControllerTest, ARefusedOrFailedNextPageIsAskedAgain) {
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(Json{{"result", "0"}})},
+        {"failed", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(kAction, c.answer);
+        const size_t before = requestCount(kAction);
+        tapMore();
+        waitForRequests(kAction, before + 1);
+        EXPECT_EQ(sent("pageindex"), "2");
+        EXPECT_EQ(list->pageIndex(), 1);
+        EXPECT_EQ(merchantNames().size(), 3u);
+    }
+    server.answerJson(kAction, merchants(4, 1, false));
+    tapMore();
+    waitForRequests(kAction, 4);
+    EXPECT_EQ(sent("pageindex"), "2");
+    EXPECT_EQ(merchantNames().size(), 4u);
+}
+
+TEST_F(ProductTableViewControllerTest, ThePointerSitsUnderTheOpenMenusButton) {
+    open();
+    const std::pair<const char*, Rect> menus[] = {
+        {"areaButton", Rect{80, 35, 14, 10}},
+        {"categroyButton", Rect{187, 35, 14, 10}},
+        {"sortButton", Rect{293, 35, 14, 10}},
+    };
+    for (const auto& [button, frame] : menus) {
+        SCOPED_TRACE(button);
+        driver->tap(By::outlet(button));
+        advance(0.5);
+        EXPECT_FALSE(list->indicatorImage->isHidden());
+        EXPECT_EQ(list->indicatorImage->frame(), frame);
+        driver->tap(By::outlet(button));
+        advance(0.5);
+    }
+}
+
+TEST_F(ProductTableViewControllerTest, OnlyDealRecordsAreRowsOfAMerchantsSection) {
+    Json answer = merchants(1, 1, false);
+    answer["info"][0]["partnerproductlist"] = Json::array({deal(11), "不是记录", nullptr, 7, deal(12, 1)});
+    open(answer);
+    auto& table = *list->tableView();
+    ASSERT_EQ(table.numberOfSections(), 2) << "the address line and one merchant";
+    EXPECT_EQ(table.numberOfRowsInSection(1), 2) << "no row for what is not a deal";
+    driver->chooseRow(By::outlet("tableView"), IndexPath{1, 1});
+    advance(0.5);
+    auto coupon = std::dynamic_pointer_cast<NewCouponDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(coupon) << "the second record is the coupon";
+    EXPECT_EQ(coupon->couponId(), 12);
+}
+
 TEST_F(ProductTableViewControllerTest, TheMapGetsTheLastRequestAndAFailureKeepsTheList) {
     open();
     driver->tap(list->mapButton);

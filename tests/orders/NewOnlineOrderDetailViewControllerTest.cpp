@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
+#include "platform/ui/LayerShadow.h"
 #include "reviews/PreCommentViewController.h"
 #include "service/LocalCalendar.h"
 #include "shell/RatingView.h"
@@ -75,7 +76,11 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, TheOrderAndItsProductAreAskedForA
     screen->isOnlinePay = true;
     show(screen);
     waitForRequests("GetOrderDetail");
+    waitForRequests("GetProductDetail");
     EXPECT_TRUE(screen->scrollView->isHidden()) << "nothing to show before the order";
+    EXPECT_EQ(LayerShadow::of(*screen->noticeView),
+              (LayerShadow{.color = Color::gray(), .offset = {0, 0}, .opacity = 0.7, .radius = 2}))
+        << "the notice panel casts a gray shadow";
     ASSERT_TRUE(screen->hud());
     EXPECT_EQ(screen->hud()->labelText(), "加载中...");
     EXPECT_EQ(lastParameters("GetOrderDetail"), (Json{{"customerid", "10001"}, {"orderid", "501"}}));

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/LayerShadow.h"
 #include "reviews/PreCommentViewController.h"
 #include "shell/RatingView.h"
 
@@ -161,6 +162,13 @@ TEST_F(ReserveOrderDetailTest, AsksForTheBookingTheOrderAndTheProductAndShowsThe
     respondTo("orderid", orderAnswer({{"paytime", "2026-12-01 10:00:00"}, {"tdcode", "0000"}}));
     EXPECT_EQ(detail->payTimeLabel->text(), "2026-12-01 10:00:00");
     EXPECT_EQ(detail->contractpartnerid, "5001") << "only the booking's answer brings the salon";
+}
+
+TEST_F(ReserveOrderDetailTest, TheOrderPanelHasRoundCornersAndAGrayShadow) {
+    open(std::nullopt, std::nullopt);
+    EXPECT_EQ(detail->noticeView->cornerRadius(), 4);
+    EXPECT_EQ(LayerShadow::of(*detail->noticeView),
+              (LayerShadow{.color = Color::gray(), .offset = {0, 0}, .opacity = 0.7, .radius = 2}));
 }
 
 TEST_F(ReserveOrderDetailTest, TheVoucherRowShowsNumberPasswordAndStateByChannel) {

@@ -181,6 +181,65 @@ TEST_F(ReserveOrderListTest, ARefusedReloadKeepsTheOrdersWithAToastAndAFailedOne
     EXPECT_FALSE(topAlert());
 }
 
+TEST_F(ReserveOrderListTest, OnlyAResultReadingAsTheInteger1IsSuccess) {
+    struct Case {
+        const char* name;
+        Json result;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"text 1", "1", true},
+        {"number 1", 1, true},
+        {"text true", "true", false},
+        {"text 2", "2", false},
+        {"number 0", 0, false},
+    };
+    open(page(Json::array({bookingIn(1)})));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        advance(3);  // the last toast is gone
+        Json answer = page(Json::array({bookingIn(1), bookingIn(8)}));
+        answer["result"] = c.result;
+        server.answerJson(kList, answer);
+        size_t before = requestCount(kList);
+        pullToRefresh(table());
+        waitForRequests(kList, before + 1);
+        ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+        EXPECT_EQ(list->orderListArray().size(), c.accepted ? 2u : 1u);
+        EXPECT_EQ(shows("暂无数据!"), !c.accepted) << driver->screenText();
+        // Back to one booking for the next case.
+        server.answerJson(kList, page(Json::array({bookingIn(1)})));
+        before = requestCount(kList);
+        pullToRefresh(table());
+        waitForRequests(kList, before + 1);
+        ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    }
+}
+
+TEST_F(ReserveOrderListTest, AnOutdatedAnswerLeavesTheNewerReloadRunning) {
+    open(page(Json::array({bookingIn(1)})));
+    server.hold(kList);
+    pullToRefresh(table());
+    ASSERT_TRUE(server.waitForRequest(kList, 2));
+    const size_t older = server.requests(kList).back().index;
+    list->loadData();  // a cancelled booking reloads the same way
+    ASSERT_TRUE(server.waitForRequest(kList, 3));
+    const size_t newer = server.requests(kList).back().index;
+
+    server.respondJson(older, page(Json::array({bookingIn(1), bookingIn(8), bookingIn(64)})));
+    settle();
+    EXPECT_EQ(list->orderListArray().size(), 1u);
+    EXPECT_TRUE(list->isLoading());
+    EXPECT_TRUE(list->hud() && list->hud()->superview()) << "the newer reload keeps its overlay";
+
+    server.respondJson(newer, page(Json::array({bookingIn(1), bookingIn(8)})));
+    server.stopHolding(kList);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    settle();
+    EXPECT_EQ(list->orderListArray().size(), 2u);
+    EXPECT_FALSE(list->hud() && list->hud()->superview());
+}
+
 TEST_F(ReserveOrderListTest, OnlyTheFirstPageIsShownWhateverHasmoreSays) {
     open(page(Json::array({bookingIn(1)}), true));
     EXPECT_EQ(table().numberOfRowsInSection(0), 2) << "no more row";

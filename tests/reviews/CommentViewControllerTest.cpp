@@ -111,6 +111,37 @@ TEST_F(CommentViewControllerTest, FailuresKeepTheReviewsAndAFailedFirstLoadCanBe
     EXPECT_FALSE(list->isLoading());
 }
 
+TEST_F(CommentViewControllerTest, ARefusedNextPageIsAskedAgainAndAnOutdatedPageIsDropped) {
+    open(reviewPage(1, 20, true));
+    server.answerJson(kAction, Json{{"result", "0"}});
+    tapMore();
+    EXPECT_EQ(sent("pageindex"), "2");
+    EXPECT_EQ(list->pageIndex(), 1);
+    EXPECT_EQ(rows(), 21);
+    advance(2.5);
+
+    // A page 2 is on its way when a posted review asks page 1 again; page 2 lands first.
+    server.hold(kAction);
+    list->tableView()->scrollToRowAtIndexPath(IndexPath{0, rows() - 1}, TableViewScrollPosition::Bottom, false);
+    driver->tap(By::text("加载更多"));
+    ASSERT_TRUE(server.waitForRequest(kAction, 3));
+    const size_t nextPage = server.requests(kAction).back().index;
+    EXPECT_EQ(sent("pageindex"), "2") << "the refused page is asked again";
+    NotificationCenter::defaultCenter().postNotificationName(PreCommentViewController::kSentNotification);
+    ASSERT_TRUE(server.waitForRequest(kAction, 4));
+    const size_t firstPage = server.requests(kAction).back().index;
+    server.respondJson(nextPage, reviewPage(21, 5, false));
+    settle();
+    EXPECT_EQ(rows(), 21) << "the old page 2 is not appended";
+    EXPECT_TRUE(list->isLoading());
+    server.respondJson(firstPage, reviewPage(100, 2, false));
+    server.stopHolding(kAction);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isLoading(); }));
+    settle();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(list->commentlist()->front()->commentId, 100);
+}
+
 TEST_F(CommentViewControllerTest, APhotoOfARowOpensTheViewerAtThatPhoto) {
     Json page = {{"result", "1"}, {"hasmore", false}, {"info", Json::array({review(7, "有图", 3)})}};
     open(page);

@@ -58,6 +58,39 @@ TEST_F(MyCommentViewControllerTest, ListsTheUsersReviewsUnderTheMerchantsNamesPa
     EXPECT_EQ(rows(), 22) << "no more row after the last page";
 }
 
+TEST_F(MyCommentViewControllerTest, ARefusedOrFailedNextPageIsAskedAgain) {
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(Json{{"result", "0"}}), "加载失败"},
+        {"failed", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt}, "网络不给力！"},
+    };
+    open(reviewPage(1, 20, true));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        advance(3);
+        server.answer(kAction, c.answer);
+        const size_t before = requestCount(kAction);
+        screen->sourceTableView->scrollToRowAtIndexPath(IndexPath{0, 20}, TableViewScrollPosition::Bottom, false);
+        driver->tap(By::text("加载更多"));
+        waitFor(kAction, before + 1);
+        EXPECT_EQ(lastParameters(kAction)["pageindex"], "2");
+        EXPECT_EQ(screen->pageIndex, 1);
+        EXPECT_FALSE(screen->loading);
+        EXPECT_TRUE(shows(std::string("toast \"") + c.toast + "\"")) << driver->screenText();
+        EXPECT_EQ(rows(), 21);
+    }
+    server.answerJson(kAction, reviewPage(21, 2, false));
+    screen->sourceTableView->scrollToRowAtIndexPath(IndexPath{0, 20}, TableViewScrollPosition::Bottom, false);
+    driver->tap(By::text("加载更多"));
+    waitFor(kAction, 4);
+    EXPECT_EQ(lastParameters(kAction)["pageindex"], "2");
+    EXPECT_EQ(rows(), 22);
+}
+
 TEST_F(MyCommentViewControllerTest, AUserWithoutReviewsSeesOneLineAndAFailureLeavesTheListEmpty) {
     open(Json{{"result", "1"}, {"info", Json::array()}});
     ASSERT_EQ(rows(), 1);

@@ -87,6 +87,22 @@ TEST_F(PhotoViewersTest, ADoubleTapZoomsAndZoomsBackAndASingleTapCloses) {
     EXPECT_FALSE(navigation->presentedViewController());
 }
 
+TEST_F(PhotoViewersTest, APinchZoomsTheMiddlePictureBetweenOnceAndThreeTimes) {
+    auto viewer = present(2, 0);
+    auto zoom = viewer->pager->zoomView();
+    const std::pair<double, double> pinches[] = {{2, 2}, {1.25, 2.5}, {4, 3}, {0.5, 1.5}, {0.1, 1}};
+    for (const auto& [scale, zoomed] : pinches) {
+        SCOPED_TRACE(scale);
+        driver->pinch(By::className("MRImgShowView"), scale);
+        EXPECT_DOUBLE_EQ(zoom->zoomScale(), zoomed);
+    }
+    driver->pinch(By::className("MRImgShowView"), 2);
+    advance(0.5);
+    EXPECT_EQ(navigation->presentedViewController(), viewer) << "a pinch does not close the viewer";
+    page(+1);
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 1) << "the next picture comes at normal size";
+}
+
 TEST_F(PhotoViewersTest, ThePhotoBookCountsPagesAndReportsTheOneToDelete) {
     struct Writer : CommentPhotoBookViewControllerDelegate {
         void commentPhothBookVCdidClickDel(CommentPhotoBookViewController& book) override { deleted = book.delIndex; }

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "reviews/CommentPhotoBookViewController.h"
 #include "reviews/CreatCommentViewController.h"
@@ -19,6 +20,7 @@
 #include "service/Base64.h"
 #include "service/LocalCalendar.h"
 #include "service/WallClock.h"
+#include "shell/BaseViewController.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
 #include "shell/TKPlaceHolderTextView.h"
@@ -96,6 +98,29 @@ class ReviewWritingTest : public ReviewTest {
         return actions;
     }
 };
+
+TEST_F(ReviewWritingTest, BackLeavesTheEntryPushedOrShownAsAPopUp) {
+    enum class Shown { Pushed, PopUp, PopUpInContainer };
+    const std::pair<const char*, Shown> cases[] = {
+        {"pushed", Shown::Pushed}, {"pop-up", Shown::PopUp}, {"pop-up in a container", Shown::PopUpInContainer}};
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name);
+        auto under = std::make_shared<BaseViewController>();
+        show(under);
+        auto entry = std::make_shared<PreCommentViewController>();
+        entry->partnerId = 1001;
+        if (shown == Shown::Pushed) navigation->pushViewController(entry, false);
+        if (shown == Shown::PopUp) under->presentViewController(entry, false);
+        if (shown == Shown::PopUpInContainer)
+            under->presentViewController(std::make_shared<NavigationController>(entry), false);
+        advance(0.5);
+        driver->tap(By::text("返回"));
+        advance(0.5);
+        EXPECT_FALSE(under->presentedViewController());
+        EXPECT_EQ(navigation->topViewController(), under);
+        EXPECT_FALSE(entry->view()->window()) << "the entry is off the screen";
+    }
+}
 
 TEST_F(ReviewWritingTest, AMerchantReviewWithoutPhotosGoesStraightOutWithTheRowsScores) {
     server.answerJson(kAdd, Json{{"result", "1"}});

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PinchGestureRecognizer.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
@@ -334,6 +335,27 @@ void UiDriver::stroke(const ScreenScope& s, const std::shared_ptr<View>& view, S
             break;
     }
     view->window()->swipe(from, to);
+}
+
+void UiDriver::pinch(const By& by, double scale) {
+    auto s = scope();
+    std::string action = "pinch " + by.description();
+    if (!(scale > 0)) fail(action, "the scale must be above 0");
+    auto view = locate(s, by, action);
+    Point at;
+    if (auto why = s.whyNotTappable(*view, &at)) fail(action, *why);
+    // The fingers come down around that point: the deepest view there is where the pinch starts.
+    auto touched = view->window() ? view->window()->hitTest(at) : nullptr;
+    for (auto v = touched ? touched : view; v; v = v->superview()) {
+        for (const auto& recognizer : v->gestureRecognizers()) {
+            auto pinch = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer);
+            if (pinch && pinch->isEnabled()) return pinch->pinch(at, scale);
+        }
+        auto zooming = std::dynamic_pointer_cast<ScrollView>(v);
+        if (zooming && zooming->maximumZoomScale() > zooming->minimumZoomScale())
+            return zooming->setZoomScale(zooming->zoomScale() * scale);
+    }
+    fail(action, "nothing there takes a pinch");
 }
 
 void UiDriver::scroll(const By& by, Point offset) {

@@ -71,6 +71,10 @@ class UiDriver {
     void swipe(const By& by, SwipeDirection direction);
     void swipe(SwipeDirection direction);
 
+    // Two fingers pinch on the view to the scale (above 1 apart, below 1 together): the nearest
+    // pinch recogniser from the view up takes it, or a zooming scroll view zooms by it.
+    void pinch(const By& by, double scale);
+
     // A finger drags the scroll view's content to the offset (ScrollView::dragTo), so the scroll
     // view's own rules (bounces, paging) apply and its delegate hears the drag.
     void scroll(const By& scrollView, Point offset);

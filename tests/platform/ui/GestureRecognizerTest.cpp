@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/UiDriver.h"
+#include "platform/testing/UiDriverError.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayerShadow.h"
 #include "platform/ui/LongPressGestureRecognizer.h"
+#include "platform/ui/PinchGestureRecognizer.h"
 #include "platform/ui/SwipeGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -195,4 +199,41 @@ TEST_F(GestureRecognizerTest, DisabledOrDetachedRecognisersDoNothing) {
     window->tap({100, 150});
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(view->log.size(), 4u);
+}
+
+TEST_F(GestureRecognizerTest, APinchComesWholeFromTheDriverAndOneFingerIsNoPinch) {
+    std::vector<std::string> log;
+    auto pinch = attach<PinchGestureRecognizer>(log, "pinch");
+    std::vector<double> scales;
+    pinch->addTarget({}, [&scales](GestureRecognizer& g) { scales.push_back(static_cast<PinchGestureRecognizer&>(g).scale()); });
+    auto inner = std::make_shared<View>(Rect{100, 50, 40, 40});
+    view->addSubview(inner);
+    UiDriver driver(window);
+    inner->setAccessibilityIdentifier("inner");
+    driver.pinch(By::identifier("inner"), 2.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"pinch began", "pinch changed", "pinch"}));
+    EXPECT_EQ(scales, (std::vector<double>{1, 2.5, 2.5}));
+    EXPECT_EQ(pinch->state(), GestureState::Possible) << "ready for the next pinch";
+    EXPECT_EQ(pinch->locationInView(view.get()), (Point{120, 70}));
+
+    log.clear();
+    window->touchDown({10, 110});
+    window->touchMove({60, 110});
+    window->touchUp({90, 110});
+    EXPECT_TRUE(log.empty());
+
+    pinch->setEnabled(false);
+    EXPECT_THROW(driver.pinch(By::identifier("inner"), 2), UiDriverError) << "nothing there takes a pinch";
+}
+
+TEST_F(GestureRecognizerTest, ALayerShadowStaysWithItsViewOnly) {
+    auto other = std::make_shared<View>(Rect{0, 0, 10, 10});
+    EXPECT_FALSE(LayerShadow::of(*view));
+    const LayerShadow gray{.color = Color::gray(), .offset = {0, 0}, .opacity = 0.7, .radius = 2};
+    LayerShadow::set(*view, gray);
+    EXPECT_EQ(LayerShadow::of(*view), gray);
+    EXPECT_FALSE(LayerShadow::of(*other));
+    LayerShadow::set(*view, LayerShadow{.offset = {0, 5}, .opacity = 0.7, .radius = 3});
+    EXPECT_EQ(LayerShadow::of(*view)->offset, (Size{0, 5}));
+    EXPECT_EQ(LayerShadow::of(*view)->color, Color::black());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quorvi {
+
+class BaseViewController;
+
+// The logged-in customer's favourites, asked and added the same way from every page with a 喜欢
+// button (merchant, deal, coupon).
+class FavouriteRequest {
+  public:
+    static constexpr const char* kAddAction = "ManageFavorites";
+    static constexpr const char* kLikedAction = "GetFavoriteProduct";
+    // "type" of an added favourite.
+    static constexpr const char* kMerchantType = "1";
+    static constexpr const char* kProductType = "2";
+
+    // "ManageFavorites" adding the item: overlay "提交中..."; an accepted answer ("result" reads
+    // true) goes to `liked`; a refusal shows its "notice" in an alert; a failure the toast
+    // "网络不给力！". The request holds the screen.
+    static void add(BaseViewController& screen, const std::string& id, const std::string& type,
+                    std::function<void()> liked);
+    // "GetFavoriteProduct" of a product ("producttype" "1" coupon, "2" deal): `done` hears whether
+    // the answer lists it, i.e. any "info" that is not null, whatever "result" says. A failure is
+    // only logged. The caller decides how its screen is held.
+    static void loadLiked(int productId, const std::string& productType, std::function<void(bool liked)> done);
+};
+
+}  // namespace quorvi
