@@ -242,4 +242,15 @@ TEST_F(AroundMeViewControllerTest, ACityChangeResetsTheFiltersAndReloads) {
     EXPECT_EQ(tab->categoryLabel->text(), "全部分类");
 }
 
+TEST_F(AroundMeViewControllerTest, ANetworkFailureSaysSoAndKeepsTheRows) {
+    open();
+    server.answer(kMerchants, HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt});
+    driver->tap(tab->sortButton);
+    pick("卖的最多");
+    waitFor(kMerchants);
+    EXPECT_NE(driver->screenText().find("网络不给力！"), std::string::npos);
+    EXPECT_EQ(tab->dataArray().size(), 3u);
+    EXPECT_FALSE(tab->isLoading());
+}
+
 }  // namespace
