@@ -19,7 +19,13 @@ std::shared_ptr<AddressInfo> AddressInfo::initWithDic(const Json& dic) {
     address->provincecode = readText(dic, "provincecode");
     address->cityCode = readText(dic, "citycode");
     address->districtcode = readText(dic, "districtcode");
-    address->raw = dic;
+    // The plain values as sent; lists and records are not address fields (and may nest deep).
+    address->raw = Json::object();
+    for (const char* key : {"addressid", "customerid", "buytel", "buyname", "zipcode", "sendaddr", "status",
+                            "provincecode", "citycode", "districtcode"}) {
+        auto found = dic.find(key);
+        if (found != dic.end() && found->is_primitive()) address->raw[key] = *found;
+    }
     return address;
 }
 

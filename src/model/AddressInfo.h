@@ -26,7 +26,7 @@ class AddressInfo {
     int status = 0;                            // 2 marks the default address; the editor deletes with "-1"
     std::optional<std::string> addressDetail;  // "sendaddr"
     std::optional<std::string> zipcode;
-    platform::Json raw;  // the record as the platform sent it: orders send its values unchanged
+    platform::Json raw;  // the plain values as the platform sent them: orders send them unchanged
 };
 
 }  // namespace quorvi
