@@ -7,7 +7,10 @@
 #include "cinema/MovieDetailViewController.h"
 #include "deals/DealListRoutes.h"
 #include "home/HomeSearchViewController.h"
+#include "more/ShareViewController.h"
+#include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
+#include "model/DistrictInfo.h"
 #include "model/LoginInfo.h"
 #include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/MoviesPartnerList.h"
@@ -25,7 +28,10 @@
 #include "platform/ui/TableView.h"
 #include "service/CoordinateText.h"
 #include "service/TTLocationService.h"
+#include "shell/AWActionSheet.h"
+#include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
 #include "shell/PullDownBar.h"
 
 using namespace platform;
@@ -46,7 +52,8 @@ void MoiveViewController::bindings(LayoutBindings& b) {
     b.outlet("navBgView", &C::navBgView)
         .outlet("titleLabel", &C::titleLabel)
         .action("searchAction:", &C::searchAction)
-        .action("mapButtonAction:", &C::mapButtonAction);
+        .action("mapButtonAction:", &C::mapButtonAction)
+        .action("share:", &C::share);
 }
 
 void MoiveViewController::viewDidLoad() {
@@ -137,6 +144,54 @@ void MoiveViewController::mapButtonAction(Button&) {
     if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 
+void MoiveViewController::share(Button&) {
+    shareAction();
+}
+
+void MoiveViewController::shareAction() {
+    QLOG("share");
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    auto sheet = std::make_shared<AWActionSheet>(sharedAs<MoiveViewController>(), 4);
+    sheet->showInView(view());
+}
+
+std::shared_ptr<AWActionSheetCell> MoiveViewController::cellForActionAtIndex(int index) {
+    auto cell = std::make_shared<AWActionSheetCell>();
+    cell->index = index;
+    return cell;
+}
+
+// The composer starts blank: no name, link or picture.
+void MoiveViewController::DidTapOnItemAtIndex(int index) {
+    if (index < 0 || index > 3) return;
+    auto composer = std::make_shared<ShareViewController>();
+    composer->flag = 0;
+    if (index <= 1) {
+        composer->shareType = index + 1;
+    } else {
+        composer->shareType = 3;
+        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
+    }
+    if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
+}
+
+void MoiveViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& indexPath) {
+    if (selectItem != kAreaMenu) return;
+    const int32_t row = indexPath.secondLevel;
+    if (row < 0 || static_cast<size_t>(row) >= curbizzoneArray.size()) return;
+    hidePullDownMenu();
+    std::string caption;
+    if (row == 0) {
+        const int32_t district = districtSelectIndex();
+        if (district >= 0 && static_cast<size_t>(district) < districtArray().size() && districtArray()[district])
+            caption = districtArray()[district]->name.value_or("");
+    } else if (curbizzoneArray[static_cast<size_t>(row)]) {
+        caption = curbizzoneArray[static_cast<size_t>(row)]->name.value_or("");
+    }
+    if (areaLabel) areaLabel->setText(caption);
+    setBizzoneSelectIndex(row);
+}
+
 int MoiveViewController::numberOfSectionsInTableView(TableView&) {
     return 2;
 }
@@ -219,7 +274,7 @@ void MoiveViewController::didSelectRowAtIndexPath(TableView&, const IndexPath& i
     navigation->pushViewController(screen, true);
 }
 
-// The bar (back, title, map, search) over the menu bar and the table.
+// The bar (back, title, map, search, share) over the menu bar and the table.
 PLATFORM_LAYOUT(MoiveViewController, "MoiveViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::white());
@@ -232,9 +287,13 @@ PLATFORM_LAYOUT(MoiveViewController, "MoiveViewController", b) {
     title->setFont(Font::boldSystemFont(18));
     auto map = std::make_shared<Button>(Rect{230, 0, 44, 44});
     map->setImage(Image::named("nav_map.png"));
-    auto search = std::make_shared<Button>(Rect{274, 0, 44, 44});
+    auto search = std::make_shared<Button>(Rect{230, 0, 44, 44});
     search->setImage(Image::named("nav_search.png"));
-    for (const auto& item : std::vector<std::shared_ptr<View>>{back, title, map, search}) bar->addSubview(item);
+    map->setFrame(Rect{186, 0, 44, 44});
+    auto shareButton = std::make_shared<Button>(Rect{274, 0, 44, 44});
+    shareButton->setTitle("分享", ControlState::Normal);
+    for (const auto& item : std::vector<std::shared_ptr<View>>{back, title, map, search, shareButton})
+        bar->addSubview(item);
     auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
     root->addSubview(table);
     PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true);
@@ -246,6 +305,7 @@ PLATFORM_LAYOUT(MoiveViewController, "MoiveViewController", b) {
     b.action(back, "backAction:");
     b.action(map, "mapButtonAction:");
     b.action(search, "searchAction:");
+    b.action(shareButton, "share:");
 }
 
 }  // namespace quorvi

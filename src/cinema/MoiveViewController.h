@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/foundation/Json.h"
+#include "shell/AWActionSheetDelegate.h"
 #include "shell/PartnerBaseTableViewController.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ class PosterInfoList;
 
 // The cinemas near the user showing one film, under the film's header row. Its area, category and
 // sort menus only change their captions and reload: the request never carries a choice.
-class MoiveViewController : public PartnerBaseTableViewController {
+class MoiveViewController : public PartnerBaseTableViewController, public AWActionSheetDelegate {
     PLATFORM_CLASS(MoiveViewController)
 
   public:
@@ -42,6 +43,13 @@ class MoiveViewController : public PartnerBaseTableViewController {
 
     void searchAction(platform::Button& sender);
     void mapButtonAction(platform::Button& sender);
+    void share(platform::Button& sender);
+    void shareAction();
+    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
+    void DidTapOnItemAtIndex(int index) override;
+
+    // A business zone only sets the area caption: the list is not asked again.
+    void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
 
     int numberOfSectionsInTableView(platform::TableView& tableView) override;
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;

@@ -5,7 +5,10 @@
 #include "cinema/MoiveTableViewCell.h"
 #include "cinema/MoiveViewController.h"
 #include "cinema/MovieDetailViewController.h"
+#include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
+#include "model/DistrictInfo.h"
+#include "more/ShareViewController.h"
 #include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/PosterInfoList.h"
@@ -163,6 +166,61 @@ TEST_F(MoiveListTest, TheMenusChangeOnlyTheirCaptionsAndSendTheSameRequest) {
     screen->sortButtonAction(*screen->sortButton);
     EXPECT_TRUE(picker.isHidden());
     EXPECT_FALSE(screen->sortIconButton->isSelected());
+}
+
+TEST_F(MoiveListTest, ADistrictWithZonesNeedsTwoChoicesAndAZoneDoesNotReload) {
+    auto screen = openCinemas(cinemasAnswer(2));
+    auto zone = [](const char* code, const char* name) {
+        auto z = std::make_shared<BizzoneInfo>();
+        z->code = code;
+        z->name = name;
+        return z;
+    };
+    auto district = [](const char* code, const char* name) {
+        auto d = std::make_shared<DistrictInfo>();
+        d->code = code;
+        d->name = name;
+        return d;
+    };
+    auto all = district("0", "全部地区");
+    auto zoned = district("410105", "金水区");
+    zoned->bizzoneArray = {zone("1", "花园路"), zone("2", "经三路")};
+    auto plain = district("410102", "中原区");
+    screen->setDistrictArray({all, zoned, plain});
+    auto& picker = *screen->pickerView;
+    const size_t before = server.requests(MoiveViewController::kAction).size();
+
+    screen->areaButtonAction(*screen->areaButton);
+    ASSERT_FALSE(picker.isHidden());
+    screen->didSelectTopLevel(picker, 1);
+    EXPECT_FALSE(picker.isHidden()) << "the zones fill the second column";
+    ASSERT_EQ(screen->curbizzoneArray.size(), 3u);
+    EXPECT_EQ(screen->curbizzoneArray[0]->name.value_or(""), "全部商圈");
+    screen->didSelectLevelsAtIndexPath(picker, TTIndexPath{1, 0});
+    EXPECT_TRUE(picker.isHidden());
+    EXPECT_EQ(screen->areaLabel->text(), "金水区");
+    screen->areaButtonAction(*screen->areaButton);
+    screen->didSelectLevelsAtIndexPath(picker, TTIndexPath{1, 2});
+    EXPECT_EQ(screen->areaLabel->text(), "经三路");
+    EXPECT_EQ(screen->bizzoneSelectIndex(), 2);
+
+    // A district without zones closes the menu and reloads: the only request since the zones.
+    screen->areaButtonAction(*screen->areaButton);
+    screen->didSelectTopLevel(picker, 2);
+    EXPECT_EQ(screen->areaLabel->text(), "中原区");
+    waitForRequest(MoiveViewController::kAction, before + 1);
+    pump();
+    EXPECT_EQ(server.requests(MoiveViewController::kAction).size(), before + 1);
+}
+
+TEST_F(MoiveListTest, SharingOpensABlankComposerForTheChosenPlatform) {
+    auto screen = openCinemas(cinemasAnswer(1));
+    screen->DidTapOnItemAtIndex(3);
+    auto composer = std::dynamic_pointer_cast<ShareViewController>(onTop());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->shareType, 3);
+    EXPECT_EQ(composer->flag, 0);
+    EXPECT_EQ(app->scene(), 1);
 }
 
 TEST_F(MoiveListTest, ACinemaRowShowsItsOwnPricesDistanceAndOneReusedStarView) {
