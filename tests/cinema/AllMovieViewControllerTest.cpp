@@ -2,6 +2,7 @@
 
 #include "cinema/AllMovieTableViewCell.h"
 #include "cinema/AllMovieViewController.h"
+#include "cinema/PosterCell.h"
 #include "cinema/MoiveViewController.h"
 #include "cinema/MovieDetailViewController.h"
 #include "model/PosterInfoList.h"
@@ -93,11 +94,23 @@ TEST_F(AllMovieTest, TheTabsAskForFilmsShowingNowOrSoonAndOpenTheirOwnScreens) {
 }
 
 TEST_F(AllMovieTest, TheFilmListLayoutsBindTheirOutlets) {
-    for (const char* name : {"AllMovieViewController", "AllMovieTableViewCell"}) {
+    for (const char* name : {"AllMovieViewController", "AllMovieTableViewCell", "FilePosterTableViewCell"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(platform::LayoutResource::exists(name));
         EXPECT_EQ(platform::LayoutResource::check(name), std::vector<std::string>{});
     }
+}
+
+TEST_F(AllMovieTest, ThePosterButtonPlacesPosterNameAndScoreByItsSize) {
+    quorvi::PosterCell poster(platform::Rect{0, 0, 100, 160});
+    EXPECT_EQ(poster.posterImageView->frame(), (platform::Rect{5, 5, 90, 120}));
+    EXPECT_EQ(poster.movieLabel->frame(), (platform::Rect{5, 125, 90, 20}));
+    EXPECT_EQ(poster.scoreLabel->frame(), (platform::Rect{5, 145, 90, 20}));
+    const auto& views = poster.subviews();
+    ASSERT_GE(views.size(), 3u);
+    EXPECT_EQ(views[views.size() - 3], poster.posterImageView);
+    EXPECT_EQ(views[views.size() - 2], poster.movieLabel);
+    EXPECT_EQ(views.back(), poster.scoreLabel);
 }
 
 }  // namespace
