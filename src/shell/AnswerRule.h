@@ -7,8 +7,8 @@ namespace quorvi {
 // The ways the services say yes. AcceptedAnswer: "result" is exactly the text "1" (the
 // managers' and the lists' test). ResponseState: "result" reads true (the account screens').
 // ResultIsOne: "result" read as an integer is 1, the text "1" or the number 1 but not "true"
-// (the salon booking list's).
-enum class AnswerRule { AcceptedAnswer, ResponseState, ResultIsOne };
+// (the salon booking list's). AnyAnswer: "result" is not read (the cinemas of a film).
+enum class AnswerRule { AcceptedAnswer, ResponseState, ResultIsOne, AnyAnswer };
 
 bool isAcceptedBy(AnswerRule rule, const platform::Json& answer);
 

@@ -3,6 +3,7 @@
 #include "cinema/CinemaHeaderTableViewCell.h"
 #include "cinema/CinemaTicketsTableViewCell.h"
 #include "cinema/CinemaViewController.h"
+#include "cinema/FilmTableViewCell.h"
 #include "cinema/SelectGroupTableViewCell.h"
 #include "model/MoviesPartnerList.h"
 #include "model/PlayInfo.h"
@@ -149,9 +150,56 @@ TEST_F(CinemaRowsTest, TheFilmStripSnapsToThePosterUnderItsOffset) {
     EXPECT_EQ(CinemaViewController::snappedIndex(500, 1), 0);
 }
 
+TEST_F(CinemaRowsTest, TheOlderCinemaRowShowsItsOwnPricesDistanceAndOneReusedStarView) {
+    struct Case {
+        std::string distance, points, price;
+        Json score;
+        std::string metres, low;
+        bool pointsShown;
+        int stars;
+    };
+    const Case cases[] = {
+        {"1000", "0", "35.5", Json{{"goodcommentnum", "4"}, {"commentnum", "5"}}, "1000米", "最低￥35", false, 4},
+        {"1001", "120", "", Json{{"goodcommentnum", 0}, {"commentnum", 0}}, "1.00千米", "最低￥0", true, 0},
+        {"2500", "0", "40", Json(), "2.50千米", "最低￥40", false, 0},
+        {"300", "15", "40", Json{{"goodcommentnum", 3}, {"commentnum", 4}}, "300米", "最低￥40", true, 3},
+    };
+    auto cell = LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier);
+    ASSERT_TRUE(cell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        auto cinema = std::make_shared<MoviesPartnerList>();
+        cinema->partnername = "绿城国际影城";
+        cinema->distance = c.distance;
+        cinema->minpointvalue = c.points;
+        cinema->minproductprice = c.price;
+        cinema->PartnerScore = c.score;
+        cinema->districtcode = "999999";
+        cinema->grouppurchase = c.pointsShown ? "0" : "1";
+        cinema->seatselect = "1";
+        cell->configCell(cinema);
+        EXPECT_EQ(cell->distanceLabel->text(), c.metres);
+        EXPECT_EQ(cell->lowPriceLabel->text(), c.low);
+        EXPECT_EQ(cell->jifenLabel->isHidden(), !c.pointsShown);
+        EXPECT_EQ(cell->orLabel->isHidden(), !c.pointsShown);
+        if (c.pointsShown) EXPECT_EQ(cell->jifenLabel->text(), c.points + "积分");
+        EXPECT_EQ(cell->placeLabel->text(), "");
+        EXPECT_EQ(cell->tuanIcon->isHidden(), c.pointsShown);
+        EXPECT_FALSE(cell->zuoIcon->isHidden());
+        const Rect name = cell->filmNameLabel->frame();
+        EXPECT_DOUBLE_EQ(cell->tuanIcon->frame().origin.x, name.origin.x + name.size.width + 10);
+        EXPECT_DOUBLE_EQ(cell->zuoIcon->frame().origin.x,
+                         cell->tuanIcon->frame().origin.x + cell->tuanIcon->frame().size.width + 10);
+        ASSERT_TRUE(cell->starView);
+        EXPECT_EQ(litStars(*cell->starView->ratingView), c.stars);
+        EXPECT_EQ(starViews(*cell), 1) << "one star view, reused";
+    }
+    EXPECT_DOUBLE_EQ(FilmTableViewCell::ratingOf(Json{{"goodcommentnum", 3}, {"commentnum", 4}}), 3.75);
+}
+
 TEST_F(CinemaRowsTest, EveryCinemaLayoutBindsItsOutletsAndActions) {
     for (const char* name : {"CinemaViewController", "OnLineOrderViewController", "CinemaHeaderTableViewCell",
-                             "CinemaGroupTableViewCell", "SelectGroupTableViewCell", "CinemaTicketsTableViewCell"}) {
+                             "CinemaGroupTableViewCell", "SelectGroupTableViewCell", "CinemaTicketsTableViewCell", "FilmTableViewCell"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(LayoutResource::exists(name));
         EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});

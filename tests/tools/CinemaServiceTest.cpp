@@ -193,3 +193,37 @@ TEST_F(CinemaServiceTest, TheSeatPageLinksSeatsToItselfAndConfirmsThroughTheBrid
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CinemaServiceTest, FilmsOnNowAndComingSoonAndTheCinemasShowingAFilm) {
+    const Json base{{"customerid", "0"}, {"source", "3"}, {"pagesize", "100"}, {"pageindex", "0"}};
+    struct Case {
+        std::string future;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"false", {"星际归途", "胡辣汤的秘密", "深海回声"}}, Case{"true", {"雪原来信"}}}) {
+        SCOPED_TRACE(c.future);
+        Json parameters = base;
+        parameters["isfutureplay"] = c.future;
+        const Json answer = post("GetMoviesPlacardInfos", parameters);
+        ASSERT_TRUE(answer["info"].is_array());
+        std::vector<std::string> names;
+        for (const Json& film : answer["info"]) names.push_back(film.value("moviesname", ""));
+        EXPECT_EQ(names, c.names);
+        EXPECT_FALSE(answer["info"][0].value("moviesimg", "").empty());
+    }
+
+    const Json cinemas = post("GetMoviesNearbyPartnerList", {{"movienum", "M001"}, {"longitude", "116.3742"},
+                                                             {"latitude", "39.9074"}, {"pagesize", "10"}});
+    ASSERT_EQ(cinemas["info"].size(), 1u);
+    const Json& cinema = cinemas["info"][0];
+    EXPECT_EQ(cinema.value("partnerid", ""), "1015");
+    EXPECT_EQ(cinema.value("seatselect", ""), "1");
+    EXPECT_GE(readInt(cinema, "distance"), 0);
+    EXPECT_FALSE(cinema.value("commentnum", "").empty());
+    EXPECT_TRUE(post("GetMoviesNearbyPartnerList", {{"movienum", "M004"}})["info"].empty());
+    EXPECT_TRUE(post("GetMoviesNearbyPartnerList", {{"movienum", "M001' OR '1'='1"}})["info"].empty());
+}
+
+}  // namespace

@@ -210,6 +210,60 @@ Json cinemaMovieDetail(const ServiceCall& call) {
                        {"carousel", Json::array({Json{{"url", picture}}})}}}});
 }
 
+// "GetMoviesPlacardInfos": the films with showings ("isfutureplay" "false") or without any yet
+// ("true"), in the platform's order, at most "pagesize" of them.
+Json cinemaPlacard(const ServiceCall& call) {
+    const bool future = call.text("isfutureplay") == "true";
+    const long long size = std::clamp(call.integer("pagesize", 100), 1LL, 100LL);
+    Json info = Json::array();
+    for (const Json& movie : call.database.query(
+             "SELECT m.movienum, m.moviesid, m.moviesname, m.director, m.area, m.moviestype, m.dimensional, "
+             "m.timelength, m.performdate, m.grademark, m.content, m.picture FROM cinema_movie m "
+             "WHERE EXISTS (SELECT 1 FROM cinema_play c WHERE c.movienum = m.movienum) = ? "
+             "ORDER BY m.ordernum LIMIT ?",
+             {future ? 0LL : 1LL, size})) {
+        info.push_back(Json{{"movienum", movie["movienum"]},
+                            {"moviesid", columnText(movie["moviesid"])},
+                            {"moviesname", movie["moviesname"]},
+                            {"director", movie["director"]},
+                            {"area", movie["area"]},
+                            {"moviestype", movie["moviestype"]},
+                            {"dimensional", movie["dimensional"]},
+                            {"timelength", movie["timelength"]},
+                            {"performdate", movie["performdate"]},
+                            {"grademark", movie["grademark"]},
+                            {"content", movie["content"]},
+                            {"moviesimg", PictureMaker::addressOf(movie["picture"].get<std::string>())}});
+    }
+    return ServiceAnswer::accepted({{"info", info}});
+}
+
+// "GetMoviesNearbyPartnerList": the cinemas showing "movienum", nearest to the given position
+// first, at most "pagesize" of them.
+Json cinemaNearbyPartners(const ServiceCall& call) {
+    const long long size = std::clamp(call.integer("pagesize", 10), 1LL, 50LL);
+    Json info = Json::array();
+    for (const Json& cinema : call.database.query(
+             "SELECT p.partnerid, p.partnername, p.avgprice, p.commentnum, p.goodcommentnum, "
+             "CAST(round(metres(?, ?, p.longitude, p.latitude)) AS INTEGER) AS distance, "
+             "MAX(c.buypoint) AS pointbuy, MIN(c.marketprice) AS minprice FROM cinema_play c "
+             "JOIN partner p ON p.partnerid = c.partnerid WHERE c.movienum = ? "
+             "GROUP BY p.partnerid ORDER BY distance, p.partnerid LIMIT ?",
+             {call.number("longitude"), call.number("latitude"), call.text("movienum"), size})) {
+        info.push_back(Json{{"partnerid", columnText(cinema["partnerid"])},
+                            {"partnername", cinema["partnername"]},
+                            {"avgprice", columnText(cinema["avgprice"])},
+                            {"commentnum", columnText(cinema["commentnum"])},
+                            {"goodcommentnum", columnText(cinema["goodcommentnum"])},
+                            {"distance", columnText(cinema["distance"])},
+                            {"pointbuy", columnText(cinema["pointbuy"])},
+                            {"minproductprice", columnText(cinema["minprice"])},
+                            {"seatselect", "1"},
+                            {"grouppurchase", "1"}});
+    }
+    return ServiceAnswer::accepted({{"info", info}, {"hasmore", false}});
+}
+
 // "lockseat": "playid" and "seats" ("r-s" joined by ","), as the seat page's confirm link carries
 // them. One transaction: lapsed locks let their seats go, then every seat must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
@@ -361,6 +415,8 @@ void CinemaService::addActions(ActionTable& table) {
     table.add(deployment::kMovieHost, "GetMoviePlays", &cinemaMoviePlays);
     table.add(deployment::kMovieHost, "lockseat", &cinemaLockSeat);
     table.add(deployment::kMovieHost, "GetMovieDetail", &cinemaMovieDetail);
+    table.add(deployment::kMovieHost, "GetMoviesPlacardInfos", &cinemaPlacard);
+    table.add(deployment::kMovieHost, "GetMoviesNearbyPartnerList", &cinemaNearbyPartners);
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "CreateOrder"))
         table.add(deployment::kOrderHost, "CreateOrder", cinemaCreateOrder(*ordinary));
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "GetOrderDetail"))

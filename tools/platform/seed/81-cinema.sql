@@ -84,7 +84,10 @@ INSERT INTO cinema_movie (movienum, moviesid, moviesname, director, area, movies
     ('M002', 502, '胡辣汤的秘密', '陈晓禾', '中国大陆', '喜剧/家庭', '2D', '104', '2026-12-05', '7.9',
      '老城根的一家早点铺要被拆迁，三代人为了一锅汤的配方吵翻了天。', 'movie/M002.png', 860, 2),
     ('M003', 503, '深海回声', '周启明', '中国大陆', '动画/冒险', '3D', '96', '2026-12-12', '8.1',
-     '一头迷路的小座头鲸循着母亲的歌声穿越整个太平洋。', 'movie/M003.png', 1245, 3);
+     '一头迷路的小座头鲸循着母亲的歌声穿越整个太平洋。', 'movie/M003.png', 1245, 3),
+    -- Coming soon: no cinema shows it yet.
+    ('M004', 504, '雪原来信', '许知秋', '中国大陆', '剧情/爱情', '2D', '112', '2027-02-14', '0',
+     '一封迟到三十年的信，把两个老人重新带回北方的雪原。', 'movie/M004.png', 0, 4);
 
 -- The showtimes sell the cinema's ticket deals (2019 2D, 2020 IMAX) one seat each, at the deal's price.
 INSERT INTO cinema_play (playid, partnerid, movienum, productid, dayoffset, starts, minutes, hallid, hallname,

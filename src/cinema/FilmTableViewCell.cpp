@@ -1,0 +1,132 @@
+#include "cinema/FilmTableViewCell.h"
+
+#include <cstdio>
+
+#include "model/DistrictInfo.h"
+#include "model/MoviesPartnerList.h"
+#include "model/RecordReader.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TextMeasure.h"
+#include "service/DistrictManager.h"
+#include "shell/AppDelegate.h"
+#include "shell/CellLayout.h"
+#include "shell/GeneralRatingView.h"
+#include "shell/RatingView.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+// The name of the current city's district of that code, compared as integers.
+std::optional<std::string> filmRowDistrictName(const std::string& code) {
+    auto delegate = AppDelegate::shared();
+    auto manager = delegate ? delegate->districtManager() : nullptr;
+    if (!manager) return std::nullopt;
+    const int wanted = intValueOfText(code);
+    for (const auto& district : manager->getDistrictList())
+        if (district && intValueOfText(district->code.value_or("")) == wanted) return district->name;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FilmTableViewCell::bindings(LayoutBindings& b) {
+    using C = FilmTableViewCell;
+    b.outlet("filmNameLabel", &C::filmNameLabel)
+        .outlet("tuanIcon", &C::tuanIcon)
+        .outlet("zuoIcon", &C::zuoIcon)
+        .outlet("lowPriceLabel", &C::lowPriceLabel)
+        .outlet("jifenLabel", &C::jifenLabel)
+        .outlet("orLabel", &C::orLabel)
+        .outlet("placeLabel", &C::placeLabel)
+        .outlet("distanceLabel", &C::distanceLabel)
+        .outlet("ratingView", &C::ratingView);
+}
+
+double FilmTableViewCell::ratingOf(const Json& partnerScore) {
+    if (!partnerScore.is_object()) return 0;
+    const int good = readInt(partnerScore, "goodcommentnum");
+    const int all = readInt(partnerScore, "commentnum");
+    if (all <= 0) return 0;
+    return good * 1.0 / all * 5;
+}
+
+void FilmTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cinema) {
+    if (!cinema) return;
+    filmNameLabel->setText(cinema->partnername.value_or(""));
+    tuanIcon->setHidden(intValueOfText(cinema->grouppurchase.value_or("")) == 0);
+    distanceLabel->setAdjustsFontSizeToFitWidth(true);
+    const int metres = intValueOfText(cinema->distance.value_or(""));
+    char text[64];
+    if (metres <= 1000) {
+        std::snprintf(text, sizeof text, "%d米", metres);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f千米", metres / 1000.0);
+    }
+    distanceLabel->setText(text);
+    zuoIcon->setHidden(intValueOfText(cinema->seatselect.value_or("")) == 0);
+    const std::string points = cinema->minpointvalue.value_or("");
+    const bool noPoints = intValueOfText(points) == 0;
+    jifenLabel->setHidden(noPoints);
+    orLabel->setHidden(noPoints);
+    if (!noPoints) jifenLabel->setText(points + "积分");
+    placeLabel->setText(filmRowDistrictName(cinema->districtcode.value_or("")).value_or(""));
+    std::snprintf(text, sizeof text, "最低￥%d", intValueOfText(cinema->minproductprice.value_or("")));
+    lowPriceLabel->setText(text);
+
+    const Size measured = TextMeasure::boundingSize(filmNameLabel->text(), Font::boldSystemFont(16), kNameWidth);
+    Rect name = filmNameLabel->frame();
+    if (measured.width <= kNameWidth) name.size.width = measured.width;
+    filmNameLabel->setFrame(name);
+    Rect tuan = tuanIcon->frame();
+    tuan.origin.x = name.origin.x + name.size.width + 10;
+    tuanIcon->setFrame(tuan);
+    Rect zuo = zuoIcon->frame();
+    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
+    zuoIcon->setFrame(zuo);
+
+    // One star view per cell, reused by every configuration.
+    if (!starView) {
+        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
+        if (starView) addSubview(starView);
+    }
+    if (!starView) return;
+    starView->scoreNameLabel->setText("");
+    starView->ratingView->displayRating(static_cast<float>(ratingOf(cinema->PartnerScore)));
+    starView->ratingView->reduceDis(10);
+    const Rect outlet = ratingView ? ratingView->frame() : Rect{};
+    starView->setFrame(Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
+}
+
+// Name and badges on top, prices and district under them, stars and distance at the bottom.
+PLATFORM_LAYOUT(void, "FilmTableViewCell", b) {
+    auto cell = b.top(std::make_shared<FilmTableViewCell>());
+    cell->setFrame(Rect{0, 0, 320, 90});
+    cell->setReuseIdentifier(FilmTableViewCell::kIdentifier);
+    CellLayout layout(b, cell);
+    auto name = CellLayout::label(Rect{15, 8, 230, 22}, 16, Color::black());
+    name->setFont(Font::boldSystemFont(16));
+    layout.add(name, "filmNameLabel");
+    auto icon = [](Rect frame, const char* picture) {
+        auto view = std::make_shared<ImageView>(frame);
+        view->setImage(Image::named(picture));
+        return view;
+    };
+    layout.add(icon(Rect{200, 10, 18, 18}, "icon_group_buy.png"), "tuanIcon");
+    layout.add(icon(Rect{228, 10, 18, 18}, "icon_seat.png"), "zuoIcon");
+    layout.add(CellLayout::label(Rect{15, 34, 90, 20}, 13, Color::orange()), "lowPriceLabel");
+    auto orWord = CellLayout::label(Rect{105, 34, 20, 20}, 13, Color::gray());
+    orWord->setText("或");
+    layout.add(orWord, "orLabel");
+    layout.add(CellLayout::label(Rect{125, 34, 90, 20}, 13, Color::orange()), "jifenLabel");
+    layout.add(CellLayout::label(Rect{15, 58, 120, 20}, 12, Color::gray()), "placeLabel");
+    layout.add(std::make_shared<RatingView>(Rect{160, 60, 100, 20}), "ratingView");
+    layout.add(CellLayout::label(Rect{250, 60, 60, 20}, 12, Color::gray()), "distanceLabel");
+}
+
+}  // namespace quorvi

@@ -1,0 +1,115 @@
+#include "cinema/MoiveTableViewCell.h"
+
+#include <cstdio>
+
+#include "model/MoviesNearbyPartnerListInfo.h"
+#include "model/RecordReader.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/TextMeasure.h"
+#include "shell/CellLayout.h"
+#include "shell/GeneralRatingView.h"
+#include "shell/RatingView.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+void MoiveTableViewCell::bindings(LayoutBindings& b) {
+    using C = MoiveTableViewCell;
+    b.outlet("cinemaLabel", &C::cinemaLabel)
+        .outlet("tuanIcon", &C::tuanIcon)
+        .outlet("zuoIcon", &C::zuoIcon)
+        .outlet("ratingView", &C::ratingView)
+        .outlet("priceLabel", &C::priceLabel)
+        .outlet("orLabel", &C::orLabel)
+        .outlet("jifenLabel", &C::jifenLabel)
+        .outlet("playInfoLabel", &C::playInfoLabel)
+        .outlet("distenLabel", &C::distenLabel);
+}
+
+double MoiveTableViewCell::ratingOf(const MoviesNearbyPartnerListInfo& cinema) {
+    const int good = intValueOfText(cinema.goodcommentnum.value_or(""));
+    const int all = intValueOfText(cinema.commentnum.value_or(""));
+    if (all <= 0) return 0;
+    return good * 1.0 / all * 5;
+}
+
+void MoiveTableViewCell::configCell(const std::shared_ptr<MoviesNearbyPartnerListInfo>& cinema) {
+    if (!cinema) return;
+    cinemaLabel->setText(cinema->partnername.value_or(""));
+    char text[64];
+    std::snprintf(text, sizeof text, "平均￥%d", intValueOfText(cinema->avgprice.value_or("")));
+    priceLabel->setText(text);
+
+    const Size measured = TextMeasure::boundingSize(cinemaLabel->text(), Font::boldSystemFont(16), kNameWidth);
+    Rect name = cinemaLabel->frame();
+    name.size.width = measured.width <= kNameWidth ? measured.width : kNameWidth;
+    cinemaLabel->setFrame(name);
+    Rect tuan = tuanIcon->frame();
+    tuan.origin.x = name.origin.x + name.size.width + 10;
+    tuanIcon->setFrame(tuan);
+    Rect zuo = zuoIcon->frame();
+    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
+    zuoIcon->setFrame(zuo);
+    zuoIcon->setHidden(intValueOfText(cinema->seatselect.value_or("")) == 0);
+    tuanIcon->setHidden(intValueOfText(cinema->grouppurchase.value_or("")) == 0);
+
+    const std::string points = cinema->pointbuy.value_or("");
+    const bool noPoints = intValueOfText(points) == 0;
+    jifenLabel->setHidden(noPoints);
+    orLabel->setHidden(noPoints);
+    jifenLabel->setText(points + "积分");
+
+    distenLabel->setAdjustsFontSizeToFitWidth(true);
+    const std::string distanceText = cinema->distance.value_or("");
+    const int metres = intValueOfText(distanceText);
+    if (metres <= 1000) {
+        distenLabel->setText(distanceText + "米");
+    } else {
+        std::snprintf(text, sizeof text, "%.2f千米", metres / 1000.0);
+        distenLabel->setText(text);
+    }
+
+    // One star view per cell, reused by every configuration.
+    if (!starView) {
+        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
+        if (starView) addSubview(starView);
+    }
+    if (!starView) return;
+    starView->scoreNameLabel->setText("");
+    starView->ratingView->displayRating(static_cast<float>(ratingOf(*cinema)));
+    starView->ratingView->reduceDis(10);
+    const Rect outlet = ratingView ? ratingView->frame() : Rect{};
+    starView->setFrame(Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
+}
+
+// Name and badges on top, prices under them, stars and distance at the bottom.
+PLATFORM_LAYOUT(void, "MoiveTableViewCell", b) {
+    auto cell = b.top(std::make_shared<MoiveTableViewCell>());
+    cell->setFrame(Rect{0, 0, 320, 90});
+    cell->setReuseIdentifier(MoiveTableViewCell::kIdentifier);
+    CellLayout layout(b, cell);
+    auto name = CellLayout::label(Rect{15, 8, 230, 22}, 16, Color::black());
+    name->setFont(Font::boldSystemFont(16));
+    layout.add(name, "cinemaLabel");
+    auto icon = [](Rect frame, const char* picture) {
+        auto view = std::make_shared<ImageView>(frame);
+        view->setImage(Image::named(picture));
+        return view;
+    };
+    layout.add(icon(Rect{200, 10, 18, 18}, "icon_group_buy.png"), "tuanIcon");
+    layout.add(icon(Rect{228, 10, 18, 18}, "icon_seat.png"), "zuoIcon");
+    layout.add(CellLayout::label(Rect{15, 34, 90, 20}, 13, Color::orange()), "priceLabel");
+    auto orWord = CellLayout::label(Rect{105, 34, 20, 20}, 13, Color::gray());
+    orWord->setText("或");
+    layout.add(orWord, "orLabel");
+    layout.add(CellLayout::label(Rect{125, 34, 90, 20}, 13, Color::orange()), "jifenLabel");
+    layout.add(CellLayout::label(Rect{15, 58, 200, 20}, 12, Color::gray()), "playInfoLabel");
+    layout.add(std::make_shared<RatingView>(Rect{160, 60, 100, 20}), "ratingView");
+    layout.add(CellLayout::label(Rect{250, 60, 60, 20}, 12, Color::gray()), "distenLabel");
+}
+
+}  // namespace quorvi
