@@ -248,6 +248,7 @@ void ReserveChoseViewController::buildProductPanel() {
         auto row = std::make_shared<View>(Rect{0, kChoseRowHeight * static_cast<double>(i), kChoseRowWidth,
                                                kChoseRowHeight});
         row->setTag(static_cast<int>(i) + 1);
+        row->setAccessibilityIdentifier("ProductTableViewCell");
         auto picture = std::make_shared<ImageView>(Rect{8, 10, 80, 80});
         picture->setImage(Image::named("mine_pic_bg.png"));
         if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
@@ -289,6 +290,7 @@ void ReserveChoseViewController::buildManPanel() {
                                                 gap + (kChoseTileHeight + gap) * static_cast<double>(i / 2),
                                                 kChoseTileWidth, kChoseTileHeight});
         tile->setTag(static_cast<int>(i) + 1);
+        tile->setAccessibilityIdentifier("HairManView");
         auto picture = std::make_shared<ImageView>(Rect{7, 0, 80, 80});
         picture->setImage(Image::named("mine_pic_bg.png"));
         if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
