@@ -28,6 +28,8 @@ class PartnerTableViewController : public PartnerBaseTableViewController {
     static constexpr double kMoreRowHeight = 44;
     static constexpr int kHairSalonSubCategory = 140;
 
+    using PartnerBaseTableViewController::PartnerBaseTableViewController;
+
     static void bindings(platform::LayoutBindings& b);
 
     void viewDidLoad() override;

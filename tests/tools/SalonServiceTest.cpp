@@ -191,3 +191,48 @@ TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNext
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheirExactSum) {
+    const Json offered = post("GetProductIndexList", {{"customerid", "0"},
+                                                      {"partnerid", "1019"},
+                                                      {"producttype", "0"},
+                                                      {"category", "3"},
+                                                      {"pagesize", "10"},
+                                                      {"pageindex", "1"}});
+    ASSERT_EQ(readText(offered, "result"), "1") << offered.dump();
+    EXPECT_FALSE(readText(offered, "servicetime").value_or("").empty());
+    std::vector<int> found = ids(offered);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<int>{2025, 2026, 2027}));
+
+    Json booking{{"customerid", kSalonCustomer}, {"isonline", "true"},          {"productid", "2025,2027"},
+                 {"count", "1"},                 {"partnercustomerid", "20102"}, {"partnercustomername", "Kevin"},
+                 {"contracttime", "2027-3-5 9:30"}, {"msisdn", ""}};
+    const Json made = post("CreateOrder", booking);
+    ASSERT_EQ(readInt(made, "result"), 1) << made.dump();
+    auto list = ReserveListInfo::reserveListArray(post(
+        "GetSubscribeOrderlist", {{"customerid", kSalonCustomer}, {"pagesize", "20"}, {"pageindex", "1"}, {"status", "1"}}));
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0]->orderTime, "2027-03-05 09:30");
+    EXPECT_EQ(list[0]->hairManName, "Kevin");
+    ASSERT_EQ(list[0]->quanArray.size(), 1u);
+    EXPECT_EQ(list[0]->quanArray[0]->orderId, readInt(made, "orderid"));
+    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 63) << "38 and 25 yuan, one order paid whole";
+
+    struct Case {
+        const char* products;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"2025,", SalonService::kUnknownServiceNotice},
+                          Case{"2025,999999", SalonService::kUnknownServiceNotice},
+                          Case{"", SalonService::kUnknownServiceNotice}}) {
+        SCOPED_TRACE(c.products);
+        booking["productid"] = c.products;
+        booking["contracttime"] = "2027-3-6 10:00";
+        EXPECT_EQ(readText(post("CreateOrder", booking), "notice"), c.notice);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include "SalonService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +57,27 @@ std::optional<std::string> salonContractTime(const std::string& text) {
     return std::string(out);
 }
 
+// A salon's own booking asks for its services: category 3 of one partner.
+bool isSalonServicesCall(const ServiceCall& call) {
+    return call.integer("producttype") == 0 && call.integer("category") == 3 && !call.text("partnerid").empty();
+}
+
+// "12,15" → {12, 15}; none when an entry is no id.
+std::optional<std::vector<long long>> salonProductIds(const std::string& text) {
+    std::vector<long long> ids;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        char* end = nullptr;
+        const long long id = std::strtoll(part.c_str(), &end, 10);
+        if (part.empty() || *end != '\0' || id <= 0) return std::nullopt;
+        ids.push_back(id);
+        start = comma + 1;
+    }
+    return ids;
+}
+
 // The filter id sent, or 0 for "all" (also the empty text).
 long long salonFilterId(const ServiceCall& call, std::string_view key) {
     return call.integer(key, 0);
@@ -105,8 +129,13 @@ void SalonService::addActions(ActionTable& table) {
     table.add(deployment::kProductHost, "GetProductIndexList",
               salonChained(
                   table, deployment::kProductHost, "GetProductIndexList",
-                  [](const ServiceCall& call) { return call.integer("producttype") == kSalonServiceType; },
-                  &SalonService::getServices));
+                  [](const ServiceCall& call) {
+                      return call.integer("producttype") == kSalonServiceType || isSalonServicesCall(call);
+                  },
+                  [](const ServiceCall& call) {
+                      return isSalonServicesCall(call) ? SalonService::getSalonServices(call)
+                                                       : SalonService::getServices(call);
+                  }));
     table.add(deployment::kCustomerHost, "GetPartnerCustomerList",
               salonChained(
                   table, deployment::kCustomerHost, "GetPartnerCustomerList",
@@ -187,6 +216,26 @@ Json SalonService::getServices(const ServiceCall& call) {
                     {"positionid", row["positionid"]},
                     {"priceid", row["priceid"]}};
         });
+}
+
+Json SalonService::getSalonServices(const ServiceCall& call) {
+    Json list = Json::array();
+    for (const Json& row : call.database.query(
+             "SELECT p.productid, p.productname, p.primeprice, p.onlineprice, p.picture, s.summary, s.positionid, "
+             "s.priceid FROM salon_offer o JOIN salon_service s ON s.productid = o.productid "
+             "JOIN product p ON p.productid = o.productid WHERE o.partnerid = ? ORDER BY p.onlineprice, p.productid "
+             "LIMIT 10",
+             {call.integer("partnerid")}))
+        list.push_back({{"productid", row["productid"]},
+                        {"producttype", kSalonServiceType},
+                        {"productname", row["productname"]},
+                        {"saleprice", row["onlineprice"]},
+                        {"primeprice", row["primeprice"]},
+                        {"summary", row["summary"]},
+                        {"iconurl", PictureMaker::addressOf(columnText(row["picture"]))},
+                        {"positionid", row["positionid"]},
+                        {"priceid", row["priceid"]}});
+    return ServiceAnswer::accepted({{"servicetime", OrderService::now()}, {"info", std::move(list)}});
 }
 
 Json SalonService::getStylists(const ServiceCall& call) {
@@ -313,9 +362,21 @@ Json SalonService::createBooking(const ServiceCall& call) {
     const long long stylistId = call.integer("partnercustomerid");
     if (!database.queryRow("SELECT customerid FROM stylist WHERE customerid = ?", {stylistId}))
         return ServiceAnswer::refused(kUnknownStylistNotice);
-    const long long partnerId = call.integer("contractpartnerid");
+    // A salon's own booking names no salon: the stylist's.
+    long long partnerId = call.integer("contractpartnerid");
+    if (partnerId == 0)
+        partnerId = (*database.queryRow("SELECT partnerid FROM stylist WHERE customerid = ?", {stylistId}))["partnerid"]
+                        .get<long long>();
     if (!database.queryRow("SELECT partnerid FROM partner WHERE partnerid = ?", {partnerId}))
         return ServiceAnswer::refused(kUnknownSalonNotice);
+    const std::optional<std::vector<long long>> products = salonProductIds(call.text("productid"));
+    if (!products) return ServiceAnswer::refused(kUnknownServiceNotice);
+    long long sumFen = 0;
+    for (long long product : *products) {
+        const auto row = database.queryRow("SELECT onlineprice FROM product WHERE productid = ?", {product});
+        if (!row) return ServiceAnswer::refused(kUnknownServiceNotice);
+        sumFen += std::llround((*row)["onlineprice"].get<double>() * 100);
+    }
     const std::optional<std::string> time = salonContractTime(call.text("contracttime"));
     if (!time) return ServiceAnswer::refused(kBadTimeNotice);
 
@@ -340,12 +401,20 @@ Json SalonService::createBooking(const ServiceCall& call) {
     });
     if (taken) return ServiceAnswer::refused(kSlotTakenNotice);
 
-    const Json made = OrderService::createOrder(call);
+    Json single = call.req;
+    single["productid"] = std::to_string(products->front());
+    const Json made = OrderService::createOrder(ServiceCall(call.action, call.host, single, database));
     if (!ServiceAnswer::isAccepted(made) || !made.contains("orderid")) {
         database.execute("DELETE FROM reservation WHERE ordergroupid = ?", {group});
         return made;
     }
-    database.execute("UPDATE customer_order SET ordergroupid = ? WHERE orderid = ?", {group, made["orderid"]});
+    // Several services are one order of their summed price, paid whole.
+    database.transaction([&] {
+        database.execute("UPDATE customer_order SET ordergroupid = ? WHERE orderid = ?", {group, made["orderid"]});
+        if (products->size() > 1)
+            database.execute("UPDATE customer_order SET unitfen = ?, totalfen = ? WHERE orderid = ?",
+                             {sumFen, sumFen, made["orderid"]});
+    });
     return ServiceAnswer::accepted({{"orderid", made["orderid"]}, {"ordergroupid", group}}, "预约成功");
 }
 

@@ -24,6 +24,9 @@ class SalonService {
     static platform::Json getPrices(const ServiceCall& call);
     // "producttype" 3: the services narrowed by "zzmfcategoryname", "positionid" and "priceid".
     static platform::Json getServices(const ServiceCall& call);
+    // A salon's own booking ("category" 3, "producttype" 0, "partnerid"): the first ten services
+    // it offers, with the server's "servicetime".
+    static platform::Json getSalonServices(const ServiceCall& call);
     // "customertype" 2 without "partnerid": the stylists of "positionid" (or of "priceid"'s
     // position), with the asking customer's likes and every comment.
     static platform::Json getStylists(const ServiceCall& call);
@@ -31,13 +34,15 @@ class SalonService {
     static platform::Json getSalons(const ServiceCall& call);
     // "iscomment" "1": a comment; otherwise a like ("addtype" "0") or un-like ("1").
     static platform::Json likeOrComment(const ServiceCall& call);
-    // A booking: the stylist's slot is claimed, then one awaiting order for the service is made
-    // and joined to the booking → "orderid".
+    // A booking: the stylist's slot is claimed, then one awaiting order for the service (or the
+    // comma-listed services, at their summed price) is made and joined to the booking → "orderid".
+    // Without "contractpartnerid" the salon is the stylist's.
     static platform::Json createBooking(const ServiceCall& call);
 
     static constexpr const char* kSlotTakenNotice = "该时段已被预约，请选择其他时间";
     static constexpr const char* kUnknownStylistNotice = "该美发师不存在";
     static constexpr const char* kUnknownSalonNotice = "该商户不存在";
+    static constexpr const char* kUnknownServiceNotice = "该服务不存在";
     static constexpr const char* kBadTimeNotice = "预约时间有误";
     static constexpr const char* kLoginNotice = "请先登录";
     static constexpr int kMinCommentLength = 5;

@@ -1,0 +1,473 @@
+#include "salon/ReserveChoseViewController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "account/AccountLayout.h"
+#include "checkout/ReserveChooseTypeViewController.h"
+#include "deals/DealListRoutes.h"
+#include "model/LoginInfo.h"
+#include "model/ReserveHairManListInfo.h"
+#include "model/ReserveProductInfo.h"
+#include "platform/foundation/Json.h"
+#include "platform/kits/WebImageLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "salon/ReserveBookingGrid.h"
+#include "salon/ReserveDateTab.h"
+#include "salon/UIButtonNoHight.h"
+#include "service/LocalCalendar.h"
+#include "service/LoginSession.h"
+#include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoginPrompt.h"
+#include "shell/ScreenRequest.h"
+
+using namespace platform;
+
+namespace quorvi {
+
+namespace {
+
+constexpr int kChoseMarkTag = 77;
+constexpr double kChoseTabWidth = 45;
+constexpr double kChoseTabHeight = 35;
+constexpr double kChoseRowWidth = 245;
+constexpr double kChoseRowHeight = 100;
+constexpr double kChoseTileWidth = 94;
+constexpr double kChoseTileHeight = 124;
+
+std::string choseWithoutBlanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+int choseWholeYuan(float price) { return static_cast<int>(price); }
+
+std::shared_ptr<Label> choseLabel(View& host, const Rect& frame, double size) {
+    auto label = std::make_shared<Label>(frame);
+    label->setFont(Font::systemFont(size));
+    host.addSubview(label);
+    return label;
+}
+
+}  // namespace
+
+void ReserveChoseViewController::bindings(LayoutBindings& b) {
+    BaseViewController::bindings(b);
+    using S = ReserveChoseViewController;
+    b.outlet("mainView", &S::mainView)
+        .outlet("naviTitleLabel", &S::naviTitleLabel)
+        .outlet("selectCountAndPrice", &S::selectCountAndPrice)
+        .outlet("reserveTimeBtn", &S::reserveTimeBtn)
+        .outlet("reserveProduceBtn", &S::reserveProduceBtn)
+        .outlet("reserveManBtn", &S::reserveManBtn)
+        .action("reserveTime:", &S::reserveTime)
+        .action("reserveProduce:", &S::reserveProduce)
+        .action("reserveMan:", &S::reserveMan)
+        .action("commitReserve:", &S::commitReserve);
+}
+
+void ReserveChoseViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    if (naviTitle.empty()) naviTitle = "预约服务";
+    leftBtnArray = {reserveTimeBtn, reserveProduceBtn, reserveManBtn};
+    selectedProducts.clear();
+    ReserveBookingGrid::Parameters layout;
+    layout.slotCount = 24;
+    layout.slotsPerRow = 4;
+    layout.slotSize = Size{51, 30};
+    layout.panel = mainView->bounds();
+    layout.tabSize = Size{kChoseTabWidth, kChoseTabHeight};
+    layout.tabPrefix = "";
+    grid = std::make_shared<ReserveBookingGrid>(layout);
+    naviTitleLabel->setText(naviTitle);
+    loadStylists();
+    loadProducts();
+}
+
+void ReserveChoseViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    showLoadingViewWithMessage(std::nullopt);
+}
+
+void ReserveChoseViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    hideLoadingView();
+}
+
+void ReserveChoseViewController::loadStylists() {
+    Json parameters = Json::object();
+    parameters["partnerid"] = partnerId;
+    auto self = sharedAs<ReserveChoseViewController>();
+    ScreenRequest::send(*this, kStylistsAction, parameters,
+                        ScreenRequest::Style{.overlayText = "加载中...",
+                                             .rule = AnswerRule::AcceptedAnswer,
+                                             .refusal = ScreenRequest::RefusalNotice::None,
+                                             .failure = ScreenRequest::FailureNotice::None},
+                        [self](const Json& answer) { self->manArray = ReserveHairManListInfo::hairManArray(answer).value_or(decltype(self->manArray){}); });
+}
+
+void ReserveChoseViewController::loadProducts() {
+    auto login = LoginSession::loginInfo();
+    const Location position = TTLocationService::sharedService()->location();
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
+    parameters["source"] = "3";
+    parameters["partnerid"] = partnerId;
+    parameters["longitude"] = std::to_string(position.longitude);
+    parameters["latitude"] = std::to_string(position.latitude);
+    parameters["producttype"] = "0";
+    parameters["citycode"] = DealListRoutes::cityCode();
+    parameters["bigzonecode"] = "";
+    parameters["districtcode"] = "";
+    parameters["category"] = "3";
+    parameters["subcategory"] = "0";
+    parameters["ordertype"] = "6";
+    parameters["isasc"] = "true";
+    parameters["upleftlongitude"] = "0";
+    parameters["upleftlatitude"] = "0";
+    parameters["lowrightlongitude"] = "0";
+    parameters["lowrightlatitude"] = "0";
+    parameters["pagesize"] = "10";
+    parameters["pageindex"] = "1";
+    auto self = sharedAs<ReserveChoseViewController>();
+    ScreenRequest::send(
+        *this, kProductsAction, parameters,
+        ScreenRequest::Style{.overlayText = std::nullopt,
+                             .rule = AnswerRule::AcceptedAnswer,
+                             .refusal = ScreenRequest::RefusalNotice::None,
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json& answer) {
+            // An unreadable server time falls back to the device's now.
+            const std::string text = answer.contains("servicetime") && answer["servicetime"].is_string()
+                                         ? answer["servicetime"].get<std::string>()
+                                         : "";
+            const double day = LocalCalendar::parse(text, true).value_or(LocalCalendar::now());
+            self->grid->initTimeView(self->mainView, day);
+            self->buildTimePanel();
+            self->productArray = ReserveProductInfo::productArray(answer).value_or(decltype(self->productArray){});
+            self->reserveProduce(*self->reserveProduceBtn);
+            self->hideLoadingView();
+        },
+        {}, [self] { self->hideLoadingView(); });
+}
+
+// The grid's tabs move above the panel in a row; its slots get the afternoon gap.
+void ReserveChoseViewController::buildTimePanel() {
+    const Rect panel = mainView->frame();
+    const double tabGap = (panel.width() - 5 * kChoseTabWidth) / 6;
+    for (size_t i = 0; i < grid->dateTabArray.size(); ++i) {
+        const auto& tab = grid->dateTabArray[i];
+        tab->removeFromSuperview();
+        tab->setFrame(Rect{panel.origin.x + tabGap + (kChoseTabWidth + tabGap) * static_cast<double>(i),
+                           panel.origin.y - kChoseTabHeight, kChoseTabWidth, kChoseTabHeight});
+        tab->setHidden(currentPanel != kTimePanel);
+        view()->addSubview(tab);
+    }
+    const double gap = (panel.width() - 4 * 51) / 5;
+    const auto slots = grid->slotButtons();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int row = static_cast<int>(i) / 4;
+        const int column = static_cast<int>(i) % 4;
+        slots[i]->setFrame(Rect{gap + (51 + gap) * column, gap + (30 + gap) * row + 20 + (row >= 3 ? 20 : 0), 51, 30});
+    }
+    grid->timeView->setAlpha(currentPanel == kTimePanel ? 1 : 0);
+}
+
+void ReserveChoseViewController::highlight(int tag) {
+    for (const auto& button : leftBtnArray) {
+        const bool chosen = button->tag() == tag;
+        button->setSelected(chosen);
+    }
+}
+
+void ReserveChoseViewController::reserveTime(View&) {
+    highlight(1);
+    showPanel(kTimePanel);
+}
+
+void ReserveChoseViewController::reserveProduce(View&) {
+    highlight(2);
+    showPanel(kProductPanel);
+}
+
+void ReserveChoseViewController::reserveMan(View&) {
+    highlight(3);
+    showPanel(kManPanel);
+}
+
+void ReserveChoseViewController::showPanel(int panel) {
+    if (panel == currentPanel) return;
+    currentPanel = panel;
+    for (const auto& each : mainView->subviews()) each->setAlpha(0);
+    hideLoadingView();
+    if (grid)
+        for (const auto& tab : grid->dateTabArray) tab->setHidden(panel != kTimePanel);
+    if (panel == kTimePanel) {
+        showToast("请选择预约时间");
+        if (grid && grid->timeView) grid->timeView->setAlpha(1);
+    } else if (panel == kProductPanel) {
+        showToast("请选择预约类型");
+        if (productView) productView->setAlpha(1);
+        else buildProductPanel();
+    } else {
+        showToast("请选择预约美发师");
+        if (manView) manView->setAlpha(1);
+        else buildManPanel();
+    }
+}
+
+std::shared_ptr<View> ReserveChoseViewController::markOf(View& view) {
+    for (const auto& each : view.subviews())
+        if (each->tag() == kChoseMarkTag) return each;
+    return nullptr;
+}
+
+void ReserveChoseViewController::buildProductPanel() {
+    if (productArray.empty()) {
+        showToast("暂无产品,敬请期待!");
+        return;
+    }
+    productView = std::make_shared<ScrollView>(mainView->bounds());
+    mainView->addSubview(productView);
+    productRows.clear();
+    std::weak_ptr<ReserveChoseViewController> weak = sharedAs<ReserveChoseViewController>();
+    double bottom = 0;
+    for (size_t i = 0; i < productArray.size(); ++i) {
+        const auto& record = *productArray[i];
+        auto row = std::make_shared<View>(Rect{0, kChoseRowHeight * static_cast<double>(i), kChoseRowWidth,
+                                               kChoseRowHeight});
+        row->setTag(static_cast<int>(i) + 1);
+        row->setAccessibilityIdentifier("ProductTableViewCell");
+        auto picture = std::make_shared<ImageView>(Rect{8, 10, 80, 80});
+        picture->setImage(Image::named("mine_pic_bg.png"));
+        if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
+        row->addSubview(picture);
+        choseLabel(*row, Rect{96, 10, 140, 20}, 14)->setText(record.productName.value_or(""));
+        choseLabel(*row, Rect{96, 40, 70, 20}, 14)->setText(std::to_string(choseWholeYuan(record.priceNow)) + "元");
+        choseLabel(*row, Rect{170, 40, 70, 20}, 12)->setText(std::to_string(choseWholeYuan(record.priceOld)) + "元");
+        auto mark = std::make_shared<ImageView>(Rect{215, 70, 22, 22});
+        mark->setImage(Image::named("reserve_chose_mark"));
+        mark->setTag(kChoseMarkTag);
+        mark->setHidden(true);
+        row->addSubview(mark);
+        row->setUserInteractionEnabled(true);
+        row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(weak, [weak](GestureRecognizer& tap) {
+            auto self = weak.lock();
+            if (self && tap.view()) self->ChoseProduct(*tap.view());
+        }));
+        productView->addSubview(row);
+        productRows.push_back(row);
+        bottom = row->frame().origin.y + kChoseRowHeight;
+    }
+    if (bottom > mainView->frame().height()) productView->setContentSize(Size{0, bottom});
+}
+
+void ReserveChoseViewController::buildManPanel() {
+    if (manArray.empty()) {
+        showToast("暂无美发师,敬请期待!");
+        return;
+    }
+    manView = std::make_shared<ScrollView>(mainView->bounds());
+    mainView->addSubview(manView);
+    manTiles.clear();
+    std::weak_ptr<ReserveChoseViewController> weak = sharedAs<ReserveChoseViewController>();
+    const double gap = (mainView->frame().width() - 2 * kChoseTileWidth) / 3;
+    double bottom = 0;
+    for (size_t i = 0; i < manArray.size(); ++i) {
+        const auto& record = *manArray[i];
+        auto tile = std::make_shared<View>(Rect{gap + (kChoseTileWidth + gap) * static_cast<double>(i % 2),
+                                                gap + (kChoseTileHeight + gap) * static_cast<double>(i / 2),
+                                                kChoseTileWidth, kChoseTileHeight});
+        tile->setTag(static_cast<int>(i) + 1);
+        tile->setAccessibilityIdentifier("HairManView");
+        auto picture = std::make_shared<ImageView>(Rect{7, 0, 80, 80});
+        picture->setImage(Image::named("mine_pic_bg.png"));
+        if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
+        tile->addSubview(picture);
+        choseLabel(*tile, Rect{0, 84, 94, 18}, 13)->setText(record.hairManName.value_or(""));
+        choseLabel(*tile, Rect{0, 104, 40, 18}, 11)->setText("22岁");
+        choseLabel(*tile, Rect{44, 104, 50, 18}, 11)->setText("XXX");
+        auto mark = std::make_shared<ImageView>(Rect{70, 56, 22, 22});
+        mark->setImage(Image::named("reserve_chose_mark"));
+        mark->setTag(kChoseMarkTag);
+        mark->setHidden(true);
+        tile->addSubview(mark);
+        tile->setUserInteractionEnabled(true);
+        tile->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(weak, [weak](GestureRecognizer& tap) {
+            auto self = weak.lock();
+            if (self && tap.view()) self->choseHairdresser(*tap.view());
+        }));
+        manView->addSubview(tile);
+        manTiles.push_back(tile);
+        bottom = tile->frame().origin.y + kChoseTileHeight;
+    }
+    if (bottom > mainView->frame().height()) manView->setContentSize(Size{0, bottom});
+}
+
+void ReserveChoseViewController::ChoseProduct(View& row) {
+    const auto index = static_cast<size_t>(row.tag() - 1);
+    auto mark = markOf(row);
+    if (index >= productArray.size() || !mark) return;
+    mark->setHidden(!mark->isHidden());
+    const auto& record = productArray[index];
+    ChoiceRecord choice{record->productName.value_or(""), std::to_string(record->productId),
+                        std::to_string(choseWholeYuan(record->priceNow)), record};
+    if (!mark->isHidden()) {
+        selectedProducts.push_back(choice);
+    } else {
+        // The row's own record: a same-named service keeps its choice.
+        auto found = std::find(selectedProducts.begin(), selectedProducts.end(), choice);
+        if (found != selectedProducts.end()) selectedProducts.erase(found);
+    }
+    selectedTotlePrice = 0;
+    selectedTotleFen = 0;
+    for (const auto& each : selectedProducts) {
+        selectedTotlePrice += std::atoi(each.price.c_str());
+        selectedTotleFen += PayMoney::fenOf(each.info->priceNow);
+    }
+    selectCountAndPrice->setText("已选:" + std::to_string(selectedProducts.size()) + " 共:" +
+                                 std::to_string(selectedTotlePrice) + "元");
+}
+
+void ReserveChoseViewController::choseHairdresser(View& tile) {
+    const auto index = static_cast<size_t>(tile.tag() - 1);
+    auto mark = markOf(tile);
+    if (index >= manArray.size() || !mark) return;
+    mark->setHidden(!mark->isHidden());
+    for (const auto& other : manTiles)
+        if (other.get() != &tile)
+            if (auto otherMark = markOf(*other)) otherMark->setHidden(true);
+    if (!mark->isHidden()) {
+        selectedHairManName = manArray[index]->hairManName.value_or("");
+        selectedHairManID = std::to_string(manArray[index]->productId);
+    } else {
+        selectedHairManName.clear();
+        selectedHairManID.clear();
+    }
+}
+
+void ReserveChoseViewController::commitReserve(View&) {
+    if (!LoginPrompt::loggedInOrPresent()) return;
+    if (!grid || !grid->dateTabTemp) {
+        showToast("请选择预约日期!");
+        return;
+    }
+    selectedDate = choseWithoutBlanks(grid->dateTabTemp->reserveDate);
+    selectedYear = grid->selectedYear;
+    selectedWeek = grid->selectedWeek;
+    if (!grid->selectedTime) {
+        showToast("请选择预约时间");
+        return;
+    }
+    selectedTime = *grid->selectedTime;
+    if (selectedProducts.empty()) {
+        showToast("您还没有选择产品,请选择!");
+        return;
+    }
+    if (selectedHairManID.empty()) {
+        showToast("您还没有选择美发师,请选择!");
+        return;
+    }
+    createOrder();
+}
+
+void ReserveChoseViewController::createOrder() {
+    auto login = LoginSession::loginInfo();
+    std::string products;
+    for (const auto& each : selectedProducts) {
+        if (!products.empty()) products += ",";
+        products += choseWithoutBlanks(each.id);
+    }
+    Json parameters = Json::object();
+    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["isonline"] = "true";
+    parameters["productid"] = products;
+    parameters["count"] = "1";
+    parameters["partnercustomerid"] = selectedHairManID;
+    parameters["partnercustomername"] = selectedHairManName;
+    parameters["contracttime"] = selectedYear + "-" + selectedDate + " " + selectedTime;
+    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
+    auto self = sharedAs<ReserveChoseViewController>();
+    ScreenRequest::send(
+        *this, kOrderAction, parameters,
+        ScreenRequest::Style{.overlayText = "正在提交...",
+                             .rule = AnswerRule::ResponseState,
+                             .refusal = ScreenRequest::RefusalNotice::None,
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self](const Json& answer) {
+            self->showToast("预约订单提交成功");
+            self->orderId = answer.contains("orderid") && answer["orderid"].is_number_integer()
+                                ? answer["orderid"].get<int>()
+                                : 0;
+            self->compliteCreateOrderTo();
+        },
+        [self](const Json&) { self->showToast("订单提交失败,请重试!"); },
+        [self] { self->showToast("提交订单出错,请重新提交订单!"); });
+}
+
+void ReserveChoseViewController::compliteCreateOrderTo() {
+    auto payment = ReserveChooseTypeViewController::create();
+    payment->nameLabel->setText(naviTitle);
+    payment->timeLabel->setText(selectedDate + " " + selectedWeek + " " + selectedTime);
+    payment->hairdresserLabel->setText(selectedHairManName);
+    payment->orderId = orderId;
+    std::vector<ReserveChooseTypeViewController::Item> items;
+    for (const auto& each : selectedProducts) items.emplace_back(each.info);
+    payment->setProductsArray(std::move(items));
+    // Paid whole: the exact sum of the chosen prices, not the whole yuan shown.
+    payment->setTotleFen(selectedTotleFen);
+    auto delegate = AppDelegate::shared();
+    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);
+}
+
+// Title bar, the five-day row above the main panel, the side tabs left of it, the count and
+// price, the submit button.
+PLATFORM_LAYOUT(ReserveChoseViewController, "ReserveChoseViewController", b) {
+    auto root = b.top(AccountLayout::screenView());
+    std::shared_ptr<Button> back;
+    auto bar = AccountLayout::navigationBar("", &back);
+    bar->setTag(10);
+    b.action(back, "backAction:");
+    auto title = std::make_shared<Label>(Rect{60, 12, 200, 20});
+    title->setTextColor(Color::white());
+    title->setTextAlignment(TextAlignment::Center);
+    bar->addSubview(title);
+    b.outlet("naviTitleLabel", title);
+    auto panel = std::make_shared<View>(Rect{65, 100, 250, 360});
+    root->addSubview(panel);
+    b.outlet("mainView", panel);
+    const char* names[] = {"时间", "项目", "美发师"};
+    const char* outlets[] = {"reserveTimeBtn", "reserveProduceBtn", "reserveManBtn"};
+    const char* actions[] = {"reserveTime:", "reserveProduce:", "reserveMan:"};
+    for (int i = 0; i < 3; ++i) {
+        auto tab = std::make_shared<UIButtonNoHight>(Rect{5, 100 + 50.0 * i, 55, 44});
+        tab->setTitle(names[i], ControlState::Normal);
+        tab->setTitleColor(Color::black());
+        tab->setTag(i + 1);
+        root->addSubview(tab);
+        b.outlet(outlets[i], tab);
+        b.action(tab, actions[i]);
+    }
+    auto count = std::make_shared<Label>(Rect{10, 475, 190, 30});
+    count->setText("已选:0 共:0元");
+    root->addSubview(count);
+    b.outlet("selectCountAndPrice", count);
+    auto submit = std::make_shared<Button>(Rect{210, 475, 100, 34});
+    submit->setTitle("确认预约", ControlState::Normal);
+    root->addSubview(submit);
+    b.action(submit, "commitReserve:");
+    root->addSubview(bar);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "salon/HairManCommentViewController.h"
+#include "salon/HairManViewCommentCell.h"
+#include "salon/SalonBookingTest.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+using C = HairManCommentViewController;
+
+class HairManCommentViewControllerTest : public SalonBookingTest {
+  protected:
+    static Json comment(int id, const std::string& text) {
+        return {{"commentid", id},
+                {"customernickname", "顾客" + std::to_string(id)},
+                {"commenttext", text},
+                {"addtime", "2026-12-0" + std::to_string(id % 9 + 1) + " 10:00:00"},
+                {"imageurl", ""}};
+    }
+    static Json page(int first, int count, bool hasMore) {
+        Json info = Json::array();
+        for (int i = 0; i < count; ++i) info.push_back(comment(first + i, "剪得不错"));
+        return {{"result", "1"}, {"hasmore", hasMore}, {"info", info}};
+    }
+    void openList(const HarnessAnswer& first) {
+        server.answer(C::kAction, first);
+        list = std::make_shared<C>();
+        list->productId = 2025;
+        list->partnerId = 1019;
+        const size_t before = requestCount(C::kAction);
+        show(list);
+        EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
+        settleAnswers();
+    }
+    int rows() { return list->numberOfRowsInSection(*list->tableView(), 0); }
+    std::shared_ptr<TableViewCell> row(int i) {
+        return list->cellForRowAtIndexPath(*list->tableView(), IndexPath{0, i});
+    }
+    void expectPage(const std::string& index) {
+        EXPECT_EQ(lastParameters(C::kAction), Json({{"productid", "2025"},
+                                                    {"partnerid", "1019"},
+                                                    {"commenttype", "3"},
+                                                    {"pagesize", "20"},
+                                                    {"pageindex", index}}));
+    }
+    std::shared_ptr<C> list;
+};
+
+TEST_F(HairManCommentViewControllerTest, RowsShowTheirOwnCommentAndAreAsTallAsItsText) {
+    Json answer = {{"result", "1"}, {"hasmore", false},
+                   {"info", Json::array({comment(1, "好"), comment(2, std::string(60, 'x') + "发型很满意，下次还来")})}};
+    openList(HarnessAnswer::json(answer));
+    expectPage("1");
+    EXPECT_FALSE(list->tableView()->isHidden());
+    ASSERT_EQ(rows(), 2) << "no more row once hasmore is false";
+    auto second = std::dynamic_pointer_cast<HairManViewCommentCell>(row(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->nameLabel->text(), "顾客2");
+    EXPECT_NE(second->detailLabel->text().find("发型很满意"), std::string::npos);
+    EXPECT_TRUE(second->isCommentDetail);
+    const double shortRow = *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0});
+    const double longRow = *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 1});
+    EXPECT_GT(longRow, shortRow);
+    EXPECT_EQ(longRow, second->CELL_H);
+}
+
+TEST_F(HairManCommentViewControllerTest, NoCommentsShowOneNoDataRowAndFailuresAreQuietUntilCommentsShow) {
+    openList(HarnessAnswer::json(page(1, 0, false)));
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row(0)->textLabel()->text(), C::kNoDataText);
+    EXPECT_EQ(*list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0}), 44);
+
+    struct Case {
+        const char* name;
+        HarnessAnswer answer;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", HarnessAnswer::json(Json{{"result", "0"}}), "加载失败"},
+        {"network", HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        advance(3);
+        server.answer(C::kAction, c.answer);
+        const size_t before = requestCount(C::kAction);
+        list->reloadTableViewDataSource();
+        EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
+        settleAnswers();
+        if (c.toast) EXPECT_TRUE(showsToast(c.toast));
+        else EXPECT_EQ(driver->screenText().find("toast"), std::string::npos);
+        EXPECT_FALSE(list->isLoading());
+        EXPECT_EQ(rows(), 1);
+    }
+}
+
+TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAsksPageTwoAgain) {
+    openList(HarnessAnswer::json(page(1, 20, true)));
+    EXPECT_EQ(rows(), 21);
+    server.answerJson(C::kAction, page(21, 5, true));
+    size_t before = requestCount(C::kAction);
+    list->loadMore();
+    EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
+    settleAnswers();
+    expectPage("2");
+    EXPECT_EQ(rows(), 26);
+
+    server.answerJson(C::kAction, page(1, 20, true));
+    before = requestCount(C::kAction);
+    list->reloadTableViewDataSource();
+    EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
+    settleAnswers();
+    EXPECT_EQ(rows(), 21);
+
+    server.answer(C::kAction, HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt});
+    before = requestCount(C::kAction);
+    list->loadMore();
+    EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
+    settleAnswers();
+    expectPage("2");
+    EXPECT_TRUE(showsToast("网络不给力！")) << "comments are on show";
+    EXPECT_EQ(list->pageIndex(), 1);
+}
+
+}  // namespace

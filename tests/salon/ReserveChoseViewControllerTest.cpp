@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "checkout/ReserveChooseTypeViewController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "salon/ReserveBookingGrid.h"
+#include "salon/ReserveChoseViewController.h"
+#include "salon/ReserveDateTab.h"
+#include "salon/SalonBookingTest.h"
+#include "salon/UIButtonNoHight.h"
+
+using namespace platform;
+using namespace quorvi;
+
+namespace {
+
+using R = ReserveChoseViewController;
+
+class ReserveChoseViewControllerTest : public SalonBookingTest {
+  protected:
+    void SetUp() override {
+        SalonBookingTest::SetUp();
+        setNow(2026, 12, 14, 10, 40);
+    }
+    std::shared_ptr<R> openSalon(const Json& productsAnswer, const Json& stylistsAnswer) {
+        server.answerJson(R::kProductsAction, productsAnswer);
+        server.answerJson(R::kStylistsAction, stylistsAnswer);
+        const size_t before = server.requestCount();
+        booking = std::make_shared<R>();
+        booking->partnerId = "2002";
+        booking->naviTitle = "丝域美发";
+        show(booking);
+        EXPECT_TRUE(server.waitForRequests(before + 2));
+        settleAnswers();
+        return booking;
+    }
+    // Two services of one name, priced 38.5 and 20 yuan.
+    static Json twoSameNamed() {
+        Json first = service(601, "洗剪吹", 38.5);
+        Json second = service(602, "洗剪吹", 20);
+        return {{"result", "1"}, {"servicetime", "2026-12-14 10:40:00"}, {"info", Json::array({first, second})}};
+    }
+    void tapRow(size_t i) {
+        driver->tap(booking->productRows.at(i));
+        settleAnswers();
+    }
+    void submit() {
+        driver->tap(By::text("确认预约"));
+        settleAnswers();
+    }
+    std::shared_ptr<UIButtonNoHight> slot(const std::string& title) {
+        for (const auto& button : booking->grid->slotButtons())
+            if (button->currentTitle() == title) return button;
+        return nullptr;
+    }
+    bool rowShows(size_t i, const std::string& text) const {
+        for (const auto& view : booking->productRows.at(i)->subviews())
+            if (auto label = std::dynamic_pointer_cast<Label>(view); label && label->text() == text) return true;
+        return false;
+    }
+    std::shared_ptr<R> booking;
+};
+
+TEST_F(ReserveChoseViewControllerTest, BothLoadsAskForTheSalonAndTheServicesPanelOpensOnTheAnswer) {
+    openSalon(twoSameNamed(), stylists(3));
+    EXPECT_EQ(lastParameters(R::kStylistsAction), Json({{"partnerid", "2002"}}));
+    const Json sent = lastParameters(R::kProductsAction);
+    EXPECT_EQ(sent.size(), 20u);
+    for (const auto& [key, value] : {std::pair{"partnerid", "2002"}, {"producttype", "0"}, {"category", "3"},
+                                     {"ordertype", "6"}, {"pagesize", "10"}, {"pageindex", "1"}, {"customerid", "0"}})
+        EXPECT_EQ(sent.value(key, ""), value) << key;
+    EXPECT_EQ(booking->naviTitleLabel->text(), "丝域美发");
+    EXPECT_EQ(booking->currentPanel, R::kProductPanel);
+    ASSERT_EQ(booking->productRows.size(), 2u);
+    EXPECT_TRUE(rowShows(0, "38元"));
+    EXPECT_TRUE(rowShows(1, "20元"));
+    ASSERT_EQ(booking->grid->dateTabArray.size(), 5u);
+    EXPECT_TRUE(booking->grid->dateTabArray[0]->isHidden()) << "the day tabs show with the time panel only";
+    EXPECT_EQ(booking->grid->dateTabArray[0]->dateLabel->text(), "12-14");
+    EXPECT_EQ(booking->grid->slotButtons().size(), 24u);
+
+    driver->tap(By::text("美发师"));
+    settleAnswers();
+    EXPECT_EQ(booking->manTiles.size(), 3u);
+    driver->tap(By::text("时间"));
+    settleAnswers();
+    EXPECT_FALSE(booking->grid->dateTabArray[0]->isHidden());
+    EXPECT_TRUE(showsToast("请选择预约时间"));
+}
+
+TEST_F(ReserveChoseViewControllerTest, EmptyOrRefusedListsLeaveThePanelsEmptyAndTriedAgain) {
+    openSalon({{"result", "1"}, {"servicetime", "2026-12-14 10:40:00"}, {"info", Json::array()}},
+              {{"result", "0"}, {"info", Json::array()}});
+    EXPECT_TRUE(showsToast("暂无产品,敬请期待!"));
+    EXPECT_FALSE(booking->productView);
+    driver->tap(By::text("美发师"));
+    settleAnswers();
+    EXPECT_TRUE(showsToast("暂无美发师,敬请期待!"));
+    EXPECT_FALSE(booking->manView);
+    advance(3);
+    driver->tap(By::text("项目"));
+    settleAnswers();
+    EXPECT_TRUE(showsToast("暂无产品,敬请期待!"));
+}
+
+TEST_F(ReserveChoseViewControllerTest, UnmarkingOneOfTwoSameNamedServicesDropsThatRowsOwnChoice) {
+    openSalon(twoSameNamed(), stylists(2));
+    tapRow(0);
+    tapRow(1);
+    EXPECT_EQ(booking->selectCountAndPrice->text(), "已选:2 共:58元");
+    EXPECT_EQ(booking->selectedTotleFen, 5850);
+
+    tapRow(1);
+    ASSERT_EQ(booking->selectedProducts.size(), 1u);
+    EXPECT_EQ(booking->selectedProducts[0].id, "601");
+    EXPECT_EQ(booking->selectCountAndPrice->text(), "已选:1 共:38元");
+    EXPECT_EQ(booking->selectedTotleFen, 3850);
+
+    tapRow(1);
+    tapRow(0);
+    ASSERT_EQ(booking->selectedProducts.size(), 1u);
+    EXPECT_EQ(booking->selectedProducts[0].id, "602");
+    EXPECT_EQ(booking->selectCountAndPrice->text(), "已选:1 共:20元");
+}
+
+TEST_F(ReserveChoseViewControllerTest, ASubmissionIsCheckedInOrderThenPaidWholeWithTheExactSum) {
+    openSalon(twoSameNamed(), stylists(2));
+    submit();
+    ASSERT_TRUE(navigation->presentedViewController()) << "nobody is logged in";
+    navigation->dismissViewControllerAnimated(false, nullptr);
+    pump();
+    logIn("");
+
+    submit();
+    EXPECT_TRUE(showsToast("请选择预约日期!"));
+    driver->tap(By::text("时间"));
+    settleAnswers();
+    driver->tap(booking->grid->dateTabArray[0]);
+    EXPECT_FALSE(slot("10:30")->isEnabled());
+    ASSERT_TRUE(slot("11:00")->isEnabled());
+    driver->tap(slot("11:00"));
+    driver->tap(booking->grid->dateTabArray[1]);
+    advance(3);
+    submit();
+    EXPECT_TRUE(showsToast("请选择预约时间")) << "a new day drops the slot";
+    driver->tap(slot("9:30"));
+    advance(3);
+    submit();
+    EXPECT_TRUE(showsToast("您还没有选择产品,请选择!"));
+    driver->tap(By::text("项目"));
+    settleAnswers();
+    tapRow(0);
+    tapRow(1);
+    advance(3);
+    submit();
+    EXPECT_TRUE(showsToast("您还没有选择美发师,请选择!"));
+
+    driver->tap(By::text("美发师"));
+    settleAnswers();
+    driver->tap(booking->manTiles.at(0));
+    driver->tap(booking->manTiles.at(0));
+    EXPECT_EQ(booking->selectedHairManID, "") << "a second tap unchooses";
+    driver->tap(booking->manTiles.at(0));
+    driver->tap(booking->manTiles.at(1));
+    EXPECT_EQ(booking->selectedHairManID, "20102");
+
+    server.answerJson(R::kOrderAction, {{"result", 0}});
+    submit();
+    EXPECT_TRUE(showsToast("订单提交失败,请重试!"));
+    EXPECT_EQ(navigation->topViewController(), booking);
+    const Json expected = {{"customerid", "10001"},
+                           {"isonline", "true"},
+                           {"productid", "601,602"},
+                           {"count", "1"},
+                           {"partnercustomerid", "20102"},
+                           {"partnercustomername", "发型师2"},
+                           {"contracttime", "2026-12-15 9:30"},
+                           {"msisdn", ""}};
+    EXPECT_EQ(lastParameters(R::kOrderAction), expected);
+
+    server.answerJson(R::kOrderAction, {{"result", 1}, {"orderid", 321}});
+    advance(3);
+    submit();
+    EXPECT_EQ(requestCount(R::kOrderAction), 2u);
+    auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 321);
+    EXPECT_EQ(payment->core.dueFen, 5850) << "the exact sum, not the whole yuan shown";
+    EXPECT_EQ(payment->productsArray.size(), 2u);
+    EXPECT_EQ(payment->nameLabel->text(), "丝域美发");
+    EXPECT_EQ(payment->timeLabel->text(), "12-15 星期二 9:30");
+    EXPECT_EQ(payment->hairdresserLabel->text(), "发型师2");
+}
+
+}  // namespace
