@@ -426,7 +426,7 @@ void ReserveChoseViewController::compliteCreateOrderTo() {
     for (const auto& each : selectedProducts) items.emplace_back(each.info);
     payment->setProductsArray(std::move(items));
     // Paid whole: the exact sum of the chosen prices, not the whole yuan shown.
-    payment->setTotleFen(selectedTotleFen);
+    payment->setTotalFen(selectedTotleFen);
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);
 }

@@ -7,6 +7,7 @@
 #include "OrderService.h"
 #include "PaymentService.h"
 #include "PlatformServerTest.h"
+#include "SalonService.h"
 #include "WealthService.h"
 #include "model/LikedHairManListInfo.h"
 #include "model/RecordReader.h"
@@ -163,14 +164,13 @@ TEST_F(WealthServiceTest, APointsPaymentJoinsThePointsHistory) {
 TEST_F(WealthServiceTest, ALikedStylistIsListedUntilTheLikeIsTakenBack) {
     EXPECT_EQ(likedIds(), (std::vector<int>{20103, 20101}));
     ASSERT_TRUE(accepted(like(20102, "0")));
-    EXPECT_EQ(notice(like(20102, "0")), WealthService::kAlreadyLikedNotice);
-    EXPECT_EQ(likedIds(), (std::vector<int>{20102, 20103, 20101}));
+    ASSERT_TRUE(accepted(like(20102, "0")));
+    EXPECT_EQ(likedIds(), (std::vector<int>{20102, 20103, 20101})) << "a second like lists the stylist once";
 
     const Json removed = like(20101, "1");
     EXPECT_EQ(removed["result"], "1") << "the favourites list removes the row on the text \"1\"";
     EXPECT_EQ(likedIds(), (std::vector<int>{20102, 20103}));
-    EXPECT_EQ(notice(like(20101, "1")), WealthService::kNotLikedNotice);
-    EXPECT_EQ(notice(like(99999, "0")), WealthService::kUnknownStylistNotice);
+    EXPECT_EQ(notice(like(99999, "0")), SalonService::kUnknownStylistNotice);
 }
 
 }  // namespace

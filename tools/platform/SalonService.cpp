@@ -348,7 +348,9 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
             database.execute("DELETE FROM stylist_like WHERE customerid = ? AND stylistid = ?", {customerId, stylistId});
             database.execute("UPDATE stylist SET likednum = MAX(likednum - 1, 0) WHERE customerid = ?", {stylistId});
         } else if (!unlike && !liked) {
-            database.execute("INSERT INTO stylist_like (customerid, stylistid) VALUES (?, ?)", {customerId, stylistId});
+            database.execute(
+                "INSERT INTO stylist_like (customerid, stylistid, photoid, addtime) VALUES (?, ?, ?, ?)",
+                {customerId, stylistId, call.integer("photoid"), OrderService::now()});
             database.execute("UPDATE stylist SET likednum = likednum + 1 WHERE customerid = ?", {stylistId});
         }
     });

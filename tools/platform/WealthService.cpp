@@ -60,7 +60,6 @@ void WealthService::addActions(ActionTable& table) {
     table.add(deployment::kCustomerHost, "GetCustomerWealthDetail", &WealthService::getCustomerWealthDetail);
     table.add(deployment::kCustomerHost, "GetIntegralDetail", &WealthService::getIntegralDetail);
     table.add(deployment::kCustomerHost, "getlikepartnercustomer", &WealthService::getLikePartnerCustomer);
-    table.add(deployment::kCustomerHost, "likeartnercustomeradd", &WealthService::likePartnerCustomerAdd);
 }
 
 void WealthService::recordCoins(ServiceDatabase& database, long long customerId, long long amountFen,
@@ -122,37 +121,5 @@ Json WealthService::getLikePartnerCustomer(const ServiceCall& call) {
         {customerId}, [&database](const Json& row) { return wealthStylistItem(database, row); });
 }
 
-Json WealthService::likePartnerCustomerAdd(const ServiceCall& call) {
-    ServiceDatabase& database = call.database;
-    const long long customerId = call.integer("customerid");
-    const long long stylistId = call.integer("partnercustomerid");
-    if (!customerExists(database, customerId)) return ServiceAnswer::refused(kUnknownCustomerNotice);
-    if (!database.queryRow("SELECT customerid FROM stylist WHERE customerid = ?", {stylistId}))
-        return ServiceAnswer::refused(kUnknownStylistNotice);
-    const bool takeBack = call.integer("addtype") == 1;
-    Json answer;
-    database.transaction([&] {
-        const bool liked = database
-                               .queryRow("SELECT likeid FROM stylist_like WHERE customerid = ? AND stylistid = ?",
-                                         {customerId, stylistId})
-                               .has_value();
-        if (takeBack == !liked) {
-            answer = ServiceAnswer::refused(takeBack ? kNotLikedNotice : kAlreadyLikedNotice);
-            return;
-        }
-        if (takeBack) {
-            database.execute("DELETE FROM stylist_like WHERE customerid = ? AND stylistid = ?", {customerId, stylistId});
-            database.execute("UPDATE stylist SET likednum = MAX(likednum - 1, 0) WHERE customerid = ?", {stylistId});
-        } else {
-            database.execute(
-                std::string("INSERT INTO stylist_like (customerid, stylistid, photoid, addtime) VALUES (?, ?, ?, ") +
-                    kWealthNow + ")",
-                {customerId, stylistId, call.integer("photoid")});
-            database.execute("UPDATE stylist SET likednum = likednum + 1 WHERE customerid = ?", {stylistId});
-        }
-        answer = ServiceAnswer::accepted(Json::object(), takeBack ? "已取消喜欢" : "喜欢成功");
-    });
-    return answer;
-}
 
 }  // namespace quorvi

@@ -22,8 +22,6 @@ class WealthService {
     static platform::Json getIntegralDetail(const ServiceCall& call);
     // One page of the stylists the customer likes, newest first.
     static platform::Json getLikePartnerCustomer(const ServiceCall& call);
-    // "addtype" "0" likes the stylist "partnercustomerid", "1" takes the like back.
-    static platform::Json likePartnerCustomerAdd(const ServiceCall& call);
 
     // Records a change of the customer's coins by amountFen (above 0 earned, below 0 spent) for
     // an order, after the balance itself has changed. Call it inside the change's transaction.
@@ -34,9 +32,6 @@ class WealthService {
     static void recordPoints(ServiceDatabase& database, long long orderId);
 
     static constexpr const char* kUnknownCustomerNotice = "用户不存在";
-    static constexpr const char* kUnknownStylistNotice = "该发型师不存在";
-    static constexpr const char* kAlreadyLikedNotice = "您已经喜欢过了";
-    static constexpr const char* kNotLikedNotice = "您还没有喜欢该发型师";
     static constexpr const char* kSpentPrefix = "购买";
     static constexpr const char* kRefundPrefix = "取消订单退回";
     static constexpr long long kEarned = 1;

@@ -41,10 +41,14 @@ CREATE TABLE stylist_position (
     positionid INTEGER NOT NULL REFERENCES salon_position (positionid)
 );
 
+-- A customer's liked stylists, newest last (the favourites list them newest first).
 CREATE TABLE stylist_like (
+    likeid INTEGER PRIMARY KEY,
     customerid INTEGER NOT NULL,
     stylistid INTEGER NOT NULL REFERENCES stylist (customerid),
-    PRIMARY KEY (customerid, stylistid)
+    photoid INTEGER NOT NULL DEFAULT 0,
+    addtime TEXT NOT NULL,
+    UNIQUE (customerid, stylistid)
 );
 
 CREATE TABLE stylist_comment (

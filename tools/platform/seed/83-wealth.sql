@@ -23,15 +23,6 @@ CREATE TABLE integral_entry (
 );
 CREATE INDEX integral_entry_by_customer ON integral_entry (customerid, entryid);
 
-CREATE TABLE stylist_like (
-    likeid INTEGER PRIMARY KEY,
-    customerid INTEGER NOT NULL REFERENCES customer (customerid),
-    stylistid INTEGER NOT NULL REFERENCES stylist (customerid),
-    photoid INTEGER NOT NULL DEFAULT 0,
-    addtime TEXT NOT NULL,
-    UNIQUE (customerid, stylistid)
-);
-
 -- The sample customer's coins come to the 58.50 yuan it holds.
 INSERT INTO wealth_entry (customerid, orderid, amountfen, balancefen, description, addtime) VALUES
     (10001, 0, 2000, 2000, '注册赠送', '2026-09-28 10:00:00'),
