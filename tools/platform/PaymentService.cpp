@@ -125,8 +125,9 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
     const std::optional<Json> customer = customerOf(database, customerId);
     if (!customer) return ServiceAnswer::refused("请先登录");
     const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("ordereid"));
-    if (!order || (*order)["paytype"].get<long long>() != OrderService::kPointsPayType)
-        return ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
+    if (!order) return ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
+    if ((*order)["paytype"].get<long long>() != OrderService::kPointsPayType)
+        return ServiceAnswer::refused("该订单须现金支付，不能使用积分");
     if ((*order)["orderstatus"].get<long long>() != OrderService::kAwaitingPayment)
         return ServiceAnswer::refused(OrderService::kPaidOrderNotice);
     const long long needed = (*order)["integral"].get<long long>();
