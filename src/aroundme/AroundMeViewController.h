@@ -14,6 +14,7 @@ class AroundMeViewController : public BaseViewController {
   public:
     std::string iconImageName() const { return "btn_aroundme_black.png"; }
     std::optional<std::string> tabTitle() const { return std::nullopt; }
+    std::string tabLabel() const { return "周 边"; }
 };
 
 }  // namespace quorvi
