@@ -40,7 +40,9 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 build: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
-run: build
+# Only the two programs: the tests are left to `make test`.
+run: deps $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvi quorvi-platform
 	scripts/run $(RUN_DIR) $(ARGS)
 
 # Each CI phase's time, the slowest translation units and test executables (in a clean clone

@@ -15,6 +15,7 @@
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
+#include "model/PhoneMask.h"
 #include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
@@ -57,14 +58,8 @@ std::string UpdateViewController::sexText(int gender) {
     return gender == 1 ? "女" : "男";
 }
 
-// A number too short to mask (under seven characters) shows its first characters and the stars.
 std::string UpdateViewController::maskedPhone(const std::string& phone) {
-    const std::vector<std::string> characters = Utf16::characters(phone);
-    std::string masked;
-    for (size_t i = 0; i < characters.size() && i < 3; ++i) masked += characters[i];
-    masked += "***";
-    for (size_t i = 7; i < characters.size(); ++i) masked += characters[i];
-    return masked;
+    return PhoneMask::masked(phone);
 }
 
 void UpdateViewController::viewDidLoad() {

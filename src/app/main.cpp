@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +44,17 @@ int main(int argc, char** argv) {
     if (!std::getenv("QUORVI_CONNECT_TO"))
         std::fprintf(stderr, "quorvi: QUORVI_CONNECT_TO is not set; the services will not be reached\n");
 
+    // The application log goes to this file when it is set, so the terminal shows the screen only.
+    if (const char* log = std::getenv("QUORVI_LOG_FILE"); log && *log) {
+        const int fd = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            std::fflush(stderr);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        } else {
+            std::fprintf(stderr, "quorvi: cannot write the log %s; it stays on the terminal\n", log);
+        }
+    }
     platform::RunLoop::main().useSteadyClock();
     quorvi::Console console(std::cout);
     console.launch();

@@ -75,6 +75,9 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     virtual platform::Json merchantParameters(int32_t page);
     virtual platform::Json dealParameters(int32_t page);
 
+    // The name the tab bar reads out for the picture-only tab.
+    std::string tabLabel() const { return "周 边"; }
+
     int showWhichPart = kMerchantPart;
     double latitude = 0;
     double longitude = 0;

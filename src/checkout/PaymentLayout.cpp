@@ -122,6 +122,7 @@ void PaymentLayout::paymentMethodScreen(LayoutBuilder& b, const std::string& tit
     if (options.remainderLine) {
         auto box = button(*wealth, b, "choseScoreBtn", "choseScoreClick:", 10, 5, 30, "");
         box->setImage(Image::named("pay_icon_unselect"));
+        box->setAccessibilityLabel("使用财富币");
     }
     label(*wealth, b, "canuseWealthLabel", 45, 8, 170, "可用财富币：0元");
     label(*wealth, b, "payWealthLabel", 45, 26, 170);

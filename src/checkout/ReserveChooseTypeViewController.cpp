@@ -424,6 +424,7 @@ PLATFORM_LAYOUT(ReserveChooseTypeViewController, "ReserveChooseTypeViewControlle
     auto box = PaymentLayout::button(*pay, b, "choseScoreBtn", "choseBtnAction:", 10, 5, 30, "");
     box->setImage(Image::named("pay_icon_unselect"));
     box->setImage(Image::named("pay_icon_selected"), ControlState::Selected);
+    box->setAccessibilityLabel("使用财富币");
     PaymentLayout::label(*pay, b, "choseScoreLabel", 45, 10, 245, "可用财富币：0元");
     PaymentLayout::label(*pay, b, "remainScoreLabel", 45, 32, 245);
     PaymentLayout::label(*pay, b, "redTipLabel", 10, 54, 280)->setTextColor(Color::rgb255(230, 0, 18));

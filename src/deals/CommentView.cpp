@@ -2,6 +2,7 @@
 
 #include "deals/TextBox.h"
 #include "model/CommentInfo.h"
+#include "model/PhoneMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -68,7 +69,7 @@ void CommentView::configCell(const std::shared_ptr<CommentInfo>& info, bool show
         setFrame(own);
         return;
     }
-    nickNameLabel->setText(info->nickName.value_or(""));
+    nickNameLabel->setText(PhoneMask::reviewerName(info->nickName.value_or("")));
     addtimeLabel->setText(NSDateEx::dateStringWithDateString(info->addtime.value_or("")));
     praiserateLabel->setText(verdictText(info->overallScore));
     averagepriceLabel->setText("￥ " + PriceFormatter::priceFormatter(info->averageprice) + " 元");

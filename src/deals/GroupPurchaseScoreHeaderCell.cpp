@@ -100,9 +100,11 @@ PLATFORM_LAYOUT(void, "GroupPurchaseScoreHeaderCell", b) {
     add(label(Rect{70, 42, 30, 16}, 12, orange, "积分"), "scoreLabel");
     auto buy = std::make_shared<Button>(Rect{215, 4, 95, 30});
     buy->setBackgroundImage(Image::named("group_money_buyBtn.png"));
+    buy->setAccessibilityLabel("立即购买");
     add(buy, "buyButton");
     auto scoreBuy = std::make_shared<Button>(Rect{215, 37, 95, 30});
     scoreBuy->setBackgroundImage(Image::named("group_score_buyBtn.png"));
+    scoreBuy->setAccessibilityLabel("积分兑换");
     add(scoreBuy, "scoreBuyButton");
 }
 

@@ -233,6 +233,8 @@ std::shared_ptr<View> CategoryViewController::viewForHeaderInSection(TableView&,
         tile->imageUrl = partner ? partner->iconUrl.value_or("") : "";
         tile->setContentbuttonImageWithUrl();
         tile->contentButton->setTag(static_cast<int>(i));
+        // The tile shows the merchant's logo only: its name is what it reads as.
+        tile->contentButton->setAccessibilityLabel(partner ? partner->partnerName.value_or("") : "");
         tile->contentButton->addTarget(
             weakSelf,
             [weakSelf](Control& sender) {

@@ -188,6 +188,20 @@ void HomeViewController::viewDidLoad() {
 
 void HomeViewController::viewWillAppear(bool animated) {
     HomeProudctBaseTableViewController::viewWillAppear(animated);
+    if (!startLoaded_) return;
+    // What failed at start is asked again, and the city button shows the chosen city.
+    auto delegate = AppDelegate::shared();
+    auto area = delegate ? delegate->area() : nullptr;
+    if (area && area->city() && switchCityButton && switchCityButton->currentTitle().empty())
+        setCityName(area->city()->cityName.value_or(""));
+    if (firstPageFailed_ && !isLoading()) {
+        quietReload_ = true;
+        refresh();
+        quietReload_ = false;
+    }
+    if (adFailed_) loadAd();
+    if (rollAdFailed_) loadRollAd();
+    if (cityListFailed_) loadCityList();
 }
 
 // Every appearance asks for a fresh position; the base is not told.
@@ -203,6 +217,7 @@ void HomeViewController::delayLoad() {
     auto delegate = AppDelegate::shared();
     auto area = delegate ? delegate->area() : nullptr;
     setCityName(area && area->city() ? area->city()->cityName.value_or("") : "");
+    startLoaded_ = true;
     initSubviews();
     loadAd();
     loadRollAd();
@@ -254,9 +269,20 @@ void HomeViewController::loadDataForPage(int32_t page) {
     parameters["pageindex"] = std::to_string(page);
     parameters["isshowpoint"] = "false";
     params = parameters;
-    loadPage<GroupPurchaseInfo>(kListAction, parameters, page, [](const Json& answer) {
-        return GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
+    // Until a first page is accepted, Home asks again when it shows again.
+    if (page <= 1) firstPageFailed_ = true;
+    auto self = sharedAs<HomeViewController>();
+    PageLoader::Style style;
+    if (quietReload_) style.overlayText = std::nullopt;
+    loadPage(kListAction, parameters, page, style, [self](const Json& answer, int32_t taken) {
+        auto rows = GroupPurchaseInfo::groupPurchaseListWithDic(answer).value_or(
             std::vector<std::shared_ptr<GroupPurchaseInfo>>{});
+        if (taken <= 1) {
+            self->setRows(rows);
+            self->firstPageFailed_ = false;
+        } else {
+            self->appendRows(rows);
+        }
     });
 }
 
@@ -422,8 +448,12 @@ void HomeViewController::loadCityList() {
                 if (city && codeNumber(city->cityCode()) != kHiddenCity) offered.push_back(city);
             }
             self->cityArray = std::move(offered);
+            self->cityListFailed_ = false;
         },
-        [](const APIOperation&, const APIError& error) { QLOG("error:%s", error.description.c_str()); });
+        [self](const APIOperation&, const APIError& error) {
+            self->cityListFailed_ = true;
+            QLOG("error:%s", error.description.c_str());
+        });
 }
 
 void HomeViewController::setCityName(const std::string& name) {
@@ -750,6 +780,7 @@ void HomeViewController::loadAdvertisements(const std::string& area, const std::
                 // The platform has none today: the last ones it had stay.
                 ads = ADInfo::adListWithDic(*cached).value_or(std::vector<std::shared_ptr<ADInfo>>{});
             }
+            (pictureAds ? self->adFailed_ : self->rollAdFailed_) = false;
             if (pictureAds) {
                 self->adArray = std::move(ads);
                 self->initFourAd(self->adArray);
@@ -758,7 +789,8 @@ void HomeViewController::loadAdvertisements(const std::string& area, const std::
                 self->initRollAd(self->rollAdArray);
             }
         },
-        [](const APIOperation& operation, const APIError& error) {
+        [self, pictureAds](const APIOperation& operation, const APIError& error) {
+            (pictureAds ? self->adFailed_ : self->rollAdFailed_) = true;
             QLOG("error:%s, %s", error.description.c_str(), operation.responseString().c_str());
         });
 }

@@ -73,6 +73,7 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     std::string iconImageName() const { return "btn_home_black.png"; }
     std::optional<std::string> iconImageNameSelected() const { return "btn_home_pink.png"; }
     std::optional<std::string> tabTitle() const { return ""; }
+    std::string tabLabel() const { return "首 页"; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -184,6 +185,13 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     std::vector<std::shared_ptr<ADInfo>> rollAdArray;
     platform::Json params;
     bool firstReverse = false;
+    // Start-up loads that failed (a network blip): asked again when Home shows again.
+    bool startLoaded_ = false;
+    bool firstPageFailed_ = false;
+    bool quietReload_ = false;  // a retry on showing again: no waiting overlay over the screen
+    bool adFailed_ = false;
+    bool rollAdFailed_ = false;
+    bool cityListFailed_ = false;
     int alertCount = 0;
     // The points as answered, and whether the customer subscribes to the regional carrier.
     std::optional<std::string> scoreValue;

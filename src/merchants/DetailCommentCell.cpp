@@ -1,5 +1,6 @@
 #include "merchants/DetailCommentCell.h"
 
+#include "model/PhoneMask.h"
 #include "model/SimpleCommentInfo.h"
 #include "platform/foundation/Utf16.h"
 #include "platform/ui/Color.h"
@@ -22,7 +23,7 @@ void DetailCommentCell::bindings(LayoutBindings& b) {
 void DetailCommentCell::setCommentInfo(std::shared_ptr<SimpleCommentInfo> info) {
     commentInfo_ = std::move(info);
     if (!commentInfo_) return;
-    nameLabel->setText(commentInfo_->nickName.value_or(""));
+    nameLabel->setText(PhoneMask::reviewerName(commentInfo_->nickName.value_or("")));
     std::string time = commentInfo_->addtime.value_or("");
     // The date part of the time stamp.
     if (Utf16::length(time) > 10) time = Utf16::substring(time, TextRange{0, 10}).value_or(time);

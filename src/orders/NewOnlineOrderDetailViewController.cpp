@@ -197,8 +197,15 @@ void NewOnlineOrderDetailViewController::movieDetail(Button&) {
 }
 
 void NewOnlineOrderDetailViewController::evaluateClick(Button&) {
-    if (auto navigation = navigationController())
-        navigation->presentViewController(std::make_shared<PreCommentViewController>(), true, [] {});
+    // The review is of this order's merchant and product: without them the platform refuses it.
+    auto review = std::make_shared<PreCommentViewController>();
+    if (orderDetailInfo) {
+        review->partnerId = orderDetailInfo->partnerId;
+        review->partnerName = orderDetailInfo->partnerName;
+        review->productId = orderDetailInfo->productId;
+        review->productName = orderDetailInfo->productName;
+    }
+    if (auto navigation = navigationController()) navigation->presentViewController(review, true, [] {});
 }
 
 // ---- requests

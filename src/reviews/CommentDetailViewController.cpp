@@ -2,6 +2,7 @@
 
 #include "account/AccountScreenLayout.h"
 #include "model/CommentInfo.h"
+#include "model/PhoneMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -27,7 +28,7 @@ void CommentDetailViewController::bindings(LayoutBindings& b) {
 void CommentDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     contentBgImageView->setImage(Image::named("login_inputbg_max.png")->stretchableImage(50, 7));
-    titleLabel->setText(commentInfo ? commentInfo->nickName.value_or("") : "");
+    titleLabel->setText(commentInfo ? PhoneMask::reviewerName(commentInfo->nickName.value_or("")) : "");
     contentTextView->setText(commentInfo ? commentInfo->content.value_or("") : "");
 }
 

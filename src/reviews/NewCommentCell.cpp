@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CommentInfo.h"
+#include "model/PhoneMask.h"
 #include "model/SimpleCommentInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Utf16.h"
@@ -104,7 +105,8 @@ float NewCommentCell::heightFor(const CommentInfo& info) {
 void NewCommentCell::configCellWithCOmmentInfo() {
     if (!commentInfoDetail) return;
     const CommentInfo& info = *commentInfoDetail;
-    Shown shown{.name = (isMyComment == 1 ? info.partnerName : info.nickName).value_or(""),
+    Shown shown{.name = isMyComment == 1 ? info.partnerName.value_or("")
+                                         : PhoneMask::reviewerName(info.nickName.value_or("")),
                 .addtime = info.addtime.value_or(""),
                 .content = info.content.value_or(""),
                 .stars = getAvgScore(info)};
@@ -113,7 +115,7 @@ void NewCommentCell::configCellWithCOmmentInfo() {
 
 void NewCommentCell::configCell() {
     if (!commentInfo) return;
-    std::string name = commentInfo->nickName.value_or("");
+    std::string name = PhoneMask::reviewerName(commentInfo->nickName.value_or(""));
     if (isMyComment == 1) name = commentInfoDetail ? commentInfoDetail->partnerName.value_or("") : "";
     Shown shown{.name = name,
                 .addtime = commentInfo->addtime.value_or(""),

@@ -125,8 +125,8 @@ void PreCommentViewController::sendCommentConent() {
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["partnerid"] = std::to_string(partnerId);
     parameters["partnername"] = partnerName.value_or("");
-    parameters["productid"] = "0";
-    parameters["productname"] = "";
+    parameters["productid"] = std::to_string(productId);
+    parameters["productname"] = productName.value_or("");
     parameters["source"] = "3";
     parameters["overalscore"] = overallScoreFor(scores);
     for (size_t i = 0; i < 4; ++i)

@@ -43,6 +43,9 @@ class PreCommentViewController : public CommentPhotoViewController {
     // Set by the opener.
     int partnerId = 0;
     std::optional<std::string> partnerName;
+    // The product an order's review is about; 0 for a review of the merchant alone.
+    int productId = 0;
+    std::optional<std::string> productName;
     std::weak_ptr<CommentDelegate> mDelegate;
 
     std::shared_ptr<platform::View> navBgView;

@@ -69,8 +69,10 @@ std::shared_ptr<platform::NavigationController> tabContainer(const std::shared_p
 
 template <class Screen>
 void giveTabLook(platform::ViewController& container, const Screen& screen, const std::string& selected) {
-    container.setTabBarItem(std::make_shared<platform::TabBarItem>(screen.tabTitle().value_or(""),
-                                                                   screen.iconImageName(), selected));
+    auto item = std::make_shared<platform::TabBarItem>(screen.tabTitle().value_or(""), screen.iconImageName(),
+                                                       selected);
+    if constexpr (requires { screen.tabLabel(); }) item->setAccessibilityLabel(screen.tabLabel());
+    container.setTabBarItem(item);
 }
 
 // The stored "isNotification" counts as on when it is absent or holds true (a stored 1 included).

@@ -76,8 +76,7 @@ TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
                             "MyViewController\n"),
               std::string::npos)
         << output;
-    EXPECT_NE(loggedIn.find("tabs: image \"btn_home_black.png\" | image \"btn_aroundme_black.png\" | \"我 的\" "
-                            "selected | \"更 多\""),
+    EXPECT_NE(loggedIn.find("tabs: \"首 页\" | \"周 边\" | \"我 的\" selected | \"更 多\""),
               std::string::npos)
         << output;
     EXPECT_EQ(loggedIn.find("LoginViewController"), std::string::npos) << output;
@@ -87,22 +86,27 @@ TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
     EXPECT_EQ((*server.lastRequest("LoginClient")->reqJson)["msisdn"], "13812345678");
 }
 
-TEST_F(ConsoleTest, ATabShowingOnlyAPictureGoesByThePicturesName) {
+TEST_F(ConsoleTest, ATabShowingOnlyAPictureReadsAsItsLabelAndGoesByItOrByThePicturesName) {
     // The Around me tab loads its list on opening; an unanswered one would alert over the tabs.
     server.answerJson("GetPartnerList", platform::Json{{"result", "1"}, {"hasmore", false}, {"info", platform::Json::array()}});
     const std::string output =
         run("wait 3.5\n"
             "tab btn_aroundme_black.png\n"
-            "tap btn_home_black.png\n");
+            "tap btn_home_black.png\n"
+            "tab 周 边\n"
+            "tap 首 页\n");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(after(output, "> tab btn_aroundme_black.png")
-                  .find("tabs: image \"btn_home_black.png\" | image \"btn_aroundme_black.png\" selected"),
+    EXPECT_NE(after(output, "> tab btn_aroundme_black.png").find("tabs: \"首 页\" | \"周 边\" selected"),
               std::string::npos)
         << output;
-    EXPECT_NE(after(output, "> tap btn_home_black.png")
-                  .find("tabs: image \"btn_home_black.png\" selected | image \"btn_aroundme_black.png\""),
+    EXPECT_NE(after(output, "> tap btn_home_black.png").find("tabs: \"首 页\" selected | \"周 边\""),
               std::string::npos)
         << output;
+    EXPECT_NE(after(output, "> tab 周 边").find("tabs: \"首 页\" | \"周 边\" selected"), std::string::npos)
+        << output;
+    EXPECT_NE(after(output, "> tap 首 页").find("tabs: \"首 页\" selected | \"周 边\""), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("btn_home_black.png\""), std::string::npos) << "the file name is not printed";
 }
 
 TEST_F(ConsoleTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {

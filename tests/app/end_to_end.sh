@@ -11,11 +11,12 @@ shows "wait 4" 'NavigationController > TabBarController > NavigationController >
 lacks "wait 4" 'button ""'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
 shows "tab 我 的" 'field "" placeholder "请输入手机号"'
-shows "tap 登录" 'tabs: image "btn_home_black.png" | image "btn_aroundme_black.png" | "我 的" selected | "更 多"'
+shows "tap 登录" 'tabs: "首 页" | "周 边" | "我 的" selected | "更 多"'
 lacks "tap 登录" 'LoginViewController'
 lacks "tap 登录" 'alert'
 shows "row 豫香阁烩面" 'GroupPurchaseDetailViewController'
 shows "row 豫香阁烩面" '可到店付款，到店价34元'
+shows "row 嵩山少林景区" 'button "立即购买"'
 shows "tap 提交订单" 'stack: SubmitOrderViewController > ChooseTypeViewController'
 shows "tap 提交订单" '剩余还需支付: 80.00元'
 shows "wait 1" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
@@ -40,4 +41,5 @@ shows "row 已付款订单" '【嵩山少林景区】成人门票1张'
 shows "row 【嵩山少林景区】成人门票1张" 'NewOnlineOrderDetailViewController'
 shows "row 【嵩山少林景区】成人门票1张" '"未使用"'
 logged "GetOrderList result=1"
+log_in_home
 walk_ok "end to end"

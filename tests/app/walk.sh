@@ -23,7 +23,7 @@ fail() {
     echo "--- console"
     echo "$out"
     echo "--- stderr"
-    cat "$home/stderr" "$home/platform.log" 2>/dev/null | tail -40
+    cat "$home/stderr" "$home/quorvi.log" "$home/platform.log" 2>/dev/null | tail -40
     exit 1
 }
 # What the console printed after the command, up to the next one.
@@ -32,5 +32,10 @@ shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lac
 # Shown after the first command or, once late answers came in, after the second.
 eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
 lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
+# The app's log went to its file in the home folder, not to the terminal.
+log_in_home() {
+    [[ -s "$home/quorvi.log" ]] || fail "the app's log is not in $home/quorvi.log"
+    ! grep -q ' \[L[0-9]' "$home/stderr" || fail "the app's log reached the terminal"
+}
 logged() { grep -q -- "$1" "$home/platform.log" || fail "the platform log lacks: $1"; }
 walk_ok() { echo "walk $1: ok"; }

@@ -213,6 +213,16 @@ TEST_F(GroupPurchaseDetailContentCellTest, TheTravelLayoutConfiguredThreeTimesKe
     EXPECT_EQ(body->isExpiredfundLabel->text(), "不支持过期退款");
 }
 
+TEST_F(GroupPurchaseDetailContentCellTest, CommentViewMasksAReviewerPhoneNumber) {
+    auto review = std::make_shared<CommentInfo>();
+    review->commentType = 2;
+    review->nickName = "13912345678";
+    auto shown = LayoutResource::loadFirst<CommentView>("CommentView");
+    ASSERT_TRUE(shown);
+    shown->configCell(review, true);
+    EXPECT_EQ(shown->nickNameLabel->text(), "139***5678");
+}
+
 TEST_F(GroupPurchaseDetailContentCellTest, CommentViewHeightsAndStates) {
     auto text = std::make_shared<CommentInfo>();
     text->commentType = 2;

@@ -134,6 +134,52 @@ TEST_F(HomeViewControllerTest, LaterPagesAppendAndRefusalsKeepTheListAndThePage)
     }
 }
 
+// A network blip at start: the loads that failed are asked again once Home shows again, and the
+// city button keeps the chosen city's name.
+TEST_F(HomeViewControllerTest, LoadsThatFailedAtStartAreAskedAgainWhenHomeShowsAgain) {
+    const HarnessAnswer down{500, "text/plain", "down", {}, std::nullopt};
+    for (const char* action :
+         {HomeViewController::kListAction, HomeViewController::kAdAction, HomeViewController::kCityListAction})
+        server.answer(action, down);
+    auto count = [&](const char* action) { return server.requests(action).size(); };
+    auto screen = launchHome();
+    ASSERT_TRUE(pumpUntil([&] {
+        return count(HomeViewController::kListAction) >= 1 && count(HomeViewController::kAdAction) >= 2 &&
+               count(HomeViewController::kCityListAction) >= 1;
+    }));
+    settle();
+    ASSERT_TRUE(screen->dataArray().empty());
+    const std::string city = screen->switchCityButton->currentTitle();
+    EXPECT_FALSE(city.empty());
+
+    server.answerJson(HomeViewController::kListAction, page(1, 3, false));
+    server.answerJson(HomeViewController::kAdAction, Json{{"result", "1"}, {"info", Json::array()}});
+    server.answerJson(HomeViewController::kCityListAction, Json{{"result", "1"}, {"info", Json::array()}});
+    auto tabs = app->tabbarController();
+    tabs->setSelectedIndex(3);
+    advance(0.5);
+    tabs->setSelectedIndex(0);
+    ASSERT_TRUE(pumpUntil([&] {
+        return count(HomeViewController::kListAction) >= 2 && count(HomeViewController::kAdAction) >= 4 &&
+               count(HomeViewController::kCityListAction) >= 2;
+    }));
+    settle();
+    EXPECT_EQ(screen->dataArray().size(), 3u);
+    EXPECT_EQ(screen->switchCityButton->currentTitle(), city);
+
+    // Loaded now: showing Home again asks nothing more.
+    const size_t lists = count(HomeViewController::kListAction), ads = count(HomeViewController::kAdAction),
+                 cities = count(HomeViewController::kCityListAction);
+    tabs->setSelectedIndex(3);
+    advance(0.5);
+    tabs->setSelectedIndex(0);
+    advance(0.5);
+    settle();
+    EXPECT_EQ(count(HomeViewController::kListAction), lists);
+    EXPECT_EQ(count(HomeViewController::kAdAction), ads);
+    EXPECT_EQ(count(HomeViewController::kCityListAction), cities);
+}
+
 TEST_F(HomeViewControllerTest, AnAcceptedPageWithoutAListEmptiesTheList) {
     server.answerJson(HomeViewController::kListAction, page(1, 4, false));
     auto screen = launchHome();

@@ -199,4 +199,23 @@ TEST_F(PartnerHeaderCellTest, ReviewRowsShowTheDateOfTheTimeStamp) {
     EXPECT_TRUE(LayoutResource::loadFirst<PartnerDetailCell>(PartnerDetailCell::kIdentifier)->showLabel);
 }
 
+// Another customer's phone number never shows in full: a login name standing in for a nickname
+// is masked as the My tab masks the customer's own.
+TEST_F(PartnerHeaderCellTest, ReviewRowsMaskAReviewerNameThatIsAPhoneNumber) {
+    auto row = LayoutResource::loadFirst<DetailCommentCell>(DetailCommentCell::kIdentifier);
+    ASSERT_TRUE(row);
+    struct Case {
+        const char* nickname;
+        const char* shown;
+    };
+    for (const auto& c : {Case{"13812345678", "138***5678"}, Case{"郑州小吃货", "郑州小吃货"},
+                          Case{"1234567", "123***"}, Case{"123456", "123456"}, Case{"138a2345678", "138a2345678"},
+                          Case{"", ""}}) {
+        auto review = std::make_shared<SimpleCommentInfo>();
+        review->nickName = c.nickname;
+        row->setCommentInfo(review);
+        EXPECT_EQ(row->nameLabel->text(), c.shown) << c.nickname;
+    }
+}
+
 }  // namespace

@@ -360,7 +360,20 @@ TEST_F(NewOnlineOrderDetailViewControllerTest, BackReturnsToTheDealTheOrderCameF
 TEST_F(NewOnlineOrderDetailViewControllerTest, TheReviewButtonPresentsTheShortReview) {
     fromSuccess(orderAnswer(Json::array({voucher("123", 3000, 1)})));
     tapScrolled("我要评价", 300);
-    EXPECT_TRUE(std::dynamic_pointer_cast<PreCommentViewController>(navigation->presentedViewController()));
+    auto review = std::dynamic_pointer_cast<PreCommentViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(review);
+    pump();
+    // The review names the order's merchant and product, so the platform accepts it.
+    server.answerJson("AddComment", Json{{"result", "1"}, {"commentid", "9"}});
+    review->sendCommentConent();
+    ASSERT_TRUE(server.waitForRequest("AddComment"));
+    const Json sent = server.lastRequest("AddComment")->reqJson.value_or(Json::object());
+    EXPECT_EQ(sent["partnerid"], "1001");
+    EXPECT_EQ(sent["partnername"], "蜀香源火锅(二七广场店)");
+    EXPECT_EQ(sent["productid"], "2001");
+    EXPECT_EQ(sent["productname"], "【蜀香源火锅】4人火锅套餐");
+    settleAnswers();
+    pump();
 }
 
 TEST_F(NewOnlineOrderDetailViewControllerTest, TheOrderTimeIsPaddedWithBlanks) {

@@ -56,10 +56,30 @@ TEST_F(BaseDataServiceTest, CategoryAndDistrictTreesBuildTheManagersRecords) {
     EXPECT_EQ((*districts)[3]->name, "金水区");
     EXPECT_EQ((*districts)[3]->bizzoneArray->size(), 4u);
 
-    districtParameters["citycode"] = "00122002";  // a city with no data: empty, not refused
+    districtParameters["citycode"] = "00122005";  // a city not listed: empty, not refused
     auto none = DistrictInfo::districtListWithDic(post("GetDistrictList", districtParameters));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
+}
+
+// The address form picks a district of the chosen city: every listed city has some.
+TEST_F(BaseDataServiceTest, EveryListedCityHasDistricts) {
+    const Json device = {
+        {"msisdn", ""}, {"imei", "x"}, {"ua", "iPhone"}, {"platform", "ios"}, {"source", "3"}};
+    const Json cities = post("GetCityList", device);
+    ASSERT_TRUE(AcceptedAnswer::isAccepted(cities));
+    ASSERT_GE(cities["info"].size(), 10u);
+    std::set<std::string> names;
+    for (const Json& city : cities["info"]) {
+        Json parameters = device;
+        parameters["citycode"] = city["citycode"].get<std::string>();
+        auto districts = DistrictInfo::districtListWithDic(post("GetDistrictList", parameters));
+        ASSERT_TRUE(districts);
+        EXPECT_FALSE(districts->empty()) << city["cityname"].get<std::string>();
+        if (city["citycode"] == "122003")
+            for (const auto& district : *districts) names.insert(district->name.value_or(""));
+    }
+    EXPECT_TRUE(names.count("洛龙区"));
 }
 
 TEST_F(BaseDataServiceTest, WelcomePictureAddressIsServedAsAnImage) {

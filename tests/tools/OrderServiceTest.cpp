@@ -167,6 +167,14 @@ TEST_F(OrderServiceTest, APointsOrderIsPaidWithPointsOnce) {
     EXPECT_EQ(notice(post("PayOrderByIntegral", {{"customerid", kCustomer}, {"ordereid", std::to_string(second)},
                                                  {"msisdn", "13838371234"}})),
               "您的积分不足");
+
+    // A cash order is refused for what it is; only an order that is not there is unknown.
+    const auto pointsFor = [&](const std::string& orderId) {
+        return notice(post("PayOrderByIntegral",
+                           {{"customerid", kCustomer}, {"ordereid", orderId}, {"msisdn", "13838371234"}}));
+    };
+    EXPECT_EQ(pointsFor(std::to_string(createOrder(2001, 1))), "该订单须现金支付，不能使用积分");
+    EXPECT_EQ(pointsFor("999999"), OrderService::kUnknownOrderNotice);
 }
 
 TEST_F(OrderServiceTest, PayWaysAndOrdersAnswerOnlyTheirCustomer) {

@@ -79,6 +79,22 @@ TEST_F(ProductServiceTest, TheSeedHoldsADealOfEveryKindTheDealPageTellsApart) {
     EXPECT_EQ(detail(2003)->tips, std::optional<std::string>("无")) << "a deal without its own texts";
 }
 
+// The order form reads the phone-bill permission and the refund kinds from the deal's detail.
+TEST_F(ProductServiceTest, ADealsDetailCarriesWhatTheOrderFormReads) {
+    struct Case {
+        int productId;
+        bool refund;
+        bool expiredRefund;
+    };
+    for (const auto& c : {Case{2001, true, true}, Case{2004, true, false}, Case{2003, true, true}}) {
+        auto deal = detail(c.productId);
+        ASSERT_TRUE(deal) << c.productId;
+        EXPECT_TRUE(boolValue(&deal->allowPhoneFeePay)) << c.productId;
+        EXPECT_EQ(deal->isRefund, c.refund) << c.productId;
+        EXPECT_EQ(deal->isExpiredfund, c.expiredRefund) << c.productId;
+    }
+}
+
 TEST_F(ProductServiceTest, TheCategoryDealListGroupsTheDealsUnderTheirMerchantsNearestFirst) {
     auto merchants = GroupPurchaseInfo::groupPurchaseListWithDic(post("GetProductList", listParameters()));
     ASSERT_TRUE(merchants && merchants->size() == 10u);

@@ -192,8 +192,12 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
             return;
         }
         const std::optional<Json> order = OrderService::orderOf(database, customerId, call.integer("ordereid"));
-        if (!order || (*order)["paytype"].get<long long>() != OrderService::kPointsPayType) {
+        if (!order) {
             answer = ServiceAnswer::refused(OrderService::kUnknownOrderNotice);
+            return;
+        }
+        if ((*order)["paytype"].get<long long>() != OrderService::kPointsPayType) {
+            answer = ServiceAnswer::refused("该订单须现金支付，不能使用积分");
             return;
         }
         const long long state = (*order)["orderstatus"].get<long long>();

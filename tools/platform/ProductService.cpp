@@ -95,6 +95,7 @@ Json ProductService::getProductDetail(const ServiceCall& call) {
         "m.groupid, COALESCE(d.channelid, 3000) AS channelid, COALESCE(d.allowofflinepay, 0) AS allowofflinepay, "
         "COALESCE(d.offlineprice, 0) AS offlineprice, COALESCE(d.allowordertype, 0) AS allowordertype, "
         "COALESCE(d.isrefund, 1) AS isrefund, COALESCE(d.isexpiredrefund, 1) AS isexpiredrefund, "
+        "COALESCE(d.allowphonefeepay, 1) AS allowphonefeepay, "
         "COALESCE(d.imgdetail, '') AS imgdetail, COALESCE(d.detail, '') AS detail, COALESCE(d.tips, '') AS tips, "
         "(SELECT COUNT(*) FROM review c WHERE c.productid = p.productid) AS commentcount, "
         "(SELECT COUNT(*) FROM review c WHERE c.productid = p.productid AND c.overallscore = ?) "
@@ -140,6 +141,7 @@ Json ProductService::getProductDetail(const ServiceCall& call) {
          {"groupid", row["groupid"]},
          {"isrefund", row["isrefund"]},
          {"isexpiredrefund", row["isexpiredrefund"]},
+         {"allowphonefeepay", row["allowphonefeepay"]},
          {"ordernumber", row["ordernumber"]},
          {"maxnumber", row["maxnumber"]},
          {"nownumber", row["nownumber"]},

@@ -54,7 +54,11 @@ By& By::anywhere() {
 }
 
 std::optional<std::string> By::shownText(const View& view) {
-    if (auto* b = dynamic_cast<const Button*>(&view)) return b->currentTitle();
+    if (auto* b = dynamic_cast<const Button*>(&view)) {
+        // A button showing only a picture reads as its accessibility label.
+        if (b->currentTitle().empty() && !b->accessibilityLabel().empty()) return b->accessibilityLabel();
+        return b->currentTitle();
+    }
     if (auto* l = dynamic_cast<const Label*>(&view)) {
         // A button's title is the button's.
         if (auto* owner = dynamic_cast<const Button*>(view.superview().get());

@@ -94,8 +94,11 @@ void describeScreens(const ScreenScope& scope, Lines& out) {
     }
 }
 
-// A button's title, or the picture it shows instead (by name, as `tap` takes it).
+// A button's title, else its accessibility label, or the picture it shows instead (by name, as
+// `tap` takes it).
 std::string buttonFace(const Button& button) {
+    if (button.currentTitle().empty() && !button.accessibilityLabel().empty())
+        return q(button.accessibilityLabel());
     if (auto picture = PictureName::of(button)) return "image " + q(*picture);
     return q(button.currentTitle());
 }
@@ -135,7 +138,10 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         for (size_t i = 0; i < tabs->items().size(); ++i) {
             const auto& item = *tabs->items()[i];
             const bool pictureOnly = item.title().empty() && !item.imageName().empty();
-            line += (i ? " | " : " ") + (pictureOnly ? "image " + q(item.imageName()) : q(item.title()));
+            const bool labelled = item.title().empty() && !item.accessibilityLabel().empty();
+            line += (i ? " | " : " ") + (labelled      ? q(item.accessibilityLabel())
+                                         : pictureOnly ? "image " + q(item.imageName())
+                                                       : q(item.title()));
             if (static_cast<int>(i) == tabs->selectedIndex()) line += " selected";
             if (auto badge = tabs->badgeAtIndex(i)) line += " badge " + q(badge->text());
         }

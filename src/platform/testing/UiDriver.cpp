@@ -510,11 +510,19 @@ void UiDriver::chooseTab(const std::string& title) {
     auto s = scope();
     auto tabs = s.topTabBarController();
     if (!tabs) fail(action, "no tab bar controller is on screen");
-    // A tab without a title goes by its picture's name, as the screen text prints it.
+    // A tab without a title goes by its accessibility label, as the screen text prints it, or
+    // by its picture's name.
     std::vector<std::string> titles;
     for (const auto& item : tabs->tabBar()->items())
-        titles.push_back(item->title().empty() ? item->imageName() : item->title());
+        titles.push_back(!item->title().empty()                ? item->title()
+                         : !item->accessibilityLabel().empty() ? item->accessibilityLabel()
+                                                               : item->imageName());
     auto it = std::find(titles.begin(), titles.end(), title);
+    if (it == titles.end()) {
+        const auto& items = tabs->tabBar()->items();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->title().empty() && items[i]->imageName() == title) it = titles.begin() + static_cast<long>(i);
+    }
     if (it == titles.end()) fail(action, "the tabs are " + listTitles(titles));
     tapChecked(s, tabs->tabBar()->buttonAtIndex(static_cast<size_t>(it - titles.begin())), action);
 }

@@ -92,6 +92,7 @@ void TabBar::refresh() {
         const auto& item = items_[i];
         const auto& button = buttons_[i];
         button->setTitle(item->title());
+        button->setAccessibilityLabel(item->accessibilityLabel());
         button->setImage(item->imageName().empty() ? nullptr : Image::named(item->imageName()));
         button->setImage(
             item->selectedImageName().empty() ? nullptr : Image::named(item->selectedImageName()),

@@ -24,6 +24,12 @@ class TabBarItem {
     void setSelectedImageName(std::string name);
     const std::optional<std::string>& badgeValue() const { return badge_; }
     void setBadgeValue(std::optional<std::string> badge);
+    // What a tab without a title reads as (a screen reader's word, not a file name).
+    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::string label) {
+        accessibilityLabel_ = std::move(label);
+        changed();
+    }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -38,6 +44,7 @@ class TabBarItem {
     std::string title_;
     std::string imageName_;
     std::string selectedImageName_;
+    std::string accessibilityLabel_;
     std::optional<std::string> badge_;
     int tag_ = 0;
     std::function<void()> changed_;
