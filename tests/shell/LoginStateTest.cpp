@@ -26,6 +26,8 @@ class LoginStateTest : public AppLaunchTest {
         AppLaunchTest::SetUp();
         // The More tab asks for the platform's applications each time it shows.
         server.answerJson("GetApp", Json{{"result", "1"}});
+        // The Around me tab loads its merchants on opening; a failed load would alert over the tabs.
+        server.answerJson("GetPartnerList", Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array()}});
         observer_ = std::make_shared<int>(0);
         NotificationCenter::defaultCenter().addObserver(
             observer_, "", [this](const Notification& note) { posted.push_back(note.name); });

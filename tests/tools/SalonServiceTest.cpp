@@ -109,24 +109,26 @@ TEST_F(SalonServiceTest, StylistsOfAPositionComeWithWorksCommentsAndTheCustomers
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->hairManName, "Tony");
     EXPECT_EQ(list[0]->productId, 20101);
-    EXPECT_EQ(list[0]->isFavoured, 0);
+    EXPECT_EQ(list[0]->isFavoured, 1) << "the sample customer likes Tony from the start";
     EXPECT_EQ(ReserveHairManListInfo::hairStyleProductsWithArray(list[0]->hairStyleroductArray).size(), 2u);
     ASSERT_EQ(list[0]->commentArray.size(), 2u);
     EXPECT_EQ(list[1]->hairManName, "小杰");
 
-    // A like counts once and is the customer's own; an un-like takes it back.
+    // An un-like takes the customer's own like back; a like counts once.
     const Json like{{"customerid", kSalonCustomer}, {"partnercustomerid", "20101"}, {"photoid", "20101"},
                     {"liketype", "1"},              {"addtype", "0"},               {"iscomment", "2"}};
+    Json unlike = like;
+    unlike["addtype"] = "1";
+    EXPECT_EQ(readInt(post("likeartnercustomeradd", unlike), "result"), 1);
+    auto unliked = ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value();
+    EXPECT_EQ(unliked[0]->isFavoured, 0);
+    EXPECT_EQ(unliked[0]->likedNum, "327");
     EXPECT_EQ(readInt(post("likeartnercustomeradd", like), "result"), 1);
     EXPECT_EQ(readInt(post("likeartnercustomeradd", like), "result"), 1);
     auto liked = ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value();
     EXPECT_EQ(liked[0]->isFavoured, 1);
-    EXPECT_EQ(liked[0]->likedNum, "329");
+    EXPECT_EQ(liked[0]->likedNum, "328");
     EXPECT_EQ(ReserveHairManListInfo::hairManArray(stylists("1")).value()[0]->isFavoured, 0);
-    Json unlike = like;
-    unlike["addtype"] = "1";
-    EXPECT_EQ(readInt(post("likeartnercustomeradd", unlike), "result"), 1);
-    EXPECT_EQ(ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value()[0]->likedNum, "328");
 }
 
 TEST_F(SalonServiceTest, ACommentIsKeptWithinItsLengthAndOnlyForACustomer) {
