@@ -165,7 +165,7 @@ std::string ReserveBookingGrid::getWeekFrom(int weekday) {
 
 std::string ReserveBookingGrid::getTimeFrom(int row, int column, int perRow) {
     const int entry = row * perRow + column;
-    char text[8];
+    char text[24];
     std::snprintf(text, sizeof text, "%d:%02d", 9 + entry / 2, entry % 2 == 0 ? 0 : 30);
     return text;
 }

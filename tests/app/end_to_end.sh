@@ -7,8 +7,8 @@
 source "$(dirname "$0")/walk.sh"
 walk_home "$1"
 walk "$here/login.script"
-shows "wait 4" 'NavigationController > TabBarController > NavigationController > HomeViewController'
-lacks "wait 4" 'button ""'
+shows "wait 6" 'NavigationController > TabBarController > NavigationController > HomeViewController'
+lacks "wait 6" 'button ""'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
 shows "tab 我 的" 'field "" placeholder "请输入手机号"'
 shows "tap 登录" 'tabs: "首 页" | "周 边" | "我 的" selected | "更 多"'

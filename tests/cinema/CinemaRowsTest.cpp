@@ -182,7 +182,9 @@ TEST_F(CinemaRowsTest, TheOlderCinemaRowShowsItsOwnPricesDistanceAndOneReusedSta
         EXPECT_EQ(cell->lowPriceLabel->text(), c.low);
         EXPECT_EQ(cell->jifenLabel->isHidden(), !c.pointsShown);
         EXPECT_EQ(cell->orLabel->isHidden(), !c.pointsShown);
-        if (c.pointsShown) EXPECT_EQ(cell->jifenLabel->text(), c.points + "积分");
+        if (c.pointsShown) {
+            EXPECT_EQ(cell->jifenLabel->text(), c.points + "积分");
+        }
         EXPECT_EQ(cell->placeLabel->text(), "");
         EXPECT_EQ(cell->tuanIcon->isHidden(), c.pointsShown);
         EXPECT_FALSE(cell->zuoIcon->isHidden());

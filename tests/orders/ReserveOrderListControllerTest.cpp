@@ -217,7 +217,9 @@ TEST_F(ReserveOrderListControllerTest, APayRowReusedAcrossStatesSetsEveryButtonI
         }
         EXPECT_EQ(cell->orderStatus->alpha(), c.statusShown ? 1 : 0);
         EXPECT_EQ(cell->orderStatus->isUserInteractionEnabled(), c.statusTappable);
-        if (c.statusTitle) EXPECT_EQ(cell->orderStatus->currentTitle(), c.statusTitle);
+        if (c.statusTitle) {
+            EXPECT_EQ(cell->orderStatus->currentTitle(), c.statusTitle);
+        }
         EXPECT_EQ(cell->delegate.lock() != nullptr, c.delegate);
         EXPECT_EQ(cell->orderid, c.orderid);
     }
