@@ -80,6 +80,7 @@ PLATFORM_LAYOUT(void, "NewProfileCell", b) {
 
     auto panel = std::make_shared<View>(Rect{110, 70, 205, 40});
     auto points = std::make_shared<Button>(Rect{0, 0, 68, 40});
+    points->setAccessibilityLabel("积分明细");
     auto mTitle = label({0, 0, 68, 16}, 11, Color::white());
     mTitle->setText("积分/M值");
     auto mValue = label({0, 18, 68, 18}, 13, Color::white());

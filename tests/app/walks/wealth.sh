@@ -22,5 +22,7 @@ shows "row 我的收藏" 'FavouriteViewController'
 eventually "row 我的收藏" "wait 1" '蜀香源火锅'
 eventually "tap 商户" "wait 1" '豫香阁'
 eventually "tap 发型师" "wait 1" 'Tony'
+shows "tap 积分明细" 'ScoreListViewController'
+eventually "tap 积分明细" "wait 1" '使用850积分兑换1件'
 logged "GetCustomerWealthDetail result=1"
 walk_ok "wealth"
