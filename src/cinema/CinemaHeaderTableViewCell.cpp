@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/MoviesPartnerList.h"
+#include "cinema/CinemaStars.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -28,11 +29,7 @@ void CinemaHeaderTableViewCell::bindings(LayoutBindings& b) {
 }
 
 double CinemaHeaderTableViewCell::scoreOf(const Json& partnerScore) {
-    if (!partnerScore.is_object()) return 5;
-    const int good = readInt(partnerScore, "goodcommentnum");
-    const int total = readInt(partnerScore, "commentnum");
-    if (total <= 0) return 5;
-    return good * 1.0 / total * 5;
+    return CinemaStars::goodShare(partnerScore, 5);
 }
 
 void CinemaHeaderTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cinema) {
@@ -53,21 +50,12 @@ void CinemaHeaderTableViewCell::configCell(const std::shared_ptr<MoviesPartnerLi
     zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
     zuoIcon->setFrame(zuo);
 
-    // One star view per cell, reused by every configuration.
-    if (!starView) {
-        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
-        if (starView) addSubview(starView);
-    }
     const double score = scoreOf(cinema->PartnerScore);
     char text[32];
     std::snprintf(text, sizeof text, "%.2f分", score);
     filmScroeLabel->setText(text);
-    if (!starView) return;
-    starView->scoreNameLabel->setText("");
-    starView->ratingView->displayRating(static_cast<float>(score));
-    starView->ratingView->reduceDis(10);
     const Rect outlet = ratingView ? ratingView->frame() : Rect{};
-    starView->setFrame(Rect{-145, outlet.origin.y - 5, 80, outlet.size.height});
+    CinemaStars::show(*this, starView, score, Rect{-145, outlet.origin.y - 5, 80, outlet.size.height});
 }
 
 // Name and icons on top, the score under them, the address at the bottom.

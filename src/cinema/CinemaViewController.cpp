@@ -157,26 +157,14 @@ void CinemaViewController::shareAction() {
     sheet->showInView(view());
 }
 
-std::shared_ptr<AWActionSheetCell> CinemaViewController::cellForActionAtIndex(int index) {
-    auto cell = std::make_shared<AWActionSheetCell>();
-    cell->index = index;
-    return cell;
-}
-
 void CinemaViewController::DidTapOnItemAtIndex(int index) {
-    if (index < 0 || index > 3) return;
-    auto composer = std::make_shared<ShareViewController>();
+    auto composer = ShareViewController::forSheetItem(index);
+    if (!composer) return;
     composer->flag = 0;
     composer->shareName = partnerInfo ? partnerInfo->partnername.value_or("") : "";
     const std::string icon = partnerInfo ? partnerInfo->iconurl.value_or("") : "";
     composer->contentUrl = icon;
-    if (index <= 1) {
-        composer->shareType = index + 1;
-    } else {
-        composer->shareType = 3;
-        composer->imageUrl = icon;
-        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
-    }
+    if (index >= 2) composer->imageUrl = icon;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 

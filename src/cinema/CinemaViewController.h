@@ -109,7 +109,6 @@ class CinemaViewController : public BaseViewController,
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
     void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
 
-    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
     void DidTapOnItemAtIndex(int index) override;
 
   private:

@@ -4,6 +4,7 @@
 
 #include "model/DistrictInfo.h"
 #include "model/MoviesPartnerList.h"
+#include "cinema/CinemaStars.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -49,11 +50,7 @@ void FilmTableViewCell::bindings(LayoutBindings& b) {
 }
 
 double FilmTableViewCell::ratingOf(const Json& partnerScore) {
-    if (!partnerScore.is_object()) return 0;
-    const int good = readInt(partnerScore, "goodcommentnum");
-    const int all = readInt(partnerScore, "commentnum");
-    if (all <= 0) return 0;
-    return good * 1.0 / all * 5;
+    return CinemaStars::goodShare(partnerScore, 0);
 }
 
 void FilmTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cinema) {
@@ -91,16 +88,9 @@ void FilmTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cin
     zuoIcon->setFrame(zuo);
 
     // One star view per cell, reused by every configuration.
-    if (!starView) {
-        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
-        if (starView) addSubview(starView);
-    }
-    if (!starView) return;
-    starView->scoreNameLabel->setText("");
-    starView->ratingView->displayRating(static_cast<float>(ratingOf(cinema->PartnerScore)));
-    starView->ratingView->reduceDis(10);
     const Rect outlet = ratingView ? ratingView->frame() : Rect{};
-    starView->setFrame(Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
+    CinemaStars::show(*this, starView, ratingOf(cinema->PartnerScore),
+                      Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
 }
 
 // Name and badges on top, prices and district under them, stars and distance at the bottom.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/MoviesNearbyPartnerListInfo.h"
+#include "cinema/CinemaStars.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -31,10 +32,8 @@ void MoiveTableViewCell::bindings(LayoutBindings& b) {
 }
 
 double MoiveTableViewCell::ratingOf(const MoviesNearbyPartnerListInfo& cinema) {
-    const int good = intValueOfText(cinema.goodcommentnum.value_or(""));
-    const int all = intValueOfText(cinema.commentnum.value_or(""));
-    if (all <= 0) return 0;
-    return good * 1.0 / all * 5;
+    return CinemaStars::goodShare(intValueOfText(cinema.goodcommentnum.value_or("")),
+                                  intValueOfText(cinema.commentnum.value_or("")), 0);
 }
 
 void MoiveTableViewCell::configCell(const std::shared_ptr<MoviesNearbyPartnerListInfo>& cinema) {
@@ -74,16 +73,8 @@ void MoiveTableViewCell::configCell(const std::shared_ptr<MoviesNearbyPartnerLis
     }
 
     // One star view per cell, reused by every configuration.
-    if (!starView) {
-        starView = LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
-        if (starView) addSubview(starView);
-    }
-    if (!starView) return;
-    starView->scoreNameLabel->setText("");
-    starView->ratingView->displayRating(static_cast<float>(ratingOf(*cinema)));
-    starView->ratingView->reduceDis(10);
     const Rect outlet = ratingView ? ratingView->frame() : Rect{};
-    starView->setFrame(Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
+    CinemaStars::show(*this, starView, ratingOf(*cinema), Rect{-145, outlet.origin.y, outlet.size.width, outlet.size.height});
 }
 
 // Name and badges on top, prices under them, stars and distance at the bottom.

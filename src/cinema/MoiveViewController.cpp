@@ -155,23 +155,11 @@ void MoiveViewController::shareAction() {
     sheet->showInView(view());
 }
 
-std::shared_ptr<AWActionSheetCell> MoiveViewController::cellForActionAtIndex(int index) {
-    auto cell = std::make_shared<AWActionSheetCell>();
-    cell->index = index;
-    return cell;
-}
-
 // The composer starts blank: no name, link or picture.
 void MoiveViewController::DidTapOnItemAtIndex(int index) {
-    if (index < 0 || index > 3) return;
-    auto composer = std::make_shared<ShareViewController>();
+    auto composer = ShareViewController::forSheetItem(index);
+    if (!composer) return;
     composer->flag = 0;
-    if (index <= 1) {
-        composer->shareType = index + 1;
-    } else {
-        composer->shareType = 3;
-        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
-    }
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 

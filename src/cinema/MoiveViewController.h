@@ -45,7 +45,6 @@ class MoiveViewController : public PartnerBaseTableViewController, public AWActi
     void mapButtonAction(platform::Button& sender);
     void share(platform::Button& sender);
     void shareAction();
-    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
     void DidTapOnItemAtIndex(int index) override;
 
     // A business zone only sets the area caption: the list is not asked again.

@@ -129,26 +129,14 @@ void MovieDetailViewController::shareAction() {
     sheet->showInView(view());
 }
 
-std::shared_ptr<AWActionSheetCell> MovieDetailViewController::cellForActionAtIndex(int index) {
-    auto cell = std::make_shared<AWActionSheetCell>();
-    cell->index = index;
-    return cell;
-}
-
 void MovieDetailViewController::DidTapOnItemAtIndex(int index) {
-    if (index < 0 || index > 3) return;
-    auto composer = std::make_shared<ShareViewController>();
+    auto composer = ShareViewController::forSheetItem(index);
+    if (!composer) return;
     composer->flag = 0;
     const std::string picture = info ? info->moviesimg.value_or("") : "";
     composer->shareName = info ? info->moviesname.value_or("") : "";
     composer->contentUrl = picture;
-    if (index <= 1) {
-        composer->shareType = index + 1;
-    } else {
-        composer->shareType = 3;
-        composer->imageUrl = picture;
-        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
-    }
+    if (index >= 2) composer->imageUrl = picture;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 

@@ -64,7 +64,6 @@ class MovieDetailViewController : public TTRefreshTableViewController,
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
 
     void expandDetailTableViewCell(float height) override;
-    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
     void DidTapOnItemAtIndex(int index) override;
 
   private:

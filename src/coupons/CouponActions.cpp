@@ -100,19 +100,14 @@ bool CouponActions::canShare(const CouponDetail* coupon) {
 
 std::shared_ptr<ShareViewController> CouponActions::shareScreen(int index, const CouponDetail* coupon,
                                                                 const std::optional<std::string>& shareName) {
-    static constexpr int kShareTypes[] = {1, 2, 3, 3};
-    if (index < 0 || index > 3) return nullptr;
-    const bool weChat = index >= 2;
-    auto screen = std::make_shared<ShareViewController>();
-    screen->shareType = kShareTypes[index];
+    auto screen = ShareViewController::forSheetItem(index);
+    if (!screen) return nullptr;
     screen->flag = 3;
     screen->shareName = shareName.value_or("");
     if (coupon) {
         screen->contentUrl = coupon->productsShow.value_or("");
-        if (weChat) screen->imageUrl = coupon->imageurl.value_or("");
+        if (index >= 2) screen->imageUrl = coupon->imageurl.value_or("");
     }
-    if (weChat)
-        if (auto delegate = AppDelegate::shared()) delegate->setScene(index == 2 ? 0 : 1);
     return screen;
 }
 

@@ -188,12 +188,6 @@ void NewCouponDetailViewController::shareAction(Button&) {
     sheet->showInView(view());
 }
 
-std::shared_ptr<AWActionSheetCell> NewCouponDetailViewController::cellForActionAtIndex(int index) {
-    auto cell = std::make_shared<AWActionSheetCell>();
-    cell->index = index;
-    return cell;
-}
-
 void NewCouponDetailViewController::DidTapOnItemAtIndex(int index) {
     auto share = CouponActions::shareScreen(index, couponDetailInfo.get(),
                                             couponDetailInfo ? couponDetailInfo->couponName2 : std::nullopt);

@@ -67,7 +67,6 @@ class NewCouponDetailViewController : public BaseViewController,
     // The other actions.
     void favoriteAction(platform::Button& sender);
     void shareAction(platform::Button& sender);
-    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
     void DidTapOnItemAtIndex(int index) override;
     void callPartnerPhone(platform::Button& sender);
     void clickedButtonAtIndex(platform::ActionSheet& actionSheet, int buttonIndex) override;

@@ -52,6 +52,16 @@ std::string ShareViewController::prefilledText() const {
     }
 }
 
+std::shared_ptr<ShareViewController> ShareViewController::forSheetItem(int index) {
+    static constexpr int kShareTypes[] = {1, 2, 3, 3};
+    if (index < 0 || index > 3) return nullptr;
+    auto composer = std::make_shared<ShareViewController>();
+    composer->shareType = kShareTypes[index];
+    if (index >= 2)
+        if (auto app = AppDelegate::shared()) app->setScene(index == 2 ? 0 : 1);
+    return composer;
+}
+
 std::optional<SharePlatform> ShareViewController::platformFor(int shareType, int scene) {
     switch (shareType) {
         case 1:

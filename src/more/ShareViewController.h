@@ -33,6 +33,9 @@ class ShareViewController : public BaseViewController, public platform::TextView
 
     // The prefilled text of a form: two blanks, then the fields of `flag` (0, 1, 2, any other).
     std::string prefilledText() const;
+    // The composer for item `index` of the share sheet (0 Sina, 1 Tencent, 2 chat friend, 3 chat
+    // moments, the chat scene set for the last two); none for any other index.
+    static std::shared_ptr<ShareViewController> forSheetItem(int index);
     // The platform of a share type, the chat app's by the scene; none posts nothing.
     static std::optional<platform::SharePlatform> platformFor(int shareType, int scene);
     // "还可以输入%d字".

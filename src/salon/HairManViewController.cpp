@@ -161,20 +161,10 @@ void HairManViewController::shareAction(Button&) {
     sheet->showInView(view());
 }
 
-std::shared_ptr<AWActionSheetCell> HairManViewController::cellForActionAtIndex(int index) {
-    auto cell = std::make_shared<AWActionSheetCell>();
-    cell->index = index;
-    return cell;
-}
-
 void HairManViewController::DidTapOnItemAtIndex(int index) {
-    static constexpr int kShareTypes[] = {1, 2, 3, 3};
-    if (index < 0 || index > 3) return;
-    auto screen = std::make_shared<ShareViewController>();
-    screen->shareType = kShareTypes[index];
+    auto screen = ShareViewController::forSheetItem(index);
+    if (!screen) return;
     screen->flag = 1;
-    if (index >= 2)
-        if (auto delegate = AppDelegate::shared()) delegate->setScene(index == 2 ? 0 : 1);
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 

@@ -56,7 +56,6 @@ class HairManViewController : public BaseViewController, public AWActionSheetDel
     void reserveAction(platform::Button& sender);
     void loadDataLikeAction(int stylistId, const std::optional<std::string>& photoid);
 
-    std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) override;
     void DidTapOnItemAtIndex(int index) override;
 
     std::shared_ptr<ReserveHairManListInfo> info;

@@ -14,6 +14,12 @@ using namespace platform;
 
 namespace quorvi {
 
+std::shared_ptr<AWActionSheetCell> AWActionSheetDelegate::cellForActionAtIndex(int index) {
+    auto cell = std::make_shared<AWActionSheetCell>();
+    cell->index = index;
+    return cell;
+}
+
 namespace {
 
 int rowsFor(int count) {

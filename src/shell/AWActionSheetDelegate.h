@@ -12,8 +12,8 @@ class AWActionSheetDelegate {
     virtual ~AWActionSheetDelegate() = default;
     // Never asked: the sheet shows its own four targets.
     virtual int numberOfItemsInActionSheet() { return 0; }
-    // A new cell whose index is set to `index`.
-    virtual std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index) = 0;
+    // A new cell whose index is set to `index`; every sheet of ours wants just that.
+    virtual std::shared_ptr<AWActionSheetCell> cellForActionAtIndex(int index);
     virtual void DidTapOnItemAtIndex(int index) = 0;
 };
 
