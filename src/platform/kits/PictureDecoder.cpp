@@ -14,7 +14,8 @@ namespace platform {
 struct PictureDecoder::Impl {
     struct Job {
         std::vector<std::uint8_t> data;
-        Completion done;
+        PixelSize fit;
+        FittedCompletion done;
     };
 
     void work() {
@@ -27,9 +28,14 @@ struct PictureDecoder::Impl {
                 jobs.pop_front();
             }
             std::shared_ptr<Image> image = Image::fromData(job.data);
-            job.data.clear();
-            RunLoop::main().post([done = std::move(job.done), image = std::move(image)] {
-                if (done) done(image);
+            job.data = {};
+            PixelSize whole;
+            if (image) {
+                whole = {image->pixelWidth(), image->pixelHeight()};
+                image = PictureScaler::downsampled(image, job.fit);
+            }
+            RunLoop::main().post([done = std::move(job.done), image = std::move(image), whole] {
+                if (done) done(image, whole);
             });
         }
     }
@@ -49,9 +55,15 @@ PictureDecoder::PictureDecoder() : impl_(new Impl()) {
 }
 
 void PictureDecoder::decode(std::vector<std::uint8_t> data, Completion done) {
+    decode(std::move(data), PixelSize{}, [done = std::move(done)](const std::shared_ptr<Image>& image, PixelSize) {
+        if (done) done(image);
+    });
+}
+
+void PictureDecoder::decode(std::vector<std::uint8_t> data, PixelSize fit, FittedCompletion done) {
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->jobs.push_back({std::move(data), std::move(done)});
+        impl_->jobs.push_back({std::move(data), fit, std::move(done)});
     }
     impl_->ready.notify_one();
 }

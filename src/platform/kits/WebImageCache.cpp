@@ -52,13 +52,18 @@ std::string WebImageCache::diskFolderLocked() {
     return folder;
 }
 
-void WebImageCache::keepLocked(const std::string& key, const std::shared_ptr<Image>& image) {
+void WebImageCache::keepLocked(const std::string& key, const std::shared_ptr<Image>& image, PixelSize whole) {
     forgetLocked(key);
+    std::erase_if(letGo_, [&image](const LetGo& picture) { return picture.image.lock() == image; });
     const size_t cost = image->pixels().size();
-    if (cost > budget_) return;
-    recent_.push_front(key);
-    memory_[key] = Entry{image, cost, recent_.begin()};
-    cost_ += cost;
+    if (whole.isEmpty()) whole = {image->pixelWidth(), image->pixelHeight()};
+    if (cost > budget_) {
+        letGo_.push_back({image, cost});  // shown, so counted
+    } else {
+        recent_.push_front(key);
+        memory_[key] = Entry{image, cost, whole, recent_.begin()};
+        cost_ += cost;
+    }
     evictLocked();
 }
 
@@ -67,18 +72,38 @@ void WebImageCache::forgetLocked(const std::string& key) {
     if (it == memory_.end()) return;
     cost_ -= it->second.cost;
     recent_.erase(it->second.recent);
+    std::weak_ptr<Image> held = it->second.image;
+    const size_t cost = it->second.cost;
     memory_.erase(it);
+    if (!held.expired()) letGo_.push_back({held, cost});
+}
+
+size_t WebImageCache::letGoCostLocked() const {
+    std::erase_if(letGo_, [](const LetGo& picture) { return picture.image.expired(); });
+    size_t cost = 0;
+    for (const LetGo& picture : letGo_) cost += picture.cost;
+    return cost;
 }
 
 void WebImageCache::evictLocked() {
-    while (cost_ > budget_ && !recent_.empty()) forgetLocked(recent_.back());
+    // Only a picture nobody else holds frees memory when let go; the least recently used first.
+    size_t held = cost_ + letGoCostLocked();
+    for (auto it = recent_.end(); held > budget_ && it != recent_.begin();) {
+        --it;
+        auto entry = memory_.find(*it);
+        if (entry->second.image.use_count() > 1) continue;
+        held -= entry->second.cost;
+        const std::string key = *it;
+        it = std::next(it);  // stays valid: only the erased element goes
+        forgetLocked(key);
+    }
 }
 
 void WebImageCache::storeImage(const std::shared_ptr<Image>& image, const std::vector<uint8_t>& data,
-                               const std::string& key) {
+                               const std::string& key, PixelSize whole) {
     if (!image) return;
     std::lock_guard lock(mutex_);
-    keepLocked(key, image);
+    keepLocked(key, image, whole);
     if (data.empty()) return;
     const std::string folder = diskFolderLocked();
     std::error_code error;
@@ -93,6 +118,16 @@ std::shared_ptr<Image> WebImageCache::imageFromMemoryCacheForKey(const std::stri
     auto it = memory_.find(key);
     if (it == memory_.end()) return nullptr;
     // Moving the entry to the front changes no picture: the lookup stays a read.
+    recent_.splice(recent_.begin(), recent_, it->second.recent);
+    return it->second.image;
+}
+
+std::shared_ptr<Image> WebImageCache::imageFromMemoryCacheForKey(const std::string& key, PixelSize wanted) const {
+    std::lock_guard lock(mutex_);
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return nullptr;
+    const Image& kept = *it->second.image;
+    if (!PictureScaler::covers({kept.pixelWidth(), kept.pixelHeight()}, it->second.whole, wanted)) return nullptr;
     recent_.splice(recent_.begin(), recent_, it->second.recent);
     return it->second.image;
 }
@@ -115,7 +150,7 @@ std::shared_ptr<Image> WebImageCache::imageFromDiskCacheForKey(const std::string
     if (image) {
         image->setSource(key);
         std::lock_guard lock(mutex_);
-        keepLocked(key, image);
+        keepLocked(key, image, {});
     }
     return image;
 }
@@ -136,6 +171,7 @@ void WebImageCache::clearMemory() {
     std::map<std::string, Entry> dropped;  // released after the lock
     std::lock_guard lock(mutex_);
     dropped.swap(memory_);
+    for (const auto& [key, entry] : dropped) letGo_.push_back({entry.image, entry.cost});
     recent_.clear();
     cost_ = 0;
 }
@@ -154,6 +190,11 @@ size_t WebImageCache::memoryCount() const {
 size_t WebImageCache::memoryCost() const {
     std::lock_guard lock(mutex_);
     return cost_;
+}
+
+size_t WebImageCache::heldCost() const {
+    std::lock_guard lock(mutex_);
+    return cost_ + letGoCostLocked();
 }
 
 void WebImageCache::setMemoryBudget(size_t bytes) {

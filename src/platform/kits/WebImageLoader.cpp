@@ -1,5 +1,9 @@
 #include "platform/kits/WebImageLoader.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/foundation/Device.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/kits/PictureDecoder.h"
 #include "platform/kits/WebImageCache.h"
@@ -10,14 +14,34 @@
 
 namespace platform {
 
+namespace {
+
+// The pixels a view's bounds show; a view gone wants next to nothing, one of no size the whole.
+std::function<PixelSize()> webImagePixelsOf(std::weak_ptr<View> weak) {
+    return [weak = std::move(weak)]() -> PixelSize {
+        auto view = weak.lock();
+        if (!view) return {1, 1};
+        const Size size = view->bounds().size;
+        const double scale = Device::current().scale();
+        return {static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale))};
+    };
+}
+
+bool webImageWantsWhole(const std::function<PixelSize()>& wanted) {
+    return !wanted || wanted().isEmpty();
+}
+
+}  // namespace
+
 WebImageLoader& WebImageLoader::shared() {
     static WebImageLoader* loader = new WebImageLoader();
     return *loader;
 }
 
-uint64_t WebImageLoader::load(const std::string& url, Completion done, bool synchronous) {
+uint64_t WebImageLoader::load(const std::string& url, Completion done, bool synchronous, Wanted wanted) {
     if (synchronous) {
-        if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url)) {
+        const PixelSize pixels = wanted ? wanted() : PixelSize{};
+        if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url, pixels)) {
             if (done) done(image, "", url);
             return 0;
         }
@@ -25,7 +49,7 @@ uint64_t WebImageLoader::load(const std::string& url, Completion done, bool sync
     uint64_t token = nextToken_++;
     live_.insert(token);
     bool first = waiting_.find(url) == waiting_.end();
-    waiting_[url].push_back({token, std::move(done)});
+    waiting_[url].push_back({token, std::move(done), std::move(wanted)});
     if (first) {
         uint64_t generation = generation_;
         RunLoop::main().post([this, url, generation] {
@@ -50,6 +74,22 @@ void WebImageLoader::cancel(uint64_t token) {
     live_.erase(token);
 }
 
+PixelSize WebImageLoader::wantedFor(const std::string& url) const {
+    auto it = waiting_.find(url);
+    if (it == waiting_.end()) return {};
+    PixelSize box{0, 0};
+    bool any = false;
+    // Cancelled loads count too: the picture is kept for the views they were for.
+    for (const Waiter& waiter : it->second) {
+        if (webImageWantsWhole(waiter.wanted)) return {};
+        // Covering the largest width and the largest height covers each one.
+        const PixelSize pixels = waiter.wanted();
+        box = {std::max(box.width, pixels.width), std::max(box.height, pixels.height)};
+        any = true;
+    }
+    return any ? box : PixelSize{};
+}
+
 void WebImageLoader::resolve(const std::string& url) {
     auto it = waiting_.find(url);
     if (it == waiting_.end()) return;
@@ -59,7 +99,7 @@ void WebImageLoader::resolve(const std::string& url) {
         waiting_.erase(it);  // everyone cancelled before anything was fetched
         return;
     }
-    if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url)) {
+    if (auto image = WebImageCache::shared().imageFromMemoryCacheForKey(url, wantedFor(url))) {
         finish(url, image, "");
         return;
     }
@@ -94,7 +134,8 @@ void WebImageLoader::decodeInBackground(const std::string& url, std::vector<uint
     // Kept for the disk cache only when it came from the network.
     std::vector<uint8_t> kept = fromDisk ? std::vector<uint8_t>() : data;
     PictureDecoder::shared().decode(
-        std::move(data), [this, url, generation, fromDisk, kept = std::move(kept)](const std::shared_ptr<Image>& image) {
+        std::move(data), wantedFor(url),
+        [this, url, generation, fromDisk, kept = std::move(kept)](const std::shared_ptr<Image>& image, PixelSize whole) {
             if (generation != generation_) return;
             if (!image && fromDisk) {
                 // A damaged file on disk is fetched again.
@@ -109,17 +150,37 @@ void WebImageLoader::decodeInBackground(const std::string& url, std::vector<uint
             }
             image->setSource(url);
             // Cached even when every asker has cancelled meanwhile: the next one needs no fetch.
-            WebImageCache::shared().storeImage(image, kept, url);
-            finish(url, image, "");
+            WebImageCache::shared().storeImage(image, kept, url, whole);
+            finish(url, image, "", whole);
         });
 }
 
 void WebImageLoader::finish(const std::string& url, const std::shared_ptr<Image>& image,
-                            const std::string& error) {
+                            const std::string& error, PixelSize whole) {
     auto it = waiting_.find(url);
     if (it == waiting_.end()) return;
     std::vector<Waiter> waiters = std::move(it->second);
     waiting_.erase(it);
+    if (image && !whole.isEmpty()) {
+        // Loads that came while the picture was decoded smaller than they need: decoded again
+        // for them (from the bytes now on disk).
+        const PixelSize kept{image->pixelWidth(), image->pixelHeight()};
+        std::vector<Waiter> sharper;
+        std::erase_if(waiters, [&](Waiter& waiter) {
+            if (!live_.count(waiter.token)) return false;
+            const PixelSize wanted = waiter.wanted ? waiter.wanted() : PixelSize{};
+            if (PictureScaler::covers(kept, whole, wanted)) return false;
+            sharper.push_back(std::move(waiter));
+            return true;
+        });
+        if (!sharper.empty()) {
+            waiting_[url] = std::move(sharper);
+            uint64_t generation = generation_;
+            RunLoop::main().post([this, url, generation] {
+                if (generation == generation_) resolve(url);
+            });
+        }
+    }
     for (Waiter& waiter : waiters) {
         // A block run before this one may have cancelled it.
         if (live_.erase(waiter.token) == 0) continue;
@@ -146,8 +207,8 @@ void WebImageLoader::setImageWithURL(const std::shared_ptr<ImageView>& view, con
         if (shown && image && shown->imageURL() == address) shown->setImage(image);
         if (completion) completion(image, error, address);
     };
-    uint64_t token =
-        url.empty() ? failSoon(url, std::move(done), "empty address") : load(url, std::move(done), true);
+    uint64_t token = url.empty() ? failSoon(url, std::move(done), "empty address")
+                                 : load(url, std::move(done), true, webImagePixelsOf(view));
     if (token) viewLoads_[key] = token;
 }
 
@@ -169,8 +230,8 @@ void WebImageLoader::setImageWithURL(const std::shared_ptr<Button>& button, cons
         if (shown && image) shown->setImage(image, state);
         if (completion) completion(image, error, address);
     };
-    uint64_t token =
-        url.empty() ? failSoon(url, std::move(done), "empty address") : load(url, std::move(done), true);
+    uint64_t token = url.empty() ? failSoon(url, std::move(done), "empty address")
+                                 : load(url, std::move(done), true, webImagePixelsOf(button));
     if (token) viewLoads_[key] = token;
 }
 

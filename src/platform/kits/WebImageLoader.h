@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kits/PictureScaler.h"
 #include "platform/ui/Control.h"
 
 namespace platform {
@@ -34,6 +35,11 @@ class WebImageDownloadDelegate {
 // A picture in memory is set at once; everything else arrives later from the
 // main loop. A view's new load cancels its earlier one, so a late picture
 // never replaces a newer request's.
+//
+// A view gets the picture at the pixels its bounds show (points times the
+// screen's scale, covering them), averaged down on the decoder's worker: a
+// 4096 x 4096 picture in a 300 x 150 view holds 2.3 MB, not 64 MB. A view of
+// no size yet, and a delegate's download, get the whole picture.
 class WebImageLoader {
   public:
     // image is none when the load failed; error is then not empty.
@@ -68,23 +74,31 @@ class WebImageLoader {
     void reset();
 
   private:
+    // The pixels a load wants; none for a whole picture.
+    using Wanted = std::function<PixelSize()>;
     struct Waiter {
         uint64_t token = 0;
         Completion done;
+        Wanted wanted;
     };
 
     WebImageLoader() = default;
 
     // Returns the load's token, or 0 when synchronous and the picture was in
     // memory (done has then already run).
-    uint64_t load(const std::string& url, Completion done, bool synchronous);
+    uint64_t load(const std::string& url, Completion done, bool synchronous, Wanted wanted = nullptr);
+    // Pixels that cover what every load of the address wants (empty: the whole picture).
+    PixelSize wantedFor(const std::string& url) const;
     uint64_t failSoon(const std::string& url, Completion done, const std::string& error);
     void fetch(const std::string& url);
-    // Decodes off the main thread, then keeps and hands out the picture on the main loop.
+    // Decodes off the main thread at the pixels wanted then, then keeps and hands out the
+    // picture on the main loop.
     void decodeInBackground(const std::string& url, std::vector<uint8_t> data, bool fromDisk);
     void cancel(uint64_t token);
     void resolve(const std::string& url);
-    void finish(const std::string& url, const std::shared_ptr<Image>& image, const std::string& error);
+    // With `whole` given, loads that want more pixels than the picture has wait for a sharper one.
+    void finish(const std::string& url, const std::shared_ptr<Image>& image, const std::string& error,
+                PixelSize whole = {});
 
     std::map<std::string, std::vector<Waiter>> waiting_;  // an entry lives until its address is resolved
     std::set<uint64_t> live_;                             // tokens not yet finished or cancelled

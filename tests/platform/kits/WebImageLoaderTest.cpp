@@ -193,15 +193,90 @@ TEST_F(WebImageLoaderTest, DecodedPicturesStayWithinTheMemoryBudgetLeastRecently
     EXPECT_FALSE(cache.imageFromMemoryCacheForKey("http://img.test/b")) << "the least recently used went";
     EXPECT_TRUE(cache.imageFromDiskCacheForKey("http://img.test/b")) << "its bytes stay on disk";
 
-    // A picture larger than the whole budget is shown, not kept; a smaller budget evicts at once.
+    // A smaller budget evicts at once, but never the picture the view shows.
+    cache.setMemoryBudget(picture);
+    EXPECT_EQ(cache.memoryCount(), 1u);
+    EXPECT_EQ(cache.imageFromMemoryCacheForKey("http://img.test/d"), view->image());
+    cache.setMemoryBudget(3 * picture);
+
+    // A picture larger than the whole budget is shown, not kept, and still counted: the kept
+    // pictures nobody shows make way for it.
     server.answer("", 200, "image/png", png({64, 64}, Color::green()));
     ASSERT_EQ(loadInto(view, "http://img.test/big"), "");
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->pixelWidth(), 64);
     EXPECT_FALSE(cache.imageFromMemoryCacheForKey("http://img.test/big"));
-    cache.setMemoryBudget(picture);
-    EXPECT_EQ(cache.memoryCount(), 1u);
-    EXPECT_LE(cache.memoryCost(), picture);
+    EXPECT_EQ(cache.memoryCount(), 0u);
+    EXPECT_EQ(cache.heldCost(), 64u * 64 * 4);
+    view->setImage(nullptr);
+    EXPECT_EQ(cache.heldCost(), 0u);
+}
+
+TEST_F(WebImageLoaderTest, EightPicturesOfTheLargestSizeHoldOnlyThePixelsTheirViewsShow) {
+    // Eight 4096 x 4096 pictures under eight Home-sized views (320 x 150 points at scale 2):
+    // whole, they would hold 8 x 64 MB.
+    const std::string whole = png({4096, 4096}, Color::blue());
+    server.answer("", 200, "image/png", whole);
+    std::vector<std::shared_ptr<ImageView>> views;
+    size_t done = 0;
+    for (int i = 0; i < 8; ++i) {
+        views.push_back(std::make_shared<ImageView>(Rect{0, 150.0 * i, 320, 150}));
+        loader.setImageWithURL(views.back(), "http://img.test/huge/" + std::to_string(i) + ".png", placeholder, 0,
+                               [&](const std::shared_ptr<Image>& image, const std::string& error, const std::string&) {
+                                   EXPECT_TRUE(image) << error;
+                                   ++done;
+                               });
+    }
+    ASSERT_TRUE(pumpUntil([&] { return done == 8; }, 120));
+
+    const size_t bound = 16u << 20;
+    EXPECT_LE(cache.heldCost(), bound);
+    size_t shown = 0;
+    for (const auto& view : views) {
+        ASSERT_TRUE(view->image());
+        // The smallest square covering 640 x 300 pixels, of the whole picture's size in points.
+        EXPECT_EQ(view->image()->pixelWidth(), 640);
+        EXPECT_EQ(view->image()->pixelHeight(), 640);
+        EXPECT_EQ(view->image()->size().width, 4096);
+        EXPECT_EQ(view->image()->pixelColor(320, 320), Color::blue());
+        shown += view->image()->pixels().size();
+    }
+    EXPECT_EQ(shown, 8u * 640 * 640 * 4);
+    EXPECT_LE(shown, bound);
+    EXPECT_EQ(cache.heldCost(), shown) << "what the views hold is what the cache counts";
+}
+
+TEST_F(WebImageLoaderTest, ALargerViewOfAPictureGetsASharperOneAndBothAreCounted) {
+    const std::string url = "http://img.test/photo.png";
+    server.answer("", 200, "image/png", png({1000, 500}, Color::red()));
+    auto thumbnail = std::make_shared<ImageView>(Rect{0, 0, 50, 50});
+    ASSERT_EQ(loadInto(thumbnail, url), "");
+    EXPECT_EQ(thumbnail->image()->pixelWidth(), 200);
+    EXPECT_EQ(thumbnail->image()->pixelHeight(), 100);
+
+    // A smaller view takes the kept picture at once; a full-screen viewer gets one decoded
+    // sharper from the bytes on disk, with no second fetch.
+    auto smaller = std::make_shared<ImageView>(Rect{0, 0, 20, 10});
+    loader.setImageWithURL(smaller, url, placeholder);
+    EXPECT_EQ(smaller->image(), thumbnail->image());
+    auto viewer = std::make_shared<ImageView>(Rect{0, 0, 320, 480});
+    ASSERT_EQ(loadInto(viewer, url), "");
+    EXPECT_EQ(viewer->image()->pixelWidth(), 1000) << "960 pixels high need the whole picture";
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(cache.heldCost(), 200u * 100 * 4 + 1000u * 500 * 4);
+
+    // A load that joins while a smaller decode is under way still ends sharp enough.
+    cache.clearMemory();
+    thumbnail->setImage(nullptr);
+    smaller->setImage(nullptr);
+    viewer->setImage(nullptr);
+    loader.setImageWithURL(thumbnail, url, placeholder);
+    pump();  // the small decode starts
+    ASSERT_EQ(loadInto(viewer, url), "");
+    EXPECT_EQ(viewer->image()->pixelWidth(), 1000);
+    ASSERT_TRUE(pumpUntil([&] { return thumbnail->image() != placeholder; }, 20));
+    EXPECT_EQ(thumbnail->image()->pixelWidth(), 200);
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(WebImageLoaderTest, KeepCurrentImageRetainsTheShownPictureWhileLoadingAndAfterAFailure) {
