@@ -31,6 +31,7 @@ struct Command {
         ShareSheet,
         Camera,
         Page,
+        SavePicture,
         Screen,
         Help,
         Quit
@@ -44,7 +45,7 @@ struct Command {
     std::optional<size_t> at;
     // Typed text; the picture files of a photo command.
     std::string text;
-    // A row, tab or button given by position.
+    // A row, tab or button given by position; the picture to save.
     std::optional<platform::IndexPath> indexPath;
     std::optional<int> index;
     // Scroll offset (x, y), position (latitude, longitude), seconds to wait (x) or pinch scale (x).

@@ -56,6 +56,8 @@ const Entry kCommands[] = {
      "the running camera sees the PNG or JPEG picture of the file; the codes in it are read"},
     {"page", Command::Kind::Page, "page | page N | page TEXT",
      "list the links of the web page on screen, or follow link N or the link showing TEXT"},
+    {"save", Command::Kind::SavePicture, "save picture N FILE.png",
+     "write picture N of the screen (numbered as printed) to a PNG file"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -173,6 +175,15 @@ double coordinate(const std::string& text, double limit, const char* what) {
         throw CommandError(std::string(what) + " must be a number from -" + std::to_string(int(limit)) +
                            " to " + std::to_string(int(limit)) + ": \"" + text + "\"");
     return *value;
+}
+
+// "picture N FILE": the picture's number from 1, and the file.
+void readSavedPicture(std::string rest, Command& command) {
+    const std::string what = takeWord(rest);
+    const std::optional<int> nth = integer(takeWord(rest));
+    if (what != "picture" || !nth || *nth < 1 || rest.empty()) throw CommandError("usage: save picture N FILE.png");
+    command.index = *nth;
+    command.target = wholeText(rest);
 }
 
 }  // namespace
@@ -297,6 +308,9 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             if (rest.empty()) throw usage();
             command.target = wholeText(rest);
             break;
+        case Command::Kind::SavePicture:
+            readSavedPicture(rest, command);
+            break;
         case Command::Kind::Page:
             // No word lists the links.
             if (!rest.empty()) command.target = wholeText(rest);
@@ -322,7 +336,10 @@ std::string CommandParser::help() {
     text +=
         "\nA view that shows no text: a button, bar button or tab with only a picture prints as\n"
         "image \"NAME\" and NAME reaches it (tap btn_back.png, tab btn_home_black.png); any other goes\n"
-        "by its outlet, or by its class and place (tap Button 2).\n";
+        "by its outlet, or by its class and place (tap Button 2).\n"
+        "\nPictures follow the screen as picture N: WIDTHxHEIGHT \"NAME\" (the view's size in points);\n"
+        "a QR picture prints as a block to scan off the terminal (light modules as ink, for a dark\n"
+        "background).\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "app/CommandRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/PictureName.h"
+#include "platform/testing/ScreenPictures.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
@@ -103,6 +105,29 @@ void CommandRunner::tap(const Command& command) {
         }
     }
     driver_.tap(by);
+}
+
+std::string CommandRunner::savePicture(const Command& command) const {
+    const auto shown = platform::ScreenPictures::list(driver_.scope());
+    const size_t nth = static_cast<size_t>(command.index.value_or(0));
+    if (nth < 1 || nth > shown.size())
+        throw CommandError("no picture " + std::to_string(nth) + " on the screen: it shows " +
+                           std::to_string(shown.size()) + " picture(s)");
+    const platform::Image& picture = *shown[nth - 1].picture;
+    const std::vector<std::uint8_t> png = platform::pngData(picture);
+    if (png.empty()) throw CommandError("picture " + std::to_string(nth) + " has no pixels to write");
+    std::ofstream file(command.target, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.close();
+    if (!file) throw CommandError("cannot write " + command.target);
+    // A bundle picture has no pixels here: it is written blank, at its size.
+    const std::string blank = picture.hasPixels() ? "" : ", blank: a bundle picture has no pixels here";
+    const int width = picture.hasPixels() ? picture.pixelWidth()
+                                          : static_cast<int>(std::lround(picture.size().width * picture.scale()));
+    const int height = picture.hasPixels() ? picture.pixelHeight()
+                                           : static_cast<int>(std::lround(picture.size().height * picture.scale()));
+    return "picture " + std::to_string(nth) + " (" + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels" + blank + ") written to " + command.target;
 }
 
 std::string CommandRunner::run(const Command& command) {
@@ -254,6 +279,8 @@ std::string CommandRunner::run(const Command& command) {
         }
         case Command::Kind::Page:
             return PageLinks::run(driver_, command.target);
+        case Command::Kind::SavePicture:
+            return savePicture(command);
         case Command::Kind::Screen:
         case Command::Kind::Help:
         case Command::Kind::Quit:

@@ -35,6 +35,8 @@ class CommandRunner {
     // The nth button on screen showing the named picture and no title.
     std::optional<platform::By> pictureButton(const std::string& name, size_t nth) const;
     void tap(const Command& command);
+    // Writes the n-th picture shown (as the screen prints them) to a PNG file.
+    std::string savePicture(const Command& command) const;
 
     platform::UiDriver& driver_;
     OutsideWorld& world_;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/testing/ScreenPictures.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
 
@@ -9,7 +10,9 @@ namespace quorvi {
 
 std::string ScreenPrinter::current() {
     if (!platform::Window::keyWindow()) return "no window\n";
-    return platform::UiDriver().screenText();
+    platform::UiDriver driver;
+    // The pictures follow the screen, numbered as `save picture N` takes them.
+    return driver.screenText() + platform::ScreenPictures::describe(driver.scope());
 }
 
 bool ScreenPrinter::show(bool evenUnchanged) {

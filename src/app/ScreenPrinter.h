@@ -5,8 +5,9 @@
 
 namespace quorvi {
 
-// Prints the screen as text (the UI driver's description of the key window), only when it
-// differs from what was printed last unless asked to.
+// Prints the screen as text (the UI driver's description of the key window, then the pictures
+// shown, QR pictures as scannable blocks), only when it differs from what was printed last
+// unless asked to.
 class ScreenPrinter {
   public:
     explicit ScreenPrinter(std::ostream& out) : out_(out) {}

@@ -27,13 +27,9 @@ struct PictureDecoder::Impl {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            std::shared_ptr<Image> image = Image::fromData(job.data);
-            job.data = {};
             PixelSize whole;
-            if (image) {
-                whole = {image->pixelWidth(), image->pixelHeight()};
-                image = PictureScaler::downsampled(image, job.fit);
-            }
+            std::shared_ptr<Image> image = PictureScaler::decode(job.data, job.fit, &whole);
+            job.data = {};
             RunLoop::main().post([done = std::move(job.done), image = std::move(image), whole] {
                 if (done) done(image, whole);
             });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/kits/PictureScaler.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -55,4 +56,37 @@ TEST(PictureScalerTest, PixelsAverageByAreaAndTransparentOnesLendNoColour) {
 
     EXPECT_EQ(PictureScaler::downsampled(picture, {8, 8}), picture) << "never made larger";
     EXPECT_EQ(PictureScaler::downsampled(picture, {}), picture);
+}
+
+TEST(PictureScalerTest, PicturesDecodeStraightToThePixelsTheViewNeeds) {
+    const std::vector<std::uint8_t> jpeg = jpegData(*Image::filled({1600, 1200}, Color::rgb255(40, 120, 200)), 0.9);
+    const std::vector<std::uint8_t> png = pngData(*Image::filled({1600, 1200}, Color::rgb255(40, 120, 200)));
+    struct Case {
+        const char* name;
+        const std::vector<std::uint8_t>& data;
+        PixelSize wanted, kept;
+    };
+    const Case cases[] = {
+        {"a JPEG at an eighth", jpeg, {200, 150}, {200, 150}},
+        {"a JPEG at a quarter", jpeg, {300, 300}, {400, 300}},
+        {"a JPEG at a half, then averaged", jpeg, {700, 100}, {700, 525}},
+        {"a JPEG whole", jpeg, {}, {1600, 1200}},
+        {"a PNG averaged", png, {300, 300}, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelSize whole;
+        auto picture = PictureScaler::decode(c.data, c.wanted, &whole);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(whole, (PixelSize{1600, 1200}));
+        EXPECT_EQ((PixelSize{picture->pixelWidth(), picture->pixelHeight()}), c.kept);
+        EXPECT_NEAR(picture->size().width, 1600, 0.01);
+        EXPECT_NEAR(picture->size().height, 1200, 2);
+        const Color middle = *picture->pixelColor(c.kept.width / 2, c.kept.height / 2);
+        EXPECT_NEAR(middle.b * 255, 200, 3);
+        EXPECT_TRUE(PictureScaler::covers(c.kept, whole, c.wanted));
+    }
+    PixelSize whole;
+    const std::vector<std::uint8_t> notAPicture = {0xFF, 0xD8, 0xFF, 0x00, 0x01};
+    EXPECT_FALSE(PictureScaler::decode(notAPicture, {10, 10}, &whole));
 }
