@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -62,6 +63,7 @@ TEST_F(HairManCommentViewControllerTest, RowsShowTheirOwnCommentAndAreAsTallAsIt
     auto second = std::dynamic_pointer_cast<HairManViewCommentCell>(row(1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->nameLabel->text(), "顾客2");
+    EXPECT_EQ(second->timeLabel->text(), "2026-12-03 10:00:00");
     EXPECT_NE(second->detailLabel->text().find("发型很满意"), std::string::npos);
     EXPECT_TRUE(second->isCommentDetail);
     const double shortRow = *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0});
@@ -126,6 +128,21 @@ TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAs
     expectPage("2");
     EXPECT_TRUE(showsToast("网络不给力！")) << "comments are on show";
     EXPECT_EQ(list->pageIndex(), 1);
+}
+
+TEST_F(HairManCommentViewControllerTest, EachRowShowsItsWritersPictureOrThePlaceholder) {
+    Json withPicture = comment(1, "很满意");
+    withPicture["imageurl"] = "http://img.quorvi.test/pictures/avatar/10002.png";
+    openList(HarnessAnswer::json({{"result", "1"}, {"hasmore", false},
+                                  {"info", Json::array({withPicture, comment(2, "还行")})}}));
+    auto first = std::dynamic_pointer_cast<HairManViewCommentCell>(row(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->iconView->imageURL(), "http://img.quorvi.test/pictures/avatar/10002.png");
+    EXPECT_EQ(first->detailLabel->text(), "很满意");
+    auto second = std::dynamic_pointer_cast<HairManViewCommentCell>(row(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->nameLabel->text(), "顾客2") << "a reused row keeps nothing of another comment";
+    EXPECT_EQ(second->iconView->imageURL(), "");
 }
 
 }  // namespace
