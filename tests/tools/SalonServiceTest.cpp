@@ -193,10 +193,10 @@ TEST_F(SalonServiceTest, TheCommentsOnAServiceAtASalonPageNewestFirstWithTheirWr
     const auto first = CommentInfo::commentListWithdic(comments("2025", "1019", 1)).value();
     EXPECT_NE(first[0]->imageurl.value_or("").find("/pictures/avatar/10002.png"), std::string::npos);
     EXPECT_GE(first[0]->addtime.value_or(""), first[1]->addtime.value_or("")) << "newest first";
-    // Other comment types are still the reviews' own.
-    const Json reviews = post("GetCommentList", {{"productid", "2025"}, {"commenttype", "1"}, {"pagesize", "20"},
-                                                 {"pageindex", "1"}});
-    EXPECT_TRUE(ResponseState::responseStateWithDic(reviews)->success());
+    // A merchant's reviews, asked with the same type, are still the reviews' own.
+    const Json reviews = post("GetCommentList", {{"productid", "0"}, {"partnerid", "1001"}, {"commenttype", "3"},
+                                                 {"pagesize", "20"}, {"pageindex", "1"}});
+    EXPECT_FALSE(CommentInfo::commentListWithdic(reviews).value_or(std::vector<std::shared_ptr<CommentInfo>>{}).empty());
 }
 
 TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNextCustomer) {

@@ -158,7 +158,15 @@ void SalonService::addActions(ActionTable& table) {
     table.add(deployment::kPartnerHost, "GetCommentList",
               salonChained(
                   table, deployment::kPartnerHost, "GetCommentList",
-                  [](const ServiceCall& call) { return call.integer("commenttype") == kServiceCommentType; },
+                  [](const ServiceCall& call) {
+                      // Type 3 also lists reviews by merchant, product or writer: a service of
+                      // the salon that offers it is the salon's own.
+                      return call.integer("commenttype") == kServiceCommentType &&
+                             call.database
+                                 .queryRow("SELECT 1 FROM salon_offer WHERE productid = ? AND partnerid = ?",
+                                           {call.integer("productid"), call.integer("partnerid")})
+                                 .has_value();
+                  },
                   &SalonService::getServiceComments));
     table.add(deployment::kOrderHost, "CreateOrder",
               salonChained(

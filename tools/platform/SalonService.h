@@ -32,8 +32,8 @@ class SalonService {
     static platform::Json getStylists(const ServiceCall& call);
     // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype".
     static platform::Json getSalons(const ServiceCall& call);
-    // "commenttype" 3: the comments on the service "productid" at the salon "partnerid", newest
-    // first, each with its writer's nickname and picture.
+    // "commenttype" 3 naming a salon service and a salon offering it: the comments on that
+    // service there, newest first, each with its writer's nickname and picture.
     static platform::Json getServiceComments(const ServiceCall& call);
     // "iscomment" "1": a comment; otherwise a like ("addtype" "0") or un-like ("1").
     static platform::Json likeOrComment(const ServiceCall& call);
