@@ -544,7 +544,7 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
     parameters["ua"] = device["ua"];
     parameters["platform"] = device["platform"];
     parameters["source"] = device["source"];
-    // The stand-in measures the salons' distance from here.
+    // The salons' distances are measured from here.
     parameters["longitude"] = formatCoordinate(position.longitude);
     parameters["latitude"] = formatCoordinate(position.latitude);
     auto self = sharedAs<NewSelfserviceViewController>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
@@ -10,12 +11,8 @@
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/foundation/Json.h"
-#include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
@@ -46,7 +43,6 @@ std::string choseWithoutBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
 }
-
 
 }  // namespace
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
+#include "PlatformServer.h"
+#include "platform/net/HttpClient.h"
+#include "shell/MoreButton.h"
+
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -143,6 +150,58 @@ TEST_F(HairManCommentViewControllerTest, EachRowShowsItsWritersPictureOrThePlace
     ASSERT_TRUE(second);
     EXPECT_EQ(second->nameLabel->text(), "顾客2") << "a reused row keeps nothing of another comment";
     EXPECT_EQ(second->iconView->imageURL(), "");
+}
+
+// The list against the stand-in platform and its seeded comments.
+class HairManCommentStandInTest : public HairManCommentViewControllerTest {
+  protected:
+    void SetUp() override {
+        HairManCommentViewControllerTest::SetUp();
+        platform_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, home() + "/platform", false});
+        HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(platform_->start()));
+    }
+    void TearDown() override {
+        EXPECT_TRUE(HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
+        HairManCommentViewControllerTest::TearDown();
+        platform_.reset();
+    }
+    void openComments(int productId, int partnerId) {
+        list = std::make_shared<C>();
+        list->productId = productId;
+        list->partnerId = partnerId;
+        show(list);
+        ASSERT_TRUE(pumpUntil([&] { return list->loadedOnce && !list->isLoading(); })) << driver->screenText();
+    }
+    std::unique_ptr<PlatformServer> platform_;
+};
+
+TEST_F(HairManCommentStandInTest, AServicesCommentsPageByTheMoreRowAndAServiceWithoutAnyShowsTheNoDataRow) {
+    openComments(2025, 1019);
+    ASSERT_EQ(rows(), 21) << "twenty comments and the more row";
+    auto newest = std::dynamic_pointer_cast<HairManViewCommentCell>(row(0));
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->nameLabel->text(), "小美");
+    EXPECT_EQ(newest->timeLabel->text(), "2026-12-01 18:20:00");
+    EXPECT_NE(newest->detailLabel->text().find("总监剪得很用心"), std::string::npos);
+    EXPECT_NE(newest->iconView->imageURL().find("/pictures/avatar/10002.png"), std::string::npos);
+    EXPECT_GT(*list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0}),
+              *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 1}))
+        << "the long comment's row is the taller";
+
+    list->tableView()->scrollToRowAtIndexPath(IndexPath{0, 20}, TableViewScrollPosition::Bottom, false);
+    pump();
+    driver->tap(By::text(MoreButton::kTitle));
+    ASSERT_TRUE(pumpUntil([&] { return rows() == 22 && !list->isLoading(); })) << driver->screenText();
+    EXPECT_EQ(list->pageIndex(), 2);
+    auto oldest = std::dynamic_pointer_cast<HairManViewCommentCell>(row(21));
+    ASSERT_TRUE(oldest);
+    EXPECT_EQ(oldest->nameLabel->text(), "顾客1");
+
+    navigation->popToRootViewControllerAnimated(false);
+    pump();
+    openComments(2026, 1019);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row(0)->textLabel()->text(), C::kNoDataText);
 }
 
 }  // namespace
