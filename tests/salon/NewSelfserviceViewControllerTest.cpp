@@ -13,8 +13,10 @@
 #include "platform/ui/TextField.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
+#include "model/PartnerInfo.h"
 #include "salon/SalonBookingTest.h"
 #include "salon/SelfservicePartnerMenus.h"
+#include "salon/SelfservicePartnerTableViewCell.h"
 #include "shell/TTPickerView.h"
 #include "salon/UIButtonNoHight.h"
 
@@ -419,6 +421,58 @@ TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOn
     submit();
     EXPECT_EQ(requestCount(S::kPartnersAction), asked + 1);
     EXPECT_TRUE(showsToast("您还没有选择商户"));
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheSalonListPagesByItsMoreRowAndKeepsItsChosenSalonUntilAFirstPage) {
+    server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 1}, {"info", Json::array({
+                                               partner(1019, "名剪造型"), partner(1020, "丝艺美发")})}});
+    salonsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    ASSERT_EQ(screen->showWhichPart, S::kPartnerStep);
+    ASSERT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "two salons and the more row";
+    mark(1);
+    ASSERT_TRUE(screen->chosenPartner());
+    EXPECT_EQ(screen->chosenPartner()->partnerId, std::optional<std::string>("1020"));
+
+    auto tapMore = [&] {
+        screen->tableThree->scrollToRowAtIndexPath({0, screen->tableThree->numberOfRowsInSection(0) - 1},
+                                                   TableViewScrollPosition::Bottom, false);
+        driver->tap(By::text("加载更多"));
+        settleAnswers();
+    };
+    server.answerJson(S::kPartnersAction, {{"result", "0"}, {"notice", "忙"}});
+    tapMore();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "2");
+    EXPECT_NE(driver->screenText().find("网络数据加载失败，请稍后重试！"), std::string::npos);
+    driver->tapAlertButton("确定");
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "a refused page changes nothing";
+
+    server.answerJson(S::kPartnersAction,
+                      {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1021, "尚美造型")})}});
+    tapMore();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "2") << "the refused page is asked again";
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "three salons and no more row";
+    ASSERT_TRUE(screen->chosenPartner()) << "a later page keeps the chosen salon";
+    EXPECT_EQ(screen->chosenPartner()->partnerId, std::optional<std::string>("1020"));
+    auto second = std::dynamic_pointer_cast<SelfservicePartnerTableViewCell>(
+        screen->tableThree->cellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->selectBtn->isSelected()) << "the row's mark and the choice stay together";
+
+    server.answerJson(S::kPartnersAction,
+                      {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1019, "名剪造型")})}});
+    const size_t before = requestCount(S::kPartnersAction);
+    screen->tableThree->setContentOffset({0, 0});
+    screen->tableThree->dragTo({0, -70});
+    ASSERT_TRUE(server.waitForRequest(S::kPartnersAction, before + 1));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "1");
+    EXPECT_FALSE(screen->chosenPartner()) << "a first page is a new list";
     EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
 }
 
