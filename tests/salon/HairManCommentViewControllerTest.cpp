@@ -47,6 +47,17 @@ class HairManCommentViewControllerTest : public SalonBookingTest {
         settleAnswers();
     }
     int rows() { return list->numberOfRowsInSection(*list->tableView(), 0); }
+    // A finger on the more row, brought on screen first.
+    void tapMore() {
+        list->tableView()->scrollToRowAtIndexPath(IndexPath{0, rows() - 1}, TableViewScrollPosition::Bottom, false);
+        pump();
+        driver->tap(By::text(MoreButton::kTitle));
+    }
+    // A pull down far enough to refresh.
+    void pull() {
+        list->tableView()->setContentOffset({0, 0});
+        list->tableView()->dragTo({0, -70});
+    }
     std::shared_ptr<TableViewCell> row(int i) {
         return list->cellForRowAtIndexPath(*list->tableView(), IndexPath{0, i});
     }
@@ -99,7 +110,7 @@ TEST_F(HairManCommentViewControllerTest, NoCommentsShowOneNoDataRowAndFailuresAr
         advance(3);
         server.answer(C::kAction, c.answer);
         const size_t before = requestCount(C::kAction);
-        list->reloadTableViewDataSource();
+        pull();
         EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
         settleAnswers();
         if (c.toast) EXPECT_TRUE(showsToast(c.toast));
@@ -114,7 +125,7 @@ TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAs
     EXPECT_EQ(rows(), 21);
     server.answerJson(C::kAction, page(21, 5, true));
     size_t before = requestCount(C::kAction);
-    list->loadMore();
+    tapMore();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     expectPage("2");
@@ -122,14 +133,14 @@ TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAs
 
     server.answerJson(C::kAction, page(1, 20, true));
     before = requestCount(C::kAction);
-    list->reloadTableViewDataSource();
+    pull();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     EXPECT_EQ(rows(), 21);
 
     server.answer(C::kAction, HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt});
     before = requestCount(C::kAction);
-    list->loadMore();
+    tapMore();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     expectPage("2");
@@ -202,6 +213,7 @@ TEST_F(HairManCommentStandInTest, AServicesCommentsPageByTheMoreRowAndAServiceWi
     openComments(2026, 1019);
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(row(0)->textLabel()->text(), C::kNoDataText);
+    EXPECT_NE(driver->screenText().find(C::kNoDataText), std::string::npos) << "the none row is on screen";
 }
 
 }  // namespace
