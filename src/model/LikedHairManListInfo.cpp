@@ -23,6 +23,7 @@ std::shared_ptr<LikedHairManListInfo> LikedHairManListInfo::initWithDic(const Js
             }
         }
     }
+    stylist->contractPartnerId = readText(dic, "contractpartnerid");
     return stylist;
 }
 

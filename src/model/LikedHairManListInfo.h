@@ -26,6 +26,9 @@ class LikedHairManListInfo {
     std::optional<std::string> positionName;
     std::optional<std::string> title;
     std::vector<std::string> jobphotos;  // picture addresses of the works
+    // The salon the stylist works at, where a booking from the favourites goes ("partnerid" above
+    // names the stylist, not the salon).
+    std::optional<std::string> contractPartnerId;  // "contractpartnerid"
 };
 
 }  // namespace quorvi

@@ -103,7 +103,7 @@ std::optional<double> HairManCommentViewController::heightForRowAtIndexPath(Tabl
     return HairManViewCommentCell::heightFor(rowCommentOf(*comment).get(), true);
 }
 
-// The bar with its back button over the table, hidden until it holds a comment.
+// The bar with its back button over the table.
 PLATFORM_LAYOUT(HairManCommentViewController, "HairManCommentViewController", b) {
     auto root = b.top(AccountLayout::screenView());
     std::shared_ptr<Button> back;
@@ -114,8 +114,8 @@ PLATFORM_LAYOUT(HairManCommentViewController, "HairManCommentViewController", b)
     add->setTitle("点评", ControlState::Normal);
     bar->addSubview(add);
     b.outlet("addCommentButton", add);
+    // Shown from the start, so that a list without comments shows its "none" row.
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
-    table->setHidden(true);
     root->addSubview(table);
     b.outlet("tableView", table);
     root->addSubview(bar);

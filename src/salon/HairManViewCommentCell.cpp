@@ -31,6 +31,9 @@ double HairManViewCommentCell::heightFor(const ReserveHairManCommentInfo* commen
 }
 
 void HairManViewCommentCell::config() {
+    // A reused row forgets the picture of its last comment, also one still on its way.
+    WebImageLoader::shared().cancelCurrentImageLoad(iconView.get());
+    iconView->setImageURL("");
     iconView->setImage(Image::named("Icon"));
     if (info && info->iconUrl && !info->iconUrl->empty()) WebImageLoader::shared().setImageWithURL(iconView, *info->iconUrl);
     nameLabel->setText(info ? info->name.value_or("") : "");

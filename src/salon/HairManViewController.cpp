@@ -197,7 +197,11 @@ void HairManViewController::loadDataLikeAction(int stylistId, const std::optiona
 
 void HairManViewController::reserveAction(Button&) {
     auto booking = std::make_shared<ReserveChoseViewController>();
-    booking->partnerId = info ? info->partnerId.value_or("") : "";
+    // From the favourites the stylist record carries no salon: the liked record names it.
+    if (fromViewController == kFromFavourites && infoLiked)
+        booking->partnerId = infoLiked->contractPartnerId.value_or("");
+    else
+        booking->partnerId = info ? info->partnerId.value_or("") : "";
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(booking, true);
 }

@@ -41,8 +41,13 @@
 #include "salon/HairManViewCommentCell.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
+#include "salon/SelfservicePartnerMenus.h"
 #include "salon/UIButtonNoHight.h"
+#include "model/ProvinceInfo.h"
 #include "service/APIClient.h"
+#include "service/Area.h"
+#include "service/CoordinateText.h"
+#include "service/DeviceParameters.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
@@ -176,6 +181,12 @@ void NewSelfserviceViewController::viewDidLoad() {
 
     BaseViewController::viewDidLoad();
     _isUsedWithSwipeGesture = false;
+    std::weak_ptr<NewSelfserviceViewController> weakSelf = self;
+    partnerMenus = SelfservicePartnerMenus::install(
+        *tableThree->superview(), *view(), scrollView->frame().origin.y + SelfservicePartnerMenus::kBarHeight,
+        [weakSelf] {
+            if (auto strong = weakSelf.lock()) strong->refresh(kPartnerTable);
+        });
 
     loadDataProducts(1);
     initSeverice();
@@ -294,7 +305,12 @@ bool NewSelfserviceViewController::isCanToTabWith(int step) {
     return true;
 }
 
+void NewSelfserviceViewController::hidePullDownMenu() {
+    if (partnerMenus) partnerMenus->hidePullDownMenu();
+}
+
 void NewSelfserviceViewController::switchTab(Button& button) {
+    hidePullDownMenu();
     if (nowTabButton) nowTabButton->setSelected(false);
     button.setSelected(true);
     for (const auto& tab : tabBtnArray)
@@ -505,18 +521,32 @@ void NewSelfserviceViewController::loadDataProducts(int32_t page) {
 }
 
 void NewSelfserviceViewController::loadDataPartner(int32_t page) {
+    auto login = LoginSession::loginInfo();
+    auto delegate = AppDelegate::shared();
+    auto area = delegate ? delegate->area() : nullptr;
     const Location position = TTLocationService::sharedService()->location();
+    const std::string districtCode = partnerMenus ? partnerMenus->getDistrictCode() : "";
+    const std::string sortId = partnerMenus ? partnerMenus->sortId() : "1";
+    Json device = DeviceParameters::parameters();
     Json parameters = Json::object();
-    parameters["productid"] = std::to_string(selectedProduct ? selectedProduct->productId : 0);
+    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
     parameters["citycode"] = DealListRoutes::cityCode();
-    parameters["longitude"] = std::to_string(position.longitude);
-    parameters["latitude"] = std::to_string(position.latitude);
-    parameters["districtcode"] = "";
-    parameters["bizzonecode"] = "";
-    parameters["ordertype"] = "1";
-    parameters["isasc"] = "false";
-    parameters["pageIndex"] = std::to_string(page);
+    parameters["bizzonecode"] = partnerMenus ? partnerMenus->getBizzoneCode(districtCode) : "";
+    parameters["districtcode"] = districtCode;
+    parameters["productid"] = std::to_string(selectedProduct ? selectedProduct->productId : 0);
+    parameters["ordertype"] = sortId;
+    parameters["isasc"] = sortId == "5" ? "true" : "false";
+    parameters["groupid"] = "";
     parameters["pageSize"] = "10";
+    parameters["pageIndex"] = std::to_string(page);
+    parameters["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
+    parameters["imei"] = device["imei"];
+    parameters["ua"] = device["ua"];
+    parameters["platform"] = device["platform"];
+    parameters["source"] = device["source"];
+    // The salons' distances are measured from here.
+    parameters["longitude"] = formatCoordinate(position.longitude);
+    parameters["latitude"] = formatCoordinate(position.latitude);
     auto self = sharedAs<NewSelfserviceViewController>();
     // Whether this load was taken, refused or failed, for the message at its end.
     enum class Outcome { Refused, Taken, Failed };
@@ -1252,9 +1282,12 @@ PLATFORM_LAYOUT(NewSelfserviceViewController, "NewSelfserviceViewController", b)
     addTo(nobody, nobodyText, "noHairMan_Label");
     nobody->addSubview(button(Rect{110, 200, 100, 34}, "返回", "noHairMan_backBtn", "noHairMan_backBtnAction:"));
 
-    auto salons = std::make_shared<TableView>(Rect{640, 40, 320, 394});
+    // The salon page: the list under the area and sort menus, which the screen adds on top.
+    auto salonPage = std::make_shared<View>(Rect{640, 0, 320, 434});
+    pages->addSubview(salonPage);
+    auto salons = std::make_shared<TableView>(Rect{0, 43, 320, 391});
     salons->setTag(NewSelfserviceViewController::kPartnerTable);
-    pages->addSubview(salons);
+    salonPage->addSubview(salons);
     b.outlet("tableThree", salons);
     auto days = std::make_shared<View>(Rect{960, 0, 320, 434});
     pages->addSubview(days);

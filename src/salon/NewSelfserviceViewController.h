@@ -36,6 +36,7 @@ namespace quorvi {
 
 class PartnerInfo;
 class ReserveBookingGrid;
+class SelfservicePartnerMenus;
 class ReserveHairManListInfo;
 class ReserveHairManPostionInfo;
 class ReserveHairManPriceInfo;
@@ -125,6 +126,8 @@ class NewSelfserviceViewController : public BaseViewController,
     void createOrder();
     // An alert without title with the text and "确定".
     void failurePrompted(const std::string& text);
+    // The salon step's menus, closed; also on every change of step.
+    void hidePullDownMenu();
     void compliteCreateOrderTo();
 
     // The stylist panel.
@@ -250,6 +253,8 @@ class NewSelfserviceViewController : public BaseViewController,
     std::shared_ptr<platform::TextField> commentTextFile;
     std::shared_ptr<platform::Button> commentPublicBtn;
     std::shared_ptr<FiltersView> filterView;
+    // The area and sort menus over the salon list.
+    std::shared_ptr<SelfservicePartnerMenus> partnerMenus;
     std::shared_ptr<platform::RefreshHeaderView> refreshHeaderOne;
     std::shared_ptr<platform::RefreshHeaderView> refreshHeaderThree;
 

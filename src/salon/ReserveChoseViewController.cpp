@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
@@ -10,17 +11,15 @@
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/foundation/Json.h"
-#include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "salon/HairManView.h"
+#include "salon/ProductTableViewCell.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/UIButtonNoHight.h"
@@ -37,26 +36,12 @@ namespace quorvi {
 
 namespace {
 
-constexpr int kChoseMarkTag = 77;
 constexpr double kChoseTabWidth = 45;
 constexpr double kChoseTabHeight = 35;
-constexpr double kChoseRowWidth = 245;
-constexpr double kChoseRowHeight = 100;
-constexpr double kChoseTileWidth = 94;
-constexpr double kChoseTileHeight = 124;
 
 std::string choseWithoutBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
-}
-
-int choseWholeYuan(float price) { return static_cast<int>(price); }
-
-std::shared_ptr<Label> choseLabel(View& host, const Rect& frame, double size) {
-    auto label = std::make_shared<Label>(frame);
-    label->setFont(Font::systemFont(size));
-    host.addSubview(label);
-    return label;
 }
 
 }  // namespace
@@ -227,12 +212,6 @@ void ReserveChoseViewController::showPanel(int panel) {
     }
 }
 
-std::shared_ptr<View> ReserveChoseViewController::markOf(View& view) {
-    for (const auto& each : view.subviews())
-        if (each->tag() == kChoseMarkTag) return each;
-    return nullptr;
-}
-
 void ReserveChoseViewController::buildProductPanel() {
     if (productArray.empty()) {
         showToast("暂无产品,敬请期待!");
@@ -244,23 +223,11 @@ void ReserveChoseViewController::buildProductPanel() {
     std::weak_ptr<ReserveChoseViewController> weak = sharedAs<ReserveChoseViewController>();
     double bottom = 0;
     for (size_t i = 0; i < productArray.size(); ++i) {
-        const auto& record = *productArray[i];
-        auto row = std::make_shared<View>(Rect{0, kChoseRowHeight * static_cast<double>(i), kChoseRowWidth,
-                                               kChoseRowHeight});
-        row->setTag(static_cast<int>(i) + 1);
-        row->setAccessibilityIdentifier("ProductTableViewCell");
-        auto picture = std::make_shared<ImageView>(Rect{8, 10, 80, 80});
-        picture->setImage(Image::named("mine_pic_bg.png"));
-        if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
-        row->addSubview(picture);
-        choseLabel(*row, Rect{96, 10, 140, 20}, 14)->setText(record.productName.value_or(""));
-        choseLabel(*row, Rect{96, 40, 70, 20}, 14)->setText(std::to_string(choseWholeYuan(record.priceNow)) + "元");
-        choseLabel(*row, Rect{170, 40, 70, 20}, 12)->setText(std::to_string(choseWholeYuan(record.priceOld)) + "元");
-        auto mark = std::make_shared<ImageView>(Rect{215, 70, 22, 22});
-        mark->setImage(Image::named("reserve_chose_mark"));
-        mark->setTag(kChoseMarkTag);
-        mark->setHidden(true);
-        row->addSubview(mark);
+        auto row = LayoutResource::loadFirst<ProductTableViewCell>(ProductTableViewCell::kIdentifier);
+        if (!row) continue;
+        row->setInfo(productArray[i]);
+        row->setFrame(Rect{0, ProductTableViewCell::kRowHeight * static_cast<double>(i),
+                           ProductTableViewCell::kRowWidth, ProductTableViewCell::kRowHeight});
         row->setUserInteractionEnabled(true);
         row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(weak, [weak](GestureRecognizer& tap) {
             auto self = weak.lock();
@@ -268,7 +235,7 @@ void ReserveChoseViewController::buildProductPanel() {
         }));
         productView->addSubview(row);
         productRows.push_back(row);
-        bottom = row->frame().origin.y + kChoseRowHeight;
+        bottom = row->frame().maxY();
     }
     if (bottom > mainView->frame().height()) productView->setContentSize(Size{0, bottom});
 }
@@ -282,53 +249,42 @@ void ReserveChoseViewController::buildManPanel() {
     mainView->addSubview(manView);
     manTiles.clear();
     std::weak_ptr<ReserveChoseViewController> weak = sharedAs<ReserveChoseViewController>();
-    const double gap = (mainView->frame().width() - 2 * kChoseTileWidth) / 3;
+    const double width = HairManView::kTileWidth;
+    const double height = HairManView::kTileHeight;
+    const double gap = (mainView->frame().width() - 2 * width) / 3;
     double bottom = 0;
     for (size_t i = 0; i < manArray.size(); ++i) {
-        const auto& record = *manArray[i];
-        auto tile = std::make_shared<View>(Rect{gap + (kChoseTileWidth + gap) * static_cast<double>(i % 2),
-                                                gap + (kChoseTileHeight + gap) * static_cast<double>(i / 2),
-                                                kChoseTileWidth, kChoseTileHeight});
-        tile->setTag(static_cast<int>(i) + 1);
-        tile->setAccessibilityIdentifier("HairManView");
-        auto picture = std::make_shared<ImageView>(Rect{7, 0, 80, 80});
-        picture->setImage(Image::named("mine_pic_bg.png"));
-        if (record.iconURLstr) WebImageLoader::shared().setImageWithURL(picture, *record.iconURLstr);
-        tile->addSubview(picture);
-        choseLabel(*tile, Rect{0, 84, 94, 18}, 13)->setText(record.hairManName.value_or(""));
-        choseLabel(*tile, Rect{0, 104, 40, 18}, 11)->setText("22岁");
-        choseLabel(*tile, Rect{44, 104, 50, 18}, 11)->setText("XXX");
-        auto mark = std::make_shared<ImageView>(Rect{70, 56, 22, 22});
-        mark->setImage(Image::named("reserve_chose_mark"));
-        mark->setTag(kChoseMarkTag);
-        mark->setHidden(true);
-        tile->addSubview(mark);
-        tile->setUserInteractionEnabled(true);
+        auto tile = LayoutResource::loadFirst<HairManView>(HairManView::kLayoutName);
+        if (!tile) continue;
+        tile->setInfo(manArray[i]);
+        tile->setFrame(Rect{gap + (width + gap) * static_cast<double>(i % 2),
+                            gap + (height + gap) * static_cast<double>(i / 2), width, height});
         tile->addGestureRecognizer(std::make_shared<TapGestureRecognizer>(weak, [weak](GestureRecognizer& tap) {
             auto self = weak.lock();
             if (self && tap.view()) self->choseHairdresser(*tap.view());
         }));
         manView->addSubview(tile);
         manTiles.push_back(tile);
-        bottom = tile->frame().origin.y + kChoseTileHeight;
+        bottom = tile->frame().maxY();
     }
     if (bottom > mainView->frame().height()) manView->setContentSize(Size{0, bottom});
 }
 
-void ReserveChoseViewController::ChoseProduct(View& row) {
-    const auto index = static_cast<size_t>(row.tag() - 1);
-    auto mark = markOf(row);
-    if (index >= productArray.size() || !mark) return;
-    mark->setHidden(!mark->isHidden());
-    const auto& record = productArray[index];
+void ReserveChoseViewController::ChoseProduct(View& tapped) {
+    auto found = std::find_if(productRows.begin(), productRows.end(),
+                              [&tapped](const auto& row) { return row.get() == &tapped; });
+    if (found == productRows.end() || !(*found)->info) return;
+    ProductTableViewCell& row = **found;
+    row.setMarked(!row.isMarked());
+    const auto& record = row.info;
     ChoiceRecord choice{record->productName.value_or(""), std::to_string(record->productId),
-                        std::to_string(choseWholeYuan(record->priceNow)), record};
-    if (!mark->isHidden()) {
+                        std::to_string(PayMoney::fenOf(record->priceNow) / 100), record};
+    if (row.isMarked()) {
         selectedProducts.push_back(choice);
     } else {
         // The row's own record: a same-named service keeps its choice.
-        auto found = std::find(selectedProducts.begin(), selectedProducts.end(), choice);
-        if (found != selectedProducts.end()) selectedProducts.erase(found);
+        auto chosen = std::find(selectedProducts.begin(), selectedProducts.end(), choice);
+        if (chosen != selectedProducts.end()) selectedProducts.erase(chosen);
     }
     selectedTotlePrice = 0;
     selectedTotleFen = 0;
@@ -340,17 +296,17 @@ void ReserveChoseViewController::ChoseProduct(View& row) {
                                  std::to_string(selectedTotlePrice) + "元");
 }
 
-void ReserveChoseViewController::choseHairdresser(View& tile) {
-    const auto index = static_cast<size_t>(tile.tag() - 1);
-    auto mark = markOf(tile);
-    if (index >= manArray.size() || !mark) return;
-    mark->setHidden(!mark->isHidden());
+void ReserveChoseViewController::choseHairdresser(View& tapped) {
+    auto found = std::find_if(manTiles.begin(), manTiles.end(),
+                              [&tapped](const auto& tile) { return tile.get() == &tapped; });
+    if (found == manTiles.end() || !(*found)->info) return;
+    HairManView& tile = **found;
+    tile.setMarked(!tile.isMarked());
     for (const auto& other : manTiles)
-        if (other.get() != &tile)
-            if (auto otherMark = markOf(*other)) otherMark->setHidden(true);
-    if (!mark->isHidden()) {
-        selectedHairManName = manArray[index]->hairManName.value_or("");
-        selectedHairManID = std::to_string(manArray[index]->productId);
+        if (other.get() != &tile) other->setMarked(false);
+    if (tile.isMarked()) {
+        selectedHairManName = tile.name->text();
+        selectedHairManID = std::to_string(tile.info->productId);
     } else {
         selectedHairManName.clear();
         selectedHairManID.clear();

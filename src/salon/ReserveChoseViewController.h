@@ -16,6 +16,8 @@ class View;
 
 namespace quorvi {
 
+class HairManView;
+class ProductTableViewCell;
 class ReserveBookingGrid;
 class ReserveHairManListInfo;
 class ReserveProductInfo;
@@ -86,8 +88,8 @@ class ReserveChoseViewController : public BaseViewController {
     std::shared_ptr<platform::ScrollView> productView;
     std::shared_ptr<platform::ScrollView> manView;
     // The rows and tiles as built, in answer order.
-    std::vector<std::shared_ptr<platform::View>> productRows;
-    std::vector<std::shared_ptr<platform::View>> manTiles;
+    std::vector<std::shared_ptr<ProductTableViewCell>> productRows;
+    std::vector<std::shared_ptr<HairManView>> manTiles;
 
   private:
     void loadStylists();
@@ -99,7 +101,6 @@ class ReserveChoseViewController : public BaseViewController {
     void buildManPanel();
     void createOrder();
     void compliteCreateOrderTo();
-    static std::shared_ptr<platform::View> markOf(platform::View& view);
 };
 
 }  // namespace quorvi

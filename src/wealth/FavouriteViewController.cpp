@@ -338,6 +338,7 @@ void FavouriteViewController::open(int kind, int row) {
         const auto& liked = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
         auto page = std::make_shared<HairManViewController>();
         page->info = favouriteStylistRecord(*liked);
+        page->infoLiked = liked;
         page->fromViewController = kFromFavourites;
         navigation->pushViewController(page, true);
     }

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
+#include "PlatformServer.h"
+#include "platform/net/HttpClient.h"
+#include "shell/MoreButton.h"
+
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -39,6 +47,17 @@ class HairManCommentViewControllerTest : public SalonBookingTest {
         settleAnswers();
     }
     int rows() { return list->numberOfRowsInSection(*list->tableView(), 0); }
+    // A finger on the more row, brought on screen first.
+    void tapMore() {
+        list->tableView()->scrollToRowAtIndexPath(IndexPath{0, rows() - 1}, TableViewScrollPosition::Bottom, false);
+        pump();
+        driver->tap(By::text(MoreButton::kTitle));
+    }
+    // A pull down far enough to refresh.
+    void pull() {
+        list->tableView()->setContentOffset({0, 0});
+        list->tableView()->dragTo({0, -70});
+    }
     std::shared_ptr<TableViewCell> row(int i) {
         return list->cellForRowAtIndexPath(*list->tableView(), IndexPath{0, i});
     }
@@ -62,6 +81,7 @@ TEST_F(HairManCommentViewControllerTest, RowsShowTheirOwnCommentAndAreAsTallAsIt
     auto second = std::dynamic_pointer_cast<HairManViewCommentCell>(row(1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->nameLabel->text(), "顾客2");
+    EXPECT_EQ(second->timeLabel->text(), "2026-12-03 10:00:00");
     EXPECT_NE(second->detailLabel->text().find("发型很满意"), std::string::npos);
     EXPECT_TRUE(second->isCommentDetail);
     const double shortRow = *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0});
@@ -90,7 +110,7 @@ TEST_F(HairManCommentViewControllerTest, NoCommentsShowOneNoDataRowAndFailuresAr
         advance(3);
         server.answer(C::kAction, c.answer);
         const size_t before = requestCount(C::kAction);
-        list->reloadTableViewDataSource();
+        pull();
         EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
         settleAnswers();
         if (c.toast) EXPECT_TRUE(showsToast(c.toast));
@@ -105,7 +125,7 @@ TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAs
     EXPECT_EQ(rows(), 21);
     server.answerJson(C::kAction, page(21, 5, true));
     size_t before = requestCount(C::kAction);
-    list->loadMore();
+    tapMore();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     expectPage("2");
@@ -113,19 +133,87 @@ TEST_F(HairManCommentViewControllerTest, APullAfterTwoPagesKeepsPageOneAndMoreAs
 
     server.answerJson(C::kAction, page(1, 20, true));
     before = requestCount(C::kAction);
-    list->reloadTableViewDataSource();
+    pull();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     EXPECT_EQ(rows(), 21);
 
     server.answer(C::kAction, HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt});
     before = requestCount(C::kAction);
-    list->loadMore();
+    tapMore();
     EXPECT_TRUE(server.waitForRequest(C::kAction, before + 1));
     settleAnswers();
     expectPage("2");
     EXPECT_TRUE(showsToast("网络不给力！")) << "comments are on show";
     EXPECT_EQ(list->pageIndex(), 1);
+}
+
+TEST_F(HairManCommentViewControllerTest, EachRowShowsItsWritersPictureOrThePlaceholder) {
+    Json withPicture = comment(1, "很满意");
+    withPicture["imageurl"] = "http://img.quorvi.test/pictures/avatar/10002.png";
+    openList(HarnessAnswer::json({{"result", "1"}, {"hasmore", false},
+                                  {"info", Json::array({withPicture, comment(2, "还行")})}}));
+    auto first = std::dynamic_pointer_cast<HairManViewCommentCell>(row(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->iconView->imageURL(), "http://img.quorvi.test/pictures/avatar/10002.png");
+    EXPECT_EQ(first->detailLabel->text(), "很满意");
+    auto second = std::dynamic_pointer_cast<HairManViewCommentCell>(row(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->nameLabel->text(), "顾客2") << "a reused row keeps nothing of another comment";
+    EXPECT_EQ(second->iconView->imageURL(), "");
+}
+
+// The list against the stand-in platform and its seeded comments.
+class HairManCommentStandInTest : public HairManCommentViewControllerTest {
+  protected:
+    void SetUp() override {
+        HairManCommentViewControllerTest::SetUp();
+        platform_ = std::make_unique<PlatformServer>(PlatformServer::Options{0, home() + "/platform", false});
+        HttpClient::shared().setConnectTo("127.0.0.1:" + std::to_string(platform_->start()));
+    }
+    void TearDown() override {
+        EXPECT_TRUE(HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
+        HairManCommentViewControllerTest::TearDown();
+        platform_.reset();
+    }
+    void openComments(int productId, int partnerId) {
+        list = std::make_shared<C>();
+        list->productId = productId;
+        list->partnerId = partnerId;
+        show(list);
+        ASSERT_TRUE(pumpUntil([&] { return list->loadedOnce && !list->isLoading(); })) << driver->screenText();
+    }
+    std::unique_ptr<PlatformServer> platform_;
+};
+
+TEST_F(HairManCommentStandInTest, AServicesCommentsPageByTheMoreRowAndAServiceWithoutAnyShowsTheNoDataRow) {
+    openComments(2025, 1019);
+    ASSERT_EQ(rows(), 21) << "twenty comments and the more row";
+    auto newest = std::dynamic_pointer_cast<HairManViewCommentCell>(row(0));
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->nameLabel->text(), "小美");
+    EXPECT_EQ(newest->timeLabel->text(), "2026-12-01 18:20:00");
+    EXPECT_NE(newest->detailLabel->text().find("总监剪得很用心"), std::string::npos);
+    EXPECT_NE(newest->iconView->imageURL().find("/pictures/avatar/10002.png"), std::string::npos);
+    EXPECT_GT(*list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 0}),
+              *list->heightForRowAtIndexPath(*list->tableView(), IndexPath{0, 1}))
+        << "the long comment's row is the taller";
+
+    list->tableView()->scrollToRowAtIndexPath(IndexPath{0, 20}, TableViewScrollPosition::Bottom, false);
+    pump();
+    driver->tap(By::text(MoreButton::kTitle));
+    ASSERT_TRUE(pumpUntil([&] { return rows() == 22 && !list->isLoading(); })) << driver->screenText();
+    EXPECT_EQ(list->pageIndex(), 2);
+    auto oldest = std::dynamic_pointer_cast<HairManViewCommentCell>(row(21));
+    ASSERT_TRUE(oldest);
+    EXPECT_EQ(oldest->nameLabel->text(), "顾客1");
+
+    navigation->popToRootViewControllerAnimated(false);
+    pump();
+    openComments(2026, 1019);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row(0)->textLabel()->text(), C::kNoDataText);
+    EXPECT_NE(driver->screenText().find(C::kNoDataText), std::string::npos) << "the none row is on screen";
 }
 
 }  // namespace

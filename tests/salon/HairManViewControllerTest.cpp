@@ -12,7 +12,9 @@
 #include "salon/HairManListCell.h"
 #include "salon/HairManListViewController.h"
 #include "salon/HairManViewController.h"
+#include "salon/ReserveChoseViewController.h"
 #include "salon/SalonBookingTest.h"
+#include "wealth/FavouriteViewController.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -39,7 +41,8 @@ class HairManViewControllerTest : public SalonBookingTest {
 TEST_F(HairManViewControllerTest, EveryBookingLayoutBinds) {
     for (const char* name : {"NewSelfserviceViewController", "SelfserverProductCell", "SelfservicePartnerTableViewCell",
                              "MoreButtonCell", "HairManCollectionViewCell", "HairManViewController",
-                             "HairManListViewController", "HairManListCell", "FairPhotoViewController", "HairManViewCommentCell"}) {
+                             "HairManListViewController", "HairManListCell", "FairPhotoViewController", "HairManViewCommentCell",
+                             "ReserveChoseViewController", "ProductTableViewCell", "HairManView"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});
     }
@@ -138,6 +141,55 @@ TEST_F(HairManViewControllerTest, ATappedWorkOpensTheViewerAtItsPageAndBackDismi
     advance(0.5);
     EXPECT_FALSE(page->presentedViewController());
     EXPECT_EQ(navigation->topViewController(), page);
+}
+
+TEST_F(HairManViewControllerTest, ABookingFromALikedStylistGoesToTheSalonTheStylistWorksAt) {
+    logIn();
+    server.answerJson("GetFavoriteProduct", {{"result", "1"}, {"hasmore", false}, {"info", Json::array()}});
+    server.answerJson("getlikepartnercustomer",
+                      {{"result", "1"},
+                       {"hasmore", false},
+                       {"info", Json::array({{{"partnerid", 20201},
+                                              {"partnercustomernickname", "小杰"},
+                                              {"positionname", "发型总监"},
+                                              {"likednum", "7"},
+                                              {"photoid", "20201"},
+                                              {"contractpartnerid", "1020"},
+                                              {"employeejobphotos", Json::array()}}})}});
+    auto favourites = std::make_shared<FavouriteViewController>();
+    show(favourites);
+    ASSERT_TRUE(server.waitForRequest("GetFavoriteProduct", 1));
+    settleAnswers();
+    driver->tap(favourites->hairManButton);
+    ASSERT_TRUE(server.waitForRequest("getlikepartnercustomer", 1));
+    settleAnswers();
+    advance(0.5);
+    favourites->hairManTableView->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(favourites->hairManTableView->tapRowAtIndexPath({0, 0}));
+    advance(0.5);
+    auto page = std::dynamic_pointer_cast<HairManViewController>(navigation->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->titleLabel->text(), "小杰");
+    EXPECT_EQ(page->likedLabel->text(), "7个人喜欢");
+
+    server.answerJson(ReserveChoseViewController::kStylistsAction,
+                      {{"result", "1"}, {"info", Json::array({stylist(20201, "小杰")})}});
+    server.answerJson(ReserveChoseViewController::kProductsAction,
+                      {{"result", "1"}, {"servicetime", "2026-12-14 10:40:00"},
+                       {"info", Json::array({service(2027, "男士精剪", 58)})}});
+    const size_t stylistsBefore = requestCount(ReserveChoseViewController::kStylistsAction);
+    const size_t servicesBefore = requestCount(ReserveChoseViewController::kProductsAction);
+    driver->tap(By::text("预约TA"));
+    ASSERT_TRUE(server.waitForRequest(ReserveChoseViewController::kProductsAction, servicesBefore + 1));
+    ASSERT_TRUE(server.waitForRequest(ReserveChoseViewController::kStylistsAction, stylistsBefore + 1));
+    settleAnswers();
+    advance(0.5);
+    auto booking = std::dynamic_pointer_cast<ReserveChoseViewController>(navigation->topViewController());
+    ASSERT_TRUE(booking);
+    EXPECT_EQ(booking->partnerId, "1020");
+    EXPECT_EQ(lastParameters(ReserveChoseViewController::kStylistsAction), Json({{"partnerid", "1020"}}));
+    EXPECT_EQ(lastParameters(ReserveChoseViewController::kProductsAction)["partnerid"], "1020");
+    ASSERT_EQ(booking->productRows.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
@@ -9,7 +13,11 @@
 #include "platform/ui/TextField.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
+#include "model/PartnerInfo.h"
 #include "salon/SalonBookingTest.h"
+#include "salon/SelfservicePartnerMenus.h"
+#include "salon/SelfservicePartnerTableViewCell.h"
+#include "shell/TTPickerView.h"
 #include "salon/UIButtonNoHight.h"
 
 using namespace platform;
@@ -414,6 +422,220 @@ TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOn
     EXPECT_EQ(requestCount(S::kPartnersAction), asked + 1);
     EXPECT_TRUE(showsToast("您还没有选择商户"));
     EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheSalonListPagesByItsMoreRowAndKeepsItsChosenSalonUntilAFirstPage) {
+    server.answerJson(S::kPartnersAction, {{"result", "1"}, {"hasmore", 1}, {"info", Json::array({
+                                               partner(1019, "名剪造型"), partner(1020, "丝艺美发")})}});
+    salonsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    ASSERT_EQ(screen->showWhichPart, S::kPartnerStep);
+    ASSERT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "two salons and the more row";
+    mark(1);
+    ASSERT_TRUE(screen->chosenPartner());
+    EXPECT_EQ(screen->chosenPartner()->partnerId, std::optional<std::string>("1020"));
+
+    auto tapMore = [&] {
+        screen->tableThree->scrollToRowAtIndexPath({0, screen->tableThree->numberOfRowsInSection(0) - 1},
+                                                   TableViewScrollPosition::Bottom, false);
+        driver->tap(By::text("加载更多"));
+        settleAnswers();
+    };
+    server.answerJson(S::kPartnersAction, {{"result", "0"}, {"notice", "忙"}});
+    tapMore();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "2");
+    EXPECT_NE(driver->screenText().find("网络数据加载失败，请稍后重试！"), std::string::npos);
+    driver->tapAlertButton("确定");
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "a refused page changes nothing";
+
+    server.answerJson(S::kPartnersAction,
+                      {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1021, "尚美造型")})}});
+    tapMore();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "2") << "the refused page is asked again";
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 3) << "three salons and no more row";
+    ASSERT_TRUE(screen->chosenPartner()) << "a later page keeps the chosen salon";
+    EXPECT_EQ(screen->chosenPartner()->partnerId, std::optional<std::string>("1020"));
+    auto second = std::dynamic_pointer_cast<SelfservicePartnerTableViewCell>(
+        screen->tableThree->cellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->selectBtn->isSelected()) << "the row's mark and the choice stay together";
+
+    server.answerJson(S::kPartnersAction,
+                      {{"result", "1"}, {"hasmore", 0}, {"info", Json::array({partner(1019, "名剪造型")})}});
+    const size_t before = requestCount(S::kPartnersAction);
+    screen->tableThree->setContentOffset({0, 0});
+    screen->tableThree->dragTo({0, -70});
+    ASSERT_TRUE(server.waitForRequest(S::kPartnersAction, before + 1));
+    settleAnswers();
+    EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "1");
+    EXPECT_FALSE(screen->chosenPartner()) << "a first page is a new list";
+    EXPECT_EQ(screen->tableThree->numberOfRowsInSection(0), 1);
+}
+
+// The salon step with its list answered, reached from a chosen service and stylist.
+class SelfservicePartnerMenusTest : public NewSelfserviceViewControllerTest {
+  protected:
+    void reachSalonStep() {
+        open(services(501, 1, false));
+        mark(0);
+        submit();
+        driver->tap(By::outlet("hairManSelectBtn"));
+        submit();
+        ASSERT_EQ(screen->showWhichPart, S::kPartnerStep);
+        menus = screen->partnerMenus;
+        ASSERT_TRUE(menus);
+    }
+    // The texts of the picker's rows in one column.
+    static std::vector<std::string> rowsOf(TableView& column) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < column.numberOfRowsInSection(0); ++row)
+            if (auto cell = column.cellForRowAtIndexPath({0, row})) texts.push_back(cell->textLabel()->text());
+        return texts;
+    }
+    // A finger on the picker's row showing the text, in the left or the right column.
+    void pick(const std::string& text, bool rightColumn = false) {
+        auto& column = rightColumn ? *menus->pickerView->secondLevelTableView() : *menus->pickerView->topLevelTableView();
+        const auto texts = rowsOf(column);
+        const auto found = std::find(texts.begin(), texts.end(), text);
+        ASSERT_NE(found, texts.end()) << text;
+        ASSERT_TRUE(column.tapRowAtIndexPath({0, static_cast<int>(found - texts.begin())}));
+        settleAnswers();
+    }
+    // A finger on the dimming cover below the open picker.
+    void tapCover() {
+        window->tap(menus->transparentView->convertPointTo(Point{160, 330}, window.get()));
+        settleAnswers();
+    }
+    // The salon request a choice sent: its district, zone and sort.
+    struct Sent {
+        std::string district, zone, order, ascending;
+        bool operator==(const Sent&) const = default;
+    };
+    Sent sent() {
+        const Json asked = lastParameters(S::kPartnersAction);
+        return {asked.value("districtcode", "?"), asked.value("bizzonecode", "?"), asked.value("ordertype", "?"),
+                asked.value("isasc", "?")};
+    }
+    std::shared_ptr<SelfservicePartnerMenus> menus;
+};
+
+TEST_F(SelfservicePartnerMenusTest, TheSalonListSendsTheChosenAreaAndSortWithTheDevicesKeys) {
+    logIn();
+    reachSalonStep();
+    const Json asked = lastParameters(S::kPartnersAction);
+    for (const auto& [key, value] :
+         {std::pair{"msisdn", "13838371234"}, {"bizzonecode", ""}, {"districtcode", ""}, {"productid", "501"},
+          {"ordertype", "1"}, {"isasc", "false"}, {"groupid", ""}, {"pageSize", "10"}, {"pageIndex", "1"},
+          {"platform", "ios"}, {"source", "3"}})
+        EXPECT_EQ(asked.value(key, "(missing)"), value) << key;
+    for (const char* key : {"citycode", "provincecode", "imei", "ua"}) EXPECT_TRUE(asked.contains(key)) << key;
+    EXPECT_FALSE(menus->isOpen());
+    EXPECT_EQ(menus->sortLabel->text(), "智能排序");
+    EXPECT_TRUE(menus->categroyButton->isHidden()) << "only area and sort narrow the salons";
+}
+
+TEST_F(SelfservicePartnerMenusTest, AreaChoicesSendTheirDistrictAndZoneAndADistrictStartsItsZonesAgain) {
+    reachSalonStep();
+    mark(1);
+    ASSERT_TRUE(screen->chosenPartner());
+
+    driver->tap(menus->areaButton);
+    ASSERT_TRUE(menus->isOpen());
+    EXPECT_FALSE(menus->transparentView->isHidden());
+    EXPECT_TRUE(menus->areaIconButton->isSelected());
+    EXPECT_EQ(rowsOf(*menus->pickerView->topLevelTableView()),
+              (std::vector<std::string>{"全部地区", "金水区", "二七区", "中原区"}));
+    const size_t before = requestCount(S::kPartnersAction);
+    pick("金水区");
+    EXPECT_TRUE(menus->isOpen()) << "a district with zones offers them first";
+    EXPECT_EQ(requestCount(S::kPartnersAction), before);
+    EXPECT_EQ(rowsOf(*menus->pickerView->secondLevelTableView()),
+              (std::vector<std::string>{"全部商圈", "花园路", "经三路"}));
+
+    struct Step {
+        std::vector<std::pair<std::string, bool>> picks;  // text, in the right column
+        std::string label;
+        Sent sent;
+    };
+    const std::vector<Step> steps{
+        {{{"经三路", true}}, "经三路", {"410105", "9002", "1", "false"}},
+        // 二七区 has one zone: the remembered third row is not read past its list.
+        {{{"二七区", false}}, "经三路", {"410103", "", "1", "false"}},
+        {{{"中原区", false}}, "中原区", {"410102", "", "1", "false"}},
+        {{{"金水区", false}, {"全部商圈", true}}, "金水区", {"410105", "", "1", "false"}},
+        {{{"全部地区", false}}, "全部区域", {"", "", "1", "false"}},
+    };
+    bool open = true;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        if (!open) driver->tap(menus->areaButton);
+        for (const auto& [text, right] : step.picks) pick(text, right);
+        open = menus->isOpen();
+        if (open) {
+            // Closed by the cover without a zone: nothing is asked until another choice.
+            tapCover();
+            open = false;
+            driver->tap(menus->sortButton);
+            pick("智能排序");
+        }
+        EXPECT_FALSE(menus->isOpen());
+        EXPECT_FALSE(menus->areaIconButton->isSelected());
+        EXPECT_EQ(menus->areaLabel->text(), step.label);
+        EXPECT_EQ(sent(), step.sent);
+        EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "1");
+    }
+    EXPECT_FALSE(screen->chosenPartner()) << "a new first page drops the salon chosen from the old one";
+}
+
+TEST_F(SelfservicePartnerMenusTest, SortChoicesSendTheirOrderAndOnlyTheNearestIsAscending) {
+    reachSalonStep();
+    struct Case {
+        const char* row;
+        Sent sent;
+    };
+    for (const Case& c : {Case{"离我最近", {"", "", "5", "true"}}, Case{"卖得最多", {"", "", "3", "false"}},
+                          Case{"智能排序", {"", "", "1", "false"}}}) {
+        SCOPED_TRACE(c.row);
+        driver->tap(menus->sortButton);
+        ASSERT_TRUE(menus->isOpen());
+        EXPECT_EQ(menus->pickerView->levelCount(), 1);
+        EXPECT_EQ(rowsOf(*menus->pickerView->topLevelTableView()),
+                  (std::vector<std::string>{"智能排序", "卖得最多", "离我最近"}));
+        const size_t before = requestCount(S::kPartnersAction);
+        pick(c.row);
+        EXPECT_EQ(requestCount(S::kPartnersAction), before + 1);
+        EXPECT_EQ(menus->sortLabel->text(), c.row);
+        EXPECT_EQ(sent(), c.sent);
+    }
+}
+
+TEST_F(SelfservicePartnerMenusTest, AMenuClosesByItsButtonTheCoverOrAStepTabAndTheOtherButtonSwitchesIt) {
+    reachSalonStep();
+    driver->tap(menus->areaButton);
+    driver->tap(menus->areaButton);
+    EXPECT_FALSE(menus->isOpen()) << "a second tap closes";
+    EXPECT_TRUE(menus->transparentView->isHidden());
+
+    driver->tap(menus->areaButton);
+    driver->tap(menus->sortButton);
+    ASSERT_TRUE(menus->isOpen()) << "the other button switches the picker";
+    EXPECT_EQ(menus->selectItem, SelfservicePartnerMenus::kSortMenu);
+    EXPECT_TRUE(menus->sortIconButton->isSelected());
+    EXPECT_FALSE(menus->areaIconButton->isSelected());
+    EXPECT_EQ(rowsOf(*menus->pickerView->topLevelTableView()).size(), 3u);
+
+    tapCover();
+    EXPECT_FALSE(menus->isOpen());
+    driver->tap(menus->sortButton);
+    ASSERT_TRUE(menus->isOpen());
+    driver->tap(By::outlet("buttonTwo"));
+    advance(0.3);
+    EXPECT_EQ(screen->showWhichPart, S::kHairManStep);
+    EXPECT_FALSE(menus->isOpen()) << "a step tab closes the menu";
 }
 
 }  // namespace

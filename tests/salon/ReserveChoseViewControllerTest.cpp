@@ -3,6 +3,11 @@
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "model/ReserveHairManListInfo.h"
+#include "model/ReserveProductInfo.h"
+#include "platform/ui/ImageView.h"
+#include "salon/HairManView.h"
+#include "salon/ProductTableViewCell.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveChoseViewController.h"
 #include "salon/ReserveDateTab.h"
@@ -54,7 +59,7 @@ class ReserveChoseViewControllerTest : public SalonBookingTest {
         return nullptr;
     }
     bool rowShows(size_t i, const std::string& text) const {
-        for (const auto& view : booking->productRows.at(i)->subviews())
+        for (const auto& view : booking->productRows.at(i)->contentView()->subviews())
             if (auto label = std::dynamic_pointer_cast<Label>(view); label && label->text() == text) return true;
         return false;
     }
@@ -190,6 +195,55 @@ TEST_F(ReserveChoseViewControllerTest, ASubmissionIsCheckedInOrderThenPaidWholeW
     EXPECT_EQ(payment->nameLabel->text(), "丝域美发");
     EXPECT_EQ(payment->timeLabel->text(), "12-15 星期二 9:30");
     EXPECT_EQ(payment->hairdresserLabel->text(), "发型师2");
+}
+
+TEST_F(ReserveChoseViewControllerTest, ServiceRowsAndStylistTilesAreTheirOwnViewsFilledFromTheirRecords) {
+    Json services = twoSameNamed();
+    services["info"][0]["primeprice"] = 77.99;
+    openSalon(services, stylists(3));
+    ASSERT_EQ(booking->productRows.size(), 2u);
+    const auto& first = booking->productRows[0];
+    EXPECT_EQ(first->reuseIdentifier(), "ProductTableViewCell");
+    EXPECT_EQ(first->info, booking->productArray[0]) << "the row keeps its record";
+    EXPECT_EQ(first->title->text(), "洗剪吹");
+    EXPECT_EQ(first->priceNow->text(), "38元");
+    EXPECT_EQ(first->priceOld->text(), "77元");
+    EXPECT_EQ(first->choseIcon->alpha(), 0) << "no service is chosen when the panel is built";
+    EXPECT_EQ(first->frame(), Rect(0, 0, 245, 100));
+    EXPECT_EQ(booking->productRows[1]->frame(), Rect(0, 100, 245, 100));
+    tapRow(1);
+    EXPECT_EQ(booking->productRows[1]->choseIcon->alpha(), 1);
+    EXPECT_EQ(first->choseIcon->alpha(), 0);
+
+    driver->tap(By::text("美发师"));
+    settleAnswers();
+    ASSERT_EQ(booking->manTiles.size(), 3u);
+    // Two to a row in the 250-point panel, with three equal gaps of 62 / 3 points.
+    struct Case {
+        size_t tile;
+        const char* name;
+        double x, y;
+    };
+    for (const Case& c : {Case{0, "发型师1", 20.667, 20.667}, Case{1, "发型师2", 135.333, 20.667},
+                          Case{2, "发型师3", 20.667, 165.333}}) {
+        SCOPED_TRACE(c.tile);
+        const auto& tile = booking->manTiles[c.tile];
+        EXPECT_EQ(tile->className(), "HairManView");
+        EXPECT_EQ(tile->info, booking->manArray[c.tile]);
+        EXPECT_EQ(tile->name->text(), c.name);
+        EXPECT_EQ(tile->age->text(), "22岁");
+        EXPECT_EQ(tile->city->text(), "XXX");
+        EXPECT_TRUE(tile->choseIcon->isHidden());
+        EXPECT_NEAR(tile->frame().origin.x, c.x, 0.001);
+        EXPECT_NEAR(tile->frame().origin.y, c.y, 0.001);
+        EXPECT_EQ(tile->frame().size, (Size{94, 124}));
+    }
+    driver->tap(booking->manTiles[1]);
+    EXPECT_FALSE(booking->manTiles[1]->choseIcon->isHidden());
+    EXPECT_EQ(booking->selectedHairManName, "发型师2");
+    driver->tap(booking->manTiles[2]);
+    EXPECT_TRUE(booking->manTiles[1]->choseIcon->isHidden()) << "one stylist at most";
+    EXPECT_EQ(booking->selectedHairManID, "20103");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "PlatformServerTest.h"
 #include "SalonService.h"
+#include "model/CommentInfo.h"
 #include "model/OrderInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -161,6 +162,41 @@ TEST_F(SalonServiceTest, SalonsOfferingAServiceAreListedWithTheirScores) {
     EXPECT_GT(salons[0]->averagePrice, 0);
     // A product that is no salon service still lists its own stores.
     EXPECT_EQ(readInt(post("GetPartnerByProductID", {{"productid", "2001"}}), "result"), 1);
+}
+
+TEST_F(SalonServiceTest, TheCommentsOnAServiceAtASalonPageNewestFirstWithTheirWriter) {
+    auto comments = [this](const std::string& product, const std::string& partner, int page) {
+        return post("GetCommentList", {{"productid", product}, {"partnerid", partner}, {"commenttype", "3"},
+                                       {"pagesize", "20"}, {"pageindex", std::to_string(page)}});
+    };
+    struct Case {
+        std::string product, partner;
+        int page;
+        size_t count;
+        bool hasMore;
+        std::string firstWriter;
+    };
+    for (const Case& c : {Case{"2025", "1019", 1, 20, true, "小美"}, Case{"2025", "1019", 2, 2, false, "顾客2"},
+                          Case{"2027", "1020", 1, 1, false, "小美"}, Case{"2027", "1019", 1, 0, false, ""},
+                          Case{"2026", "1019", 1, 0, false, ""}}) {
+        SCOPED_TRACE(c.product + "@" + c.partner + " page " + std::to_string(c.page));
+        const Json answer = comments(c.product, c.partner, c.page);
+        ASSERT_TRUE(ResponseState::responseStateWithDic(answer)->success());
+        EXPECT_EQ(readBool(answer, "hasmore"), c.hasMore);
+        const auto list = CommentInfo::commentListWithdic(answer).value_or(std::vector<std::shared_ptr<CommentInfo>>{});
+        ASSERT_EQ(list.size(), c.count);
+        if (list.empty()) continue;
+        EXPECT_EQ(list[0]->nickName.value_or(""), c.firstWriter);
+        EXPECT_FALSE(list[0]->content.value_or("").empty());
+        EXPECT_FALSE(list[0]->addtime.value_or("").empty());
+    }
+    const auto first = CommentInfo::commentListWithdic(comments("2025", "1019", 1)).value();
+    EXPECT_NE(first[0]->imageurl.value_or("").find("/pictures/avatar/10002.png"), std::string::npos);
+    EXPECT_GE(first[0]->addtime.value_or(""), first[1]->addtime.value_or("")) << "newest first";
+    // A merchant's reviews, asked with the same type, are still the reviews' own.
+    const Json reviews = post("GetCommentList", {{"productid", "0"}, {"partnerid", "1001"}, {"commenttype", "3"},
+                                                 {"pagesize", "20"}, {"pageindex", "1"}});
+    EXPECT_FALSE(CommentInfo::commentListWithdic(reviews).value_or(std::vector<std::shared_ptr<CommentInfo>>{}).empty());
 }
 
 TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNextCustomer) {

@@ -173,4 +173,16 @@ TEST_F(WealthServiceTest, ALikedStylistIsListedUntilTheLikeIsTakenBack) {
     EXPECT_EQ(notice(like(99999, "0")), SalonService::kUnknownStylistNotice);
 }
 
+TEST_F(WealthServiceTest, ALikedStylistNamesTheSalonTheStylistWorksAt) {
+    ASSERT_TRUE(accepted(like(20201, "0")));
+    const Json answer = post("getlikepartnercustomer", {{"customerid", kWealthCustomer}, {"liketype", "1"},
+                                                        {"pageindex", "1"}, {"pagesize", "10"}});
+    const auto liked = LikedHairManListInfo::likeHairManArray(answer).value_or(
+        std::vector<std::shared_ptr<LikedHairManListInfo>>{});
+    ASSERT_EQ(liked.size(), 3u);
+    EXPECT_EQ(liked[0]->partnerId, 20201);
+    EXPECT_EQ(liked[0]->contractPartnerId, std::optional<std::string>("1020"));
+    EXPECT_EQ(liked[1]->contractPartnerId, std::optional<std::string>("1019"));
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ namespace {
 constexpr long long kSalonServiceType = 3;
 constexpr long long kStylistCustomerType = 2;
 constexpr long long kCommentRequest = 1;
+// "commenttype" of the comments on a salon's service.
+constexpr long long kServiceCommentType = 3;
 constexpr long long kUnlike = 1;
 // "ordertype" of the salon list: 3 most sold, 5 nearest, otherwise recommended.
 constexpr long long kMostSold = 3;
@@ -153,6 +155,19 @@ void SalonService::addActions(ActionTable& table) {
                           .has_value();
                   },
                   &SalonService::getSalons));
+    table.add(deployment::kPartnerHost, "GetCommentList",
+              salonChained(
+                  table, deployment::kPartnerHost, "GetCommentList",
+                  [](const ServiceCall& call) {
+                      // Type 3 also lists reviews by merchant, product or writer: a service of
+                      // the salon that offers it is the salon's own.
+                      return call.integer("commenttype") == kServiceCommentType &&
+                             call.database
+                                 .queryRow("SELECT 1 FROM salon_offer WHERE productid = ? AND partnerid = ?",
+                                           {call.integer("productid"), call.integer("partnerid")})
+                                 .has_value();
+                  },
+                  &SalonService::getServiceComments));
     table.add(deployment::kOrderHost, "CreateOrder",
               salonChained(
                   table, deployment::kOrderHost, "CreateOrder",
@@ -306,6 +321,25 @@ Json SalonService::getSalons(const ServiceCall& call) {
                       {"downloadnum", row["downloadnum"]},
                       {"goodcommentnum", goodRate},
                       {"likenum", row["likenum"]}}}};
+        });
+}
+
+Json SalonService::getServiceComments(const ServiceCall& call) {
+    return ServicePage::accepted(
+        call,
+        "SELECT commentid, productid, partnerid, customerid, nickname, content, picture, addtime "
+        "FROM salon_service_comment WHERE productid = ? AND partnerid = ? ORDER BY addtime DESC, commentid DESC",
+        {call.integer("productid"), call.integer("partnerid")}, [](const Json& row) -> Json {
+            const std::string picture = columnText(row["picture"]);
+            return {{"commentid", row["commentid"]},
+                    {"customerid", columnText(row["customerid"])},
+                    {"customernickname", row["nickname"]},
+                    {"commenttext", row["content"]},
+                    {"addtime", row["addtime"]},
+                    {"imageurl", picture.empty() ? std::string() : PictureMaker::addressOf(picture)},
+                    {"productid", columnText(row["productid"])},
+                    {"partnerid", columnText(row["partnerid"])},
+                    {"commenttype", kServiceCommentType}};
         });
 }
 

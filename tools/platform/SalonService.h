@@ -11,8 +11,8 @@ class ServiceCall;
 // positions and price bands, the bookable services, the stylists with their works, likes and
 // comments, the salons offering a service, and the booking itself. The three lists that other
 // screens ask for too ("GetProductIndexList", "GetPartnerCustomerList", "GetPartnerByProductID")
-// and "CreateOrder" are answered here only for the booking; the rest goes to the handlers
-// registered before.
+// "CreateOrder" and "GetCommentList" are answered here only for the booking and for the
+// comments on a salon's service; the rest goes to the handlers registered before.
 class SalonService {
   public:
     static void addActions(ActionTable& table);
@@ -32,6 +32,9 @@ class SalonService {
     static platform::Json getStylists(const ServiceCall& call);
     // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype".
     static platform::Json getSalons(const ServiceCall& call);
+    // "commenttype" 3 naming a salon service and a salon offering it: the comments on that
+    // service there, newest first, each with its writer's nickname and picture.
+    static platform::Json getServiceComments(const ServiceCall& call);
     // "iscomment" "1": a comment; otherwise a like ("addtype" "0") or un-like ("1").
     static platform::Json likeOrComment(const ServiceCall& call);
     // A booking: the stylist's slot is claimed, then one awaiting order for the service (or the

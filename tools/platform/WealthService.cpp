@@ -51,7 +51,9 @@ Json wealthStylistItem(ServiceDatabase& database, const Json& row) {
                 {"photourl", PictureMaker::addressOf(row["picture"].get<std::string>())},
                 {"photoid", columnText(row["photoid"])},
                 {"title", row["realname"]},
-                {"employeejobphotos", works}};
+                {"employeejobphotos", works},
+                // The stylist's salon, where the favourites' booking goes.
+                {"contractpartnerid", columnText(row["partnerid"])}};
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ Json WealthService::getLikePartnerCustomer(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     return ServicePage::accepted(
         call,
-        "SELECT s.customerid, s.realname, s.positionname, s.description, s.picture, s.likednum, l.photoid "
+        "SELECT s.customerid, s.partnerid, s.realname, s.positionname, s.description, s.picture, s.likednum, l.photoid "
         "FROM stylist_like l JOIN stylist s ON s.customerid = l.stylistid WHERE l.customerid = ? "
         "ORDER BY l.likeid DESC",
         {customerId}, [&database](const Json& row) { return wealthStylistItem(database, row); });
