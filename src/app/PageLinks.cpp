@@ -108,7 +108,13 @@ std::string pageLinksReadable(const std::string& html) {
         kept += body.substr(std::min(at, body.size()));
         body = kept;
     }
-    return pageLinksPlain(body);
+    // Each element ends a word, as paragraphs and fields stand apart on the page.
+    std::string spaced;
+    for (char c : body) {
+        if (c == '<') spaced += ' ';
+        spaced += c;
+    }
+    return pageLinksPlain(spaced);
 }
 
 std::string pageLinksQuote(const std::string& text) {

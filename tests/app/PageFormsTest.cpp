@@ -83,7 +83,8 @@ TEST_F(PageFormsTest, ThePageCommandPrintsTheFormsFillsTheirFieldsAndSendsThemBy
         "wait 0.5\n"
         "page\n");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(printedAfter(output, "page").find("1 帮助 -> http://m.quorvi.test/help.html\n"
+    EXPECT_NE(printedAfter(output, "page").find("text \"应付金额：36.00元 帮助 手机号码 短信验证码 支付 密码 获取验证码 确认支付\"\n"
+                                                "1 帮助 -> http://m.quorvi.test/help.html\n"
                                                 "form 1 POST http://m.quorvi.test/pay/phonebill\n"
                                                 "  field \"手机号码\" (mobile) = \"13838371234\"\n"
                                                 "  field \"短信验证码\" (smscode) = \"\"\n"
