@@ -54,8 +54,10 @@ const Entry kCommands[] = {
      "the user picks a platform on the last share sheet; answer its post with share"},
     {"camera", Command::Kind::Camera, "camera FILE",
      "the running camera sees the PNG or JPEG picture of the file; the codes in it are read"},
-    {"page", Command::Kind::Page, "page | page N | page TEXT",
-     "list the links of the web page on screen, or follow link N or the link showing TEXT"},
+    {"page", Command::Kind::Page, "page | page N | page TEXT | page fill FIELD TEXT | page submit [BUTTON]",
+     "list the links and forms of the web page on screen; follow link N or the link showing TEXT; type "
+     "TEXT into the form's field labelled or named FIELD; send the form with its button BUTTON (none: the "
+     "only form's first)"},
     {"save", Command::Kind::SavePicture, "save picture N FILE.png",
      "write picture N of the screen (numbered as printed) to a PNG file"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},

@@ -1,10 +1,13 @@
 #include "app/PageLinks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "app/CommandError.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/WebForm.h"
 #include "platform/ui/WebView.h"
 
 namespace quorvi {
@@ -86,6 +89,146 @@ std::shared_ptr<platform::WebView> pageLinksWebView(platform::UiDriver& driver) 
     return std::dynamic_pointer_cast<platform::WebView>(views.back());
 }
 
+// What a person reads on the page: the body's text, without the head, scripts and styles.
+std::string pageLinksReadable(const std::string& html) {
+    std::string body = html;
+    for (const char* element : {"head", "script", "style"}) {
+        const std::string open = std::string("<") + element, close = std::string("</") + element;
+        std::string kept;
+        const std::string keptLower = pageLinksLower(body);
+        size_t at = 0;
+        while (true) {
+            size_t start = keptLower.find(open, at);
+            if (start == std::string::npos) break;
+            kept += body.substr(at, start - at);
+            const size_t end = keptLower.find(close, start);
+            const size_t gt = end == std::string::npos ? std::string::npos : keptLower.find('>', end);
+            at = gt == std::string::npos ? body.size() : gt + 1;
+        }
+        kept += body.substr(std::min(at, body.size()));
+        body = kept;
+    }
+    // Each element ends a word, as paragraphs and fields stand apart on the page.
+    std::string spaced;
+    for (char c : body) {
+        if (c == '<') spaced += ' ';
+        spaced += c;
+    }
+    return pageLinksPlain(spaced);
+}
+
+std::string pageLinksQuote(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// "form 1 POST address" and a line per field and button a person sees.
+std::string pageLinksForms(const std::vector<platform::WebForm>& forms) {
+    std::string out;
+    for (size_t f = 0; f < forms.size(); ++f) {
+        const platform::WebForm& form = forms[f];
+        out += "form " + std::to_string(f + 1) + " " + form.method + " " + form.action + "\n";
+        for (const platform::WebForm::Field& field : form.fields) {
+            if (field.hidden()) continue;
+            // A password shows as the dots a person sees.
+            const std::string value = field.type == "password" ? std::string(field.value.size(), '*') : field.value;
+            out += "  field " + pageLinksQuote(field.label) + " (" + field.name + ") = " + pageLinksQuote(value) + "\n";
+        }
+        for (const platform::WebForm::Button& button : form.buttons) out += "  button " + pageLinksQuote(button.title) + "\n";
+    }
+    return out;
+}
+
+// The first word of `text` (quoted when it holds a space) and, in `rest`, what follows it.
+std::string pageLinksWord(const std::string& text, std::string* rest) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        *rest = "";
+        return "";
+    }
+    size_t end;
+    std::string word;
+    if (text[start] == '"') {
+        const size_t close = text.find('"', start + 1);
+        if (close == std::string::npos) throw CommandError("a quote of the command is not closed");
+        word = text.substr(start + 1, close - start - 1);
+        end = close + 1;
+    } else {
+        end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        word = text.substr(start, end - start);
+    }
+    std::string after = end < text.size() ? text.substr(end) : "";
+    const size_t first = after.find_first_not_of(' ');
+    after = first == std::string::npos ? "" : after.substr(first);
+    if (after.size() >= 2 && after.front() == '"' && after.back() == '"') after = after.substr(1, after.size() - 2);
+    *rest = after;
+    return word;
+}
+
+struct PageLinksPlace {
+    size_t form;
+    size_t item;
+};
+
+// The one field (by label or name, whole, else the one label containing the words) of the forms.
+PageLinksPlace pageLinksField(const std::vector<platform::WebForm>& forms, const std::string& which) {
+    std::vector<PageLinksPlace> whole, part;
+    for (size_t f = 0; f < forms.size(); ++f) {
+        for (size_t i = 0; i < forms[f].fields.size(); ++i) {
+            const platform::WebForm::Field& field = forms[f].fields[i];
+            if (field.hidden()) continue;
+            if (field.label == which || field.name == which) whole.push_back({f, i});
+            else if (field.label.find(which) != std::string::npos) part.push_back({f, i});
+        }
+    }
+    const std::vector<PageLinksPlace>& found = whole.empty() ? part : whole;
+    if (found.empty()) throw CommandError("no field of the page is named \"" + which + "\"");
+    if (found.size() > 1) throw CommandError("several fields of the page are named \"" + which + "\"");
+    return found.front();
+}
+
+// The one button (by title or name, whole, else the one title containing the words).
+PageLinksPlace pageLinksButton(const std::vector<platform::WebForm>& forms, const std::string& which) {
+    std::vector<PageLinksPlace> whole, part;
+    for (size_t f = 0; f < forms.size(); ++f) {
+        for (size_t i = 0; i < forms[f].buttons.size(); ++i) {
+            const platform::WebForm::Button& button = forms[f].buttons[i];
+            if (button.title == which || (!button.name.empty() && button.name == which)) whole.push_back({f, i});
+            else if (button.title.find(which) != std::string::npos) part.push_back({f, i});
+        }
+    }
+    const std::vector<PageLinksPlace>& found = whole.empty() ? part : whole;
+    if (found.empty()) throw CommandError("no button of the page shows \"" + which + "\"");
+    if (found.size() > 1) throw CommandError("several buttons of the page show \"" + which + "\"");
+    return found.front();
+}
+
+std::string pageLinksFill(platform::WebView& webView, const std::string& words) {
+    std::string text;
+    const std::string which = pageLinksWord(words, &text);
+    if (which.empty()) throw CommandError("usage: page fill FIELD TEXT");
+    const PageLinksPlace place = pageLinksField(webView.forms(), which);
+    const std::string name = webView.forms()[place.form].fields[place.item].name;
+    if (!webView.setFormValue(place.form, name, text)) throw CommandError("the field \"" + which + "\" takes no text");
+    return "";
+}
+
+std::string pageLinksSubmit(platform::WebView& webView, const std::string& which) {
+    const std::vector<platform::WebForm> forms = webView.forms();
+    if (forms.empty()) throw CommandError("the page has no form");
+    PageLinksPlace place{0, 0};
+    std::optional<size_t> button;
+    if (which.empty()) {
+        if (forms.size() > 1) throw CommandError("the page has " + std::to_string(forms.size()) + " forms: name the button");
+        if (!forms[0].buttons.empty()) button = 0;
+    } else {
+        place = pageLinksButton(forms, which);
+        button = place.item;
+    }
+    if (!webView.submitForm(place.form, button)) throw CommandError("the page did not send the form");
+    return "";
+}
+
 }  // namespace
 
 std::vector<PageLinks::Link> PageLinks::linksOf(const std::string& html) {
@@ -115,13 +258,20 @@ std::string PageLinks::run(platform::UiDriver& driver, const std::string& which)
     if (!webView) throw CommandError("no web page is on screen");
     const std::vector<Link> links = linksOf(webView->pageHTML());
     if (which.empty()) {
-        if (links.empty()) return "the page has no links";
-        std::string list;
+        const std::string forms = pageLinksForms(webView->forms());
+        const std::string text = pageLinksReadable(webView->pageHTML());
+        if (links.empty() && forms.empty() && text.empty()) return "the page has no links";
+        std::string list = text.empty() ? "" : "text " + pageLinksQuote(text) + "\n";
         for (size_t i = 0; i < links.size(); ++i)
             list += std::to_string(i + 1) + " " + links[i].text + " -> " + links[i].address + "\n";
+        list += forms;
         list.pop_back();
         return list;
     }
+    std::string rest;
+    const std::string verb = pageLinksWord(which, &rest);
+    if (verb == "fill" && which.rfind("fill", 0) == 0) return pageLinksFill(*webView, rest);
+    if (verb == "submit" && which.rfind("submit", 0) == 0) return pageLinksSubmit(*webView, rest);
     const Link* chosen = nullptr;
     bool number = !which.empty();
     for (char c : which) number = number && std::isdigit(static_cast<unsigned char>(c));

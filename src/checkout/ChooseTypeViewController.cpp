@@ -395,6 +395,8 @@ void ChooseTypeViewController::costPay(Button&) {
 void ChooseTypeViewController::webViewDidFinishLoad(WebView&) {
     if (!refreshing) return;
     refreshing = false;
+    // The carrier's form stays on this screen, where the confirmation SMS's code is typed.
+    webView->setHidden(false);
     PaymentCore::openUnpaidOrders(*this);
 }
 

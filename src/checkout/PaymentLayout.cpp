@@ -164,8 +164,8 @@ void PaymentLayout::paymentMethodScreen(LayoutBuilder& b, const std::string& tit
     confirmButton(*page, b, "confirmPayButton", 20, payY + 4 * kRowHeight + 20, 280);
     popup(*root, b);
 
-    // The phone-bill form loads here, out of sight.
-    auto web = std::make_shared<WebView>(Rect{0, 0, 1, 1});
+    // The phone-bill form loads here, shown over the page once it has loaded.
+    auto web = std::make_shared<WebView>(Rect{0, 64, 320, 504});
     web->setHidden(true);
     root->addSubview(web);
     b.outlet("webView", web);

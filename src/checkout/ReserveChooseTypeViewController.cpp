@@ -366,6 +366,8 @@ void ReserveChooseTypeViewController::costPay(Button&) {
 void ReserveChooseTypeViewController::webViewDidFinishLoad(WebView&) {
     if (!refreshing) return;
     refreshing = false;
+    // The carrier's form stays on this screen, where the confirmation SMS's code is typed.
+    webView->setHidden(false);
     PaymentCore::openUnpaidOrders(*this);
 }
 
@@ -461,7 +463,8 @@ PLATFORM_LAYOUT(ReserveChooseTypeViewController, "ReserveChooseTypeViewControlle
     PaymentLayout::button(*pay, b, "phonePayBtn", "phonePay:", 40, 275, 200, "手机支付");
     PaymentLayout::confirmButton(*pay, b, nullptr, 20, 290, 260);
 
-    auto web = std::make_shared<WebView>(Rect{0, 0, 1, 1});
+    // The phone-bill form loads here, shown over the page once it has loaded.
+    auto web = std::make_shared<WebView>(Rect{0, 64, 320, 504});
     web->setHidden(true);
     root->addSubview(web);
     b.outlet("webView", web);

@@ -17,6 +17,7 @@
 #include "model/WealthInfo.h"
 #include "model/RecordReader.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/WebForm.h"
 #include "service/APIClient.h"
 
 using namespace quorvi;
@@ -54,8 +55,26 @@ class OrderServiceTest : public PlatformServerTest {
         auto wealth = WealthInfo::initWithDic(post("GetCustomerWealth", {{"customerid", kCustomer}}));
         return wealth->goldCount * 100LL + wealth->silverCount * 10LL + wealth->copperCount;
     }
-    // The page behind a payment form's link, as the in-app browser would follow it.
+    // A payment page's form filled in and sent, or the page behind a link, as the in-app browser
+    // would send or follow it.
     int followPage(const std::string& form) {
+        const std::vector<platform::WebForm> forms = platform::WebForm::formsOf(form);
+        if (!forms.empty()) {
+            platform::WebForm filled = forms[0];
+            for (platform::WebForm::Field& field : filled.fields) {
+                if (field.name == "cardno") field.value = "6222020200112233445";
+                if (field.name == "password") field.value = "123456";
+                if (field.name == "smscode") field.value = "246810";
+            }
+            const platform::WebRequest request = filled.submission("about:blank", filled.buttons.size() - 1);
+            std::optional<int> status;
+            platform::HttpClient::shared().send(
+                platform::HttpRequest{request.method, request.url,
+                                      {{"Content-Type", "application/x-www-form-urlencoded"}}, request.body},
+                [&](const platform::HttpResponse& response) { status = response.status; });
+            EXPECT_TRUE(pumpUntil([&] { return status.has_value(); }));
+            return status.value_or(0);
+        }
         const auto start = form.find("/pay/");
         EXPECT_NE(start, std::string::npos) << form;
         const std::string path = form.substr(start, form.find('"', start) - start);

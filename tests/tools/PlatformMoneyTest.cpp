@@ -54,8 +54,17 @@ class PlatformMoneyTest : public PlatformServerTest {
         return wire_->post(deployment::kOrderHost, "CancelOrder",
                            {{"customerid", std::to_string(customer)}, {"orderid", std::to_string(order)}});
     }
+    // The card network's notice, or the web page's form sent with a card number and password.
     int settle(const std::string& kind, const std::string& tradeNo) const {
-        return wire_->get(std::string(PaymentService::kPagePath) + kind + "?tradeno=" + tradeNo);
+        if (kind == "card") return wire_->get(std::string(PaymentService::kPagePath) + kind + "?tradeno=" + tradeNo);
+        httplib::Client client("127.0.0.1", server_->port());
+        client.set_connection_timeout(std::chrono::seconds(10));
+        client.set_read_timeout(std::chrono::seconds(20));
+        auto result = client.Post(std::string(PaymentService::kPagePath) + kind,
+                                  httplib::Headers{{"Host", "m.quorvi.test"}},
+                                  "tradeno=" + tradeNo + "&cardno=6222020200112233445&password=123456&step=pay",
+                                  "application/x-www-form-urlencoded");
+        return result ? result->status : 0;
     }
 
     long long wealthFen(long long customer) {

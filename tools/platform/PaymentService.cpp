@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "AccountService.h"
 #include "ActionTable.h"
 #include "OrderService.h"
 #include "ServiceAnswer.h"
@@ -19,7 +20,8 @@ using platform::Json;
 namespace {
 
 std::optional<Json> customerOf(ServiceDatabase& database, long long customerId) {
-    return database.queryRow("SELECT customerid, wealth, integral, carriermobile FROM customer WHERE customerid = ?",
+    return database.queryRow(
+        "SELECT customerid, msisdn, wealth, integral, carriermobile FROM customer WHERE customerid = ?",
                              {customerId});
 }
 
@@ -70,12 +72,106 @@ std::string openTrade(ServiceDatabase& database, long long orderId, long long ch
     return tradeNo;
 }
 
-// The page the in-app browser shows: the amount and one link that pays it.
-std::string formPage(const std::string& kind, const std::string& tradeNo, long long amount) {
-    const std::string address = std::string(deployment::kMobileSiteUrl) + PaymentService::kPagePath + kind +
-                                "?tradeno=" + tradeNo;
-    return "<html><head><title>支付</title></head><body><p>应付金额：" + yuanText(amount) +
-           "元</p><a href=\"" + address + "\">确认支付</a></body></html>";
+std::string paymentPageEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string paymentPageInput(const std::string& name, const std::string& label, const std::string& type,
+                             const std::string& value) {
+    return "<p><label for=\"" + name + "\">" + label + "</label><input id=\"" + name + "\" name=\"" + name +
+           "\" type=\"" + type + "\" value=\"" + paymentPageEscaped(value) + "\"></p>";
+}
+
+const char* paymentPageTitle(const std::string& kind) {
+    if (kind == "mobile") return "手机支付";
+    if (kind == "phonebill") return "话费支付";
+    return "网页支付";
+}
+
+// The payment page of a trade: the amount and a form, as such services ask: a card number and
+// a payment password on the web, the phone number and a payment password for the mobile
+// payment, the phone number and the SMS code for the phone bill. `notice` says what was wrong
+// with the last submission.
+std::string formPage(const std::string& kind, const std::string& tradeNo, long long amount, const std::string& mobile,
+                     const std::string& notice = "") {
+    const std::string action = std::string(deployment::kMobileSiteUrl) + PaymentService::kPagePath + kind;
+    std::string html = std::string("<html><head><title>") + paymentPageTitle(kind) + "</title></head><body><p>应付金额：" +
+                       yuanText(amount) + "元</p>";
+    if (!notice.empty()) html += "<p class=\"notice\">" + paymentPageEscaped(notice) + "</p>";
+    html += "<form action=\"" + action + "\" method=\"post\"><input type=\"hidden\" name=\"tradeno\" value=\"" +
+            paymentPageEscaped(tradeNo) + "\">";
+    if (kind == "web") {
+        html += paymentPageInput("cardno", "银行卡号", "text", "") + paymentPageInput("password", "支付密码", "password", "");
+        html += "<button type=\"submit\" name=\"step\" value=\"pay\">确认支付</button>";
+    } else if (kind == "mobile") {
+        html += paymentPageInput("mobile", "手机号码", "tel", mobile) + paymentPageInput("password", "支付密码", "password", "");
+        html += "<button type=\"submit\" name=\"step\" value=\"pay\">确认支付</button>";
+    } else {
+        html += paymentPageInput("mobile", "手机号码", "tel", mobile) + paymentPageInput("smscode", "短信验证码", "text", "");
+        html += "<button type=\"submit\" name=\"step\" value=\"code\">获取验证码</button>"
+                "<button type=\"submit\" name=\"step\" value=\"pay\">确认支付</button>";
+    }
+    return html + "</form></body></html>";
+}
+
+std::pair<int, std::string> paymentPageDone(int status, const std::string& text, const std::string& detail = "") {
+    return std::make_pair(status, "<html><head><title>" + text + "</title></head><body><p>" + text + "</p>" +
+                                      (detail.empty() ? "" : "<p>" + detail + "</p>") + "</body></html>");
+}
+
+bool paymentPageDigits(const std::string& text, size_t least, size_t most) {
+    if (text.size() < least || text.size() > most) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What is wrong with a page's submission, as the page says it; none when it pays.
+std::optional<std::string> paymentPageMistake(const std::string& kind, const PaymentService::PageFields& fields,
+                                              const std::string& customerMobile) {
+    auto field = [&fields](const std::string& name) {
+        auto it = fields.find(name);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    if (kind == "web") {
+        if (!paymentPageDigits(field("cardno"), 16, 19)) return "请输入正确的银行卡号";
+        if (!paymentPageDigits(field("password"), 6, 6)) return "请输入6位数字支付密码";
+        return std::nullopt;
+    }
+    if (!paymentPageDigits(field("mobile"), 11, 11)) return "请输入正确的手机号码";
+    if (kind == "mobile") {
+        if (!paymentPageDigits(field("password"), 6, 6)) return "请输入6位数字支付密码";
+        return std::nullopt;
+    }
+    // The phone bill charges the customer's own number, confirmed by the code sent to it.
+    if (field("mobile") != customerMobile) return "话费支付只能使用本机号码";
+    if (field("step") == "code") return "验证码已发送至" + customerMobile;
+    if (field("smscode") != AccountService::kSmsCode) return "短信验证码错误";
+    return std::nullopt;
+}
+
+// The trade of a payment page and its order, or why it pays nothing. Run in a transaction.
+std::optional<std::pair<int, std::string>> paymentPageRefusal(ServiceDatabase& database, const std::string& kind,
+                                                              const std::string& tradeNo, Json* found) {
+    const std::optional<Json> trade = database.queryRow(
+        "SELECT t.tradeno, t.orderid, t.channel, t.amountfen, t.state, o.totalfen, o.paidfen, o.orderstatus, "
+        "c.msisdn FROM payment_trade t JOIN customer_order o ON o.orderid = t.orderid "
+        "JOIN customer c ON c.customerid = o.customerid WHERE t.tradeno = ?",
+        {tradeNo});
+    if (!trade || pageKind((*trade)["channel"].get<long long>()) != kind) return paymentPageDone(404, "交易不存在");
+    if ((*trade)["state"].get<long long>() != PaymentService::kOpenTrade) return paymentPageDone(409, "该交易已完成");
+    if ((*trade)["orderstatus"].get<long long>() != OrderService::kAwaitingPayment)
+        return paymentPageDone(409, OrderService::kPaidOrderNotice);
+    const long long due = (*trade)["totalfen"].get<long long>() - (*trade)["paidfen"].get<long long>();
+    if ((*trade)["amountfen"].get<long long>() != due) return paymentPageDone(409, "支付金额有误");
+    *found = *trade;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -174,7 +270,8 @@ Json PaymentService::payOrder(const ServiceCall& call) {
         members.update(Json{{"totalfee", static_cast<double>(rest) / 100},
                             {"tradeno", tradeNo},
                             {"orderstatus", OrderService::kAwaitingPayment}});
-        if (channel != kCardChannel) members["forminfo"] = formPage(pageKind(channel), tradeNo, rest);
+        if (channel != kCardChannel)
+            members["forminfo"] = formPage(pageKind(channel), tradeNo, rest, columnText((*customer)["msisdn"]));
         answer = ServiceAnswer::accepted(members);
     });
     return answer;
@@ -227,39 +324,53 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
 
 std::pair<int, std::string> PaymentService::page(ServiceDatabase& database, const std::string& kind,
                                                   const std::string& tradeNo) {
-    auto done = [](int status, const std::string& text) {
-        return std::make_pair(status, "<html><head><title>" + text + "</title></head><body><p>" + text +
-                                          "</p></body></html>");
-    };
+    if (kind != "card") {
+        // A look at the page pays nothing: it shows the form of an open trade.
+        std::pair<int, std::string> result;
+        database.transaction([&] {
+            Json trade;
+            if (auto refusal = paymentPageRefusal(database, kind, tradeNo, &trade)) {
+                result = *refusal;
+                return;
+            }
+            result = {200, formPage(kind, tradeNo, trade["amountfen"].get<long long>(), columnText(trade["msisdn"]))};
+        });
+        return result;
+    }
+    return settle(database, kind, tradeNo, PageFields{});
+}
+
+std::pair<int, std::string> PaymentService::submit(ServiceDatabase& database, const std::string& kind,
+                                                    const PageFields& fields) {
+    if (kind == "card") return paymentPageDone(404, "交易不存在");
+    return settle(database, kind, fields.count("tradeno") ? fields.at("tradeno") : "", fields);
+}
+
+std::pair<int, std::string> PaymentService::settle(ServiceDatabase& database, const std::string& kind,
+                                                    const std::string& tradeNo, const PageFields& fields) {
     std::pair<int, std::string> result;
     // Settling reads the trade and the order and pays it in one step, so a trade settles an order
     // once, never one already paid another way or cancelled.
     database.transaction([&] {
-        const std::optional<Json> trade = database.queryRow(
-            "SELECT tradeno, orderid, channel, amountfen, state FROM payment_trade WHERE tradeno = ?", {tradeNo});
-        if (!trade || pageKind((*trade)["channel"].get<long long>()) != kind) {
-            result = done(404, "交易不存在");
+        Json trade;
+        if (auto refusal = paymentPageRefusal(database, kind, tradeNo, &trade)) {
+            result = *refusal;
             return;
         }
-        if ((*trade)["state"].get<long long>() != kOpenTrade) {
-            result = done(409, "该交易已完成");
-            return;
-        }
-        const long long orderId = (*trade)["orderid"].get<long long>();
-        const std::optional<Json> order = database.queryRow(
-            "SELECT totalfen, paidfen, orderstatus FROM customer_order WHERE orderid = ?", {orderId});
-        if (!order || (*order)["orderstatus"].get<long long>() != OrderService::kAwaitingPayment) {
-            result = done(409, OrderService::kPaidOrderNotice);
-            return;
-        }
-        const long long due = (*order)["totalfen"].get<long long>() - (*order)["paidfen"].get<long long>();
-        if ((*trade)["amountfen"].get<long long>() != due) {
-            result = done(409, "支付金额有误");
-            return;
+        const long long amount = trade["amountfen"].get<long long>();
+        const std::string mobile = columnText(trade["msisdn"]);
+        if (kind != "card") {
+            if (auto mistake = paymentPageMistake(kind, fields, mobile)) {
+                // Asking for the SMS code is no mistake: the page comes back to take it.
+                const auto step = fields.find("step");
+                const bool askedForCode = step != fields.end() && step->second == "code";
+                result = {askedForCode ? 200 : 400, formPage(kind, tradeNo, amount, mobile, *mistake)};
+                return;
+            }
         }
         database.execute("UPDATE payment_trade SET state = ? WHERE tradeno = ?", {kSettledTrade, tradeNo});
-        OrderService::settle(database, orderId);
-        result = done(200, "支付成功");
+        OrderService::settle(database, trade["orderid"].get<long long>());
+        result = paymentPageDone(200, "支付成功", "已支付" + yuanText(amount) + "元");
     });
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -31,12 +32,19 @@ class PaymentService {
     // A points order ("ordereid") paid with the customer's points.
     static platform::Json payOrderByIntegral(const ServiceCall& call);
 
-    // The payment pages: GET kPagePath + "web" | "mobile" | "phonebill" with "tradeno" settles that
-    // trade; "card" is where the card network tells of a paid card trade. Only an open trade of
-    // the amount the order still needs settles it; anything else is refused (404, 409) and
-    // nothing changes. Status and HTML.
+    // The fields of a submitted payment page, by name.
+    using PageFields = std::map<std::string, std::string>;
+
+    // The payment pages of a trade ("tradeno"): GET kPagePath + "web" | "mobile" | "phonebill"
+    // shows the page's form; "card" is where the card network tells of a paid card trade, which
+    // settles it. A page that is no open trade of the amount the order still needs is refused
+    // (404, 409) and nothing changes. Status and HTML.
     static std::pair<int, std::string> page(ServiceDatabase& database, const std::string& kind,
                                             const std::string& tradeNo);
+    // The POST of a page's form: with the fields the page asks for filled in as they must be, its
+    // trade settles the order; wrong fields give the form again (400) with what was wrong.
+    static std::pair<int, std::string> submit(ServiceDatabase& database, const std::string& kind,
+                                              const PageFields& fields);
 
     static constexpr const char* kPagePath = "/pay/";
     // payment_trade.state: open, settled, closed (by a cancellation or a newer payment).
@@ -48,6 +56,10 @@ class PaymentService {
     static constexpr long long kPhoneBillChannel = 247;
     static constexpr long long kMobileChannel = 245;
     static constexpr long long kPhoneBillLimitFen = 20000;
+
+  private:
+    static std::pair<int, std::string> settle(ServiceDatabase& database, const std::string& kind,
+                                              const std::string& tradeNo, const PageFields& fields);
 };
 
 }  // namespace quorvi

@@ -100,6 +100,17 @@ int PlatformServer::start() {
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));
              });
+    // A payment page's form sent back: its fields in the body.
+    http.Post(std::string(PaymentService::kPagePath) + ".*",
+              [this](const httplib::Request& request, httplib::Response& response) {
+                  const std::string kind = request.path.substr(std::string(PaymentService::kPagePath).size());
+                  PaymentService::PageFields fields;
+                  for (const auto& [name, value] : request.params) fields.emplace(name, value);
+                  auto [status, html] = PaymentService::submit(impl_->database, kind, fields);
+                  response.status = status;
+                  response.set_content(html, "text/html; charset=utf-8");
+                  impl_->log("POST " + request.path + " " + std::to_string(status));
+              });
     // The cinemas' seat-order pages.
     http.Get(std::string(CinemaService::kPagePath) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {

@@ -7,6 +7,10 @@ namespace platform {
 // What a web view is asked to load.
 struct WebRequest {
     std::string url;
+    // "GET", or "POST" for a form sent with its fields in the body.
+    std::string method = "GET";
+    // The form's fields, URL-encoded ("a=1&b=x%20y"), of a POST.
+    std::string body;
 
     // Whether the text makes an address at all: not empty, and only characters an address may hold
     // (a stray space or a non-ASCII letter makes none, as on the phone).

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-WebView::PageProvider& provider() {
-    static WebView::PageProvider p;
+WebView::RequestProvider& provider() {
+    static WebView::RequestProvider p;
     return p;
 }
 
@@ -70,6 +70,14 @@ std::string trimScript(const std::string& script) {
 }  // namespace
 
 void WebView::setPageProvider(PageProvider p) {
+    if (!p) {
+        provider() = nullptr;
+        return;
+    }
+    provider() = [p = std::move(p)](const WebRequest& request) { return p(request.url); };
+}
+
+void WebView::setRequestProvider(RequestProvider p) {
     provider() = std::move(p);
 }
 
@@ -105,7 +113,10 @@ void WebView::loadRequest(const WebRequest& request) {
         QLOG("not an address: \"%s\"", request.url.c_str());
         return;
     }
-    start(Load{request.url, std::nullopt, WebViewNavigationType::Other, std::nullopt});
+    Load load{request.url, std::nullopt, WebViewNavigationType::Other, std::nullopt};
+    load.method = request.method;
+    load.body = request.body;
+    start(std::move(load));
 }
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
@@ -124,7 +135,7 @@ void WebView::stopLoading() {
 void WebView::reload() {
     if (!lastLoad_) return;
     Load load = *lastLoad_;
-    load.type = WebViewNavigationType::Reload;
+    load.type = load.method == "POST" ? WebViewNavigationType::FormResubmitted : WebViewNavigationType::Reload;
     start(std::move(load));
 }
 
@@ -179,10 +190,55 @@ bool WebView::tapLink(const std::string& address, WebViewNavigationType type) {
     return start(Load{url, std::nullopt, type, std::nullopt});
 }
 
+std::vector<WebForm> WebView::forms() const {
+    std::vector<WebForm> found = WebForm::formsOf(pageHTML());
+    if (!current_) return found;
+    const Entry& entry = history_[*current_];
+    for (size_t f = 0; f < found.size() && f < entry.typed.size(); ++f)
+        for (const auto& [name, value] : entry.typed[f])
+            for (WebForm::Field& field : found[f].fields)
+                if (field.name == name) field.value = value;
+    return found;
+}
+
+bool WebView::setFormValue(size_t form, const std::string& name, const std::string& value) {
+    const std::vector<WebForm> found = forms();
+    if (!current_ || form >= found.size()) return false;
+    bool known = false;
+    for (const WebForm::Field& field : found[form].fields) known = known || field.name == name;
+    if (!known || name.empty()) return false;
+    Entry& entry = history_[*current_];
+    if (entry.typed.size() <= form) entry.typed.resize(form + 1);
+    for (auto& [typedName, typedValue] : entry.typed[form]) {
+        if (typedName != name) continue;
+        typedValue = value;
+        return true;
+    }
+    entry.typed[form].emplace_back(name, value);
+    return true;
+}
+
+bool WebView::submitForm(size_t form, std::optional<size_t> button) {
+    const std::vector<WebForm> found = forms();
+    if (form >= found.size()) return false;
+    if (button && *button >= found[form].buttons.size()) return false;
+    const WebRequest request = found[form].submission(pageURL(), button);
+    if (!WebRequest::isValidAddress(request.url)) {
+        QLOG("not an address: \"%s\"", request.url.c_str());
+        return false;
+    }
+    Load load{request.url, std::nullopt, WebViewNavigationType::FormSubmitted, std::nullopt};
+    load.method = request.method;
+    load.body = request.body;
+    return start(std::move(load));
+}
+
 bool WebView::start(Load load) {
     auto keep = shared_from_this();
-    if (auto d = delegate(); d && !d->shouldStartLoadWithRequest(*this, WebRequest{load.url}, load.type))
-        return false;
+    WebRequest asked{load.url};
+    asked.method = load.method;
+    asked.body = load.body;
+    if (auto d = delegate(); d && !d->shouldStartLoadWithRequest(*this, asked, load.type)) return false;
     // A newer load replaces the one under way, which ends without a word.
     unsigned generation = ++generation_;
     pending_ = load;
@@ -216,7 +272,10 @@ void WebView::finish(unsigned generation) {
     } else if (WebRequest::schemeOf(load.url).empty()) {
         page.error = WebError{WebError::kUnsupportedURL, "unsupported URL"};
     } else if (provider()) {
-        page = provider()(load.url);
+        WebRequest request{load.url};
+        request.method = load.method;
+        request.body = load.body;
+        page = provider()(request);
     } else {
         page.error =
             WebError{WebError::kCannotFindHost, "A server with the specified hostname could not be found."};
@@ -226,7 +285,7 @@ void WebView::finish(unsigned generation) {
         if (auto d = delegate()) d->didFailLoadWithError(*this, *page.error);
         return;
     }
-    Entry entry{load.url, page.html, titleOfHTML(page.html), load.html.has_value()};
+    Entry entry{load.url, page.html, titleOfHTML(page.html), load.html.has_value() || load.method == "POST", {}};
     if (load.entry && *load.entry < history_.size()) {
         history_[*load.entry] = std::move(entry);
         current_ = load.entry;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/View.h"
+#include "platform/ui/WebForm.h"
 #include "platform/ui/WebViewDelegate.h"
 
 namespace platform {
@@ -15,7 +16,9 @@ namespace platform {
 // the console installs, and load on the main run loop: the delegate is asked first, then told
 // webViewDidStartLoad on the next turn and webViewDidFinishLoad (or didFailLoadWithError) after it.
 // A link a finger follows in the page (tapLink) is asked about like any load, so the delegate can
-// take it over: that is how pages talk to the app.
+// take it over: that is how pages talk to the app. Forms are filled and sent the same way
+// (setFormValue, submitForm); a page sent back by a POST shows again from memory when the history
+// returns to it, never sent twice by going back.
 class ScrollView;
 
 class WebView : public View {
@@ -26,10 +29,13 @@ class WebView : public View {
         std::optional<WebError> error;
     };
     using PageProvider = std::function<Page(const std::string& address)>;
+    using RequestProvider = std::function<Page(const WebRequest& request)>;
 
-    // One for the whole process; none makes every address fail as an unknown host.
+    // One for the whole process; none makes every address fail as an unknown host. A provider of
+    // addresses is asked for a form sent by POST with its address alone.
     static void setPageProvider(PageProvider provider);
-    static void resetPageProvider() { setPageProvider(nullptr); }
+    static void setRequestProvider(RequestProvider provider);
+    static void resetPageProvider() { setRequestProvider(nullptr); }
 
     WebView();
     explicit WebView(const Rect& frame);
@@ -73,6 +79,14 @@ class WebView : public View {
     // address). False when the delegate keeps the load from starting.
     bool tapLink(const std::string& address, WebViewNavigationType type = WebViewNavigationType::LinkClicked);
 
+    // The forms of the page shown, each field holding what was typed into it since the page showed.
+    std::vector<WebForm> forms() const;
+    // Driver entry: types into the named field of form `form`; false when it has no such field.
+    bool setFormValue(size_t form, const std::string& name, const std::string& value);
+    // Driver entry: a finger on the button (none: the return key) of form `form`; asked about like
+    // any load (FormSubmitted). False when there is no such form or the delegate keeps it.
+    bool submitForm(size_t form, std::optional<size_t> button);
+
     // The text of the HTML's <title>, white space collapsed; empty when it has none.
     static std::string titleOfHTML(const std::string& html);
 
@@ -81,13 +95,16 @@ class WebView : public View {
         std::string url;
         std::string html;
         std::string title;
-        bool fromString = false;  // loaded from HTML text: going back shows it again
+        bool fromString = false;  // loaded from HTML text or sent by POST: going back shows it again
+        std::vector<std::vector<std::pair<std::string, std::string>>> typed;  // per form: (name, value)
     };
     struct Load {
         std::string url;
         std::optional<std::string> html;  // given: no provider is asked
         WebViewNavigationType type = WebViewNavigationType::Other;
         std::optional<size_t> entry;  // an existing history entry, else a new one
+        std::string method = "GET";
+        std::string body;
     };
 
     bool start(Load load);
