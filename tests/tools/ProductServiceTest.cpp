@@ -55,6 +55,7 @@ TEST_F(ProductServiceTest, ADealsDetailCarriesItsStorePicturesTextsReviewsAndOth
     EXPECT_TRUE(deal->isLeftProduct);
     EXPECT_EQ(deal->commentCount, 1);
     EXPECT_EQ(deal->goodCommentCount, 1);
+    EXPECT_EQ(answer["phonefee"], answer["onlineprice"]) << "the phone bill's price, fee included";
     EXPECT_NE(deal->productsShow.value_or("").find("/tuan/2004.html"), std::string::npos);
     EXPECT_EQ(std::count(deal->imgdetailurl->begin(), deal->imgdetailurl->end(), ';'), 1);
     ASSERT_TRUE(answer["otherproductlist"].is_array());

@@ -142,6 +142,8 @@ Json ProductService::getProductDetail(const ServiceCall& call) {
          {"isrefund", row["isrefund"]},
          {"isexpiredrefund", row["isexpiredrefund"]},
          {"allowphonefeepay", row["allowphonefeepay"]},
+         // The carrier bills the price itself: the phone-bill route charges what is due.
+         {"phonefee", row["onlineprice"]},
          {"ordernumber", row["ordernumber"]},
          {"maxnumber", row["maxnumber"]},
          {"nownumber", row["nownumber"]},
