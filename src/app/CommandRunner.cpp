@@ -22,7 +22,6 @@
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
 #include "platform/kits/ShareKit.h"
-#include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
@@ -73,29 +72,6 @@ int shareCode(const std::string& result) {
 }
 
 }  // namespace
-
-platform::By CommandRunner::locate(const Command& command) const {
-    const std::string& name = command.target;
-    std::vector<platform::By> ways = {platform::By::text(name), platform::By::outlet(name),
-                                      platform::By::identifier(name), platform::By::className(name)};
-    const std::optional<size_t> at = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
-    for (platform::By& by : ways) {
-        if (at) by.at(*at);
-        if (!driver_.findAll(by).empty()) return by;
-    }
-    if (auto shown = pictureButton(name, at.value_or(0))) return *shown;
-    return ways.front();
-}
-
-// A button showing only a picture goes by the picture's name, as the screen prints it.
-std::optional<platform::By> CommandRunner::pictureButton(const std::string& name, size_t nth) const {
-    const auto buttons = driver_.findAll(platform::By::className("Button"));
-    for (size_t i = 0, seen = 0; i < buttons.size(); ++i) {
-        if (platform::PictureName::of(*buttons[i]) != name) continue;
-        if (seen++ == nth) return platform::By::className("Button").at(i);
-    }
-    return std::nullopt;
-}
 
 void CommandRunner::tap(const Command& command) {
     auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
@@ -223,9 +199,12 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Scroll:
             scroll(command);
             return "";
-        case Command::Kind::Pinch:
-            driver_.pinch(locate(command), command.x);
+        case Command::Kind::Pinch: {
+            char scale[32];
+            std::snprintf(scale, sizeof scale, " %g", command.x);
+            driver_.pinch(ViewNames(driver_).find(command, "pinch", ViewNames::Want::Touch, scale).view, command.x);
             return "";
+        }
         case Command::Kind::Back:
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";

@@ -31,12 +31,6 @@ class CommandRunner {
     std::string run(const Command& command);
 
   private:
-    // For a pinch: the view named by the target: what it shows, else an outlet, identifier or
-    // class of that name, else the picture a button shows. When none is on screen, the text, so
-    // that the driver says why.
-    platform::By locate(const Command& command) const;
-    // The nth button on screen showing the named picture and no title.
-    std::optional<platform::By> pictureButton(const std::string& name, size_t nth) const;
     void tap(const Command& command);
     // The text input the command names, scrolled into view: named itself, or by a label beside it.
     std::shared_ptr<platform::View> field(const Command& command, const std::string& verb,

@@ -75,6 +75,23 @@ std::string ViewNames::asWord(const std::string& name) {
     return word + "\"";
 }
 
+std::string ViewNames::listsGoOn() const {
+    auto scope = driver_.scope();
+    bool below = false, above = false;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        auto list = std::dynamic_pointer_cast<platform::ScrollView>(v);
+        if (!list || !list->isScrollEnabled() || scope.whyNotVisible(*list)) return true;
+        below = below || list->contentOffset().y < list->maximumContentOffset().y - 1;
+        above = above || list->contentOffset().y > list->minimumContentOffset().y + 1;
+        return true;
+    });
+    if (below && above) return "; a list goes on below and above: scroll down or scroll up";
+    if (below) return "; a list goes on below: scroll down";
+    if (above) return "; a list goes on above: scroll up";
+    return "";
+}
+
 std::vector<std::shared_ptr<View>> ViewNames::ofWay(const std::function<bool(const View&)>& matches) const {
     std::vector<std::shared_ptr<View>> all;
     auto scope = driver_.scope();
@@ -138,7 +155,8 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
     }
     if (found.empty()) found = matches(name, &offScreen);
     const std::string named = verb + " " + asWord(name);
-    if (found.empty()) throw CommandError(named + ": nothing on screen shows \"" + name + "\" or is named so");
+    if (found.empty())
+        throw CommandError(named + ": nothing on screen shows \"" + name + "\" or is named so" + listsGoOn());
 
     // Typing goes to fields; a label names the field beside it only when no field matches.
     if (want == Want::TextInput) {

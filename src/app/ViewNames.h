@@ -46,6 +46,8 @@ class ViewNames {
     static std::string asWord(const std::string& name);
 
   private:
+    // "; a list goes on below: scroll down" when a list on screen goes on past what shows.
+    std::string listsGoOn() const;
     std::vector<std::shared_ptr<platform::View>> ofWay(
         const std::function<bool(const platform::View&)>& matches) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ConsoleFixture.h"
+#include "account/AddAddressViewController.h"
 #include "merchants/ShakeMeViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -151,7 +152,9 @@ TEST_F(ConsoleFingerTest, SeveralMatchesAreListedInTheConsolesOwnWordsAndANumber
     const std::string tooFar = run("tap 付款 4\n");
     EXPECT_NE(tooFar.find("! tap 付款: only 3 match; say which:\n  tap 付款 1"), std::string::npos) << tooFar;
     const std::string none = run("tap 不存在\n");
-    EXPECT_NE(none.find("! tap 不存在: nothing on screen shows \"不存在\" or is named so\n"), std::string::npos)
+    EXPECT_NE(none.find("! tap 不存在: nothing on screen shows \"不存在\" or is named so; a list goes on below: "
+                        "scroll down\n"),
+              std::string::npos)
         << none;
 }
 
@@ -194,6 +197,26 @@ TEST_F(ConsoleFingerTest, WhatLiesBelowTheVisiblePartIsScrolledToAndTheListSaysI
         << paged;
     EXPECT_NE(answerTo(paged, "> scroll down").find("row [0, 5] \"第6行\""), std::string::npos) << paged;
     EXPECT_EQ(screen->chosen, std::vector<int>{5}) << paged;
+}
+
+TEST_F(ConsoleFingerTest, HomesSearchBarHintOpensTheSearchAndItsSearchKeySendsTheKeyword) {
+    server.answerJson("GetProductIndexList",
+                      platform::Json{{"result", "1"}, {"hasmore", false}, {"info", platform::Json::array()}});
+    run("wait 3.5\n");
+    const std::string output = run("tap 搜索商户、团购\ntype 输入商户名、地点 火锅\nreturn\n");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(answerTo(output, "> tap 搜索商户、团购").find("HomeSearchViewController"), std::string::npos) << output;
+    ASSERT_TRUE(server.lastRequest("GetProductIndexList")) << output;
+    EXPECT_EQ((*server.lastRequest("GetProductIndexList")->reqJson)["keyword"], "火锅") << output;
+}
+
+TEST_F(ConsoleFingerTest, TheAddressFormsRegionFieldGoesToTheButtonLaidOverIt) {
+    run("wait 3.5\n");
+    quorvi::AppDelegate::outerContainer()->pushViewController(std::make_shared<quorvi::AddAddressViewController>(),
+                                                              false);
+    const std::string output = run("wait 0.5\ntap 请选择省、市、区\n");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(answerTo(output, "> tap 请选择省、市、区").find("AreaViewController"), std::string::npos) << output;
 }
 
 TEST_F(ConsoleFingerTest, AShakeReachesTheShakeScreenOnly) {

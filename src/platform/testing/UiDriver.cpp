@@ -502,7 +502,18 @@ void UiDriver::pinch(const By& by, double scale) {
     auto s = scope();
     std::string action = "pinch " + by.description();
     if (!(scale > 0)) fail(action, "the scale must be above 0");
-    auto view = locate(s, by, action);
+    pinchAt(s, locate(s, by, action), scale, action);
+}
+
+void UiDriver::pinch(const std::shared_ptr<View>& view, double scale) {
+    if (!view) fail("pinch", "no view given");
+    std::string action = "pinch " + ScreenScope::describe(*view);
+    if (!(scale > 0)) fail(action, "the scale must be above 0");
+    pinchAt(scope(), view, scale, action);
+}
+
+void UiDriver::pinchAt(const ScreenScope& s, const std::shared_ptr<View>& view, double scale,
+                       const std::string& action) {
     Point at;
     if (auto why = s.whyNotTappable(*view, &at)) fail(action, *why);
     // The fingers come down around that point: the deepest view there is where the pinch starts.

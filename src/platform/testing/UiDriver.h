@@ -99,6 +99,7 @@ class UiDriver {
     // Two fingers pinch on the view to the scale (above 1 apart, below 1 together): the nearest
     // pinch recogniser from the view up takes it, or a zooming scroll view zooms by it.
     void pinch(const By& by, double scale);
+    void pinch(const std::shared_ptr<View>& view, double scale);
 
     // A finger drags the scroll view's content to the offset (ScrollView::dragTo), so the scroll
     // view's own rules (bounces, paging) apply and its delegate hears the drag.
@@ -144,6 +145,8 @@ class UiDriver {
     std::shared_ptr<View> startEditing(const ScreenScope& scope, const std::shared_ptr<View>& view,
                                        const std::string& action);
     bool typeInto(const std::shared_ptr<View>& view, const std::string& text);
+    void pinchAt(const ScreenScope& scope, const std::shared_ptr<View>& view, double scale,
+                 const std::string& action);
     void dragScroller(const ScreenScope& scope, const std::shared_ptr<View>& view, Point offset,
                       const std::string& action);
     void clearEditing(const std::shared_ptr<View>& view, const std::string& action);
