@@ -20,19 +20,19 @@ struct Entry {
 
 const Entry kCommands[] = {
     {"tap", Command::Kind::Tap, "tap TARGET [N]",
-     "tap what shows TARGET (text, placeholder, picture name), else the outlet, #identifier, class or "
-     "kind (button, label, field, row...) named TARGET; on a label or picture the control under it "
-     "takes the tap; off screen in a list, it is scrolled to first. N: the N-th of several (from 1)"},
+     "tap what shows TARGET (text, placeholder, picture) or the outlet, #id, class or kind (button, "
+     "field, row...) of that name as a finger does: a label passes it to what lies under it, a list "
+     "scrolls to it; N: the N-th of several, from 1"},
     {"pin", Command::Kind::Pin, "pin TITLE [N]",
      "tap the map pin titled TITLE, opening its bubble (N: the N-th of several, from 1)"},
     {"type", Command::Kind::Type, "type FIELD [N] TEXT",
-     "type TEXT into the field named as tap names it, or by the label beside it (quote a TEXT that "
-     "starts with a number after N)"},
+     "type TEXT into the field named as tap names it or by the label beside it (after N, quote a TEXT "
+     "that starts with a number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
     {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",
-     "WAY is down, up, left or right: a page that way of the list holding TARGET (else of the "
-     "biggest that goes there); X Y: drag the list to that offset"},
+     "drag a page down, up, left or right the list holding TARGET (else the biggest that goes that "
+     "way), or drag it to the offset X Y"},
     {"pinch", Command::Kind::Pinch, "pinch TARGET SCALE",
      "two fingers pinch on the view to SCALE (above 1 apart, zooming in; below 1 together)"},
     {"back", Command::Kind::Back, "back", "swipe back on the top navigation container"},
