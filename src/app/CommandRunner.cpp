@@ -190,10 +190,16 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Shake:
             return shake();
         case Command::Kind::Row:
-            if (command.indexPath) {
-                driver_.chooseRow(*command.indexPath);
-            } else {
+            if (!command.indexPath) {
                 driver_.chooseRow(command.target);
+                return "";
+            }
+            try {
+                driver_.chooseRow(*command.indexPath);
+            } catch (const platform::UiDriverError&) {
+                // A row of the list past what shows: scrolled to, as a person would.
+                if (!driver_.scrollRowIntoView(*command.indexPath)) throw;
+                driver_.chooseRow(*command.indexPath);
             }
             return "";
         case Command::Kind::Scroll:

@@ -197,6 +197,12 @@ TEST_F(ConsoleFingerTest, WhatLiesBelowTheVisiblePartIsScrolledToAndTheListSaysI
         << paged;
     EXPECT_NE(answerTo(paged, "> scroll down").find("row [0, 5] \"第6行\""), std::string::npos) << paged;
     EXPECT_EQ(screen->chosen, std::vector<int>{5}) << paged;
+
+    // A row by its place, past what shows: the list scrolls to it.
+    const std::string far = run("row 0 15\nrow 0 20\n");
+    EXPECT_EQ(screen->chosen, (std::vector<int>{5, 15})) << far;
+    EXPECT_NE(answerTo(far, "> row 0 15").find("row [0, 15] \"第16行\""), std::string::npos) << far;
+    EXPECT_NE(far.find("! choose row [0, 20]: row [0, 20] is not on screen"), std::string::npos) << far;
 }
 
 TEST_F(ConsoleFingerTest, HomesSearchBarHintOpensTheSearchAndItsSearchKeySendsTheKeyword) {

@@ -410,6 +410,22 @@ void UiDriver::scrollIntoView(const std::shared_ptr<View>& view) {
     if (auto why = scope().whyNotVisible(*view)) fail(action, "after scrolling, " + *why);
 }
 
+bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
+    auto s = scope();
+    const std::string action = "scroll to row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1) fail(action, std::to_string(tables.size()) + " tables are on screen");
+    auto table = tables.front();
+    if (indexPath.section < 0 || indexPath.section >= table->numberOfSections() || indexPath.row < 0 ||
+        indexPath.row >= table->numberOfRowsInSection(indexPath.section))
+        return false;
+    const Point to = offsetShowing(*table, table->rectForRowAtIndexPath(indexPath), shownPartOf(s, *table));
+    const Point from = table->contentOffset();
+    if (std::abs(to.x - from.x) < 0.5 && std::abs(to.y - from.y) < 0.5) return false;
+    dragScroller(s, table, to, action);
+    return true;
+}
+
 std::shared_ptr<View> UiDriver::fieldNamedBy(const View& label) const {
     auto s = scope();
     auto isInput = [](const std::shared_ptr<View>& v) {

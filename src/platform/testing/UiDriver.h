@@ -83,6 +83,10 @@ class UiDriver {
     // Drags the scroll views holding the view, innermost first, the least that shows all of it
     // (as a person scrolls to it). Throws when it still does not show.
     void scrollIntoView(const std::shared_ptr<View>& view);
+    // Drags the only table on screen the least that shows the row (as a person scrolls to it);
+    // false when the table has no such row or nothing needed to move. Throws when no single
+    // table is on screen.
+    bool scrollRowIntoView(IndexPath indexPath);
     // The text input a label names: the one under it, else the nearest to its right on its line,
     // else the nearest just below it. None when no field on screen is there.
     std::shared_ptr<View> fieldNamedBy(const View& label) const;
