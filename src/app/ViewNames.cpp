@@ -31,7 +31,7 @@ using platform::View;
 // Lists of choices stop here; the rest are counted.
 constexpr size_t kNamesListed = 12;
 
-bool isTextInput(const View& view) {
+bool viewNamesIsInput(const View& view) {
     return dynamic_cast<const platform::TextField*>(&view) || dynamic_cast<const platform::TextView*>(&view);
 }
 
@@ -162,7 +162,7 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
     if (want == Want::TextInput) {
         std::vector<std::shared_ptr<View>> inputs;
         std::copy_if(found.begin(), found.end(), std::back_inserter(inputs),
-                     [](const auto& v) { return isTextInput(*v); });
+                     [](const auto& v) { return viewNamesIsInput(*v); });
         if (!inputs.empty()) found = inputs;
     }
     if (want == Want::ScrollView) {

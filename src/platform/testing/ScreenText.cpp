@@ -273,7 +273,7 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
 
 // "… more rows above: scroll up" / "… more rows below: scroll down" for a scroll view that shows
 // and whose content goes on past its visible part that way.
-void describeContinuation(const ScreenScope& scope, const View& view, bool below, Lines& out) {
+void describeScrollContinuation(const ScreenScope& scope, const View& view, bool below, Lines& out) {
     auto* scroller = dynamic_cast<const ScrollView*>(&view);
     if (!scroller || !scroller->isScrollEnabled() || scope.visibleRect(view).isEmpty()) return;
     constexpr double kSlack = 1;
@@ -285,7 +285,7 @@ void describeContinuation(const ScreenScope& scope, const View& view, bool below
     out.push_back("\u2026 " + what + (below ? " below: scroll down" : " above: scroll up"));
 }
 
-const char* returnKeyName(ReturnKeyType type) {
+const char* screenReturnKeyName(ReturnKeyType type) {
     switch (type) {
         case ReturnKeyType::Default: return "return";
         case ReturnKeyType::Go: return "go";
@@ -301,7 +301,7 @@ const char* returnKeyName(ReturnKeyType type) {
 }
 
 // "keyboard: return key search" while a field is edited.
-void describeKeyboard(const ScreenScope& scope, Lines& out) {
+void describeScreenKeyboard(const ScreenScope& scope, Lines& out) {
     std::optional<ReturnKeyType> key;
     scope.walk([&](const std::shared_ptr<View>& v) {
         if (key || v->isHidden() || v->alpha() < 0.01) return false;
@@ -310,7 +310,7 @@ void describeKeyboard(const ScreenScope& scope, Lines& out) {
         if (auto text = std::dynamic_pointer_cast<TextView>(v)) key = text->returnKeyType();
         return !key;
     });
-    if (key) out.push_back(std::string("keyboard: return key ") + returnKeyName(*key));
+    if (key) out.push_back(std::string("keyboard: return key ") + screenReturnKeyName(*key));
 }
 
 }  // namespace
@@ -342,12 +342,12 @@ std::string ScreenText::describe(const ScreenScope& scope) {
         // What is hidden, transparent or beneath the top screen hides everything inside it.
         if (view->isHidden() || view->alpha() < 0.01 || scope.beneathTopScreen(*view)) return;
         bool shows = !scope.visibleRect(*view).isEmpty();
-        describeContinuation(scope, *view, false, out);
+        describeScrollContinuation(scope, *view, false, out);
         for (const auto& child : describeView(scope, view, shows, out)) step(child);
-        describeContinuation(scope, *view, true, out);
+        describeScrollContinuation(scope, *view, true, out);
     };
     for (const auto& w : scope.windows()) step(w);
-    describeKeyboard(scope, out);
+    describeScreenKeyboard(scope, out);
 
     std::string text;
     for (const auto& line : out) text += line + "\n";

@@ -348,7 +348,7 @@ std::shared_ptr<View> UiDriver::touch(const std::shared_ptr<View>& view) {
 namespace {
 
 // The scroll views holding the view, innermost first.
-std::vector<std::shared_ptr<ScrollView>> scrollersOf(const View& view) {
+std::vector<std::shared_ptr<ScrollView>> driverScrollersOf(const View& view) {
     std::vector<std::shared_ptr<ScrollView>> out;
     for (auto a = view.superview(); a; a = a->superview())
         if (auto scroller = std::dynamic_pointer_cast<ScrollView>(a)) out.push_back(scroller);
@@ -357,7 +357,7 @@ std::vector<std::shared_ptr<ScrollView>> scrollersOf(const View& view) {
 
 // The offset that shows the rect (in the scroller's content coordinates) within the part of the
 // scroller on screen, moving the least; clamped to the content.
-Point offsetShowing(const ScrollView& scroller, const Rect& rect, const Rect& shownPart) {
+Point driverOffsetShowing(const ScrollView& scroller, const Rect& rect, const Rect& shownPart) {
     Point offset = scroller.contentOffset();
     auto fit = [](double lo, double hi, double start, double end, double current) {
         if (hi - lo >= end - start || lo < start) return current - (start - lo);
@@ -371,7 +371,7 @@ Point offsetShowing(const ScrollView& scroller, const Rect& rect, const Rect& sh
 }
 
 // The part of the scroller a user sees, in its own (content) coordinates.
-Rect shownPartOf(const ScreenScope& s, const ScrollView& scroller) {
+Rect driverShownPartOf(const ScreenScope& s, const ScrollView& scroller) {
     return scroller.convertRectFrom(s.visibleRect(scroller), nullptr);
 }
 
@@ -380,15 +380,15 @@ Rect shownPartOf(const ScreenScope& s, const ScrollView& scroller) {
 std::optional<std::string> UiDriver::scrollWayTo(const View& view) const {
     auto s = scope();
     if (s.whyNotVisible(view, true) || s.beneathTopScreen(view)) return std::nullopt;
-    auto scrollers = scrollersOf(view);
+    auto scrollers = driverScrollersOf(view);
     if (scrollers.empty()) return std::nullopt;
     // The outermost scroller that shows decides the way; the view must lie within its content.
     for (const auto& scroller : scrollers)
         if (s.whyNotVisible(*scroller) || !scroller->isScrollEnabled()) return std::nullopt;
     const auto& inner = scrollers.front();
-    const Rect shown = shownPartOf(s, *inner);
+    const Rect shown = driverShownPartOf(s, *inner);
     const Rect r = view.convertRectTo(view.bounds(), inner.get());
-    const Point to = offsetShowing(*inner, r, shown);
+    const Point to = driverOffsetShowing(*inner, r, shown);
     const Point from = inner->contentOffset();
     if (to.y > from.y + 0.5) return std::string("down");
     if (to.y < from.y - 0.5) return std::string("up");
@@ -399,10 +399,10 @@ std::optional<std::string> UiDriver::scrollWayTo(const View& view) const {
 
 void UiDriver::scrollIntoView(const std::shared_ptr<View>& view) {
     const std::string action = "scroll to " + ScreenScope::describe(*view);
-    for (const auto& scroller : scrollersOf(*view)) {
+    for (const auto& scroller : driverScrollersOf(*view)) {
         auto s = scope();
-        const Point to = offsetShowing(*scroller, view->convertRectTo(view->bounds(), scroller.get()),
-                                       shownPartOf(s, *scroller));
+        const Point to = driverOffsetShowing(*scroller, view->convertRectTo(view->bounds(), scroller.get()),
+                                       driverShownPartOf(s, *scroller));
         const Point from = scroller->contentOffset();
         if (std::abs(to.x - from.x) < 0.5 && std::abs(to.y - from.y) < 0.5) continue;
         if (!scroller->dragTo(to)) fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
@@ -419,7 +419,7 @@ bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
     if (indexPath.section < 0 || indexPath.section >= table->numberOfSections() || indexPath.row < 0 ||
         indexPath.row >= table->numberOfRowsInSection(indexPath.section))
         return false;
-    const Point to = offsetShowing(*table, table->rectForRowAtIndexPath(indexPath), shownPartOf(s, *table));
+    const Point to = driverOffsetShowing(*table, table->rectForRowAtIndexPath(indexPath), driverShownPartOf(s, *table));
     const Point from = table->contentOffset();
     if (std::abs(to.x - from.x) < 0.5 && std::abs(to.y - from.y) < 0.5) return false;
     dragScroller(s, table, to, action);
