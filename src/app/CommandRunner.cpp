@@ -148,6 +148,31 @@ void CommandRunner::scroll(const Command& command) {
     driver_.scroll(list, to);
 }
 
+void CommandRunner::pin(const Command& command) {
+    // Only pins: a bubble's rows may show the same title.
+    auto titled = [&](const std::string& title) {
+        return driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+    };
+    std::string title = command.target;
+    std::optional<size_t> index = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
+    auto pins = command.choice && !command.whole.empty() ? titled(command.whole) : decltype(titled(title)){};
+    if (!pins.empty()) {
+        title = command.whole;
+        index.reset();
+    } else {
+        pins = titled(title);
+    }
+    const std::string named = "pin " + ViewNames::asWord(title);
+    if (pins.empty()) throw CommandError(named + ": no pin on the map is titled \"" + title + "\"");
+    if (index && *index < pins.size()) return driver_.tap(pins[*index]);
+    if (!index && pins.size() == 1) return driver_.tap(pins.front());
+    std::string list;
+    for (size_t i = 0; i < pins.size(); ++i)
+        list += "\n  " + named + " " + std::to_string(i + 1) + "    " +
+                platform::ScreenText::lineOf(driver_.scope(), pins[i]);
+    throw CommandError(named + ": " + std::to_string(pins.size()) + " pins are titled so; say which:" + list);
+}
+
 std::string CommandRunner::shake() {
     // Motion goes to the first responder; the shake screen takes it while it shows.
     auto screen = std::dynamic_pointer_cast<ShakeMeViewController>(driver_.topScreen());
@@ -163,20 +188,9 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Tap:
             tap(command);
             return "";
-        case Command::Kind::Pin: {
-            // Only pins: a bubble's rows may show the same title.
-            auto pinTitled = [&](const std::string& title, std::optional<size_t> at) {
-                platform::By pin = platform::By::text(title).ofClass("MapAnnotationView");
-                if (at) pin.at(*at);
-                return pin;
-            };
-            std::optional<size_t> at = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
-            if (command.choice && !command.whole.empty() && driver_.exists(pinTitled(command.whole, std::nullopt)))
-                driver_.tap(pinTitled(command.whole, std::nullopt));
-            else
-                driver_.tap(pinTitled(command.target, at));
+        case Command::Kind::Pin:
+            pin(command);
             return "";
-        }
         case Command::Kind::Type:
             if (!driver_.type(field(command, "type", " " + ViewNames::asWord(command.text)), command.text))
                 return "the field did not take all of the text";

@@ -37,6 +37,7 @@ class CommandRunner {
                                           const std::string& tail = "");
     std::shared_ptr<platform::ScrollView> scroller(const Command& command);
     void scroll(const Command& command);
+    void pin(const Command& command);
     std::string shake();
 
     platform::UiDriver& driver_;
