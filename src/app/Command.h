@@ -32,6 +32,8 @@ struct Command {
         Camera,
         Page,
         SavePicture,
+        Return,
+        Shake,
         Screen,
         Help,
         Quit
@@ -41,8 +43,14 @@ struct Command {
     // The view (tap, type, clear, scroll), the row's text, the tab's or button's title, the push
     // payload, the link, the payment or share result.
     std::string target;
-    // The n-th of several views that match the target.
+    // The n-th of several views that match the target: from 0 as "[n]" gives it, or `choice`
+    // from 1 as a plain trailing number gives it ("tap 付款 2", the second); with a choice,
+    // `whole` is the name with the number left in, for a view that shows it ("商户 2").
     std::optional<size_t> at;
+    std::optional<size_t> choice;
+    std::string whole;
+    // Scroll a page that way ("down", "up", "left", "right") rather than to an offset.
+    std::string direction;
     // Typed text; the picture files of a photo command.
     std::string text;
     // A row, tab or button given by position; the picture to save.

@@ -19,17 +19,20 @@ struct Entry {
 };
 
 const Entry kCommands[] = {
-    {"tap", Command::Kind::Tap, "tap TARGET [n]",
-     "tap the view showing TARGET (its text or picture name), or the outlet, identifier or class named "
-     "TARGET ([n]: the n-th of several)"},
-    {"pin", Command::Kind::Pin, "pin TITLE [n]",
-     "tap the map pin titled TITLE, opening its bubble ([n]: the n-th of several)"},
-    {"type", Command::Kind::Type, "type FIELD TEXT",
-     "type TEXT into the field (its text, placeholder or outlet)"},
-    {"clear", Command::Kind::Clear, "clear FIELD", "empty the field"},
+    {"tap", Command::Kind::Tap, "tap TARGET [N]",
+     "tap what shows TARGET (text, placeholder, picture) or the outlet, #id, class or kind (button, "
+     "field, row...) of that name as a finger does: a label passes it to what lies under it, a list "
+     "scrolls to it; N: the N-th of several, from 1"},
+    {"pin", Command::Kind::Pin, "pin TITLE [N]",
+     "tap the map pin titled TITLE, opening its bubble (N: the N-th of several, from 1)"},
+    {"type", Command::Kind::Type, "type FIELD [N] TEXT",
+     "type TEXT into the field named as tap names it or by the label beside it (after N, quote a TEXT "
+     "that starts with a number)"},
+    {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
     {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
-    {"scroll", Command::Kind::Scroll, "scroll TARGET X Y",
-     "drag the scroll view (outlet, text or class, e.g. TableView) to the offset X, Y"},
+    {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",
+     "drag a page down, up, left or right the list holding TARGET (else the biggest that goes that "
+     "way), or drag it to the offset X Y"},
     {"pinch", Command::Kind::Pinch, "pinch TARGET SCALE",
      "two fingers pinch on the view to SCALE (above 1 apart, zooming in; below 1 together)"},
     {"back", Command::Kind::Back, "back", "swipe back on the top navigation container"},
@@ -60,6 +63,9 @@ const Entry kCommands[] = {
      "only form's first)"},
     {"save", Command::Kind::SavePicture, "save picture N FILE.png",
      "write picture N of the screen (numbered as printed) to a PNG file"},
+    {"return", Command::Kind::Return, "return",
+     "press the keyboard's return key (search, done, next...) on the field being edited"},
+    {"shake", Command::Kind::Shake, "shake", "shake the phone; the screen in front feels it"},
     {"screen", Command::Kind::Screen, "screen", "show the screen"},
     {"help", Command::Kind::Help, "help", "this list"},
     {"quit", Command::Kind::Quit, "quit", "leave"},
@@ -134,7 +140,7 @@ std::optional<int> integer(const std::string& text) {
     return std::stoi(text);
 }
 
-// A view named by `rest`, with an optional trailing " [n]".
+// A view named by `rest`, with an optional trailing " [n]" (from 0) or " N" (from 1).
 void readTarget(const std::string& rest, Command& command) {
     std::string target = rest;
     if (!target.empty() && target.back() == ']') {
@@ -144,10 +150,52 @@ void readTarget(const std::string& rest, Command& command) {
         std::string before = open == std::string::npos ? "" : trim(target.substr(0, open));
         if (n && !before.empty() && (before.size() < open || before.back() == '"')) {
             command.at = static_cast<size_t>(*n);
-            target = before;
+            command.target = wholeText(before);
+            return;
+        }
+    }
+    const size_t cut = target.find_last_of(" \t");
+    if (cut != std::string::npos) {
+        auto n = integer(target.substr(cut + 1));
+        const std::string before = trim(target.substr(0, cut));
+        if (n && *n >= 1 && !before.empty()) {
+            command.choice = static_cast<size_t>(*n);
+            command.target = wholeText(before);
+            // A quoted name keeps its number out; a bare one may show it ("商户 2").
+            if (before.front() != '"') command.whole = target;
+            return;
         }
     }
     command.target = wholeText(target);
+}
+
+// "FIELD [n] TEXT", "FIELD N TEXT" or "FIELD TEXT".
+void readField(std::string rest, Command& command) {
+    command.target = takeWord(rest);
+    if (rest.empty()) return;
+    std::string after = rest;
+    const std::string word = takeWord(after);
+    if (after.empty() || rest[0] == '"') {
+        command.text = wholeText(rest);
+        return;
+    }
+    if (word.size() > 2 && word.front() == '[' && word.back() == ']') {
+        if (auto n = integer(word.substr(1, word.size() - 2))) {
+            command.at = static_cast<size_t>(*n);
+            command.text = wholeText(after);
+            return;
+        }
+    }
+    if (auto n = integer(word); n && *n >= 1 && word.size() <= 3) {
+        command.choice = static_cast<size_t>(*n);
+        command.text = wholeText(after);
+        return;
+    }
+    command.text = wholeText(rest);
+}
+
+bool isDirection(const std::string& word) {
+    return word == "down" || word == "up" || word == "left" || word == "right";
 }
 
 // "S R", "S,R" or "[S, R]".
@@ -209,19 +257,23 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             if (rest.empty()) throw usage();
             readTarget(rest, command);
             break;
-        case Command::Kind::Type: {
+        case Command::Kind::Type:
             if (rest.empty()) throw usage();
-            command.target = takeWord(rest);
-            if (rest.empty()) throw usage();
-            command.text = wholeText(rest);
+            readField(rest, command);
+            if (command.text.empty()) throw usage();
             break;
-        }
         case Command::Kind::Row:
             if (rest.empty()) throw usage();
             command.indexPath = indexPath(rest);
             if (!command.indexPath) command.target = wholeText(rest);
             break;
         case Command::Kind::Scroll: {
+            if (const size_t last = rest.find_last_of(" \t");
+                isDirection(rest) || (last != std::string::npos && isDirection(rest.substr(last + 1)))) {
+                command.direction = last == std::string::npos ? rest : rest.substr(last + 1);
+                if (last != std::string::npos) readTarget(trim(rest.substr(0, last)), command);
+                break;
+            }
             size_t cut = rest.find_last_of(" \t");
             std::string yText = cut == std::string::npos ? "" : rest.substr(cut + 1);
             std::string head = cut == std::string::npos ? "" : trim(rest.substr(0, cut));
@@ -318,6 +370,8 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             if (!rest.empty()) command.target = wholeText(rest);
             break;
         case Command::Kind::Back:
+        case Command::Kind::Return:
+        case Command::Kind::Shake:
         case Command::Kind::Screen:
         case Command::Kind::Help:
         case Command::Kind::Quit:
@@ -338,7 +392,9 @@ std::string CommandParser::help() {
     text +=
         "\nA view that shows no text: a button, bar button or tab with only a picture prints as\n"
         "image \"NAME\" and NAME reaches it (tap btn_back.png, tab btn_home_black.png); any other goes\n"
-        "by its outlet, or by its class and place (tap Button 2).\n"
+        "by its kind and place as the screen prints it (tap button 2, type field 3 TEXT).\n"
+        "When several views match, the console lists them: tap 付款 2 takes the second (\"[1]\" after\n"
+        "the name, counted from 0, does the same).\n"
         "\nPictures follow the screen as picture N: WIDTHxHEIGHT \"NAME\" (the view's size in points);\n"
         "a QR picture prints as a block to scan off the terminal (light modules as ink, for a dark\n"
         "background).\n";

@@ -11,6 +11,8 @@
 #include "app/ConsoleLoop.h"
 #include "app/OutsideWorld.h"
 #include "app/PageLinks.h"
+#include "app/ViewNames.h"
+#include "merchants/ShakeMeViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SerialQueue.h"
@@ -23,9 +25,14 @@
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenPictures.h"
+#include "platform/testing/ScreenText.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 
 namespace quorvi {
@@ -69,42 +76,113 @@ int shareCode(const std::string& result) {
 
 }  // namespace
 
-platform::By CommandRunner::locate(const Command& command) const {
-    const std::string& name = command.target;
-    std::vector<platform::By> ways = {platform::By::text(name), platform::By::outlet(name),
-                                      platform::By::identifier(name), platform::By::className(name)};
-    for (platform::By& by : ways) {
-        if (command.at) by.at(*command.at);
-        if (!driver_.findAll(by).empty()) return by;
-    }
-    if (auto shown = pictureButton(name, command.at.value_or(0))) return *shown;
-    return ways.front();
-}
-
-// A button showing only a picture goes by the picture's name, as the screen prints it.
-std::optional<platform::By> CommandRunner::pictureButton(const std::string& name, size_t nth) const {
-    const auto buttons = driver_.findAll(platform::By::className("Button"));
-    for (size_t i = 0, seen = 0; i < buttons.size(); ++i) {
-        if (platform::PictureName::of(*buttons[i]) != name) continue;
-        if (seen++ == nth) return platform::By::className("Button").at(i);
-    }
-    return std::nullopt;
-}
-
 void CommandRunner::tap(const Command& command) {
-    platform::By by = locate(command);
-    if (!command.at) {
-        // A title label often shows the text of the button beside it: take the one a finger reaches.
-        auto shown = driver_.findAll(by);
-        if (shown.size() > 1) {
-            auto scope = driver_.scope();
-            std::vector<std::shared_ptr<platform::View>> reachable;
-            for (const auto& view : shown)
-                if (!scope.whyNotTappable(*view)) reachable.push_back(view);
-            if (reachable.size() == 1) return driver_.tap(reachable.front());
-        }
+    auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
+    if (found.offScreen) driver_.scrollIntoView(found.view);
+    driver_.touch(found.view);
+}
+
+std::shared_ptr<platform::View> CommandRunner::field(const Command& command, const std::string& verb,
+                                                     const std::string& tail) {
+    auto found = ViewNames(driver_).find(command, verb, ViewNames::Want::TextInput, tail);
+    if (found.offScreen) driver_.scrollIntoView(found.view);
+    auto* shown = found.view.get();
+    if (dynamic_cast<platform::TextField*>(shown) || dynamic_cast<platform::TextView*>(shown)) return found.view;
+    const std::string named = verb + " " + ViewNames::asWord(command.target);
+    if (!dynamic_cast<platform::Label*>(shown))
+        throw CommandError(named + ": it is " + platform::ScreenText::lineOf(driver_.scope(), found.view) +
+                           ", not a field");
+    auto beside = driver_.fieldNamedBy(*shown);
+    if (!beside) throw CommandError(named + ": no field is beside or under the label \"" + command.target + "\"");
+    return beside;
+}
+
+// The list or scroll view a scroll command means: the one named or holding what is named, else
+// the biggest on screen that can go the command's way.
+std::shared_ptr<platform::ScrollView> CommandRunner::scroller(const Command& command) {
+    if (!command.target.empty()) {
+        auto found = ViewNames(driver_).find(command, "scroll", ViewNames::Want::ScrollView,
+                                             command.direction.empty() ? " X Y" : " " + command.direction);
+        for (auto v = found.view; v; v = v->superview())
+            if (auto list = std::dynamic_pointer_cast<platform::ScrollView>(v)) return list;
+        throw CommandError("scroll " + ViewNames::asWord(command.target) + ": nothing holding it scrolls");
     }
-    driver_.tap(by);
+    auto scope = driver_.scope();
+    std::shared_ptr<platform::ScrollView> biggest;
+    double biggestArea = 0;
+    scope.walk([&](const std::shared_ptr<platform::View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        auto list = std::dynamic_pointer_cast<platform::ScrollView>(v);
+        if (!list || !list->isScrollEnabled() || scope.whyNotTappable(*list)) return true;
+        const auto at = list->contentOffset();
+        const auto min = list->minimumContentOffset(), max = list->maximumContentOffset();
+        const bool goes = command.direction == "down"   ? at.y < max.y - 0.5
+                          : command.direction == "up"   ? at.y > min.y + 0.5
+                          : command.direction == "right" ? at.x < max.x - 0.5
+                                                         : at.x > min.x + 0.5;
+        const auto shown = scope.visibleRect(*list);
+        if (goes && shown.size.width * shown.size.height > biggestArea) {
+            biggest = list;
+            biggestArea = shown.size.width * shown.size.height;
+        }
+        return true;
+    });
+    if (!biggest) throw CommandError("scroll " + command.direction + ": nothing on screen goes further " +
+                                     (command.direction == "down" || command.direction == "up" ? "" : "to the ") +
+                                     command.direction);
+    return biggest;
+}
+
+void CommandRunner::scroll(const Command& command) {
+    auto list = scroller(command);
+    if (command.direction.empty()) return driver_.scroll(list, {command.x, command.y});
+    // A page as a person turns it: what shows, less a row's height kept in sight.
+    constexpr double kKeptInSight = 44;
+    const auto shown = driver_.scope().visibleRect(*list).size;
+    const double down = std::max(kKeptInSight, shown.height - kKeptInSight);
+    const double across = std::max(kKeptInSight, shown.width - kKeptInSight);
+    auto to = list->contentOffset();
+    if (command.direction == "down") to.y += down;
+    if (command.direction == "up") to.y -= down;
+    if (command.direction == "right") to.x += across;
+    if (command.direction == "left") to.x -= across;
+    const auto min = list->minimumContentOffset(), max = list->maximumContentOffset();
+    to = {std::clamp(to.x, min.x, max.x), std::clamp(to.y, min.y, max.y)};
+    driver_.scroll(list, to);
+}
+
+void CommandRunner::pin(const Command& command) {
+    // Only pins: a bubble's rows may show the same title.
+    auto titled = [&](const std::string& title) {
+        return driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+    };
+    std::string title = command.target;
+    std::optional<size_t> index = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
+    auto pins = command.choice && !command.whole.empty() ? titled(command.whole) : decltype(titled(title)){};
+    if (!pins.empty()) {
+        title = command.whole;
+        index.reset();
+    } else {
+        pins = titled(title);
+    }
+    const std::string named = "pin " + ViewNames::asWord(title);
+    if (pins.empty()) throw CommandError(named + ": no pin on the map is titled \"" + title + "\"");
+    if (index && *index < pins.size()) return driver_.tap(pins[*index]);
+    if (!index && pins.size() == 1) return driver_.tap(pins.front());
+    std::string list;
+    for (size_t i = 0; i < pins.size(); ++i)
+        list += "\n  " + named + " " + std::to_string(i + 1) + "    " +
+                platform::ScreenText::lineOf(driver_.scope(), pins[i]);
+    throw CommandError(named + ": " + std::to_string(pins.size()) + " pins are titled so; say which:" + list);
+}
+
+std::string CommandRunner::shake() {
+    // Motion goes to the first responder; the shake screen takes it while it shows.
+    auto screen = std::dynamic_pointer_cast<ShakeMeViewController>(driver_.topScreen());
+    if (!screen || !screen->isFirstResponder()) return "nothing on screen feels the shake";
+    screen->motionBegan(MotionSubtype::Shake);
+    screen->motionEnded(MotionSubtype::Shake);
+    return "";
 }
 
 std::string CommandRunner::savePicture(const Command& command) const {
@@ -136,32 +214,43 @@ std::string CommandRunner::run(const Command& command) {
         case Command::Kind::Tap:
             tap(command);
             return "";
-        case Command::Kind::Pin: {
-            // Only pins: a bubble's rows may show the same title.
-            platform::By pin = platform::By::text(command.target).ofClass("MapAnnotationView");
-            if (command.at) pin.at(*command.at);
-            driver_.tap(pin);
+        case Command::Kind::Pin:
+            pin(command);
             return "";
-        }
         case Command::Kind::Type:
-            if (!driver_.type(locate(command), command.text)) return "the field did not take all of the text";
+            if (!driver_.type(field(command, "type", " " + ViewNames::asWord(command.text)), command.text))
+                return "the field did not take all of the text";
             return "";
         case Command::Kind::Clear:
-            driver_.clear(locate(command));
+            driver_.clear(field(command, "clear"));
             return "";
+        case Command::Kind::Return:
+            driver_.pressReturn();
+            return "";
+        case Command::Kind::Shake:
+            return shake();
         case Command::Kind::Row:
-            if (command.indexPath) {
-                driver_.chooseRow(*command.indexPath);
-            } else {
+            if (!command.indexPath) {
                 driver_.chooseRow(command.target);
+                return "";
+            }
+            try {
+                driver_.chooseRow(*command.indexPath);
+            } catch (const platform::UiDriverError&) {
+                // A row of the list past what shows: scrolled to, as a person would.
+                if (!driver_.scrollRowIntoView(*command.indexPath)) throw;
+                driver_.chooseRow(*command.indexPath);
             }
             return "";
         case Command::Kind::Scroll:
-            driver_.scroll(locate(command), {command.x, command.y});
+            scroll(command);
             return "";
-        case Command::Kind::Pinch:
-            driver_.pinch(locate(command), command.x);
+        case Command::Kind::Pinch: {
+            char scale[32];
+            std::snprintf(scale, sizeof scale, " %g", command.x);
+            driver_.pinch(ViewNames(driver_).find(command, "pinch", ViewNames::Want::Touch, scale).view, command.x);
             return "";
+        }
         case Command::Kind::Back:
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";

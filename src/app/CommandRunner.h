@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,9 @@
 
 namespace platform {
 class By;
+class ScrollView;
 class UiDriver;
+class View;
 }  // namespace platform
 
 namespace quorvi {
@@ -28,15 +31,16 @@ class CommandRunner {
     std::string run(const Command& command);
 
   private:
-    // The view named by the target: what it shows, else an outlet, identifier or class of that
-    // name, else the picture a button shows. When none is on screen, the text, so that the
-    // driver says why.
-    platform::By locate(const Command& command) const;
-    // The nth button on screen showing the named picture and no title.
-    std::optional<platform::By> pictureButton(const std::string& name, size_t nth) const;
     void tap(const Command& command);
     // Writes the n-th picture shown (as the screen prints them) to a PNG file.
     std::string savePicture(const Command& command) const;
+    // The text input the command names, scrolled into view: named itself, or by a label beside it.
+    std::shared_ptr<platform::View> field(const Command& command, const std::string& verb,
+                                          const std::string& tail = "");
+    std::shared_ptr<platform::ScrollView> scroller(const Command& command);
+    void scroll(const Command& command);
+    void pin(const Command& command);
+    std::string shake();
 
     platform::UiDriver& driver_;
     OutsideWorld& world_;

@@ -27,11 +27,21 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"tap 登录 [1]", Kind::Tap, "登录", 1},
         {"tap \"快速 注册\" [0]", Kind::Tap, "快速 注册", 0},
         {"tap items[2]", Kind::Tap, "items[2]"},
+        {"tap 商户 2", Kind::Tap, "商户"},
+        {"tap \"快速 注册\" 2", Kind::Tap, "快速 注册"},
+        {"tap 2", Kind::Tap, "2"},
         {"pin 韩宫烤肉(碧沙岗店)", Kind::Pin, "韩宫烤肉(碧沙岗店)"},
         {"pin 老店 [1]", Kind::Pin, "老店", 1},
         {"type usernameField 13812345678", Kind::Type, "usernameField", std::nullopt, "13812345678"},
         {"type \"手 机\" \" a b \"", Kind::Type, "手 机", std::nullopt, " a b "},
         {"type passwordField pass word", Kind::Type, "passwordField", std::nullopt, "pass word"},
+        {"type 手机号 [1] 138", Kind::Type, "手机号", 1, "138"},
+        {"type 手机号 13812345678", Kind::Type, "手机号", std::nullopt, "13812345678"},
+        {"type 数量 \"2 3\"", Kind::Type, "数量", std::nullopt, "2 3"},
+        {"scroll down", Kind::Scroll, ""},
+        {"scroll 第1行 up", Kind::Scroll, "第1行"},
+        {"return", Kind::Return, ""},
+        {"shake", Kind::Shake, ""},
         {"clear usernameField", Kind::Clear, "usernameField"},
         {"row 商户 2", Kind::Row, "商户 2"},
         {"row [0, 2]", Kind::Row, "", std::nullopt, "", platform::IndexPath{0, 2}},
@@ -74,6 +84,32 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         EXPECT_DOUBLE_EQ(command->x, c.x);
         EXPECT_DOUBLE_EQ(command->y, c.y);
     }
+    // A plain trailing number picks the N-th (from 1); the name with it stays for a view showing it.
+    const struct {
+        const char* line;
+        std::optional<size_t> choice;
+        std::string whole, text, direction;
+    } choices[] = {
+        {"tap 商户 2", 2, "商户 2", "", ""},
+        {"tap \"快速 注册\" 2", 2, "", "", ""},
+        {"tap 2", std::nullopt, "", "", ""},
+        {"tap 登录 [1]", std::nullopt, "", "", ""},
+        {"type 手机号 2 138", 2, "", "138", ""},
+        {"clear 手机号 3", 3, "手机号 3", "", ""},
+        {"pin 老店 2", 2, "老店 2", "", ""},
+        {"scroll down", std::nullopt, "", "", "down"},
+        {"scroll 第1行 2 up", 2, "第1行 2", "", "up"},
+        {"scroll TableView 0 120.5", std::nullopt, "", "", ""},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.line);
+        auto command = CommandParser::parse(c.line);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->choice, c.choice);
+        EXPECT_EQ(command->whole, c.whole);
+        EXPECT_EQ(command->text, c.text);
+        EXPECT_EQ(command->direction, c.direction);
+    }
     EXPECT_FALSE(CommandParser::parse("   "));
     EXPECT_FALSE(CommandParser::parse("# past the splash"));
 }
@@ -81,10 +117,11 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
 TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
     const std::pair<std::string, std::string> cases[] = {
         {"fly away", "unknown command \"fly\"; type help for the list"},
-        {"tap", "usage: tap TARGET [n]"},
-        {"type usernameField", "usage: type FIELD TEXT"},
+        {"tap", "usage: tap TARGET [N]"},
+        {"type usernameField", "usage: type FIELD [N] TEXT"},
+        {"return now", "usage: return"},
         {"tap \"登录", "a quote is not closed: \"登录"},
-        {"scroll 0 10", "usage: scroll TARGET X Y"},
+        {"scroll 0 10", "usage: scroll [TARGET] WAY | TARGET X Y"},
         {"pinch imgCenter", "usage: pinch TARGET SCALE"},
         {"pinch imgCenter 0", "usage: pinch TARGET SCALE"},
         {"wait soon", "usage: wait SECONDS"},
@@ -115,11 +152,11 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
     for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "pinch", "back", "tab", "answer", "wait",
-                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "page", "save", "screen",
-                             "help", "quit"})
+                             "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "page", "save", "return",
+                             "shake", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 26);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 28);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

@@ -122,7 +122,9 @@ TEST_F(ConsoleTest, AFailedCommandSaysWhyAndTheScriptGoesOn) {
     EXPECT_NE(output.find("> fly away\n! unknown command \"fly\"; type help for the list\n"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("> tap 登录\n! tap text \"登录\": nothing matches\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("> tap 登录\n! tap 登录: nothing on screen shows \"登录\" or is named so"),
+              std::string::npos)
+        << output;
     EXPECT_NE(output.find("> answer 确定\n! tap alert button \"确定\": no alert or action sheet is shown\n"),
               std::string::npos)
         << output;

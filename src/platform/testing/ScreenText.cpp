@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/kits/MapAnnotation.h"
@@ -27,7 +28,10 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TabBarItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextInputTraits.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -267,7 +271,67 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
     return rest;
 }
 
+// "… more rows above: scroll up" / "… more rows below: scroll down" for a scroll view that shows
+// and whose content goes on past its visible part that way.
+void describeScrollContinuation(const ScreenScope& scope, const View& view, bool below, Lines& out) {
+    auto* scroller = dynamic_cast<const ScrollView*>(&view);
+    if (!scroller || !scroller->isScrollEnabled() || scope.visibleRect(view).isEmpty()) return;
+    constexpr double kSlack = 1;
+    const double offset = scroller->contentOffset().y;
+    const bool more = below ? offset < scroller->maximumContentOffset().y - kSlack
+                            : offset > scroller->minimumContentOffset().y + kSlack;
+    if (!more) return;
+    const std::string what = dynamic_cast<const TableView*>(&view) ? "more rows" : "more";
+    out.push_back("\u2026 " + what + (below ? " below: scroll down" : " above: scroll up"));
+}
+
+const char* screenReturnKeyName(ReturnKeyType type) {
+    switch (type) {
+        case ReturnKeyType::Default: return "return";
+        case ReturnKeyType::Go: return "go";
+        case ReturnKeyType::Join: return "join";
+        case ReturnKeyType::Next: return "next";
+        case ReturnKeyType::Route: return "route";
+        case ReturnKeyType::Search: return "search";
+        case ReturnKeyType::Send: return "send";
+        case ReturnKeyType::Done: return "done";
+        case ReturnKeyType::EmergencyCall: return "emergency call";
+    }
+    return "return";
+}
+
+// "keyboard: return key search" while a field is edited.
+void describeScreenKeyboard(const ScreenScope& scope, Lines& out) {
+    std::optional<ReturnKeyType> key;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (key || v->isHidden() || v->alpha() < 0.01) return false;
+        if (!v->isFirstResponder()) return true;
+        if (auto field = std::dynamic_pointer_cast<TextField>(v)) key = field->returnKeyType();
+        if (auto text = std::dynamic_pointer_cast<TextView>(v)) key = text->returnKeyType();
+        return !key;
+    });
+    if (key) out.push_back(std::string("keyboard: return key ") + screenReturnKeyName(*key));
+}
+
 }  // namespace
+
+std::string ScreenText::lineOf(const ScreenScope& scope, const std::shared_ptr<View>& view) {
+    Lines lines;
+    describeView(scope, view, true, lines);
+    std::string line = lines.empty() ? ScreenScope::describe(*view) : lines.front();
+    for (auto a = view->superview(); a; a = a->superview()) {
+        auto cell = std::dynamic_pointer_cast<TableViewCell>(a);
+        if (!cell) continue;
+        for (auto t = cell->superview(); t; t = t->superview()) {
+            auto table = std::dynamic_pointer_cast<TableView>(t);
+            if (!table) continue;
+            if (auto indexPath = table->indexPathForCell(cell)) line += " in row " + indexPath->description();
+            break;
+        }
+        break;
+    }
+    return line;
+}
 
 std::string ScreenText::describe(const ScreenScope& scope) {
     Lines out;
@@ -278,9 +342,12 @@ std::string ScreenText::describe(const ScreenScope& scope) {
         // What is hidden, transparent or beneath the top screen hides everything inside it.
         if (view->isHidden() || view->alpha() < 0.01 || scope.beneathTopScreen(*view)) return;
         bool shows = !scope.visibleRect(*view).isEmpty();
+        describeScrollContinuation(scope, *view, false, out);
         for (const auto& child : describeView(scope, view, shows, out)) step(child);
+        describeScrollContinuation(scope, *view, true, out);
     };
     for (const auto& w : scope.windows()) step(w);
+    describeScreenKeyboard(scope, out);
 
     std::string text;
     for (const auto& line : out) text += line + "\n";

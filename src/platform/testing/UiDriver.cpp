@@ -1,14 +1,17 @@
 #include "platform/testing/UiDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/kits/ProgressOverlay.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PinchGestureRecognizer.h"
@@ -272,7 +275,11 @@ void UiDriver::tap(const std::shared_ptr<View>& view) {
 }
 
 std::shared_ptr<View> UiDriver::startEditing(const ScreenScope& s, const By& by, const std::string& action) {
-    auto view = locate(s, by, action);
+    return startEditing(s, locate(s, by, action), action);
+}
+
+std::shared_ptr<View> UiDriver::startEditing(const ScreenScope& s, const std::shared_ptr<View>& view,
+                                             const std::string& action) {
     if (!std::dynamic_pointer_cast<TextField>(view) && !std::dynamic_pointer_cast<TextView>(view))
         fail(action, "it is " + ScreenScope::describe(*view) + ", not a text input");
     tapChecked(s, view, action);
@@ -281,15 +288,32 @@ std::shared_ptr<View> UiDriver::startEditing(const ScreenScope& s, const By& by,
     return view;
 }
 
-bool UiDriver::type(const By& by, const std::string& text) {
-    auto view = startEditing(scope(), by, "type into " + by.description());
+bool UiDriver::typeInto(const std::shared_ptr<View>& view, const std::string& text) {
     if (auto field = std::dynamic_pointer_cast<TextField>(view)) return field->typeText(text);
     return std::static_pointer_cast<TextView>(view)->typeText(text);
 }
 
+bool UiDriver::type(const By& by, const std::string& text) {
+    return typeInto(startEditing(scope(), by, "type into " + by.description()), text);
+}
+
+bool UiDriver::type(const std::shared_ptr<View>& field, const std::string& text) {
+    if (!field) fail("type", "no field given");
+    return typeInto(startEditing(scope(), field, "type into " + ScreenScope::describe(*field)), text);
+}
+
 void UiDriver::clear(const By& by) {
     std::string action = "clear " + by.description();
-    auto view = startEditing(scope(), by, action);
+    clearEditing(startEditing(scope(), by, action), action);
+}
+
+void UiDriver::clear(const std::shared_ptr<View>& field) {
+    if (!field) fail("clear", "no field given");
+    std::string action = "clear " + ScreenScope::describe(*field);
+    clearEditing(startEditing(scope(), field, action), action);
+}
+
+void UiDriver::clearEditing(const std::shared_ptr<View>& view, const std::string& action) {
     if (auto field = std::dynamic_pointer_cast<TextField>(view)) {
         if (!field->clear()) fail(action, "its delegate refused to clear it");
         return;
@@ -298,6 +322,159 @@ void UiDriver::clear(const By& by) {
     if (textView->text().empty()) return;
     textView->setSelectedRange({0, Utf16::length(textView->text())});
     if (!textView->deleteBackward()) fail(action, "its delegate refused to delete the text");
+}
+
+std::shared_ptr<View> UiDriver::touch(const std::shared_ptr<View>& view) {
+    if (!view) fail("touch", "no view given");
+    auto s = scope();
+    const std::string action = "tap " + ScreenScope::describe(*view);
+    Point point;
+    const auto strict = s.whyNotTappable(*view, &point);
+    if (!strict) return view->window()->tap(point);
+    if (auto why = s.whyNotVisible(*view)) fail(action, *why);
+    if (auto* control = dynamic_cast<const Control*>(view.get()); control && !control->isEnabled())
+        fail(action, "it is disabled");
+    // Alerts, sheets and the progress overlay take the touch whatever lies under them: say so.
+    auto shownWindows = s.windows();
+    if (view->windowPtr() != shownWindows.back().get()) fail(action, *strict);
+    point = s.visibleRect(*view).center();
+    auto hit = view->window()->hitTest(point);
+    if (!hit) fail(action, "a touch there reaches nothing");
+    for (auto a = hit; a; a = a->superview())
+        if (std::dynamic_pointer_cast<ProgressOverlay>(a)) fail(action, *strict);
+    return view->window()->tap(point);
+}
+
+namespace {
+
+// The scroll views holding the view, innermost first.
+std::vector<std::shared_ptr<ScrollView>> driverScrollersOf(const View& view) {
+    std::vector<std::shared_ptr<ScrollView>> out;
+    for (auto a = view.superview(); a; a = a->superview())
+        if (auto scroller = std::dynamic_pointer_cast<ScrollView>(a)) out.push_back(scroller);
+    return out;
+}
+
+// The offset that shows the rect (in the scroller's content coordinates) within the part of the
+// scroller on screen, moving the least; clamped to the content.
+Point driverOffsetShowing(const ScrollView& scroller, const Rect& rect, const Rect& shownPart) {
+    Point offset = scroller.contentOffset();
+    auto fit = [](double lo, double hi, double start, double end, double current) {
+        if (hi - lo >= end - start || lo < start) return current - (start - lo);
+        if (hi > end) return current + (hi - end);
+        return current;
+    };
+    offset.x = fit(rect.minX(), rect.maxX(), shownPart.minX(), shownPart.maxX(), offset.x);
+    offset.y = fit(rect.minY(), rect.maxY(), shownPart.minY(), shownPart.maxY(), offset.y);
+    Point min = scroller.minimumContentOffset(), max = scroller.maximumContentOffset();
+    return {std::clamp(offset.x, min.x, max.x), std::clamp(offset.y, min.y, max.y)};
+}
+
+// The part of the scroller a user sees, in its own (content) coordinates.
+Rect driverShownPartOf(const ScreenScope& s, const ScrollView& scroller) {
+    return scroller.convertRectFrom(s.visibleRect(scroller), nullptr);
+}
+
+}  // namespace
+
+std::optional<std::string> UiDriver::scrollWayTo(const View& view) const {
+    auto s = scope();
+    if (s.whyNotVisible(view, true) || s.beneathTopScreen(view)) return std::nullopt;
+    auto scrollers = driverScrollersOf(view);
+    if (scrollers.empty()) return std::nullopt;
+    // The outermost scroller that shows decides the way; the view must lie within its content.
+    for (const auto& scroller : scrollers)
+        if (s.whyNotVisible(*scroller) || !scroller->isScrollEnabled()) return std::nullopt;
+    const auto& inner = scrollers.front();
+    const Rect shown = driverShownPartOf(s, *inner);
+    const Rect r = view.convertRectTo(view.bounds(), inner.get());
+    const Point to = driverOffsetShowing(*inner, r, shown);
+    const Point from = inner->contentOffset();
+    if (to.y > from.y + 0.5) return std::string("down");
+    if (to.y < from.y - 0.5) return std::string("up");
+    if (to.x > from.x + 0.5) return std::string("right");
+    if (to.x < from.x - 0.5) return std::string("left");
+    return std::nullopt;
+}
+
+void UiDriver::scrollIntoView(const std::shared_ptr<View>& view) {
+    const std::string action = "scroll to " + ScreenScope::describe(*view);
+    for (const auto& scroller : driverScrollersOf(*view)) {
+        auto s = scope();
+        const Point to = driverOffsetShowing(*scroller, view->convertRectTo(view->bounds(), scroller.get()),
+                                       driverShownPartOf(s, *scroller));
+        const Point from = scroller->contentOffset();
+        if (std::abs(to.x - from.x) < 0.5 && std::abs(to.y - from.y) < 0.5) continue;
+        if (!scroller->dragTo(to)) fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
+    }
+    if (auto why = scope().whyNotVisible(*view)) fail(action, "after scrolling, " + *why);
+}
+
+bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
+    auto s = scope();
+    const std::string action = "scroll to row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1) fail(action, std::to_string(tables.size()) + " tables are on screen");
+    auto table = tables.front();
+    if (indexPath.section < 0 || indexPath.section >= table->numberOfSections() || indexPath.row < 0 ||
+        indexPath.row >= table->numberOfRowsInSection(indexPath.section))
+        return false;
+    const Point to = driverOffsetShowing(*table, table->rectForRowAtIndexPath(indexPath), driverShownPartOf(s, *table));
+    const Point from = table->contentOffset();
+    if (std::abs(to.x - from.x) < 0.5 && std::abs(to.y - from.y) < 0.5) return false;
+    dragScroller(s, table, to, action);
+    return true;
+}
+
+std::shared_ptr<View> UiDriver::fieldNamedBy(const View& label) const {
+    auto s = scope();
+    auto isInput = [](const std::shared_ptr<View>& v) {
+        return std::dynamic_pointer_cast<TextField>(v) || std::dynamic_pointer_cast<TextView>(v);
+    };
+    const Rect at = s.visibleRect(label);
+    if (at.isEmpty()) return nullptr;
+    if (auto w = label.windowPtr()) {
+        for (auto hit = w->hitTest(at.center()); hit; hit = hit->superview())
+            if (isInput(hit)) return hit;
+    }
+    std::shared_ptr<View> beside, below;
+    double besideGap = 0, belowGap = 0;
+    constexpr double kNearBelow = 30;
+    s.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (!isInput(v) || s.whyNotVisible(*v)) return true;
+        const Rect r = s.visibleRect(*v);
+        const double centerY = at.center().y;
+        if (r.minY() <= centerY && centerY <= r.maxY() && r.maxX() > at.maxX()) {
+            const double gap = std::max(0.0, r.minX() - at.maxX());
+            if (!beside || gap < besideGap) beside = v, besideGap = gap;
+        } else if (r.minY() >= at.center().y && r.minY() - at.maxY() <= kNearBelow && r.maxX() > at.minX() &&
+                   r.minX() < at.maxX()) {
+            const double gap = r.minY() - at.maxY();
+            if (!below || gap < belowGap) below = v, belowGap = gap;
+        }
+        return true;
+    });
+    return beside ? beside : below;
+}
+
+std::shared_ptr<View> UiDriver::editingField() const {
+    std::shared_ptr<View> editing;
+    scope().walk([&](const std::shared_ptr<View>& v) {
+        if ((std::dynamic_pointer_cast<TextField>(v) || std::dynamic_pointer_cast<TextView>(v)) &&
+            v->isFirstResponder())
+            editing = v;
+        return !editing;
+    });
+    return editing;
+}
+
+void UiDriver::pressReturn() {
+    auto view = editingField();
+    if (!view) fail("press return", "no field is being edited (the keyboard is down)");
+    if (auto field = std::dynamic_pointer_cast<TextField>(view)) return field->pressReturn();
+    if (!std::static_pointer_cast<TextView>(view)->pressReturn())
+        fail("press return", "the text view did not take the new line");
 }
 
 void UiDriver::swipe(const By& by, SwipeDirection direction) {
@@ -341,7 +518,18 @@ void UiDriver::pinch(const By& by, double scale) {
     auto s = scope();
     std::string action = "pinch " + by.description();
     if (!(scale > 0)) fail(action, "the scale must be above 0");
-    auto view = locate(s, by, action);
+    pinchAt(s, locate(s, by, action), scale, action);
+}
+
+void UiDriver::pinch(const std::shared_ptr<View>& view, double scale) {
+    if (!view) fail("pinch", "no view given");
+    std::string action = "pinch " + ScreenScope::describe(*view);
+    if (!(scale > 0)) fail(action, "the scale must be above 0");
+    pinchAt(scope(), view, scale, action);
+}
+
+void UiDriver::pinchAt(const ScreenScope& s, const std::shared_ptr<View>& view, double scale,
+                       const std::string& action) {
     Point at;
     if (auto why = s.whyNotTappable(*view, &at)) fail(action, *why);
     // The fingers come down around that point: the deepest view there is where the pinch starts.
@@ -360,8 +548,16 @@ void UiDriver::pinch(const By& by, double scale) {
 
 void UiDriver::scroll(const By& by, Point offset) {
     auto s = scope();
-    std::string action = "scroll " + by.description();
-    auto view = locate(s, by, action);
+    dragScroller(s, locate(s, by, "scroll " + by.description()), offset, "scroll " + by.description());
+}
+
+void UiDriver::scroll(const std::shared_ptr<View>& view, Point offset) {
+    if (!view) fail("scroll", "no view given");
+    dragScroller(scope(), view, offset, "scroll " + ScreenScope::describe(*view));
+}
+
+void UiDriver::dragScroller(const ScreenScope& s, const std::shared_ptr<View>& view, Point offset,
+                            const std::string& action) {
     auto scrollView = std::dynamic_pointer_cast<ScrollView>(view);
     if (!scrollView) fail(action, "it is " + ScreenScope::describe(*view) + ", not a scroll view");
     if (auto why = s.whyNotTappable(*scrollView)) fail(action, *why);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,34 @@ class UiDriver {
     // Taps the field and empties it: a text field's clear button, a text view's select-all and
     // delete. Throws when the delegate refuses.
     void clear(const By& field);
+    // The same on a view already found.
+    bool type(const std::shared_ptr<View>& field, const std::string& text);
+    void clear(const std::shared_ptr<View>& field);
+
+    // A finger where the view shows, as a person taps what they see: on the middle of its
+    // visible part, whatever takes touches there takes it (the view, or under a label or picture
+    // that takes none, the control or row beneath). Refused when the view does not show, is a
+    // disabled control, or an alert, sheet or the progress overlay covers it. Returns what took it.
+    std::shared_ptr<View> touch(const std::shared_ptr<View>& view);
+    // Whether the view shows once the scroll views holding it are dragged (it is off their
+    // visible part only), and which way: "down", "up", "right" or "left"; none when not.
+    std::optional<std::string> scrollWayTo(const View& view) const;
+    // Drags the scroll views holding the view, innermost first, the least that shows all of it
+    // (as a person scrolls to it). Throws when it still does not show.
+    void scrollIntoView(const std::shared_ptr<View>& view);
+    // Drags the only table on screen the least that shows the row (as a person scrolls to it);
+    // false when the table has no such row or nothing needed to move. Throws when no single
+    // table is on screen.
+    bool scrollRowIntoView(IndexPath indexPath);
+    // The text input a label names: the one under it, else the nearest to its right on its line,
+    // else the nearest just below it. None when no field on screen is there.
+    std::shared_ptr<View> fieldNamedBy(const View& label) const;
+    // The field being edited (the keyboard is up for it), else none.
+    std::shared_ptr<View> editingField() const;
+    // The keyboard's return key (search, done, next... as the field asks) on the field being
+    // edited. Throws when the keyboard is down.
+    void pressReturn();
+
     // A quick stroke across the view (the top screen's view when none is given).
     void swipe(const By& by, SwipeDirection direction);
     void swipe(SwipeDirection direction);
@@ -74,10 +103,12 @@ class UiDriver {
     // Two fingers pinch on the view to the scale (above 1 apart, below 1 together): the nearest
     // pinch recogniser from the view up takes it, or a zooming scroll view zooms by it.
     void pinch(const By& by, double scale);
+    void pinch(const std::shared_ptr<View>& view, double scale);
 
     // A finger drags the scroll view's content to the offset (ScrollView::dragTo), so the scroll
     // view's own rules (bounces, paging) apply and its delegate hears the drag.
     void scroll(const By& scrollView, Point offset);
+    void scroll(const std::shared_ptr<View>& scrollView, Point offset);
     // A finger on a row on screen: of the only table on screen, of the table found, or the row
     // whose cell shows the text (exactly) in any table on screen.
     void chooseRow(IndexPath indexPath);
@@ -115,6 +146,14 @@ class UiDriver {
     void stroke(const ScreenScope& scope, const std::shared_ptr<View>& view, SwipeDirection direction,
                 const std::string& action);
     std::shared_ptr<View> startEditing(const ScreenScope& scope, const By& field, const std::string& action);
+    std::shared_ptr<View> startEditing(const ScreenScope& scope, const std::shared_ptr<View>& view,
+                                       const std::string& action);
+    bool typeInto(const std::shared_ptr<View>& view, const std::string& text);
+    void pinchAt(const ScreenScope& scope, const std::shared_ptr<View>& view, double scale,
+                 const std::string& action);
+    void dragScroller(const ScreenScope& scope, const std::shared_ptr<View>& view, Point offset,
+                      const std::string& action);
+    void clearEditing(const std::shared_ptr<View>& view, const std::string& action);
 
     std::shared_ptr<Window> window_;  // none: the key window at each use
 };

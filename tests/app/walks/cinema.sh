@@ -8,9 +8,9 @@ walk_home "$1"
 walk "$here/walks/cinema.script"
 shows "tap 影片详情" 'MovieDetailViewController'
 eventually "tap 影片详情" "back" '早点铺'
-shows "tap orderProductButton" 'CinemaViewController'
-eventually "tap orderProductButton" "wait 1" '星际归途'
-shows "tap orderProductButton" '温馨提示:影院提前15分钟关闭售票'
+shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'
+eventually "tap 【绿城国际影城】2D电影票1张" "wait 1" '星际归途'
+shows "tap 【绿城国际影城】2D电影票1张" '温馨提示:影院提前15分钟关闭售票'
 shows "tap 选座 [1]" 'OnLineOrderViewController'
 shows "page" '5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5'
 shows "page 5排6座" 'address "http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5,5-6"'

@@ -1,0 +1,200 @@
+#include "app/ViewNames.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/Command.h"
+#include "app/CommandError.h"
+#include "platform/kits/MapAnnotationView.h"
+#include "platform/kits/MapView.h"
+#include "platform/testing/PictureName.h"
+#include "platform/testing/ScreenText.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/WebView.h"
+
+namespace quorvi {
+
+namespace {
+
+using platform::View;
+
+// Lists of choices stop here; the rest are counted.
+constexpr size_t kNamesListed = 12;
+
+bool viewNamesIsInput(const View& view) {
+    return dynamic_cast<const platform::TextField*>(&view) || dynamic_cast<const platform::TextView*>(&view);
+}
+
+// The picture a view shows instead of text, by name, as the screen prints it.
+std::optional<std::string> viewNamesPicture(const View& view) {
+    if (auto name = platform::PictureName::of(view)) return name;
+    auto* imageView = dynamic_cast<const platform::ImageView*>(&view);
+    if (!imageView || !imageView->image()) return std::nullopt;
+    const auto& picture = *imageView->image();
+    if (!picture.name().empty()) return picture.name();
+    const std::string& source = picture.source();
+    if (source.empty()) return std::nullopt;
+    const size_t slash = source.find_last_of('/');
+    return slash == std::string::npos ? source : source.substr(slash + 1);
+}
+
+// The word the screen prints a view's line with.
+bool viewNamesKind(const View& view, const std::string& kind) {
+    if (kind == "button") return dynamic_cast<const platform::Button*>(&view);
+    if (kind == "label") {
+        auto* label = dynamic_cast<const platform::Label*>(&view);
+        return label && !label->text().empty() && platform::By::shownText(view);
+    }
+    if (kind == "field") return dynamic_cast<const platform::TextField*>(&view);
+    if (kind == "textview") return dynamic_cast<const platform::TextView*>(&view);
+    if (kind == "switch") return dynamic_cast<const platform::Switch*>(&view);
+    if (kind == "row") return dynamic_cast<const platform::TableViewCell*>(&view);
+    if (kind == "image") return dynamic_cast<const platform::ImageView*>(&view);
+    if (kind == "map") return dynamic_cast<const platform::MapView*>(&view);
+    if (kind == "pin") return dynamic_cast<const platform::MapAnnotationView*>(&view);
+    if (kind == "web") return dynamic_cast<const platform::WebView*>(&view);
+    return false;
+}
+
+}  // namespace
+
+std::string ViewNames::asWord(const std::string& name) {
+    if (!name.empty() && name.find_first_of(" \t\"") == std::string::npos) return name;
+    std::string word = "\"";
+    for (char c : name) word += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+    return word + "\"";
+}
+
+std::string ViewNames::listsGoOn() const {
+    auto scope = driver_.scope();
+    bool below = false, above = false;
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        auto list = std::dynamic_pointer_cast<platform::ScrollView>(v);
+        if (!list || !list->isScrollEnabled() || scope.whyNotVisible(*list)) return true;
+        below = below || list->contentOffset().y < list->maximumContentOffset().y - 1;
+        above = above || list->contentOffset().y > list->minimumContentOffset().y + 1;
+        return true;
+    });
+    if (below && above) return "; a list goes on below and above: scroll down or scroll up";
+    if (below) return "; a list goes on below: scroll down";
+    if (above) return "; a list goes on above: scroll up";
+    return "";
+}
+
+std::vector<std::shared_ptr<View>> ViewNames::ofWay(const std::function<bool(const View&)>& matches) const {
+    std::vector<std::shared_ptr<View>> all;
+    auto scope = driver_.scope();
+    scope.walk([&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (matches(*v)) all.push_back(v);
+        return true;
+    });
+    return all;
+}
+
+std::vector<std::shared_ptr<View>> ViewNames::matches(const std::string& name, bool* offScreen) const {
+    using platform::By;
+    std::vector<std::function<std::vector<std::shared_ptr<View>>()>> ways = {
+        [&] { return driver_.findAll(By::text(name).anywhere()); },
+        [&] { return driver_.findAll(By::outlet(name).anywhere()); },
+        [&] {
+            const std::string id = name.size() > 1 && name[0] == '#' ? name.substr(1) : name;
+            return driver_.findAll(By::identifier(id).anywhere());
+        },
+        [&] { return driver_.findAll(By::className(name).anywhere()); },
+        [&] { return ofWay([&](const View& v) { return viewNamesPicture(v) == name; }); },
+        [&] { return ofWay([&](const View& v) { return viewNamesKind(v, name); }); },
+    };
+    auto scope = driver_.scope();
+    for (const auto& way : ways) {
+        std::vector<std::shared_ptr<View>> shown, further;
+        for (const auto& v : way()) {
+            if (!scope.whyNotVisible(*v))
+                shown.push_back(v);
+            else if (driver_.scrollWayTo(*v))
+                further.push_back(v);
+        }
+        if (!shown.empty()) {
+            *offScreen = false;
+            return shown;
+        }
+        if (!further.empty()) {
+            *offScreen = true;
+            return further;
+        }
+    }
+    *offScreen = false;
+    return {};
+}
+
+ViewNames::Found ViewNames::find(const Command& command, const std::string& verb, Want want,
+                                 const std::string& tail) const {
+    std::string name = command.target;
+    std::optional<size_t> index = command.at;
+    if (command.choice) index = *command.choice - 1;
+    bool offScreen = false;
+    std::vector<std::shared_ptr<View>> found;
+    // A view may show the number itself ("商户 2"): that comes first.
+    if (command.choice && !command.whole.empty()) {
+        found = matches(command.whole, &offScreen);
+        if (!found.empty()) {
+            name = command.whole;
+            index.reset();
+        }
+    }
+    if (found.empty()) found = matches(name, &offScreen);
+    const std::string named = verb + " " + asWord(name);
+    if (found.empty())
+        throw CommandError(named + ": nothing on screen shows \"" + name + "\" or is named so" + listsGoOn());
+
+    // Typing goes to fields; a label names the field beside it only when no field matches.
+    if (want == Want::TextInput) {
+        std::vector<std::shared_ptr<View>> inputs;
+        std::copy_if(found.begin(), found.end(), std::back_inserter(inputs),
+                     [](const auto& v) { return viewNamesIsInput(*v); });
+        if (!inputs.empty()) found = inputs;
+    }
+    if (want == Want::ScrollView) {
+        std::vector<std::shared_ptr<View>> lists;
+        std::copy_if(found.begin(), found.end(), std::back_inserter(lists),
+                     [](const auto& v) { return std::dynamic_pointer_cast<platform::ScrollView>(v) != nullptr; });
+        if (!lists.empty()) found = lists;
+    }
+
+    auto list = [&] {
+        auto scope = driver_.scope();
+        std::string text;
+        for (size_t i = 0; i < found.size() && i < kNamesListed; ++i)
+            text += "\n  " + named + " " + std::to_string(i + 1) + tail + "    " +
+                    platform::ScreenText::lineOf(scope, found[i]);
+        if (found.size() > kNamesListed) text += "\n  ... and " + std::to_string(found.size() - kNamesListed) + " more";
+        return text;
+    };
+    if (index) {
+        if (*index < found.size()) return {found[*index], offScreen};
+        throw CommandError(named + ": only " + std::to_string(found.size()) + " match; say which:" + list());
+    }
+    if (found.size() == 1) return {found.front(), offScreen};
+    if (want == Want::Touch && !offScreen) {
+        // A title often shows the text of the button beside it: take the one a finger reaches.
+        auto scope = driver_.scope();
+        std::vector<std::shared_ptr<View>> reachable;
+        for (const auto& v : found)
+            if (!scope.whyNotTappable(*v)) reachable.push_back(v);
+        if (reachable.size() == 1) return {reachable.front(), false};
+    }
+    throw CommandError(named + ": " + std::to_string(found.size()) + " match; say which:" + list());
+}
+
+}  // namespace quorvi

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class UiDriver;
+class View;
+}  // namespace platform
+
+namespace quorvi {
+
+struct Command;
+
+// The view a console name means, from what the screen printed: what shows the name (a text, a
+// placeholder, a picture's name), else the outlet, identifier ("#id"), class or kind ("button",
+// "field", "row"...) of that name. What shows counts first; when nothing does, what lies in a
+// list or scroll view past its visible part (a person scrolls to it). When several match, the
+// command's choice picks one, else the error lists them as the console takes them.
+class ViewNames {
+  public:
+    // What a command looks for.
+    enum class Want { Touch, TextInput, ScrollView };
+
+    struct Found {
+        std::shared_ptr<platform::View> view;
+        // It shows only once scrolled to.
+        bool offScreen = false;
+    };
+
+    explicit ViewNames(platform::UiDriver& driver) : driver_(driver) {}
+
+    // The one view the command names. `verb` starts the messages ("tap", "type"); `tail` ends
+    // each way of choosing they offer (" TEXT" for type). Throws CommandError.
+    Found find(const Command& command, const std::string& verb, Want want, const std::string& tail = "") const;
+
+    // Every view the name reaches, in screen order; `offScreen` tells whether they show only
+    // once scrolled to.
+    std::vector<std::shared_ptr<platform::View>> matches(const std::string& name, bool* offScreen) const;
+
+    // The name as a command takes it: quoted when it has spaces or quotes.
+    static std::string asWord(const std::string& name);
+
+  private:
+    // "; a list goes on below: scroll down" when a list on screen goes on past what shows.
+    std::string listsGoOn() const;
+    std::vector<std::shared_ptr<platform::View>> ofWay(
+        const std::function<bool(const platform::View&)>& matches) const;
+
+    platform::UiDriver& driver_;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Console.h"
+#include "service/TTLocationService.h"
+#include "shell/AppLaunchTest.h"
+
+// The console in-process, on the virtual clock, against the harness server, launched.
+class ConsoleFixture : public AppLaunchTest {
+  protected:
+    void SetUp() override {
+        AppLaunchTest::SetUp();
+        quorvi::TTLocationService::resetSharedService();
+        console = std::make_unique<quorvi::Console>(out);
+        console->launch();
+    }
+    void TearDown() override {
+        console.reset();
+        quorvi::TTLocationService::resetSharedService();
+        AppLaunchTest::TearDown();
+    }
+
+    // What the console printed while it ran the script; `status` gets its exit status.
+    std::string run(const std::string& script) {
+        const size_t before = out.str().size();
+        std::istringstream in(script);
+        status = console->runScript(in);
+        return out.str().substr(before);
+    }
+
+    // The part of the output after the line.
+    static std::string after(const std::string& output, const std::string& line) {
+        auto at = output.find(line + "\n");
+        return at == std::string::npos ? "" : output.substr(at + line.size() + 1);
+    }
+    // The part of the output after the line, up to the next command.
+    static std::string answerTo(const std::string& output, const std::string& line) {
+        const std::string rest = after(output, line);
+        return rest.substr(0, rest.find("\n> ") == std::string::npos ? rest.size() : rest.find("\n> ") + 1);
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<quorvi::Console> console;
+    int status = -1;
+};
