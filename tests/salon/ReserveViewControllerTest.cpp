@@ -278,6 +278,28 @@ TEST_F(ReserveViewControllerTest, ARefusedPageAlertsKeepsTheRowsAndTheSamePageIs
     EXPECT_EQ(tab->tableView()->numberOfRowsInSection(0), 5) << "no more row after the last page";
 }
 
+TEST_F(ReserveViewControllerTest, ADragPastTheEndWhilePageTwoLoadsAsksNothingMore) {
+    open();
+    server.hold(kSalons);
+    const size_t before = requestCount(kSalons);
+    tapMoreRow(*driver, *tab->tableView());
+    ASSERT_TRUE(server.waitForRequest(kSalons, before + 1));
+    auto table = tab->tableView();
+    table->dragTo({0, table->contentSize().height - table->frame().size.height + 70});
+    pump();
+    EXPECT_EQ(requestCount(kSalons), before + 1) << "no page is asked twice";
+
+    auto request = server.lastRequest(kSalons);
+    ASSERT_TRUE(request && request->reqJson);
+    EXPECT_EQ(request->reqJson->value("pageIndex", ""), "2");
+    server.stopHolding(kSalons);
+    server.respondJson(request->index, page(4, 3, false));
+    settleAnswers();
+    EXPECT_EQ(tab->dataArray().size(), 6u) << "page 2 appends";
+    EXPECT_EQ(tab->pageIndex(), 2);
+    EXPECT_EQ(requestCount(kSalons), before + 1);
+}
+
 TEST_F(ReserveViewControllerTest, ANetworkFailureShowsTheNoticeAndAPullReplacesTheRows) {
     open();
     server.answer(kSalons, HarnessAnswer{500, "text/plain", "busy", {}, std::nullopt});
