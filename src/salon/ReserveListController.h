@@ -22,11 +22,12 @@ class ReserveListController : public PartnerTableViewController {
     std::string getCategory() override { return kCategory; }
     std::string getSubCategory(const std::string&) override { return kSubCategory; }
 
-    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
-                                                                   const platform::IndexPath& indexPath) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
     std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
                                                   const platform::IndexPath& indexPath) override;
-    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView,
+                                 const platform::IndexPath& indexPath) override;
 };
 
 }  // namespace quorvi

@@ -69,11 +69,11 @@ void ReserveViewController::viewDidLoad() {
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
     std::weak_ptr<ViewController> weakSelf = weak_from_this();
-    NotificationCenter::defaultCenter().addObserver(shared_from_this(), kClearCacheNotification,
-                                                    [weakSelf](const Notification&) {
-                                                        if (auto self = std::dynamic_pointer_cast<ReserveViewController>(weakSelf.lock()))
-                                                            self->clearCache();
-                                                    });
+    NotificationCenter::defaultCenter().addObserver(
+        shared_from_this(), kClearCacheNotification, [weakSelf](const Notification&) {
+            if (auto self = std::dynamic_pointer_cast<ReserveViewController>(weakSelf.lock()))
+                self->clearCache();
+        });
     setDistrictSelectIndex(0);
     setBizzoneSelectIndex(0);
     setCategorySelectIndex(0);
@@ -158,7 +158,8 @@ void ReserveViewController::showMap(Button&) {
 
 void ReserveViewController::backAction(View&) {
     auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController()) delegate->navigationController()->popToRootViewControllerAnimated(true);
+    if (delegate && delegate->navigationController())
+        delegate->navigationController()->popToRootViewControllerAnimated(true);
 }
 
 PartnerBaseTableViewController::MenuShape ReserveViewController::menuShape(int32_t item) const {
@@ -188,23 +189,27 @@ int32_t ReserveViewController::numberOfRowsByTopLevel(TTPickerView& picker, int3
 }
 
 std::optional<std::string> ReserveViewController::titleForTopLevel(TTPickerView& picker, int32_t topLevel) {
-    if (selectItem != kDistanceMenu) return PartnerBaseTableViewController::titleForTopLevel(picker, topLevel);
+    if (selectItem != kDistanceMenu)
+        return PartnerBaseTableViewController::titleForTopLevel(picker, topLevel);
     if (!reserveRowExists(topLevel, distanceArray.size())) return std::string();
     return distanceArray[static_cast<size_t>(topLevel)];
 }
 
-std::optional<std::string> ReserveViewController::titleForIndexPath(TTPickerView& picker, const TTIndexPath& indexPath) {
+std::optional<std::string> ReserveViewController::titleForIndexPath(TTPickerView& picker,
+                                                                    const TTIndexPath& indexPath) {
     if (selectItem == kDistanceMenu) return std::string();
     return PartnerBaseTableViewController::titleForIndexPath(picker, indexPath);
 }
 
-std::optional<std::string> ReserveViewController::iconNameForTopLevel(TTPickerView& picker, int32_t topLevel) {
+std::optional<std::string> ReserveViewController::iconNameForTopLevel(TTPickerView& picker,
+                                                                      int32_t topLevel) {
     if (selectItem == kDistanceMenu) return std::nullopt;
     return PartnerBaseTableViewController::iconNameForTopLevel(picker, topLevel);
 }
 
 void ReserveViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
-    if (selectItem != kDistanceMenu) return PartnerBaseTableViewController::didSelectTopLevel(picker, topLevel);
+    if (selectItem != kDistanceMenu)
+        return PartnerBaseTableViewController::didSelectTopLevel(picker, topLevel);
     if (!reserveRowExists(topLevel, distanceArray.size())) return;
     const std::string& distance = distanceArray[static_cast<size_t>(topLevel)];
     if (distanceButton) {
@@ -244,11 +249,12 @@ PLATFORM_LAYOUT(ReserveViewController, "ReserveViewController", b) {
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 432},
-                       PullDownBar::Controls{.buttonOutlets = {"distanceButton", "categroyButton", "sortButton"},
-                                             .actions = {"distanceButtonAction:", "categoryButtonAction:", "sortAction:"},
-                                             .texts = {"全部", "全部分类", "默认排序"},
-                                             .titledButtons = true});
+    PullDownBar::build(
+        b, *root, 44, Rect{0, 87, 320, 432},
+        PullDownBar::Controls{.buttonOutlets = {"distanceButton", "categroyButton", "sortButton"},
+                              .actions = {"distanceButtonAction:", "categoryButtonAction:", "sortAction:"},
+                              .texts = {"全部", "全部分类", "默认排序"},
+                              .titledButtons = true});
 
     auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
     navi->setBackgroundColor(Color::rgb255(253, 98, 42));

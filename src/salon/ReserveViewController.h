@@ -64,16 +64,18 @@ class ReserveViewController : public PartnerBaseTableViewController {
     int32_t numberOfRowsInTopLevel(TTPickerView& pickerView) override;
     int32_t numberOfRowsByTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     std::optional<std::string> titleForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
-    std::optional<std::string> titleForIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    std::optional<std::string> titleForIndexPath(TTPickerView& pickerView,
+                                                 const TTIndexPath& indexPath) override;
     std::optional<std::string> iconNameForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
 
-    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
-                                                                   const platform::IndexPath& indexPath) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
     std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
                                                   const platform::IndexPath& indexPath) override;
-    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView,
+                                 const platform::IndexPath& indexPath) override;
 
     std::vector<std::string> distanceArray;
     // The parameters of the latest list request.

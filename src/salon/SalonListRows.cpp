@@ -28,7 +28,8 @@ double SalonListRows::height(const TTRefreshTableViewController& list, const Ind
     return list.rowAtIndex<PartnerInfo>(indexPath.row) ? kSalonRowHeight : kMoreRowHeight;
 }
 
-void SalonListRows::select(TTRefreshTableViewController& list, TableView& tableView, const IndexPath& indexPath) {
+void SalonListRows::select(TTRefreshTableViewController& list, TableView& tableView,
+                           const IndexPath& indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
     auto salon = list.rowAtIndex<PartnerInfo>(indexPath.row);
     if (!salon) return;  // the more row: its button loads the next page

@@ -55,7 +55,8 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             finish();
         },
         [this, screen, page, ticket, failureToast = style.failureToast,
-         networkNotice = style.failureShowsNetworkNotice, finish, failed = std::move(failed)](const APIOperation&, const APIError& error) {
+         networkNotice = style.failureShowsNetworkNotice, finish,
+         failed = std::move(failed)](const APIOperation&, const APIError& error) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated failure for page %d", page);
                 return;

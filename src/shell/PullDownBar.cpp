@@ -14,7 +14,8 @@ namespace quorvi {
 
 std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,
                                          bool icons, const char* sortText) {
-    return build(b, root, barTop, coverFrame, Controls{.texts = {"全部地区", "全部分类", sortText}, .icons = icons});
+    return build(b, root, barTop, coverFrame,
+                 Controls{.texts = {"全部地区", "全部分类", sortText}, .icons = icons});
 }
 
 std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,

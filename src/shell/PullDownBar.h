@@ -30,11 +30,12 @@ class PullDownBar {
     // Adds the cover at `coverFrame` to `root`, then the bar (43 points high at `barTop`) above
     // it, and returns the bar. Without icons the labels take the icons' room; the sort label
     // starts with `sortText`.
-    static std::shared_ptr<platform::View> build(platform::LayoutBuilder& b, platform::View& root, double barTop,
-                                                 const platform::Rect& coverFrame, bool icons,
+    static std::shared_ptr<platform::View> build(platform::LayoutBuilder& b, platform::View& root,
+                                                 double barTop, const platform::Rect& coverFrame, bool icons,
                                                  const char* sortText = "");
-    static std::shared_ptr<platform::View> build(platform::LayoutBuilder& b, platform::View& root, double barTop,
-                                                 const platform::Rect& coverFrame, const Controls& controls);
+    static std::shared_ptr<platform::View> build(platform::LayoutBuilder& b, platform::View& root,
+                                                 double barTop, const platform::Rect& coverFrame,
+                                                 const Controls& controls);
 };
 
 }  // namespace quorvi

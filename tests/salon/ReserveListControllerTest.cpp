@@ -46,8 +46,8 @@ class ReserveListControllerTest : public MerchantTest {
     // The sort menu is taller than its picker: its row is scrolled into view first.
     void pickSort(int row, const std::string& text) {
         advance(0.5);
-        salons->pickerView->topLevelTableView()->scrollToRowAtIndexPath({0, row}, TableViewScrollPosition::Middle,
-                                                                         false);
+        salons->pickerView->topLevelTableView()->scrollToRowAtIndexPath(
+            {0, row}, TableViewScrollPosition::Middle, false);
         pick(text);
     }
     std::string sent(const std::string& key) { return lastParameters(kAction).value(key, "(missing)"); }
@@ -92,6 +92,18 @@ TEST_F(ReserveListControllerTest, PageOneAsksForHairSalonsWithTheListKeysAndTheL
     EXPECT_EQ(salons->sortLabel->text(), "默认排序");
     EXPECT_EQ(salons->tableView()->rectForRowAtIndexPath({0, 0}).size.height, 100);
     EXPECT_EQ(salons->tableView()->rectForRowAtIndexPath({0, 3}).size.height, 44) << "the more row";
+}
+
+TEST_F(ReserveListControllerTest, OnSystemSevenAllButTheTitleBarAndThePickerMoveDown) {
+    const std::string saved = Device::current().systemVersion();
+    Device::current().setSystemVersion("7.1");
+    open();
+    EXPECT_EQ(salons->naviView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(salons->tableView()->frame().origin.y, 107);
+    EXPECT_EQ(salons->selectionView->frame().origin.y, 64);
+    EXPECT_EQ(salons->transparentView->frame().origin.y, 107);
+    EXPECT_EQ(salons->pickerView->frame().origin.y, 107) << "placed below the bar by the base";
+    Device::current().setSystemVersion(saved);
 }
 
 TEST_F(ReserveListControllerTest, APresetZoneOrSubCategoryNamesItsLabel) {

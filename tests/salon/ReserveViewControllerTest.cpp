@@ -12,10 +12,10 @@
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
-#include "platform/net/HttpClient.h"
 #include "salon/ReserveChoseViewController.h"
 #include "salon/ReserveListController.h"
 #include "salon/ReserveViewController.h"
@@ -107,8 +107,11 @@ TEST_F(ReserveViewControllerTest, PageOneAsksForTheCitysHairSalonsWithItsFifteen
     EXPECT_EQ(tab->tableView()->rectForRowAtIndexPath({0, 3}).size.height, 44);
 
     const Json category = lastParameters(kCategories);
-    EXPECT_EQ(category, (Json{{"msisdn", ""}, {"imei", "device-1"}, {"ua", Device::current().model()},
-                              {"platform", "ios"}, {"source", "3"}}));
+    EXPECT_EQ(category, (Json{{"msisdn", ""},
+                              {"imei", "device-1"},
+                              {"ua", Device::current().model()},
+                              {"platform", "ios"},
+                              {"source", "3"}}));
 }
 
 TEST_F(ReserveViewControllerTest, TheLoginNameGoesAsMsisdnOfBothRequests) {
@@ -129,6 +132,18 @@ TEST_F(ReserveViewControllerTest, ACityRecordWithoutCodesSendsZeroAndAnEmptyProv
     open();
     EXPECT_EQ(lastParameters(kSalons).value("citycode", "(missing)"), "0");
     EXPECT_EQ(lastParameters(kSalons).value("provincecode", "(missing)"), "");
+}
+
+TEST_F(ReserveViewControllerTest, OnSystemSevenTheTitleBarGrowsAndEverythingMovesDown) {
+    const std::string saved = Device::current().systemVersion();
+    Device::current().setSystemVersion("7.1");
+    open();
+    EXPECT_EQ(tab->naviView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(tab->tableView()->frame().origin.y, 107);
+    EXPECT_EQ(tab->distanceButton->superview()->frame().origin.y, 64);
+    EXPECT_EQ(tab->transparentView->frame().origin.y, 107);
+    EXPECT_EQ(tab->pickerView->frame().origin.y, 107);
+    Device::current().setSystemVersion(saved);
 }
 
 TEST_F(ReserveViewControllerTest, ItsCategoryAnswerRenewsTheManagersCacheFilesWithoutAnnouncingIt) {
@@ -235,7 +250,8 @@ TEST_F(ReserveViewControllerTest, TheCategoryMenuShowsItsLastColumnTitlesItsButt
     server.answerJson(kSalons, page(30, 1, false));
     pick("全部美食");
     waitFor(kSalons);
-    EXPECT_EQ(tab->categroyButton->titleForState(ControlState::Normal), "美食") << "the whole category shows its own name";
+    EXPECT_EQ(tab->categroyButton->titleForState(ControlState::Normal), "美食")
+        << "the whole category shows its own name";
 
     driver->tap(tab->categroyButton);
     server.answerJson(kSalons, page(40, 1, false));
@@ -319,7 +335,8 @@ TEST_F(ReserveViewControllerTest, ANetworkFailureShowsTheNoticeAndAPullReplacesT
 
 TEST_F(ReserveViewControllerTest, TheMapPagesWithTheLatestListRequestAndARowOpensItsBooking) {
     open();
-    server.answerJson(ProductMapViewController::kAction, Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array()}});
+    server.answerJson(ProductMapViewController::kAction,
+                      Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array()}});
     driver->tap(By::text("地图"));
     advance(0.5);
     auto map = driver->topScreen<ProductMapViewController>();
@@ -377,7 +394,8 @@ class SalonListStandInTest : public MerchantTest {
     std::unique_ptr<PlatformServer> standIn_;
 };
 
-const std::vector<std::string> kSeededSalons = {"名剪造型(花园路店)", "丝艺美发沙龙(经三路店)", "尚美造型(大学路店)"};
+const std::vector<std::string> kSeededSalons = {"名剪造型(花园路店)", "丝艺美发沙龙(经三路店)",
+                                                "尚美造型(大学路店)"};
 
 TEST_F(SalonListStandInTest, TheTabRootListShowsTheSeededSalonsAndItsCategoryTree) {
     auto tab = std::make_shared<ReserveViewController>();
@@ -404,7 +422,8 @@ TEST_F(SalonListStandInTest, TheSelfServiceListSortsTheSeededSalonsByPricePerHea
     advance(0.5);
     driver->tap(salons->sortButton);
     advance(0.5);
-    salons->pickerView->topLevelTableView()->scrollToRowAtIndexPath({0, 7}, TableViewScrollPosition::Middle, false);
+    salons->pickerView->topLevelTableView()->scrollToRowAtIndexPath({0, 7}, TableViewScrollPosition::Middle,
+                                                                    false);
     driver->chooseRow("按人均价格");
     ASSERT_TRUE(pumpUntil([&] { return !salons->isLoading(); }));
     settleAnswers();
@@ -412,7 +431,8 @@ TEST_F(SalonListStandInTest, TheSelfServiceListSortsTheSeededSalonsByPricePerHea
     for (const auto& name : salonNames(*salons))
         if (std::find(kSeededSalons.begin(), kSeededSalons.end(), name) != kSeededSalons.end())
             seededInOrder.push_back(name);
-    EXPECT_EQ(seededInOrder, (std::vector<std::string>{"尚美造型(大学路店)", "丝艺美发沙龙(经三路店)", "名剪造型(花园路店)"}))
+    EXPECT_EQ(seededInOrder, (std::vector<std::string>{"尚美造型(大学路店)", "丝艺美发沙龙(经三路店)",
+                                                       "名剪造型(花园路店)"}))
         << "45, 65 and 78 yuan a head";
 }
 
