@@ -1,11 +1,11 @@
 #include "salon/ReserveListController.h"
 
-#include "model/PartnerInfo.h"
+#include "model/CategoryInfo.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "salon/ReserveChoseViewController.h"
-#include "shell/AppDelegate.h"
+#include "salon/SalonListRows.h"
+#include "shell/StatusBar.h"
+#include "shell/TTPickerView.h"
 
 using namespace platform;
 
@@ -13,18 +13,32 @@ namespace quorvi {
 
 void ReserveListController::viewDidLoad() {
     PartnerTableViewController::viewDidLoad();
-    if (titleLabel) titleLabel->setText("自助美发");
+    if (titleLabel) titleLabel->setText(kTitle);
+    // The label names a preset only; without one it stays empty.
+    const auto& preset = subCategorySelectIndex() == -1 ? subCategory() : category();
+    if (categoryLabel) categoryLabel->setText(preset ? preset->name.value_or("") : "");
+    // Below the status bar everything but the title bar and the picker moves down.
+    if (drawsUnderStatusBar()) {
+        for (const auto& subview : view()->subviews()) {
+            if (subview == naviView || subview == pickerView) continue;
+            Rect frame = subview->frame();
+            frame.origin.y += 20;
+            subview->setFrame(frame);
+        }
+    }
+}
+
+std::shared_ptr<TableViewCell> ReserveListController::cellForRowAtIndexPath(TableView& tableView,
+                                                                            const IndexPath& indexPath) {
+    return SalonListRows::cell(*this, tableView, indexPath);
+}
+
+std::optional<double> ReserveListController::heightForRowAtIndexPath(TableView&, const IndexPath& indexPath) {
+    return SalonListRows::height(*this, indexPath);
 }
 
 void ReserveListController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
-    tableView.deselectRowAtIndexPath(indexPath, true);
-    auto salon = rowAtIndex<PartnerInfo>(indexPath.row);
-    if (!salon) return;  // the load-more row
-    auto booking = std::make_shared<ReserveChoseViewController>();
-    booking->partnerId = salon->partnerId.value_or("");
-    booking->naviTitle = salon->partnerName.value_or("");
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(booking, true);
+    SalonListRows::select(*this, tableView, indexPath);
 }
 
 }  // namespace quorvi

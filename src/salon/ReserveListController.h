@@ -12,6 +12,7 @@ class ReserveListController : public PartnerTableViewController {
     PLATFORM_CLASS(ReserveListController)
 
   public:
+    static constexpr const char* kTitle = "自助美发";
     static constexpr const char* kCategory = "3";
     static constexpr const char* kSubCategory = "140";
 
@@ -20,7 +21,13 @@ class ReserveListController : public PartnerTableViewController {
     void viewDidLoad() override;
     std::string getCategory() override { return kCategory; }
     std::string getSubCategory(const std::string&) override { return kSubCategory; }
-    void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+
+    std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
+        platform::TableView& tableView, const platform::IndexPath& indexPath) override;
+    std::optional<double> heightForRowAtIndexPath(platform::TableView& tableView,
+                                                  const platform::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView,
+                                 const platform::IndexPath& indexPath) override;
 };
 
 }  // namespace quorvi

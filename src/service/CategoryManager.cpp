@@ -55,10 +55,7 @@ void CategoryManager::getCategoryListFromNetwork() {
 
 void CategoryManager::takeAnswer(const platform::Json& answer) {
     categoryArray_ = CategoryInfo::categoryListWithDic(answer);
-    if (categoryArray_) {
-        saveUpdateTime(kTimeFile, kTimeKey);
-        CacheUtil::writeCache(answer, kAnswerFile);
-    }
+    if (categoryArray_) keepAnswer(answer);
     platform::NotificationCenter::defaultCenter().postNotificationName(kUpdateNotification);
 }
 
@@ -74,6 +71,11 @@ void CategoryManager::getCategoryListFromCache() {
         return;
     }
     categoryArray_ = std::move(tree);
+}
+
+void CategoryManager::keepAnswer(const platform::Json& answer) {
+    UpdateTime::save(kTimeFile, kTimeKey);
+    CacheUtil::writeCache(answer, kAnswerFile);
 }
 
 void CategoryManager::saveUpdateTime(const std::string& timeFile, const std::string& key) const {

@@ -35,6 +35,9 @@ class CategoryManager : public std::enable_shared_from_this<CategoryManager> {
     void getCategoryListFromNetwork();
     void getCategoryListFromCache();
     void saveUpdateTime(const std::string& timeFile, const std::string& key) const;
+    // Writes an answer holding the tree and the time it came to the cache files, which renews
+    // the seven-day cache; posts nothing. Lists that ask for the tree themselves call it too.
+    static void keepAnswer(const platform::Json& answer);
 
     std::vector<std::shared_ptr<CategoryInfo>> getCategoryList() const;
     // Ids compare as texts; when several match, the last one's name.

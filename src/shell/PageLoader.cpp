@@ -5,6 +5,7 @@
 #include "model/RecordReader.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AlertView.h"
 #include "service/APIClient.h"
 #include "shell/BaseViewController.h"
 
@@ -32,7 +33,7 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
     APIClient::sharedClient().postAction(
         action, parameters,
         [this, screen, page, ticket, rule = style.rule, refusalToast = style.refusalToast,
-         take = std::move(take), finish](
+         refusalAlert = style.refusalAlert, take = std::move(take), finish](
             const APIOperation&, const std::optional<Json>& answer) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated answer for page %d", page);
@@ -43,12 +44,18 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
                 if (take) take(*answer, page);
                 hasMore_ = readBool(*answer, "hasmore");
                 pageIndex_ = page;
-            } else if (refusalToast) {
-                screen->showToast(*refusalToast);
+            } else {
+                if (refusalToast) screen->showToast(*refusalToast);
+                if (refusalAlert) {
+                    auto alert = std::make_shared<AlertView>(std::nullopt, *refusalAlert,
+                                                             std::weak_ptr<AlertViewDelegate>(), "确定");
+                    alert->show();
+                }
             }
             finish();
         },
-        [this, screen, page, ticket, failureToast = style.failureToast, finish,
+        [this, screen, page, ticket, failureToast = style.failureToast,
+         networkNotice = style.failureShowsNetworkNotice, finish,
          failed = std::move(failed)](const APIOperation&, const APIError& error) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated failure for page %d", page);
@@ -57,6 +64,7 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             screen->hideLoadingView();
             QLOG("Response error is %s", error.description.c_str());
             if (failureToast) screen->showToast(*failureToast);
+            if (networkNotice) screen->showNetworkNotAvailable();
             if (failed) failed(page);
             finish();
         });

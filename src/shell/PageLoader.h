@@ -23,7 +23,7 @@ class BaseViewController;
 //   otherwise hides the overlay; an answer accepted by the rule goes to `take`, then the page
 //     counter becomes that page and "hasmore" says whether more exist; a refusal or a failure
 //     leaves the counter where it was, so the next "more" asks the same page again, and shows
-//     the style's toast for it when it has one;
+//     the style's toast, alert or network notice for it when it has one;
 //   and always ends the load (the loading flag drops, then `end`).
 // A list that falls back on something of its own when the network fails passes `failed`, which
 // runs for a failure that is not outdated, before the load ends.
@@ -39,6 +39,10 @@ class PageLoader {
         // Toasts of a refused answer and of a network failure; none: nothing is shown.
         std::optional<std::string> refusalToast;
         std::optional<std::string> failureToast;
+        // A refused answer: an alert without title with this text and the one button "确定".
+        std::optional<std::string> refusalAlert;
+        // A network failure: the screen's network-unavailable notice.
+        bool failureShowsNetworkNotice = false;
     };
     using Take = std::function<void(const platform::Json& answer, int32_t page)>;
     using End = std::function<void()>;

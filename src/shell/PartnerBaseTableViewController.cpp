@@ -353,29 +353,33 @@ void PartnerBaseTableViewController::sortButtonAction(Button&) {
     openPullDown(kSortMenu);
 }
 
+PartnerBaseTableViewController::MenuShape PartnerBaseTableViewController::menuShape(int32_t item) const {
+    if (item == kAreaMenu) return {.rows = _districtArray.size(), .levels = 2, .marksChosenRow = true};
+    if (item == kCategoryMenu) return {.rows = _categoryArray.size(), .levels = 2, .marksChosenRow = true};
+    return {.rows = sortArray.size(), .levels = 1, .marksChosenRow = false};
+}
+
 void PartnerBaseTableViewController::openPullDown(int32_t item) {
     if (!pickerView) return;
     if (!pickerView->isHidden() && selectItem == item) {
         hidePullDownMenu();
         return;
     }
-    const size_t count = item == kAreaMenu       ? _districtArray.size()
-                         : item == kCategoryMenu ? _categoryArray.size()
-                                                 : sortArray.size();
-    if (count == 0) return;
+    const MenuShape shape = menuShape(item);
+    if (shape.rows == 0) return;
     selectItem = item;
     if (transparentView) transparentView->setHidden(false);
-    if (indicatorImage) {
+    if (indicatorImage && item >= 0 && static_cast<size_t>(item) < pullDownStyle.indicatorX.size()) {
         indicatorImage->setHidden(false);
         indicatorImage->setFrame(Rect{pullDownStyle.indicatorX[static_cast<size_t>(item)], 35, 14, 10});
     }
     pickerView->setHidden(false);
-    pickerView->setLevelCount(item == kSortMenu ? 1 : 2);
-    if (item == kAreaMenu) searchDistrictIndexAndBizzone();
-    if (item == kCategoryMenu) searchCategoryIndexAndSubCategory();
+    pickerView->setLevelCount(shape.levels);
+    if (shape.marksChosenRow && item == kAreaMenu) searchDistrictIndexAndBizzone();
+    if (shape.marksChosenRow && item == kCategoryMenu) searchCategoryIndexAndSubCategory();
     pickerView->reloadData();
-    if (item == kAreaMenu) pickerView->setSelectedTopIndex(_districtSelectIndex);
-    if (item == kCategoryMenu) pickerView->setSelectedTopIndex(_categorySelectIndex);
+    if (shape.marksChosenRow && item == kAreaMenu) pickerView->setSelectedTopIndex(_districtSelectIndex);
+    if (shape.marksChosenRow && item == kCategoryMenu) pickerView->setSelectedTopIndex(_categorySelectIndex);
     rotateWithHidePullFlag(true);
 }
 

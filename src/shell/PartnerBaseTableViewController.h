@@ -90,9 +90,9 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
 
     void viewDidLoad() override;
     // On "district_update_success" / "category_update_success": rebuilt as initAddress /
-    // initCategory do; the chosen indexes stay.
-    void districtUpdate();
-    void categoryUpdate();
+    // initCategory do; the chosen indexes stay. A list whose menus are its own overrides them.
+    virtual void districtUpdate();
+    virtual void categoryUpdate();
 
     virtual void initPickerView();
     virtual void initAddress();
@@ -184,13 +184,27 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     void setSortSelectIndex(int32_t index) { _sortSelectIndex = index; }
 
   protected:
+    // What a menu offers when its button is pressed.
+    struct MenuShape {
+        // None: the button does nothing.
+        size_t rows = 0;
+        int32_t levels = 1;
+        // Before it shows, a preset becomes its row, the chosen row's second column is built and
+        // the chosen top row is marked.
+        bool marksChosenRow = false;
+    };
+    // The area and category menus over their lists with two columns, the sort menu with one; a
+    // list with menus of another shape overrides it.
+    virtual MenuShape menuShape(int32_t item) const;
+    // Opens the menu, switches the picker to it, or closes it when it is the one open.
+    void openPullDown(int32_t item);
+
     // The sort row chosen, row 0 when the index lies outside the list; none for an empty list.
     std::shared_ptr<SortInfo> chosenSort() const;
     // The parameters of the page request (ordertype "1" when recommendedFirst).
     platform::Json partnerListParameters(int32_t page, bool recommendedFirst);
 
   private:
-    void openPullDown(int32_t item);
     void closeAndRefresh();
     void chooseDistrict(TTPickerView& picker, int32_t row);
     void chooseCategory(TTPickerView& picker, int32_t row);

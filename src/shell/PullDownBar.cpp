@@ -14,6 +14,12 @@ namespace quorvi {
 
 std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,
                                          bool icons, const char* sortText) {
+    return build(b, root, barTop, coverFrame,
+                 Controls{.texts = {"全部地区", "全部分类", sortText}, .icons = icons});
+}
+
+std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double barTop, const Rect& coverFrame,
+                                         const Controls& names) {
     auto cover = std::make_shared<View>(coverFrame);
     cover->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
     cover->setHidden(true);
@@ -27,29 +33,20 @@ std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double ba
     bar->setBackgroundColor(Color::rgba(1, 1, 1));
     root.addSubview(bar);
     struct Control {
-        const char* button;
-        const char* action;
         const char* label;
         const char* icon;
         const char* iconPicture;
         const char* arrow;
-        const char* text;
     };
     const Control controls[] = {
-        {"areaButton", "areaButtonAction:", "areaLabel", "areaIconButton", "deal_area_icon.png", "addressImage",
-         "全部地区"},
-        {"categroyButton", "categoryButtonAction:", "categoryLabel", "categoryIconButton", "deal_category_icon.png",
-         "categoryImage", "全部分类"},
-        {"sortButton", "sortButtonAction:", "sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage", sortText},
+        {"areaLabel", "areaIconButton", "deal_area_icon.png", "addressImage"},
+        {"categoryLabel", "categoryIconButton", "deal_category_icon.png", "categoryImage"},
+        {"sortLabel", "sortIconButton", "deal_sort_icon.png", "sortImage"},
     };
-    for (int i = 0; i < 3; ++i) {
-        const double x = i * 107;
+    const bool icons = names.icons;
+    for (size_t i = 0; i < 3; ++i) {
+        const double x = static_cast<double>(i) * 107;
         auto button = std::make_shared<Button>(Rect{x, 0, 106, 43});
-        auto label = std::make_shared<Label>(icons ? Rect{x + 24, 11, 62, 20} : Rect{x + 8, 11, 76, 20});
-        label->setFont(Font::systemFont(14));
-        label->setTextColor(Color::gray());
-        label->setTextAlignment(TextAlignment::Center);
-        label->setText(controls[i].text);
         auto arrow = std::make_shared<ImageView>(Rect{x + 88, 18, 10, 6});
         arrow->setImage(Image::named("home_pull_down_arrow.png"));
         bar->addSubview(button);
@@ -60,12 +57,23 @@ std::shared_ptr<View> PullDownBar::build(LayoutBuilder& b, View& root, double ba
             bar->addSubview(icon);
             b.outlet(controls[i].icon, icon);
         }
-        bar->addSubview(label);
+        if (names.titledButtons) {
+            button->setTitle(std::string(names.texts[i]));
+            button->setTitleColor(Color::gray());
+            button->titleLabel()->setFont(Font::systemFont(14));
+        } else {
+            auto label = std::make_shared<Label>(icons ? Rect{x + 24, 11, 62, 20} : Rect{x + 8, 11, 76, 20});
+            label->setFont(Font::systemFont(14));
+            label->setTextColor(Color::gray());
+            label->setTextAlignment(TextAlignment::Center);
+            label->setText(names.texts[i]);
+            bar->addSubview(label);
+            b.outlet(controls[i].label, label);
+        }
         bar->addSubview(arrow);
-        b.outlet(controls[i].button, button);
-        b.outlet(controls[i].label, label);
+        b.outlet(names.buttonOutlets[i], button);
         b.outlet(controls[i].arrow, arrow);
-        b.action(button, controls[i].action);
+        b.action(button, names.actions[i]);
     }
     auto pointer = std::make_shared<ImageView>(Rect{80, 35, 14, 10});
     pointer->setImage(Image::named("home_pull_down_indicator.png"));
