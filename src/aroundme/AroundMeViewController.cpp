@@ -29,12 +29,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "service/Area.h"
-#include "service/CacheUtil.h"
-#include "service/CategoryManager.h"
 #include "service/CoordinateText.h"
 #include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
+#include "shell/CategoryListRequest.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
 #include "shell/ScreenRequest.h"
@@ -251,39 +250,15 @@ void AroundMeViewController::loadDataForPage(int32_t page) {
 }
 
 void AroundMeViewController::getCategoryListFromNetwork() {
-    auto login = LoginSession::loginInfo();
-    Json device = DeviceParameters::parameters();
-    Json p = Json::object();
-    p["msisdn"] = login ? login->loginName.value_or("") : "";
-    p["imei"] = device["imei"];
-    p["ua"] = device["ua"];
-    p["platform"] = "ios";
-    p["source"] = "3";
     auto self = sharedAs<AroundMeViewController>();
-    ScreenRequest::send(*this, kCategoryAction, p,
-                        ScreenRequest::Style{.overlayText = std::nullopt,
-                                             .rule = AnswerRule::AcceptedAnswer,
-                                             .failure = ScreenRequest::FailureNotice::None},
-                        [self](const Json& answer) {
-                            auto tree = CategoryInfo::categoryListWithDic(answer);
-                            if (!tree) {
-                                self->setCategoryArray({});
-                                return;
-                            }
-                            CategoryManager::categoryManager()->saveUpdateTime(CategoryManager::kTimeFile,
-                                                                               CategoryManager::kTimeKey);
-                            CacheUtil::writeCache(answer, CategoryManager::kAnswerFile);
-                            auto all = std::make_shared<CategoryInfo>();
-                            all->categoryId = "0";
-                            all->name = kAllCategoriesName;
-                            std::vector<std::shared_ptr<CategoryInfo>> list{all};
-                            list.insert(list.end(), tree->begin(), tree->end());
-                            self->setCategoryArray(std::move(list));
-                            auto none = std::make_shared<CategoryInfo>();
-                            none->categoryId = "0";
-                            none->name = "";
-                            self->curCategoryArray = {none};
-                        });
+    CategoryListRequest::send(*this, [self](CategoryListRequest::Tree tree) {
+        if (!tree) {
+            self->setCategoryArray({});
+            return;
+        }
+        self->setCategoryArray(std::move(*tree));
+        self->curCategoryArray = CategoryListRequest::blankSecondColumn();
+    });
 }
 
 void AroundMeViewController::partnerClick(Button&) {

@@ -28,7 +28,6 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     static constexpr int kMerchantPart = 0;
     static constexpr int kDealPart = 1;
     static constexpr const char* kDealAction = "GetProductIndexList";
-    static constexpr const char* kCategoryAction = "GetCategoryList";
     static constexpr double kRecordRowHeight = 100;
     static constexpr double kMoreRowHeight = 44;
     static constexpr double kMerchantMark = 50;
