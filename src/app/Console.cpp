@@ -1,12 +1,14 @@
 #include "app/Console.h"
 
-#include <chrono>
+#include <algorithm>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "app/CommandParser.h"
 #include "app/LineReader.h"
 #include "app/WebPages.h"
+#include "platform/kits/Toast.h"
 #include "platform/testing/UiDriverError.h"
 #include "platform/ui/Application.h"
 #include "shell/AppDelegate.h"
@@ -35,6 +37,12 @@ std::string withoutCarriageReturn(std::string line) {
 // While input waits, the loop runs in turns this long.
 constexpr double kTurn = 0.1;
 
+std::vector<std::string> consoleToastTexts() {
+    std::vector<std::string> texts;
+    for (const auto& toast : platform::Toast::visibleToasts()) texts.push_back(toast->text());
+    return texts;
+}
+
 }  // namespace
 
 Console::Console(std::ostream& out)
@@ -49,6 +57,7 @@ void Console::launch() {
     auto& application = platform::Application::sharedApplication();
     application.setDelegate(delegate_);
     application.launch();
+    startingUp_ = true;
 }
 
 bool Console::execute(const std::string& line) {
@@ -63,7 +72,7 @@ bool Console::execute(const std::string& line) {
                 break;
             case Command::Kind::Screen:
                 loop_.settle(kSettleLimit);
-                printer_.show(true);
+                showChanges(true);
                 break;
             default:
                 if (std::string said = runner_.run(*command); !said.empty()) out_ << said << "\n";
@@ -80,8 +89,40 @@ bool Console::execute(const std::string& line) {
 }
 
 void Console::settleAndShow(double limit) {
-    if (!loop_.settle(limit)) out_ << "(still busy after " << limit << " s)\n";
-    printer_.show();
+    const double pause = startingUp_ ? ConsoleLoop::kStartPause : ConsoleLoop::kPause;
+    startingUp_ = false;
+    // Toasts on screen when a print was made, and those seen only between prints.
+    std::vector<std::string> shown = toastsShown_;
+    std::vector<std::string> passing;
+    auto glance = [&](double wait) {
+        // A screen that stays up for a moment is one a person sees: printed before the wait.
+        if (wait >= kGlance) {
+            showChanges();
+            shown.insert(shown.end(), toastsShown_.begin(), toastsShown_.end());
+        }
+        for (auto& text : consoleToastTexts())
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) passing.push_back(text);
+    };
+    if (!loop_.settle(limit, pause, glance)) out_ << "(still busy after " << limit << " s)\n";
+    // A toast that came and went while the console waited is still news.
+    const auto visible = consoleToastTexts();
+    for (const auto& text : passing)
+        if (std::find(visible.begin(), visible.end(), text) == visible.end() &&
+            std::find(shown.begin(), shown.end(), text) == shown.end()) {
+            out_ << "toast \"" << text << "\" (gone)\n";
+            shown.push_back(text);
+        }
+    showChanges();
+}
+
+void Console::showChanges(bool evenUnchanged) {
+    const bool printed = printer_.show(evenUnchanged);
+    std::string steps = steps_.waiting();
+    if (printed || steps != stepsShown_) out_ << steps;
+    out_.flush();
+    stepsShown_ = std::move(steps);
+    // Printed now or unchanged since the last print: either way on the screen as printed.
+    toastsShown_ = consoleToastTexts();
 }
 
 int Console::runScript(std::istream& script) {
@@ -98,27 +139,22 @@ int Console::runScript(std::istream& script) {
 }
 
 int Console::runInteractive(LineReader& input, bool echo) {
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> busySince;
+    settleAndShow();
     while (true) {
-        const bool settled = loop_.settle(kTurn);
-        if (settled) {
-            printer_.show();
-            busySince.reset();
-        } else if (!busySince) {
-            busySince = Clock::now();
-        }
         // A line waits for the application to settle, as a person waits for the screen.
-        const bool mayRun =
-            settled || std::chrono::duration<double>(Clock::now() - *busySince).count() > kSettleLimit;
-        if (mayRun && input.hasLine()) {
+        if (input.hasLine()) {
             std::string line = withoutCarriageReturn(*input.take());
             if (echo && !blank(line)) out_ << "> " << line << "\n";
             if (!execute(line)) break;
+            settleAndShow();
             continue;
         }
-        if (settled && input.finished()) break;
-        if (settled) loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
+        if (input.finished()) break;
+        // Between lines the application goes on: what lands later is printed as it lands.
+        if (loop_.settle(kTurn, 0)) {
+            showChanges();
+            loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
+        }
     }
     return failed_ ? 1 : 0;
 }

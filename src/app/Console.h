@@ -3,9 +3,11 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandRunner.h"
 #include "app/ConsoleLoop.h"
+#include "app/OutsideSteps.h"
 #include "app/OutsideWorld.h"
 #include "app/ScreenPrinter.h"
 #include "platform/testing/UiDriver.h"
@@ -23,6 +25,9 @@ class Console {
     // How long a command waits for the application to settle (transfers end, answers arrive)
     // before it goes ahead anyway, in seconds of real time.
     static constexpr double kSettleLimit = 40.0;
+    // While settling, a screen that stays up at least this long before the next call is due is
+    // printed too (the toast "支付成功" before the success screen), as a person would see it.
+    static constexpr double kGlance = 0.5;
 
     explicit Console(std::ostream& out);
     ~Console();
@@ -32,7 +37,9 @@ class Console {
 
     // Carries out one line, prints what comes of it. False when it asks to quit.
     bool execute(const std::string& line);
-    // Lets the application settle, then prints the screen when it changed.
+    // Lets the application settle, a person's pause included (ConsoleLoop::kPause, longer at
+    // start-up), then prints the screen when it changed, with the steps outside the application
+    // that wait for an answer.
     void settleAndShow(double limit = kSettleLimit);
 
     // Each line of the script echoed ("> line") and carried out once the application has settled;
@@ -52,7 +59,14 @@ class Console {
     platform::UiDriver driver_;
     CommandRunner runner_;
     ScreenPrinter printer_;
+    // Prints what changed since the last print: the screen, and the waiting steps.
+    void showChanges(bool evenUnchanged = false);
+
     std::shared_ptr<AppDelegate> delegate_;
+    OutsideSteps steps_;
+    std::string stepsShown_;
+    std::vector<std::string> toastsShown_;
+    bool startingUp_ = false;
     bool failed_ = false;
 };
 

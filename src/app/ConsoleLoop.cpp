@@ -36,7 +36,7 @@ bool ConsoleLoop::quiet() {
     return transfersDone();
 }
 
-bool ConsoleLoop::settle(double limit) {
+bool ConsoleLoop::settleNow(double limit) {
     auto& loop = platform::RunLoop::main();
     const auto start = Clock::now();
     while (true) {
@@ -46,6 +46,24 @@ bool ConsoleLoop::settle(double limit) {
         const double left = limit - secondsSince(start);
         if (left <= 0) return false;
         loop.pumpUntil(transfersDone, std::min(kStep, left));
+    }
+}
+
+bool ConsoleLoop::settle(double limit, double pause, const std::function<void(double)>& beforeWaiting) {
+    auto& loop = platform::RunLoop::main();
+    const auto start = Clock::now();
+    const double pauseEnds = loop.now() + kLongestPause;
+    while (true) {
+        if (!settleNow(limit - secondsSince(start))) return false;
+        // Quiet now, just after the command or the last thing that ran: the next call due
+        // within the pause is what a person would still wait for.
+        double due = 0;
+        const double now = loop.now();
+        if (!loop.nextOneShotDue(&due) || due > now + pause || due > pauseEnds) return true;
+        if (secondsSince(start) >= limit) return false;
+        const double wait = std::max(due - now, 0.0);
+        if (beforeWaiting) beforeWaiting(wait);
+        runFor(wait);
     }
 }
 

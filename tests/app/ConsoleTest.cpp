@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Console.h"
+#include "app/ConsoleTest.h"
 #include "app/LineReader.h"
 #include "app/OutsideWorld.h"
 #include "model/LoginInfo.h"
@@ -21,39 +21,6 @@
 using namespace quorvi;
 
 namespace {
-
-// The console in-process, on the virtual clock, against the harness server.
-class ConsoleTest : public AppLaunchTest {
-  protected:
-    void SetUp() override {
-        AppLaunchTest::SetUp();
-        TTLocationService::resetSharedService();
-        console = std::make_unique<Console>(out);
-        console->launch();
-    }
-    void TearDown() override {
-        console.reset();
-        TTLocationService::resetSharedService();
-        AppLaunchTest::TearDown();
-    }
-
-    // What the console printed while it ran the script; `status` gets its exit status.
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        status = console->runScript(in);
-        return out.str();
-    }
-
-    // The part of the output after the line.
-    static std::string after(const std::string& output, const std::string& line) {
-        auto at = output.find(line + "\n");
-        return at == std::string::npos ? "" : output.substr(at + line.size() + 1);
-    }
-
-    std::ostringstream out;
-    std::unique_ptr<Console> console;
-    int status = -1;
-};
 
 TEST_F(ConsoleTest, AScriptLogsInFromTheMyTab) {
     server.answerJson("LoginClient", loginAnswer());

@@ -7,8 +7,8 @@
 source "$(dirname "$0")/walk.sh"
 walk_home "$1"
 walk "$here/login.script"
-shows "wait 6" 'NavigationController > TabBarController > NavigationController > HomeViewController'
-lacks "wait 6" 'button ""'
+shows_at_start 'NavigationController > TabBarController > NavigationController > HomeViewController'
+lacks_at_start 'default_load.png'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
 shows "tab 我 的" 'field "" placeholder "请输入手机号"'
 shows "tap 登录" 'tabs: "首 页" | "周 边" | "我 的" selected | "更 多"'
@@ -19,13 +19,14 @@ shows "row 豫香阁烩面" '可到店付款，到店价34元'
 shows "row 嵩山少林景区" 'button "立即购买"'
 shows "tap 提交订单" 'stack: SubmitOrderViewController > ChooseTypeViewController'
 shows "tap 提交订单" '剩余还需支付: 80.00元'
-shows "wait 1" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
-shows "wait 1" '订单状态：已支付'
+shows "tap 银联卡支付" 'waiting: the card payment plug-in is open'
+shows "pay success" 'toast "支付成功"'
+shows "pay success" 'stack: SubmitOrderViewController > ChooseTypeViewController > BuySuccessViewController'
+shows "pay success" '订单状态：已支付'
 logged "LoginClient result=1"
-# The My tab shows the platform's record of the sample customer, not only a logged-in state, once
-# its loads have come in (a loaded machine may print the screen before they do).
-eventually "tap 登录" "wait 1" '郑州小吃货'
-eventually "tap 登录" "wait 1" '余额 86.35 元'
+# The My tab shows the platform's record of the sample customer, not only a logged-in state.
+shows "tap 登录" '郑州小吃货'
+shows "tap 登录" '余额 86.35 元'
 
 # Started again: still logged in, the My tab's order lists hold the platform's orders.
 walk "$here/orders.script"

@@ -1,6 +1,7 @@
 # Shared steps of the console walks: source it, then `walk SCRIPT` runs the console against the
 # stand-in platform (as `make run` starts them) in the walk's own home folder and keeps what it
-# printed in $out; `shows`, `lacks` and `eventually` check what followed a command.
+# printed in $out; `shows`, `lacks` and `eventually` check what followed a command. The console
+# returns from a command once the application has settled, so a walk needs no `wait`.
 # usage in a walk: source walk.sh; walk_home BUILD_DIR; walk FILE.script; shows ...; walk_ok NAME
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -32,6 +33,10 @@ shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lac
 # Shown after the first command or, once late answers came in, after the second.
 eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
 lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
+# The last screen printed before the first command: the application once it has started.
+at_start() { awk '/^> / { exit } /^screen: / { screen = "" } { screen = screen $0 "\n" } END { printf "%s", screen }' <<<"$out"; }
+shows_at_start() { grep -qF -- "$1" <<<"$(at_start)" || fail "at start-up the screen lacks: $1"; }
+lacks_at_start() { ! grep -qF -- "$1" <<<"$(at_start)" || fail "at start-up the screen still shows: $1"; }
 # The app's log went to its file in the home folder, not to the terminal.
 log_in_home() {
     [[ -s "$home/quorvi.log" ]] || fail "the app's log is not in $home/quorvi.log"

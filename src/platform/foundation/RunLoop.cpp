@@ -276,4 +276,14 @@ size_t RunLoop::scheduledCount() const {
     return scheduled_.size();
 }
 
+bool RunLoop::nextOneShotDue(double* due) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, entry] : scheduled_) {
+        if (entry.timer ? entry.timer->repeats() : entry.hasTarget && entry.target.expired()) continue;
+        *due = key.first;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace platform

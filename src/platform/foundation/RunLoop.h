@@ -78,6 +78,9 @@ class RunLoop {
 
     // Number of pending delayed calls and scheduled timers (for tests).
     size_t scheduledCount() const;
+    // The due time of the earliest pending delayed call or one-shot timer whose target is still
+    // there; repeating timers are left out, as they never run out. False when there is none.
+    bool nextOneShotDue(double* due) const;
 
     template <class T>
     static const void* identityOf(const T* object) {

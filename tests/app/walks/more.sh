@@ -16,7 +16,7 @@ shows "camera $here/walks/more-coupon-link.png" 'http://m.quorvi.example/coupon/
 lacks "answer 打开链接" 'QRCodeScannerViewController'
 shows "row 通过QQ好友" 'ShareViewController'
 shows "answer 好" '一起来用Quorvi吧'
-eventually "answer 清理" "wait 1" '清理成功'
+shows "answer 清理" '清理成功'
 shows "row 关于我们" 'AboutUsViewController'
 shows "tap 登录" 'FeedBackViewController'
 shows "tap 发送" '你的意见反馈成功！'
@@ -27,12 +27,12 @@ shows "row 0 0" 'DetailViewController'
 shows "tap 对话" 'LetterDetailViewController'
 shows "tap 对话" '你好啊，你好啊'
 shows "tap 回复" 'ReplyViewController'
-eventually "tap 发送" "wait 1" '回复成功'
+shows "tap 发送" '回复成功'
 # The list asked again shows the reply as the customer's own letter.
 eventually "tap 消息" "tap 我的爆料" '谢谢小秘书'
 shows "tap 我的爆料" '爆料：老王火锅'
-eventually "tap 提交" "wait 3" '爆料发送成功!'
-eventually "tap 我的爆料" "wait 1" '爆料：老李烧烤'
+shows "tap 提交" '爆料发送成功!'
+shows "tap 我的爆料" '爆料：老李烧烤'
 logged "GetApp result=1"
 logged "CoSendMessage result=1"
 walk_ok "more"

@@ -8,12 +8,12 @@ walk "$here/walks/salon_page.script"
 shows "tap 预约" 'ReserveChoseViewController'
 shows "tap ProductTableViewCell [1]" '已选:2 共:63元'
 shows "tap 美发师" 'Kevin'
-eventually "tap 确认预约" "wait 1" 'ReserveChooseTypeViewController'
+shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 确认预约" '38.0元'
-shows "wait 1" 'BuySuccessViewController'
+shows "pay success" 'BuySuccessViewController'
 logged "CreateOrder result=1"
 
 walk "$here/walks/salon_orders.script"
 shows "row 预定订单" 'ReserveOrderListController'
-eventually "tap 已预订" "wait 1" 'Kevin'
+shows "tap 已预订" 'Kevin'
 walk_ok "salon_page"

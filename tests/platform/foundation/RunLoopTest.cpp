@@ -253,3 +253,24 @@ TEST_F(RunLoopTest, AdvanceNeedsTheVirtualClock) {
     loop.useSteadyClock();
     EXPECT_THROW(loop.advance(1.0), std::logic_error);
 }
+
+TEST_F(RunLoopTest, TheNextOneShotDueLeavesOutRepeatingTimersAndGoneTargets) {
+    double due = -1;
+    EXPECT_FALSE(loop.nextOneShotDue(&due));
+
+    auto owner = std::make_shared<Owner>();
+    auto gone = std::make_shared<Owner>();
+    auto ticking = Timer::scheduledTimer(0.5, true, owner, [](Timer&) {});
+    loop.performAfterDelay(gone, 0.7, [] {});
+    gone.reset();
+    EXPECT_FALSE(loop.nextOneShotDue(&due)) << "a repeating timer and a call nobody will get";
+
+    auto once = Timer::scheduledTimer(2.0, false, owner, [](Timer&) {});
+    loop.performAfterDelay(owner, 1.5, [] {});
+    ASSERT_TRUE(loop.nextOneShotDue(&due));
+    EXPECT_DOUBLE_EQ(due, 1.5);
+    advance(1.6);
+    ASSERT_TRUE(loop.nextOneShotDue(&due));
+    EXPECT_DOUBLE_EQ(due, 2.0) << "the one-shot timer";
+    ticking->invalidate();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace quorvi {
+
+// The steps outside the application that wait for the console's answer (the card-payment
+// plug-in, a share sheet or post, a photo picker, a text message, the camera), each as a line
+// "waiting: …" that says what is open and which command answers it. Main thread only.
+class OutsideSteps {
+  public:
+    // The lines for what waits now, "" when nothing does.
+    std::string waiting();
+
+  private:
+    // Share sheets shown before the last post was made have been answered by it.
+    size_t postsSeen_ = 0;
+    size_t sheetsAnswered_ = 0;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Console.h"
+#include "service/TTLocationService.h"
+#include "shell/AppLaunchTest.h"
+
+// The console in-process, on the virtual clock, against the harness server.
+class ConsoleTest : public AppLaunchTest {
+  protected:
+    void SetUp() override {
+        AppLaunchTest::SetUp();
+        quorvi::TTLocationService::resetSharedService();
+        console = std::make_unique<quorvi::Console>(out);
+        console->launch();
+    }
+    void TearDown() override {
+        console.reset();
+        quorvi::TTLocationService::resetSharedService();
+        AppLaunchTest::TearDown();
+    }
+
+    // What the console printed while it ran the script; `status` gets its exit status.
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        status = console->runScript(in);
+        return out.str();
+    }
+
+    // The part of the output after the line.
+    static std::string after(const std::string& output, const std::string& line) {
+        auto at = output.find(line + "\n");
+        return at == std::string::npos ? "" : output.substr(at + line.size() + 1);
+    }
+
+    std::ostringstream out;
+    std::unique_ptr<quorvi::Console> console;
+    int status = -1;
+};
