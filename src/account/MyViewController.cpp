@@ -404,10 +404,8 @@ void MyViewController::push(const std::shared_ptr<ViewController>& screen) {
     if (auto delegate = AppDelegate::shared()) delegate->pushController(screen);
 }
 
-float MyViewController::wealthFigure() const {
-    if (!wealthInfo || (wealthInfo->goldCount == 0 && wealthInfo->silverCount == 0 && wealthInfo->copperCount == 0))
-        return 0;
-    return static_cast<float>(wealthInfo->goldCount + 0.1 * wealthInfo->silverCount + 0.01 * wealthInfo->copperCount);
+Fen MyViewController::wealthFigure() const {
+    return wealthInfo ? PayMoney::wealthFen(*wealthInfo) : 0;
 }
 
 // ---- Header and personal-information delegates

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/NewProfileCellDelegate.h"
+#include "checkout/PayMoney.h"
 #include "account/UpdateViewControllerDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Geometry.h"
@@ -90,7 +91,7 @@ class MyViewController : public BaseViewController,
     void openAddressList();
 
     // The wealth handed to the personal-information screen, in yuan.
-    float wealthFigure() const;
+    Fen wealthFigure() const;
 
     std::shared_ptr<platform::View> navBgView;
     std::shared_ptr<platform::Label> titleLabel;

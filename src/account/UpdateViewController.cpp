@@ -81,7 +81,7 @@ void UpdateViewController::viewDidLoad() {
         region = regionText();
     }
     titleList = {"修改头像", "名字", "我的财富币", "我的积分", "修改密码", "修改绑定手机号", "性别", "地区"};
-    valueList = {"", name, twoDecimals(myWealth), twoDecimals(jiFen), "", maskedPhone(phone), sex, region};
+    valueList = {"", name, PayMoney::twoDecimals(myWealth), twoDecimals(jiFen), "", maskedPhone(phone), sex, region};
     mTableView->reloadData();
 }
 

@@ -6,6 +6,7 @@
 
 #include "account/UpdateCellDelegate.h"
 #include "account/UpdateViewControllerDelegate.h"
+#include "checkout/PayMoney.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
@@ -72,7 +73,7 @@ class UpdateViewController : public BaseViewController,
     std::vector<std::string> valueList;
     std::weak_ptr<UpdateViewControllerDelegate> updateDelegate;
     std::shared_ptr<ConsumerInfo> consumerInfo;
-    float myWealth = 0;
+    Fen myWealth = 0;
     float jiFen = 0;
     std::vector<std::shared_ptr<ProvinceInfo>> provinceArray;
     std::vector<std::shared_ptr<CityInfo>> cityArray;

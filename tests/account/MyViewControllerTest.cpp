@@ -163,7 +163,7 @@ TEST_F(MyViewControllerTest, AnswersForALoginThatHasEndedChangeNothing) {
         EXPECT_EQ(login ? std::optional<int>(login->customerId) : std::nullopt, c.loggedIn);
         EXPECT_EQ(CacheUtil::readCacheOfType("cache_login_info.plist"), cached);
         EXPECT_EQ(myScreen()->consumerInfo->nickName, "小莉");
-        EXPECT_NEAR(myScreen()->wealthFigure(), 3.57, 1e-5);
+        EXPECT_EQ(myScreen()->wealthFigure(), 357);
         EXPECT_EQ(header()->FeeLabel->text(), "余额 15.50 元");
         EXPECT_EQ(AppContext::sharedContext()->scoreValue(), "1280");
     }
@@ -244,7 +244,7 @@ TEST_F(MyViewControllerTest, RefusedAndFailedLoadsKeepWhatTheScreenHolds) {
     waitFor("GetCustomerInfo", customers);
     waitFor("GetCustomerWealth", wealths);
     EXPECT_EQ(app->loginInfo(), kept);
-    EXPECT_NEAR(myScreen()->wealthFigure(), 3.57, 1e-5);
+    EXPECT_EQ(myScreen()->wealthFigure(), 357);
     EXPECT_TRUE(PopupRegistry::alerts().empty());
 
     server.answer("GetCustomerWealth", HarnessAnswer{500, "text/plain", "down", {}, std::nullopt});

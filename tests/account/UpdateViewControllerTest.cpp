@@ -57,13 +57,22 @@ class UpdateViewControllerTest : public MyTabTest {
     }
 };
 
+// Coins are counted, never summed as a float: 200000.01 yuan in coins reads so to the fen.
+TEST_F(UpdateViewControllerTest, ALargeWealthReadsToTheFen) {
+    wealth = {{"result", "1"}, {"amountgold", 200000}, {"amountsilver", 0}, {"amountcopper", 1}};
+    auto profile = openProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->myWealth, 20000001);
+    EXPECT_EQ(value(UpdateViewController::kWealthRow), "200000.01");
+}
+
 TEST_F(UpdateViewControllerTest, TheRowsShowTheCustomerAsTheMyTabHandedIt) {
     auto profile = openProfile();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->titleList, (std::vector<std::string>{"修改头像", "名字", "我的财富币", "我的积分", "修改密码",
                                                             "修改绑定手机号", "性别", "地区"}));
     EXPECT_EQ(profile->consumerInfo, myScreen()->consumerInfo) << "the same record";
-    EXPECT_NEAR(profile->myWealth, 3.57, 1e-5);
+    EXPECT_EQ(profile->myWealth, 357);
     EXPECT_EQ(value(UpdateViewController::kNameRow), "小莉") << "the saved nickname";
     EXPECT_EQ(value(UpdateViewController::kWealthRow), "3.57");
     EXPECT_EQ(value(UpdateViewController::kPointsRow), "1280.00");

@@ -7,9 +7,9 @@ walk_home "$1"
 # The saved picture lands in the folder the console runs in.
 cd "$home"
 walk "$here/walks/pictures.script"
-eventually "row 我的优惠券" "wait 1" '凭券赠凉菜一份'
-eventually "row 【豫香阁烩面】凭券赠凉菜一份" "wait 1" 'picture 2: 120x120 QR "318204460112"'
-eventually "row 【豫香阁烩面】凭券赠凉菜一份" "wait 1" '████ ▄▄▄▄▄ █'
+shows "row 我的优惠券" '凭券赠凉菜一份'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" 'picture 2: 120x120 QR "318204460112"'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" '████ ▄▄▄▄▄ █'
 shows "save picture 2 coupon.png" 'picture 2 (240x240 pixels) written to coupon.png'
 [[ "$(head -c 8 "$home/coupon.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] ||
     fail "coupon.png is not a PNG file"

@@ -30,7 +30,7 @@ shows "page submit 确认支付" 'web title "支付成功" address "http://m.quo
 shows "page" 'text "支付成功 已支付25.00元"'
 
 walk "$here/walks/webpay-orders.script"
-eventually "row 已付款订单" "wait 1" '"【嵩山少林景区】成人门票1张"'
+shows "row 已付款订单" '"【嵩山少林景区】成人门票1张"'
 # Newest first: the two deals just paid, each with its voucher.
 for row in "row 0 0" "row 0 1"; do
     shows "$row" 'label "【嵩山少林景区】成人门票1张"'
@@ -38,5 +38,5 @@ for row in "row 0 0" "row 0 1"; do
     shows "$row" '| "未使用"'
     shows "$row" 'label "线上支付"'
 done
-eventually "tap 已预订" "wait 1" '丝艺美发沙龙'
+shows "tap 已预订" '丝艺美发沙龙'
 walk_ok "webpay"
