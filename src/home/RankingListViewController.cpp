@@ -131,6 +131,7 @@ void RankingListViewController::initSubviews() {
     for (int32_t type = 0; type < kTabCount; ++type) {
         tabs_.tab(type).rows.reset();
         tabs_.tab(type).hasMore = false;
+        tabs_.tab(type).moreButton.reset();
     }
     moreButtonArray = {};
     tableViewArray = {recommendTable, hotTable, bestTable};
@@ -316,21 +317,11 @@ std::shared_ptr<TableViewCell> RankingListViewController::cellForRowAtIndexPath(
         return cell;
     }
 
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (!cell) {
-        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-        auto button = MoreButton::button();
-        button->setTag(type);
-        cell->contentView()->addSubview(button);
-        moreButtonArray[tab] = button;
-        std::weak_ptr<RankingListViewController> weakSelf = sharedAs<RankingListViewController>();
-        button->addTarget(
-            weakSelf,
-            [weakSelf](Control& control) {
-                if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-            },
-            ControlEvents::TouchUpInside);
-    }
+    std::weak_ptr<RankingListViewController> weakSelf = sharedAs<RankingListViewController>();
+    auto cell = tabs_.moreCell(tableView, type, type, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
+    moreButtonArray[tab] = tabs_.tab(type).moreButton;
     return cell;
 }
 

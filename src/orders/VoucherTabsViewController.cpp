@@ -288,25 +288,10 @@ std::shared_ptr<TableViewCell> VoucherTabsViewController::cellForRowAtIndexPath(
 }
 
 std::shared_ptr<TableViewCell> VoucherTabsViewController::moreCell(TableView& tableView, int type) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (!cell) {
-        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-        auto& button = list(type).moreButton;
-        if (!button) {
-            button = MoreButton::button();
-            button->setTag(type);
-            std::weak_ptr<VoucherTabsViewController> weakSelf = sharedAs<VoucherTabsViewController>();
-            button->addTarget(
-                weakSelf,
-                [weakSelf](Control& control) {
-                    if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-                },
-                ControlEvents::TouchUpInside);
-        }
-        cell->contentView()->addSubview(button);
-    }
-    return cell;
+    std::weak_ptr<VoucherTabsViewController> weakSelf = sharedAs<VoucherTabsViewController>();
+    return lists_.moreCell(tableView, slotOf(type), type, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 std::shared_ptr<TableViewCell> VoucherTabsViewController::noDataCell(TableView& tableView) {

@@ -5,8 +5,11 @@
 #include "platform/foundation/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
 #include "shell/BaseViewController.h"
+#include "shell/MoreButton.h"
 
 using namespace platform;
 
@@ -54,6 +57,24 @@ void TabbedLists::load(const std::shared_ptr<BaseViewController>& screen, int in
 std::optional<int32_t> TabbedLists::nextPage(int index) const {
     if (!isTab(index) || !tab(index).pages.canLoadMore()) return std::nullopt;
     return tab(index).pages.nextPage();
+}
+
+std::shared_ptr<TableViewCell> TabbedLists::moreCell(TableView& table, int index, int tag,
+                                                    const std::string& identifier,
+                                                    std::function<void(Button&)> tapped) {
+    auto cell = table.dequeueReusableCellWithIdentifier(identifier);
+    if (cell || !isTab(index)) return cell;
+    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, identifier);
+    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    auto& button = tab(index).moreButton;
+    if (!button) {
+        button = MoreButton::button();
+        button->setTag(tag);
+        button->addAction([tapped = std::move(tapped)](Control& control) { tapped(static_cast<Button&>(control)); },
+                          ControlEvents::TouchUpInside);
+    }
+    cell->contentView()->addSubview(button);
+    return cell;
 }
 
 size_t TabbedLists::rowCount(int index) const {

@@ -15,6 +15,8 @@
 namespace platform {
 class Button;
 class ScrollView;
+class TableView;
+class TableViewCell;
 class View;
 }  // namespace platform
 
@@ -86,6 +88,13 @@ class TabbedLists {
               Taken taken, PageLoader::End end, PageLoader::Failed failed = {});
     // The page a "more" of the tab asks; none while it has no more or a page of it loads.
     std::optional<int32_t> nextPage(int index) const;
+
+    // The tab's "more" row in its table (reuse identifier `identifier`): the tab's more button,
+    // made once and tagged `tag`, whose tap goes to `tapped` (the caller's block holds the screen
+    // weakly).
+    std::shared_ptr<platform::TableViewCell> moreCell(platform::TableView& table, int index, int tag,
+                                                      const std::string& identifier,
+                                                      std::function<void(platform::Button&)> tapped);
 
     size_t rowCount(int index) const;
     // The record at the row as that type; none past the end or of another type.

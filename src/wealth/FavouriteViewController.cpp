@@ -371,22 +371,10 @@ std::shared_ptr<TableViewCell> FavouriteViewController::cellForRowAtIndexPath(Ta
 }
 
 std::shared_ptr<TableViewCell> FavouriteViewController::moreCell(TableView& tableView, int kind) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (cell) return cell;
-    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    auto button = MoreButton::button();
-    button->setTag(kind);
     std::weak_ptr<FavouriteViewController> weakSelf = sharedAs<FavouriteViewController>();
-    button->addTarget(
-        weakSelf,
-        [weakSelf](Control& control) {
-            if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-        },
-        ControlEvents::TouchUpInside);
-    tab(kind).moreButton = button;
-    cell->contentView()->addSubview(button);
-    return cell;
+    return tabs_.moreCell(tableView, kind - 1, kind, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 std::shared_ptr<TableViewCell> FavouriteViewController::recordCell(TableView& tableView, int kind, int row) {

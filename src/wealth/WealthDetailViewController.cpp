@@ -185,22 +185,10 @@ std::shared_ptr<TableViewCell> WealthDetailViewController::cellForRowAtIndexPath
 }
 
 std::shared_ptr<TableViewCell> WealthDetailViewController::moreCell(TableView& tableView, int kind) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (cell) return cell;
-    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    auto button = MoreButton::button();
-    button->setTag(kind);
     std::weak_ptr<WealthDetailViewController> weakSelf = sharedAs<WealthDetailViewController>();
-    button->addTarget(
-        weakSelf,
-        [weakSelf](Control& control) {
-            if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-        },
-        ControlEvents::TouchUpInside);
-    tab(kind).moreButton = button;
-    cell->contentView()->addSubview(button);
-    return cell;
+    return tabs_.moreCell(tableView, kind, kind, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 // The navigation bar, the three tab buttons with the marker, and the paged area of the all,
