@@ -19,7 +19,8 @@ TabbedLists::TabbedLists(int32_t firstPageIndex) {
     for (auto& each : tabs_) each.pageIndex = firstPageIndex;
 }
 
-void TabbedLists::showChosen(const Bar& bar, const std::shared_ptr<Button>& chosen, int page) {
+void TabbedLists::showChosen(const Bar& bar, const std::shared_ptr<Button>& chosen, int page,
+                             std::function<void()> slid) {
     if (chosen)
         for (const auto& button : bar.buttons)
             if (button) button->setEnabled(button != chosen);
@@ -27,7 +28,11 @@ void TabbedLists::showChosen(const Bar& bar, const std::shared_ptr<Button>& chos
     if (!chosen || !bar.marker) return;
     auto marker = bar.marker;
     const double centreX = chosen->center().x;
-    View::animate(kMarkerSlideSeconds, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
+    View::animate(
+        kMarkerSlideSeconds, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); },
+        [slid = std::move(slid)](bool) {
+            if (slid) slid();
+        });
 }
 
 void TabbedLists::show(int index, const std::function<void(int)>& firstLoad) {

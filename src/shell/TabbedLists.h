@@ -73,9 +73,10 @@ class TabbedLists {
     int shown() const { return shown_; }
 
     // The chosen look: `chosen` disabled and every other button enabled, the container paged to
-    // `page` (animated), the marker sliding under `chosen`. Without a chosen button only the
-    // container moves.
-    static void showChosen(const Bar& bar, const std::shared_ptr<platform::Button>& chosen, int page);
+    // `page` (animated), the marker sliding under `chosen`, then `slid`. Without a chosen button
+    // only the container moves.
+    static void showChosen(const Bar& bar, const std::shared_ptr<platform::Button>& chosen, int page,
+                           std::function<void()> slid = {});
     // Shows the tab: it becomes the shown one and, when `firstLoad` is given and the tab has
     // never taken an answer, its first page is asked through it.
     void show(int index, const std::function<void(int index)>& firstLoad = {});
