@@ -237,13 +237,7 @@ void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
     auto self = sharedAs<RankingListViewController>();
     tabs_.load(
         self, type, kAction, parameters, page, {},
-        [](const Json& answer, int32_t) {
-            std::vector<std::any> partners;
-            for (const auto& partner :
-                 PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{}))
-                partners.emplace_back(partner);
-            return partners;
-        },
+        [](const Json& answer, int32_t) { return TabbedLists::rowsOf(PartnerInfo::partnerListWithDic(answer)); },
         {}, [self, type] { self->doneLoadingData(type); });
 }
 

@@ -98,6 +98,12 @@ class TabbedLists {
                                                       std::function<void(platform::Button&)> tapped);
 
     size_t rowCount(int index) const;
+    // Records read from an answer as the rows a Records block returns; none gives none.
+    template <class T>
+    static std::vector<std::any> rowsOf(const std::optional<std::vector<std::shared_ptr<T>>>& records) {
+        if (!records) return {};
+        return std::vector<std::any>(records->begin(), records->end());
+    }
     // The record at the row as that type; none past the end or of another type.
     template <class T>
     std::shared_ptr<T> recordAt(int index, int row) const {

@@ -129,9 +129,7 @@ void WealthDetailViewController::loadWealthDetailWithType(int kind, int32_t page
             flag.hasMore = false;
             auto read = WealthConsumeInfo::wealthConsumeListWithDic(answer, flag.hasMore);
             flag.tookAnswer = true;
-            std::vector<std::any> entries;
-            if (read) entries.assign(read->begin(), read->end());
-            return entries;
+            return TabbedLists::rowsOf(read);
         },
         {}, [self, kind] { self->doneLoadingData(kind); }, [self](int32_t) { self->showNetworkNotAvailable(); });
 }

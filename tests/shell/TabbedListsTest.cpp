@@ -60,13 +60,7 @@ class TabbedScreen : public BaseViewController {
             Json{{"tab", std::to_string(tab)}, {"pageindex", std::to_string(page)}}, page,
             // No overlay: the tabs stay within reach while a page loads.
             PageLoader::Style{.overlayText = std::nullopt},
-            [](const Json& answer, int32_t) {
-                std::vector<std::any> rows;
-                for (const auto& partner :
-                     PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{}))
-                    rows.emplace_back(partner);
-                return rows;
-            },
+            [](const Json& answer, int32_t) { return TabbedLists::rowsOf(PartnerInfo::partnerListWithDic(answer)); },
             {}, [] {});
     }
     void more() {
