@@ -37,6 +37,7 @@
 #include "service/CacheUtil.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/PointsHeldLoad.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/MyCouponViewController.h"
 #include "wealth/ScoreListViewController.h"
@@ -185,34 +186,18 @@ void MyViewController::loadMyCost() {
 }
 
 void MyViewController::loadScore() {
-    auto login = AppDelegate::currentLogin();
-    Json parameters = Json::object();
-    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
-    parameters["imei"] = Device::current().identifier();
-    parameters["version"] = "1.0";
-    parameters["source"] = "3";
-    parameters["customerid"] = login ? login->customerId : 0;
-    QLOG("params %s", parameters.dump().c_str());
     auto self = sharedAs<MyViewController>();
-    APIClient::sharedClient().postAction(
-        "GetIntegral", parameters,
-        [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            QLOG("Response JSON is %s", body.dump().c_str());
-            if (!LoginSession::isCurrent(sentFor)) return;
-            const Json* value = valueForKeyNotNull(body, "integralvalue");
-            self->scoreValue = value ? std::optional<Json>(*value) : std::nullopt;
-            if (auto context = AppContext::sharedContext()) {
-                context->setIsMobile(readBool(body, "iscorviayidongmobile"));
-                context->setScoreValue(textOf(self->scoreValue));
-            }
-            self->initDefault();
-            self->mTableView->reloadData();
-            if (auto context = AppContext::sharedContext()) context->setHomeViewScoreValue(true);
-        },
-        [](const APIOperation&, const APIError& error) {
-            QLOG("Response error is %s", error.description.c_str());
-        });
+    PointsHeldLoad::load(AppDelegate::currentLogin(), [self](const Json& body) {
+        const Json* value = valueForKeyNotNull(body, "integralvalue");
+        self->scoreValue = value ? std::optional<Json>(*value) : std::nullopt;
+        if (auto context = AppContext::sharedContext()) {
+            context->setIsMobile(readBool(body, "iscorviayidongmobile"));
+            context->setScoreValue(textOf(self->scoreValue));
+        }
+        self->initDefault();
+        self->mTableView->reloadData();
+        if (auto context = AppContext::sharedContext()) context->setHomeViewScoreValue(true);
+    });
 }
 
 void MyViewController::loginSuccess() {

@@ -23,6 +23,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
 #include "shell/BrowserViewController.h"
+#include "shell/PointsHeldLoad.h"
 #include "shell/ScreenRequest.h"
 #include "checkout/BuySuccessViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
@@ -215,23 +216,13 @@ void PaymentCore::loadWealth(BaseViewController& screen, bool overlay, std::func
 }
 
 void PaymentCore::loadScore(BaseViewController& screen, std::function<void()> loaded) {
-    Json parameters = Json::object();
-    parameters["msisdn"] = phoneNumber();
-    parameters["imei"] = Device::current().identifier();
-    parameters["version"] = "1.0";
-    parameters["source"] = "3";
-    parameters["customerid"] = customerId();
-    QLOG("GetIntegral param:%s", parameters.dump().c_str());
     PaymentCore* core = this;
-    // Whatever the answer says, its points are taken; failures are only logged.
-    auto take = [core, loaded](const Json& body) {
-        core->totalScoreValue = readPlain(body, "integralvalue");
-        loaded();
-    };
-    ScreenRequest::Style style;
-    style.failure = ScreenRequest::FailureNotice::None;
-    ScreenRequest::send(screen, "GetIntegral", parameters, style, take, take,
-                        [] { QLOG("GetIntegral failed"); });
+    // The core is the screen's own: the block holds the screen.
+    PointsHeldLoad::load(AppDelegate::currentLogin(),
+                         [self = screen.sharedAs<BaseViewController>(), core, loaded](const Json& body) {
+                             core->totalScoreValue = readPlain(body, "integralvalue");
+                             loaded();
+                         });
 }
 
 std::optional<std::string> PaymentCore::confirmRefusal(bool balanceChosen, bool pageChosen) const {

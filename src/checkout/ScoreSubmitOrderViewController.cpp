@@ -11,6 +11,8 @@
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
+#include "shell/AppDelegate.h"
+#include "shell/PointsHeldLoad.h"
 #include "shell/ScreenRequest.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
@@ -87,21 +89,11 @@ void ScoreSubmitOrderViewController::loadAddress() {
 }
 
 void ScoreSubmitOrderViewController::loadScore() {
-    Json parameters = Json::object();
-    parameters["msisdn"] = PaymentCore::phoneNumber();
-    parameters["imei"] = Device::current().identifier();
-    parameters["version"] = "1.0";
-    parameters["source"] = "3";
-    parameters["customerid"] = PaymentCore::customerId();
     auto self = sharedAs<ScoreSubmitOrderViewController>();
-    // The points of any answer are taken; failures are only logged.
-    auto take = [self](const Json& body) {
+    PointsHeldLoad::load(AppDelegate::currentLogin(), [self](const Json& body) {
         self->totalScoreValue = readPlain(body, "integralvalue");
         self->reloadRow(kDealSection);
-    };
-    ScreenRequest::Style style;
-    style.failure = ScreenRequest::FailureNotice::None;
-    ScreenRequest::send(*this, "GetIntegral", parameters, style, take, take, [] { QLOG("GetIntegral failed"); });
+    });
 }
 
 void ScoreSubmitOrderViewController::reloadRow(int section) {

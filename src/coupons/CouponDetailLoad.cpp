@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "model/CommentInfo.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
-#include "service/APIClient.h"
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -28,25 +27,25 @@ Json CouponDetailLoad::couponParameters(int couponId) {
 void CouponDetailLoad::loadCoupon(const std::shared_ptr<BaseViewController>& page, int couponId,
                                   std::function<void(const Json& answer)> accepted,
                                   std::function<void()> notLoaded) {
+    // The overlay outlives an accepted coupon: the reviews' answer takes it down.
     page->showLoadingViewWithMessage(std::string("加载中..."));
     QLOG("couponid = %d", couponId);
-    APIClient::sharedClient().postAction(
-        "GetProductDetail", couponParameters(couponId),
-        [page, accepted, notLoaded](const APIOperation&, const std::optional<Json>& answer) {
-            const Json body = answer.value_or(Json());
-            if (ResponseState::responseStateWithDic(body)->success()) {
-                accepted(body);
-                return;
-            }
+    ScreenRequest::send(
+        *page, "GetProductDetail", couponParameters(couponId),
+        {.overlayText = std::nullopt,
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::TextToast,
+         .refusalText = "加载失败",
+         .failure = ScreenRequest::FailureNotice::Toast,
+         .failureText = "网络不给力！"},
+        std::move(accepted),
+        [page, notLoaded](const Json&) {
             notLoaded();
             page->hideLoadingView();
-            page->showToast("加载失败");
         },
-        [page, notLoaded](const APIOperation&, const APIError& error) {
+        [page, notLoaded] {
             notLoaded();
             page->hideLoadingView();
-            page->showToast("网络不给力！");
-            QLOG("failed:%s", error.description.c_str());
         });
 }
 
@@ -58,21 +57,19 @@ void CouponDetailLoad::loadComments(const std::shared_ptr<BaseViewController>& p
     parameters["commenttype"] = "3";
     parameters["pagesize"] = "4";
     parameters["pageindex"] = "1";
-    APIClient::sharedClient().postAction(
-        "GetCommentList", parameters,
-        [page, loaded = std::move(loaded)](const APIOperation&, const std::optional<Json>& answer) {
+    // Any answer or failure ends the coupon's overlay.
+    ScreenRequest::send(
+        *page, "GetCommentList", parameters,
+        {.overlayText = std::nullopt,
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::TextToast,
+         .refusalText = "加载失败",
+         .failure = ScreenRequest::FailureNotice::None},
+        [page, loaded = std::move(loaded)](const Json& body) {
             page->hideLoadingView();
-            const Json body = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(body)->success()) {
-                page->showToast("加载失败");
-                return;
-            }
             loaded(CommentInfo::commentListWithdic(body).value_or(std::vector<std::shared_ptr<CommentInfo>>{}));
         },
-        [page](const APIOperation&, const APIError&) {
-            page->hideLoadingView();
-            QLOG("load comment failed!");
-        });
+        [page](const Json&) { page->hideLoadingView(); },
+        [page] { page->hideLoadingView(); });
 }
-
 }  // namespace quorvi

@@ -19,7 +19,6 @@
 #include "model/PartnerDetail.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
@@ -35,7 +34,6 @@
 #include "platform/ui/Window.h"
 #include "reviews/CommentViewController.h"
 #include "reviews/PreCommentViewController.h"
-#include "service/APIClient.h"
 #include "service/AppContext.h"
 #include "service/Deployment.h"
 #include "service/LocalCalendar.h"
@@ -45,6 +43,7 @@
 #include "shell/BrowserViewController.h"
 #include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
+#include "shell/ScreenRequest.h"
 #include "shell/SysFunction.h"
 #include "shell/TelephoneCall.h"
 
@@ -342,7 +341,6 @@ void GroupPurchaseDetailViewController::moreCommentClicked(GroupPurchaseDetailCo
 // Requests
 
 void GroupPurchaseDetailViewController::loadData() {
-    showLoadingViewWithMessage(std::string("加载中..."));
     const Location location = TTLocationService::sharedService()->location();
     Json parameters = Json::object();
     parameters["productid"] = std::to_string(productId_);
@@ -351,38 +349,45 @@ void GroupPurchaseDetailViewController::loadData() {
     QLOG("request params %s", consoleJson(parameters).c_str());
     // A closed screen goes at once; its late answers find nothing.
     std::weak_ptr<GroupPurchaseDetailViewController> weakSelf = sharedAs<GroupPurchaseDetailViewController>();
-    APIClient::sharedClient().postAction(
-        "GetProductDetail", parameters,
-        [weakSelf](const APIOperation&, const std::optional<Json>& answer) {
+    // Loaded or not, the share button follows whether a deal is known.
+    auto settleShare = [](GroupPurchaseDetailViewController& screen) {
+        if (screen.detailInfo_) {
+            screen.shareButton->setEnabled(true);
+        } else {
+            screen.disableActionButton();
+        }
+    };
+    ScreenRequest::send(
+        *this, "GetProductDetail", parameters,
+        {.overlayText = "加载中...",
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::TextToast,
+         .refusalText = "加载失败",
+         .failure = ScreenRequest::FailureNotice::Toast,
+         .failureText = "网络不给力！",
+         .hold = ScreenRequest::ScreenHold::Weak},
+        [weakSelf, settleShare](const Json& dic) {
             auto self = weakSelf.lock();
             if (!self) return;
-            self->hideLoadingView();
-            const Json dic = answer.value_or(Json());
             QLOG("response:%s", consoleJson(dic).c_str());
-            if (ResponseState::responseStateWithDic(dic)->success()) {
-                self->detailInfo_ = GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(dic);
-                self->isScoreCanBuy_ = self->detailInfo_->isScoreCanBuy;
-                self->otherProductList_ = dic.is_object() && dic.contains("otherproductlist")
-                                              ? std::optional<Json>(dic["otherproductlist"])
-                                              : std::nullopt;
-                self->productshow_ = readText(dic, "productshow").value_or("");
-                self->tableView->reloadData();
-                self->tableView->setHidden(false);
-            } else {
-                self->showToast("加载失败");
-            }
-            if (self->detailInfo_) {
-                self->shareButton->setEnabled(true);
-            } else {
-                self->disableActionButton();
-            }
+            self->detailInfo_ = GroupPurchaseDetailInfo::groupPurchaseDetailInfoWithDic(dic);
+            self->isScoreCanBuy_ = self->detailInfo_->isScoreCanBuy;
+            self->otherProductList_ = dic.is_object() && dic.contains("otherproductlist")
+                                          ? std::optional<Json>(dic["otherproductlist"])
+                                          : std::nullopt;
+            self->productshow_ = readText(dic, "productshow").value_or("");
+            self->tableView->reloadData();
+            self->tableView->setHidden(false);
+            settleShare(*self);
         },
-        [weakSelf](const APIOperation&, const APIError&) {
+        [weakSelf, settleShare](const Json& dic) {
             auto self = weakSelf.lock();
             if (!self) return;
-            self->disableActionButton();
-            self->hideLoadingView();
-            self->showToast("网络不给力！");
+            QLOG("response:%s", consoleJson(dic).c_str());
+            settleShare(*self);
+        },
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) self->disableActionButton();
         });
 }
 
@@ -395,27 +400,28 @@ void GroupPurchaseDetailViewController::loadCommentInfo() {
     parameters["pageindex"] = "1";
     // A closed screen goes at once; its late answers find nothing.
     std::weak_ptr<GroupPurchaseDetailViewController> weakSelf = sharedAs<GroupPurchaseDetailViewController>();
-    APIClient::sharedClient().postAction(
-        "GetCommentList", parameters,
-        [weakSelf](const APIOperation&, const std::optional<Json>& answer) {
+    ScreenRequest::send(
+        *this, "GetCommentList", parameters,
+        {.overlayText = std::nullopt,
+         .rule = AnswerRule::ResponseState,
+         .refusal = ScreenRequest::RefusalNotice::TextToast,
+         .refusalText = "加载失败",
+         .failure = ScreenRequest::FailureNotice::None,
+         .hold = ScreenRequest::ScreenHold::Weak},
+        [weakSelf](const Json& dic) {
             auto self = weakSelf.lock();
             if (!self) return;
             // The deal's overlay goes too, should its answer still be on the way.
             self->hideLoadingView();
-            const Json dic = answer.value_or(Json());
-            QLOG("Response JSON is %s", consoleJson(dic).c_str());
-            if (ResponseState::responseStateWithDic(dic)->responseCode != 0) {
-                self->commentList_ = std::vector<std::shared_ptr<CommentInfo>>{};
-                if (auto list = CommentInfo::commentListWithdic(dic)) {
-                    self->commentList_ = *list;
-                    if (!list->empty()) self->tableView->reloadData();
-                }
-            } else {
-                self->showToast("加载失败");
-                self->hideLoadingView();
+            self->commentList_ = std::vector<std::shared_ptr<CommentInfo>>{};
+            if (auto list = CommentInfo::commentListWithdic(dic)) {
+                self->commentList_ = *list;
+                if (!list->empty()) self->tableView->reloadData();
             }
         },
-        [](const APIOperation&, const APIError&) { QLOG("load comment failed!"); });
+        [weakSelf](const Json&) {
+            if (auto self = weakSelf.lock()) self->hideLoadingView();
+        });
 }
 
 void GroupPurchaseDetailViewController::loadFavorateState() {

@@ -62,7 +62,7 @@
 #include "service/TTLocationService.h"
 #include "service/UpdateTime.h"
 #include "shell/AppDelegate.h"
-#include "shell/DeviceRegistration.h"
+#include "shell/PointsHeldLoad.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -836,27 +836,21 @@ void HomeViewController::autoScrollView() {
 void HomeViewController::loadScore() {
     auto delegate = AppDelegate::shared();
     if (!delegate) return;
-    const Json parameters = DeviceRegistration::scoreParameters(*delegate);
-    const bool forCustomer = parameters.value("customerid", 0) != 0;
+    auto login = delegate->loginInfo();
+    const bool forCustomer = login && login->customerId != 0;
     auto self = sharedAs<HomeViewController>();
-    APIClient::sharedClient().postAction(
-        kScoreAction, parameters,
-        [self, forCustomer, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
-            // Points of a customer who has logged out or changed meanwhile are not this one's.
-            if (!LoginSession::isCurrent(sentFor)) return;
-            const Json body = answer.value_or(Json());
-            self->scoreValue = readText(body, "integralvalue");
-            self->isMobile = readBool(body, "iscorviayidongmobile");
-            self->resetScoreView(self->locatedCityIsLocal(), self->isMobile);
-            // Nobody's points are no customer's: shared, they would keep a later login from
-            // loading its own.
-            if (!forCustomer) return;
-            if (auto context = AppContext::sharedContext()) {
-                context->setIsMobile(self->isMobile);
-                context->setScoreValue(self->scoreValue);
-            }
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("error:%s", error.description.c_str()); });
+    PointsHeldLoad::load(login, [self, forCustomer](const Json& body) {
+        self->scoreValue = readText(body, "integralvalue");
+        self->isMobile = readBool(body, "iscorviayidongmobile");
+        self->resetScoreView(self->locatedCityIsLocal(), self->isMobile);
+        // Nobody's points are no customer's: shared, they would keep a later login from
+        // loading its own.
+        if (!forCustomer) return;
+        if (auto context = AppContext::sharedContext()) {
+            context->setIsMobile(self->isMobile);
+            context->setScoreValue(self->scoreValue);
+        }
+    });
 }
 
 void HomeViewController::resetScoreView(bool, bool carrierSubscriber) {

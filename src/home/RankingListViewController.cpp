@@ -128,10 +128,13 @@ std::shared_ptr<CategoryInfo> RankingListViewController::getCategory() const {
 void RankingListViewController::initSubviews() {
     selectChangeAction(*recommendButton);
     containerView->setContentSize(Size{kPageWidth * kTabCount, 0});
-    for (auto& list : sourceArray) list.clear();
+    for (int32_t type = 0; type < kTabCount; ++type) {
+        tabs_.tab(type).rows.reset();
+        tabs_.tab(type).hasMore = false;
+        tabs_.tab(type).moreButton.reset();
+    }
     moreButtonArray = {};
     tableViewArray = {recommendTable, hotTable, bestTable};
-    hasMoreArray = {false, false, false};
 }
 
 void RankingListViewController::setTitle() {
@@ -181,14 +184,10 @@ void RankingListViewController::selectChangeAction(Button& sender) {
         type = 0;
     else if (&sender == hotButton.get())
         type = 1;
-    const std::array<Button*, kTabCount> buttons{recommendButton.get(), hotButton.get(), bestButton.get()};
-    for (int32_t i = 0; i < kTabCount; ++i) buttons[static_cast<size_t>(i)]->setEnabled(i != type);
-    containerView->setContentOffset(Point{containerView->frame().width() * type, 0}, true);
-    auto indicator = slideImageView;
-    const double centreX = sender.center().x;
-    View::animate(0.25, [indicator, centreX] {
-        indicator->setCenter(Point{centreX, indicator->center().y});
-    });
+    const std::array<std::shared_ptr<Button>, kTabCount> buttons{recommendButton, hotButton, bestButton};
+    TabbedLists::showChosen({.buttons = {buttons.begin(), buttons.end()}, .marker = slideImageView, .container = containerView},
+                            buttons[static_cast<size_t>(type)], type);
+    tabs_.show(type);
 }
 
 void RankingListViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {
@@ -236,24 +235,14 @@ void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
     parameters["source"] = device["source"];
 
     auto self = sharedAs<RankingListViewController>();
-    loaders_[static_cast<size_t>(type)].load(
-        self, kAction, parameters, page, {},
-        [self, type](const Json& answer, int32_t page) {
-            self->dispatchData(
-                PartnerInfo::partnerListWithDic(answer).value_or(std::vector<std::shared_ptr<PartnerInfo>>{}),
-                readBool(answer, "hasmore"), page, type);
-        },
-        [self, type] { self->doneLoadingData(type); });
+    tabs_.load(
+        self, type, kAction, parameters, page, {},
+        [](const Json& answer, int32_t) { return TabbedLists::rowsOf(PartnerInfo::partnerListWithDic(answer)); },
+        {}, [self, type] { self->doneLoadingData(type); });
 }
 
-void RankingListViewController::dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners,
-                                             bool hasMore, int32_t page, int32_t type) {
-    if (!isTab(type)) return;
-    const auto tab = static_cast<size_t>(type);
-    pages_[tab] = page;
-    hasMoreArray[tab] = hasMore;
-    if (page == 1) sourceArray[tab].clear();
-    sourceArray[tab].insert(sourceArray[tab].end(), partners.begin(), partners.end());
+std::vector<std::shared_ptr<PartnerInfo>> RankingListViewController::partnersOf(int32_t type) const {
+    return isTab(type) ? tabs_.records<PartnerInfo>(type) : std::vector<std::shared_ptr<PartnerInfo>>{};
 }
 
 void RankingListViewController::doneLoadingData(int32_t type) {
@@ -266,9 +255,7 @@ void RankingListViewController::doneLoadingData(int32_t type) {
 void RankingListViewController::loadMore(Button& sender) {
     const int32_t type = sender.tag();
     if (!isTab(type)) return;
-    const PageLoader& pages = loaders_[static_cast<size_t>(type)];
-    if (!pages.canLoadMore()) return;
-    loadDataForPage(pages.nextPage(), type);
+    if (const auto next = tabs_.nextPage(type)) loadDataForPage(*next, type);
 }
 
 int32_t RankingListViewController::typeOfTable(const TableView& tableView) const {
@@ -280,9 +267,8 @@ int RankingListViewController::numberOfRowsInSection(TableView& tableView, int) 
     if (&tableView == categoryTable.get()) return static_cast<int>(categoryArray.size());
     const int32_t type = typeOfTable(tableView);
     if (type < 0) return 0;
-    const auto& list = sourceArray[static_cast<size_t>(type)];
-    const bool moreRow = hasMoreArray[static_cast<size_t>(type)] && !list.empty();
-    return static_cast<int>(list.size()) + (moreRow ? 1 : 0);
+    const bool moreRow = tabs_.tab(type).hasMore && rowCount(type) > 0;
+    return static_cast<int>(rowCount(type)) + (moreRow ? 1 : 0);
 }
 
 std::shared_ptr<TableViewCell> RankingListViewController::cellForRowAtIndexPath(TableView& tableView,
@@ -316,31 +302,20 @@ std::shared_ptr<TableViewCell> RankingListViewController::cellForRowAtIndexPath(
     const int32_t type = typeOfTable(tableView);
     if (type < 0) return nullptr;
     const auto tab = static_cast<size_t>(type);
-    const auto& list = sourceArray[tab];
-    if (indexPath.row < static_cast<int>(list.size())) {
+    if (indexPath.row < static_cast<int>(rowCount(type))) {
         auto cell = std::dynamic_pointer_cast<PartnerTableViewCell>(
             tableView.dequeueReusableCellWithIdentifier(PartnerTableViewCell::kIdentifier));
         if (!cell) cell = LayoutResource::loadFirst<PartnerTableViewCell>(PartnerTableViewCell::kIdentifier);
         if (!cell) return nullptr;
-        cell->configCell(list[static_cast<size_t>(indexPath.row)]);
+        cell->configCell(tabs_.recordAt<PartnerInfo>(type, indexPath.row));
         return cell;
     }
 
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (!cell) {
-        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-        auto button = MoreButton::button();
-        button->setTag(type);
-        cell->contentView()->addSubview(button);
-        moreButtonArray[tab] = button;
-        std::weak_ptr<RankingListViewController> weakSelf = sharedAs<RankingListViewController>();
-        button->addTarget(
-            weakSelf,
-            [weakSelf](Control& control) {
-                if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-            },
-            ControlEvents::TouchUpInside);
-    }
+    std::weak_ptr<RankingListViewController> weakSelf = sharedAs<RankingListViewController>();
+    auto cell = tabs_.moreCell(tableView, type, type, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
+    moreButtonArray[tab] = tabs_.tab(type).moreButton;
     return cell;
 }
 
@@ -349,8 +324,7 @@ std::optional<double> RankingListViewController::heightForRowAtIndexPath(TableVi
     if (&tableView == categoryTable.get()) return kMenuRowHeight;
     const int32_t type = typeOfTable(tableView);
     if (type < 0) return std::nullopt;
-    return indexPath.row < static_cast<int>(sourceArray[static_cast<size_t>(type)].size()) ? kPartnerRowHeight
-                                                                                           : kMoreRowHeight;
+    return indexPath.row < static_cast<int>(rowCount(type)) ? kPartnerRowHeight : kMoreRowHeight;
 }
 
 void RankingListViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
@@ -369,9 +343,8 @@ void RankingListViewController::didSelectRowAtIndexPath(TableView& tableView, co
     }
     const int32_t type = typeOfTable(tableView);
     if (type < 0) return;
-    const auto& list = sourceArray[static_cast<size_t>(type)];
-    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(list.size())) return;  // the more row
-    const auto& partner = list[static_cast<size_t>(indexPath.row)];
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rowCount(type))) return;  // the more row
+    const auto partner = tabs_.recordAt<PartnerInfo>(type, indexPath.row);
     auto detail = std::make_shared<PartnerDetailsViewController>();
     detail->setPartnerInfo(partner);
     detail->setPartnerId(partner ? intValueOfText(partner->partnerId.value_or("0")) : 0);

@@ -9,7 +9,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/PageLoader.h"
+#include "shell/TabbedLists.h"
 
 namespace platform {
 class Button;
@@ -54,8 +54,6 @@ class RankingListViewController : public BaseViewController,
     void selectChangeAction(platform::Button& sender);
 
     void loadDataForPage(int32_t page, int32_t type);
-    void dispatchData(const std::vector<std::shared_ptr<PartnerInfo>>& partners, bool hasMore, int32_t page,
-                      int32_t type);
     void doneLoadingData(int32_t type);
     // The next page of the sender's tab (its tag), unless that tab is loading or has no more.
     void loadMore(platform::Button& sender);
@@ -78,18 +76,17 @@ class RankingListViewController : public BaseViewController,
     void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
 
     // The rows and the last page stored of each tab.
-    const std::vector<std::shared_ptr<PartnerInfo>>& recommendArray() const { return sourceArray[0]; }
-    const std::vector<std::shared_ptr<PartnerInfo>>& hotArray() const { return sourceArray[1]; }
-    const std::vector<std::shared_ptr<PartnerInfo>>& bestArray() const { return sourceArray[2]; }
-    int32_t recommendPage() const { return pages_[0]; }
-    int32_t hotPage() const { return pages_[1]; }
-    int32_t bestPage() const { return pages_[2]; }
+    std::vector<std::shared_ptr<PartnerInfo>> partnersOf(int32_t type) const;
+    std::vector<std::shared_ptr<PartnerInfo>> recommendArray() const { return partnersOf(0); }
+    std::vector<std::shared_ptr<PartnerInfo>> hotArray() const { return partnersOf(1); }
+    std::vector<std::shared_ptr<PartnerInfo>> bestArray() const { return partnersOf(2); }
+    int32_t recommendPage() const { return tabs_.tab(0).pageIndex; }
+    int32_t hotPage() const { return tabs_.tab(1).pageIndex; }
+    int32_t bestPage() const { return tabs_.tab(2).pageIndex; }
     // Whether a page of that tab is on its way.
-    bool isLoading(int32_t type) const { return isTab(type) && loading_[static_cast<size_t>(type)]; }
+    bool isLoading(int32_t type) const { return isTab(type) && tabs_.tab(type).loading; }
 
-    std::array<std::vector<std::shared_ptr<PartnerInfo>>, kTabCount> sourceArray;
     std::vector<std::shared_ptr<platform::TableView>> tableViewArray;
-    std::array<bool, kTabCount> hasMoreArray{};
     // None until the tab's more row is first built.
     std::array<std::shared_ptr<MoreButton>, kTabCount> moreButtonArray{};
     std::vector<std::shared_ptr<CategoryInfo>> categoryArray;
@@ -110,17 +107,15 @@ class RankingListViewController : public BaseViewController,
     std::shared_ptr<platform::View> categoryTableBg;
 
   private:
-    static bool isTab(int32_t type) { return type >= 0 && type < kTabCount; }
     // The tab a ranking table shows; -1 for any other table.
     int32_t typeOfTable(const platform::TableView& tableView) const;
 
-    std::array<int32_t, kTabCount> pages_{};
-    std::array<bool, kTabCount> loading_{};
+    static bool isTab(int32_t type) { return TabbedLists::isTab(type); }
+    size_t rowCount(int32_t type) const { return tabs_.rowCount(type); }
+
     // Each tab pages on its own; a first-page request of a tab (another category) outdates the
-    // tab's earlier requests.
-    std::array<PageLoader, kTabCount> loaders_{PageLoader{pages_[0], hasMoreArray[0], loading_[0]},
-                                               PageLoader{pages_[1], hasMoreArray[1], loading_[1]},
-                                               PageLoader{pages_[2], hasMoreArray[2], loading_[2]}};
+    // tab's earlier requests. Every tab is asked at once: showing one asks nothing.
+    TabbedLists tabs_;
 };
 
 }  // namespace quorvi

@@ -15,9 +15,6 @@ namespace {
 
 constexpr const char* kNumberCaption = "劵号:";
 constexpr const char* kPasswordCaption = "密码:";
-constexpr int kUnused = 1;
-constexpr int kExpired = 2;
-constexpr int kUsed = 32;
 
 Color rowBackground() {
     return Color::rgb255(238, 238, 232);
@@ -29,32 +26,6 @@ void OnLineOrederTableViewCell::bindings(LayoutBindings& b) {
     b.outlet("numLabel", &OnLineOrederTableViewCell::numLabel)
         .outlet("passwordLabel", &OnLineOrederTableViewCell::passwordLabel)
         .outlet("statusLabel", &OnLineOrederTableViewCell::statusLabel);
-}
-
-OnLineOrederTableViewCell::CodeParts OnLineOrederTableViewCell::codeParts(int channelid, const std::string& code) {
-    const size_t dash = code.find('-');
-    if (dash == std::string::npos) return {code, std::nullopt};
-    CodeParts parts{code.substr(0, dash), std::nullopt};
-    if (channelid == kOutsideSiteChannel) parts.password = code.substr(dash + 1);
-    // A cinema ticket's password is the second part only.
-    if (channelid == kCinemaChannel) parts.password = componentsSeparatedByString(code, "-")[1];
-    return parts;
-}
-
-std::optional<OnLineOrederTableViewCell::StatusText> OnLineOrederTableViewCell::statusText(int channelid,
-                                                                                          int couponStatus) {
-    switch (couponStatus) {
-        case kUnused:
-            return StatusText{"未使用", channelid == kOutsideSiteChannel ? Color::green() : Color::blue()};
-        case kExpired:
-            return StatusText{"已过期", Color::gray()};
-        case kUsed:
-            // A used cinema ticket shows no state.
-            if (channelid == kCinemaChannel) return std::nullopt;
-            return StatusText{"已使用", Color::gray()};
-        default:
-            return std::nullopt;
-    }
 }
 
 void OnLineOrederTableViewCell::configEmpty() {
@@ -70,11 +41,11 @@ void OnLineOrederTableViewCell::configEmpty() {
 void OnLineOrederTableViewCell::configCell(const SimpleCouponInfo& voucher) {
     setBackgroundColor(rowBackground());
     setOpaque(true);
-    const CodeParts parts = codeParts(voucher.channelid, voucher.couponCode.value_or(""));
+    const VoucherCodeText::Parts parts = VoucherCodeText::parts(voucher.channelid, voucher.couponCode.value_or(""));
     numLabel->setText(kNumberCaption + parts.number);
     passwordLabel->setHidden(!parts.password);
     passwordLabel->setText(parts.password ? kPasswordCaption + *parts.password : "");
-    const std::optional<StatusText> status = statusText(voucher.channelid, voucher.couponStatus);
+    const std::optional<VoucherCodeText::State> status = VoucherCodeText::stateText(voucher.channelid, voucher.couponStatus);
     statusLabel->setHidden(!status);
     statusLabel->setText(status ? status->text : "");
     if (status) statusLabel->setTextColor(status->color);

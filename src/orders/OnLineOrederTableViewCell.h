@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/Color.h"
+#include "orders/VoucherCodeText.h"
 #include "platform/ui/LayoutBindings.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -24,9 +24,7 @@ class OnLineOrederTableViewCell : public platform::TableViewCell, public platfor
   public:
     static constexpr const char* kIdentifier = "OnLineOrederTableViewCell";
     static constexpr double kRowHeight = 44;
-    // A voucher of an outside group-buying site: number "-" password.
-    static constexpr int kOutsideSiteChannel = 3001;
-    static constexpr int kCinemaChannel = 3004;
+    static constexpr int kCinemaChannel = VoucherCodeText::kCinemaChannel;
 
     static void bindings(platform::LayoutBindings& b);
 
@@ -34,20 +32,6 @@ class OnLineOrederTableViewCell : public platform::TableViewCell, public platfor
     void configEmpty();
     // Every label and its visibility afresh, so a reused row keeps nothing of its last voucher.
     void configCell(const SimpleCouponInfo& voucher);
-
-    // The code split for showing: the number before the first "-" (the whole code without one)
-    // and, for the channels that carry one, the password after it.
-    struct CodeParts {
-        std::string number;
-        std::optional<std::string> password;
-    };
-    static CodeParts codeParts(int channelid, const std::string& code);
-    // The state caption and its colour; none for a state the channel does not show.
-    struct StatusText {
-        std::string text;
-        platform::Color color;
-    };
-    static std::optional<StatusText> statusText(int channelid, int couponStatus);
 
     std::shared_ptr<platform::Label> numLabel;
     std::shared_ptr<platform::Label> passwordLabel;

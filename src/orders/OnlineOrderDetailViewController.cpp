@@ -122,12 +122,6 @@ void OnlineOrderDetailViewController::loadProductDetail() {
 
 // Filling
 
-std::pair<std::string, std::string> OnlineOrderDetailViewController::codeParts(const std::string& code) {
-    const auto parts = componentsSeparatedByString(code, "-");
-    if (parts.size() < 2) return {kMissingCodePart, kMissingCodePart};
-    return {parts[0], parts[1]};
-}
-
 void OnlineOrderDetailViewController::fillOrderDetail() {
     scrollView->setHidden(false);
     if (!orderDetailInfo) return;
@@ -152,9 +146,10 @@ void OnlineOrderDetailViewController::fillVoucher() {
     if (voucher.channelid == kCodeChannel) {
         if (!voucher.couponCode) return;
         passView->setHidden(false);
-        const auto [number, password] = codeParts(*voucher.couponCode);
-        numberLabel->setText(number);
-        passwordLabel->setText(password);
+        // Both read "--" when the code has no "-"; with more dashes only the first two parts show.
+        const auto parts = VoucherCodeText::firstTwoParts(*voucher.couponCode);
+        numberLabel->setText(parts ? parts->first : kMissingCodePart);
+        passwordLabel->setText(parts ? parts->second : kMissingCodePart);
         return;
     }
     if (voucher.channelid == kCinemaChannel) return;

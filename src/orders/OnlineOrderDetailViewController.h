@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "orders/VoucherCodeText.h"
 #include "shell/BaseViewController.h"
 
 namespace platform {
@@ -28,8 +29,8 @@ class OnlineOrderDetailViewController : public BaseViewController {
 
   public:
     // A code of number and password joined by "-", and a cinema ticket.
-    static constexpr int kCodeChannel = 3001;
-    static constexpr int kCinemaChannel = 3004;
+    static constexpr int kCodeChannel = VoucherCodeText::kPasswordChannel;
+    static constexpr int kCinemaChannel = VoucherCodeText::kCinemaChannel;
     static constexpr const char* kOrderAction = "GetOrderDetail";
     static constexpr const char* kProductAction = "GetProductDetail";
 
@@ -48,10 +49,6 @@ class OnlineOrderDetailViewController : public BaseViewController {
     void partnerInfoButtonAction(platform::Button& sender);
     void orderInfoButtonAction(platform::Button& sender);
     void detailProductTarget(platform::Button& sender);
-
-    // Number and password of a channel-3001 code: the first two parts between "-"; "--" for both
-    // when the code has no "-".
-    static std::pair<std::string, std::string> codeParts(const std::string& code);
 
     // Set by the opener.
     std::optional<std::string> orderId;

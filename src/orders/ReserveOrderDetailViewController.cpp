@@ -19,6 +19,7 @@
 #include "orders/OnLineOrederTableViewCell.h"
 #include "orders/OrderDetailRoutes.h"
 #include "orders/ReserveOrderLayout.h"
+#include "orders/VoucherCodeText.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Json.h"
 #include "platform/kits/WebImageLoader.h"
@@ -47,22 +48,7 @@ namespace quorvi {
 
 namespace {
 
-const Color kReserveUnusedGreen = Color::rgba(0, 1, 0);
-const Color kReserveUnusedBlue = Color::rgba(0, 0, 1);
-
-// The state text of a voucher and its colour; none hides the state label.
-struct ReserveVoucherState {
-    const char* text;
-    Color color;
-};
-std::optional<ReserveVoucherState> reserveVoucherState(int state, const Color& unused, bool showsUsed) {
-    if (state == 1) return ReserveVoucherState{"未使用", unused};
-    if (state == 2) return ReserveVoucherState{"已过期", Color::gray()};
-    if (state == 32 && showsUsed) return ReserveVoucherState{"已使用", Color::gray()};
-    return std::nullopt;
-}
-
-void showReserveVoucherState(Label& label, const std::optional<ReserveVoucherState>& state) {
+void showReserveVoucherState(Label& label, const std::optional<VoucherCodeText::State>& state) {
     label.setHidden(!state);
     if (!state) return;
     label.setText(state->text);
@@ -294,44 +280,38 @@ void ReserveOrderDetailViewController::fillVoucher(OnLineOrederTableViewCell& ce
 
 void ReserveOrderDetailViewController::fillFromVoucher(OnLineOrederTableViewCell& cell, const SimpleCouponInfo& voucher) {
     const std::string code = voucher.couponCode.value_or("");
-    const std::vector<std::string> parts = componentsSeparatedByString(code, "-");
-    const bool numberAndPassword = parts.size() >= 2;
+    const auto numberAndPassword = VoucherCodeText::firstTwoParts(code);
     auto showNumberAndPassword = [&] {
-        cell.numLabel->setText("劵号:" + parts[0]);
+        cell.numLabel->setText("劵号:" + numberAndPassword->first);
         cell.passwordLabel->setHidden(false);
-        cell.passwordLabel->setText("密码:" + parts[1]);
+        cell.passwordLabel->setText("密码:" + numberAndPassword->second);
         cell.passwordLabel->setAdjustsFontSizeToFitWidth(true);
     };
+    const auto state = VoucherCodeText::stateText(voucher.channelid, voucher.couponStatus);
     if (voucher.channelid == kCinemaChannel) {
         // A ticket code without "-" leaves number and password as they were.
         if (numberAndPassword) showNumberAndPassword();
         payModeLabel->setText("线上支付");
-        showReserveVoucherState(*cell.statusLabel, reserveVoucherState(voucher.couponStatus, kReserveUnusedBlue, false));
+        showReserveVoucherState(*cell.statusLabel, state);
         fillFilm();
         filmView->setHidden(false);
         return;
     }
     filmView->setHidden(true);
-    if (voucher.channelid == kPasswordChannel) {
-        if (numberAndPassword) {
-            showNumberAndPassword();
-        } else {
-            // No password in the code: the whole code is the number.
-            cell.numLabel->setText("劵号:" + code);
-            cell.passwordLabel->setHidden(true);
-        }
-        showReserveVoucherState(*cell.statusLabel, reserveVoucherState(voucher.couponStatus, kReserveUnusedGreen, true));
-        return;
+    if (voucher.channelid == kPasswordChannel && numberAndPassword) {
+        showNumberAndPassword();
+    } else {
+        // No password in the code (or none of its channel): the number alone.
+        cell.numLabel->setText("劵号:" + VoucherCodeText::parts(voucher.channelid, code).number);
+        cell.passwordLabel->setHidden(true);
     }
-    cell.numLabel->setText("劵号:" + (parts.empty() ? std::string() : parts[0]));
-    cell.passwordLabel->setHidden(true);
-    showReserveVoucherState(*cell.statusLabel, reserveVoucherState(voucher.couponStatus, kReserveUnusedBlue, true));
+    showReserveVoucherState(*cell.statusLabel, state);
 }
 
 void ReserveOrderDetailViewController::fillFromOrderGroup(OnLineOrederTableViewCell& cell) {
     cell.numLabel->setText("劵号:" + tdcode.value_or(""));
-    showReserveVoucherState(*cell.statusLabel,
-                     reserveVoucherState(intValueOfText(quanstatus.value_or("")), kReserveUnusedBlue, true));
+    // No voucher record: no channel, so the state reads as a plain voucher's.
+    showReserveVoucherState(*cell.statusLabel, VoucherCodeText::stateText(0, intValueOfText(quanstatus.value_or(""))));
     filmView->setHidden(true);
 }
 

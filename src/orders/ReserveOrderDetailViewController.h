@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "orders/VoucherCodeText.h"
 #include "platform/foundation/JsonFwd.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -45,8 +46,8 @@ class ReserveOrderDetailViewController : public BaseViewController,
     static constexpr double kVoucherRowHeight = 44;
     static constexpr float kFixedRating = 4;
     // Voucher channels: a number and password joined by "-", and a cinema ticket.
-    static constexpr int kPasswordChannel = 3001;
-    static constexpr int kCinemaChannel = 3004;
+    static constexpr int kPasswordChannel = VoucherCodeText::kPasswordChannel;
+    static constexpr int kCinemaChannel = VoucherCodeText::kCinemaChannel;
 
     static void bindings(platform::LayoutBindings& b);
 

@@ -97,7 +97,7 @@ int32_t ReserveOrderListController::partOfStatus(int32_t state) {
 }
 
 int32_t ReserveOrderListController::getPageIndexFromPart(int32_t part) const {
-    return isTab(part) ? pages_[static_cast<size_t>(part)] : 1;
+    return isTab(part) ? tabs_.tab(part).pageIndex : 1;
 }
 
 std::string ReserveOrderListController::getStatusFrom(int32_t state) {
@@ -128,17 +128,17 @@ void ReserveOrderListController::switchAction(Button& sender) {
 }
 
 void ReserveOrderListController::switchMe(int32_t part) {
-    containerView->setContentOffset(Point{part * view()->bounds().width(), 0}, true);
-    if (!isTab(part)) return;
+    const TabbedLists::Bar bar{.buttons = itemsArray, .marker = slideImageView, .container = containerView};
+    if (!isTab(part)) {
+        TabbedLists::showChosen(bar, nullptr, part);
+        return;
+    }
     _whichPart = part;
-    for (int32_t i = 0; i < kTabCount; ++i) itemsArray[static_cast<size_t>(i)]->setEnabled(i != part);
+    tabs_.show(part);
     changeSelectBtnTextColor(part);
-    auto marker = slideImageView;
-    const double centreX = itemsArray[static_cast<size_t>(part)]->center().x;
     auto self = sharedAs<ReserveOrderListController>();
-    View::animate(
-        0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); },
-        [self](bool) { self->refreshTable(self->_whichPart); });
+    TabbedLists::showChosen(bar, itemsArray[static_cast<size_t>(part)], part,
+                            [self] { self->refreshTable(self->_whichPart); });
 }
 
 void ReserveOrderListController::changeSelectBtnTextColor(int32_t part) {
@@ -166,9 +166,7 @@ void ReserveOrderListController::editAction(Button&) {
 
 void ReserveOrderListController::loadMore(int32_t part) {
     if (!isTab(part)) return;
-    const PageLoader& pages = loaders_[static_cast<size_t>(part)];
-    if (!pages.canLoadMore()) return;
-    loadDataWith(getStatusFromPart(part), pages.nextPage());
+    if (const auto next = tabs_.nextPage(part)) loadDataWith(getStatusFromPart(part), *next);
 }
 
 // The pay row acts on its own booking, whatever tab it sits in.
@@ -237,19 +235,17 @@ void ReserveOrderListController::loadDataWith(int32_t state, int32_t page) {
     parameters["status"] = std::to_string(state);
     QLOG("预约订单列表 params = %s", parameters.dump().c_str());
     auto self = sharedAs<ReserveOrderListController>();
-    loaders_[static_cast<size_t>(part)].load(
-        self, kAction, parameters, page,
+    tabs_.load(
+        self, part, kAction, parameters, page,
         PageLoader::Style{.overlayText = "",
                           .rule = AnswerRule::ResultIsOne,
                           .refusalToast = "暂无数据!",
                           .failureToast = "网络不给力~"},
-        [self, part](const Json& answer, int32_t page) {
-            auto& list = self->lists_[static_cast<size_t>(part)];
-            if (page <= 1) list.clear();
-            auto bookings = ReserveListInfo::reserveListArray(answer);
-            list.insert(list.end(), bookings.begin(), bookings.end());
+        [](const Json& answer, int32_t) {
+            const auto bookings = ReserveListInfo::reserveListArray(answer);
+            return std::vector<std::any>(bookings.begin(), bookings.end());
         },
-        [self, part] { self->refreshTable(part); });
+        {}, [self, part] { self->refreshTable(part); });
 }
 
 void ReserveOrderListController::refreshTable(int32_t part) {
@@ -278,19 +274,19 @@ int32_t ReserveOrderListController::partOfTable(const TableView& tableView) cons
 
 ReserveOrderListController::Section ReserveOrderListController::sectionAt(int32_t part, int section) const {
     if (!isTab(part) || section < 0) return {};
-    const auto& list = lists_[static_cast<size_t>(part)];
-    const bool more = hasMore_[static_cast<size_t>(part)];
+    const size_t count = tabs_.rowCount(part);
+    const bool more = tabs_.tab(part).hasMore;
     const auto index = static_cast<size_t>(section);
-    if (index < list.size()) return {SectionKind::Booking, list[index]};
-    if (more && index == list.size()) return {SectionKind::More, nullptr};
-    if (list.empty() && !more && section == 0) return {SectionKind::Empty, nullptr};
+    if (index < count) return {SectionKind::Booking, tabs_.recordAt<ReserveListInfo>(part, section)};
+    if (more && index == count) return {SectionKind::More, nullptr};
+    if (count == 0 && !more && section == 0) return {SectionKind::Empty, nullptr};
     return {};
 }
 
 int ReserveOrderListController::numberOfSectionsInTableView(TableView& tableView) {
     const int32_t part = partOfTable(tableView);
     if (!isTab(part)) return 0;
-    const auto entries = lists_[static_cast<size_t>(part)].size() + (hasMore_[static_cast<size_t>(part)] ? 1 : 0);
+    const auto entries = tabs_.rowCount(part) + (tabs_.tab(part).hasMore ? 1 : 0);
     return entries >= 2 ? static_cast<int>(entries) : 1;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/PageLoader.h"
+#include "shell/TabbedLists.h"
 
 namespace platform {
 class Button;
@@ -90,10 +90,10 @@ class ReserveOrderListController : public BaseViewController,
     void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
 
     // The bookings of each tab, in answer order.
-    const std::vector<std::shared_ptr<ReserveListInfo>>& arrayOne() const { return lists_[0]; }
-    const std::vector<std::shared_ptr<ReserveListInfo>>& arrayTwo() const { return lists_[1]; }
-    const std::vector<std::shared_ptr<ReserveListInfo>>& arrayThree() const { return lists_[2]; }
-    bool hasMore(int32_t part) const { return isTab(part) && hasMore_[static_cast<size_t>(part)]; }
+    std::vector<std::shared_ptr<ReserveListInfo>> arrayOne() const { return tabs_.records<ReserveListInfo>(0); }
+    std::vector<std::shared_ptr<ReserveListInfo>> arrayTwo() const { return tabs_.records<ReserveListInfo>(1); }
+    std::vector<std::shared_ptr<ReserveListInfo>> arrayThree() const { return tabs_.records<ReserveListInfo>(2); }
+    bool hasMore(int32_t part) const { return isTab(part) && tabs_.tab(part).hasMore; }
 
     int32_t _whichPart = 0;
     std::vector<std::shared_ptr<platform::Button>> itemsArray;
@@ -118,7 +118,7 @@ class ReserveOrderListController : public BaseViewController,
         std::shared_ptr<ReserveListInfo> booking;
     };
 
-    static bool isTab(int32_t part) { return part >= 0 && part < kTabCount; }
+    static bool isTab(int32_t part) { return TabbedLists::isTab(part); }
     // The tab of a state; -1 for any other state.
     static int32_t partOfStatus(int32_t state);
     // The tab a table shows, by its tag; -1 for any other table.
@@ -128,15 +128,9 @@ class ReserveOrderListController : public BaseViewController,
     void loadMore(int32_t part);
     std::shared_ptr<platform::TableView> tableOfPart(int32_t part) const;
 
-    std::array<std::vector<std::shared_ptr<ReserveListInfo>>, kTabCount> lists_{};
-    // The last page taken of each tab; 1 before any.
-    std::array<int32_t, kTabCount> pages_{1, 1, 1};
-    std::array<bool, kTabCount> hasMore_{};
-    std::array<bool, kTabCount> loading_{};
-    // Each tab pages on its own; a tab's page 1 outdates that tab's earlier requests.
-    std::array<PageLoader, kTabCount> loaders_{PageLoader{pages_[0], hasMore_[0], loading_[0]},
-                                               PageLoader{pages_[1], hasMore_[1], loading_[1]},
-                                               PageLoader{pages_[2], hasMore_[2], loading_[2]}};
+    // Each tab pages on its own; a tab's page 1 outdates that tab's earlier requests. The last
+    // page taken of each tab is 1 before any. Choosing a tab always asks its page 1 again.
+    TabbedLists tabs_{1};
 };
 
 }  // namespace quorvi

@@ -1,6 +1,7 @@
 #include "orders/TuanQuanViewController.h"
 
 #include <string>
+#include <vector>
 
 #include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
@@ -17,6 +18,7 @@
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
 #include "shell/ScreenRequest.h"
+#include "shell/TabbedLists.h"
 
 using namespace platform;
 
@@ -81,13 +83,10 @@ void TuanQuanViewController::switchAction(Button& sender) {
 }
 
 void TuanQuanViewController::switchSlider(int32_t page) {
-    scrollView->setContentOffset(Point{page * view()->bounds().width(), 0}, true);
-    const std::shared_ptr<Button> tabs[] = {noUseBtn, usedBtn, notUseBtn};
-    if (page < 0 || page >= kTabCount) return;
-    for (int32_t i = 0; i < kTabCount; ++i) tabs[i]->setEnabled(i != page);
-    auto marker = barImage;
-    const double centreX = tabs[page]->center().x;
-    View::animate(0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
+    const std::vector<std::shared_ptr<Button>> tabs{noUseBtn, usedBtn, notUseBtn};
+    const bool isTab = page >= 0 && page < kTabCount;
+    TabbedLists::showChosen({.buttons = tabs, .marker = barImage, .container = scrollView},
+                            isTab ? tabs[static_cast<size_t>(page)] : nullptr, page);
 }
 
 void TuanQuanViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {

@@ -84,7 +84,7 @@ void VoucherTabsViewController::viewDidLoad() {
         header->setTag(type);
         header->refreshLastUpdatedDate();
         table->addSubview(header);
-        list(type).refreshHeader = header;
+        refreshHeaders_[static_cast<size_t>(slotOf(type))] = header;
         table->setHidden(true);
     }
 }
@@ -112,15 +112,12 @@ void VoucherTabsViewController::loadDataWithType(int type, int32_t page) {
     PageLoader::Style style;
     style.rule = AnswerRule::ResponseState;
     const Json asked = parametersOf(type, page);
-    list(type).pages.load(
-        self, actionOf(type), asked, page, style,
-        [self, type, asked](const Json& answer, int32_t page) {
-            auto& rows = self->list(type).rows;
-            if (!rows || page <= 1) rows.emplace();
-            if (auto records = self->recordsOfAnswer(type, answer))
-                rows->insert(rows->end(), records->begin(), records->end());
-            self->answerTaken(type, answer, asked);
+    lists_.load(
+        self, slotOf(type), actionOf(type), asked, page, style,
+        [self, type](const Json& answer, int32_t) {
+            return self->recordsOfAnswer(type, answer).value_or(std::vector<std::any>{});
         },
+        [self, type, asked](const Json& answer, int32_t) { self->answerTaken(type, answer, asked); },
         [self, type] { self->doneLoadingData(type); }, [self, type](int32_t) { self->pageFailed(type); });
 }
 
@@ -130,7 +127,7 @@ void VoucherTabsViewController::doneLoadingData(int type) {
     state.loading = false;
     if (state.moreButton) state.moreButton->hideIndicator();
     auto& table = tableOf(type);
-    if (state.refreshHeader) state.refreshHeader->refreshScrollViewDataSourceDidFinishedLoading(*table);
+    if (const auto& header = refreshHeaderOf(type)) header->refreshScrollViewDataSourceDidFinishedLoading(*table);
     table->reloadData();
     table->setHidden(false);
 }
@@ -164,30 +161,30 @@ std::vector<std::shared_ptr<Button>> VoucherTabsViewController::tabButtons() con
 }
 
 void VoucherTabsViewController::switchMe(int index) {
-    containerView->setContentOffset(Point{view()->bounds().width() * index, 0}, true);
     const int tab = tabOf(index);
     std::shared_ptr<Button> chosen;
+    if (tab >= 0) chosen = tab == 0 ? itemOne : tab == 1 ? itemTwo : itemFour;
+    TabbedLists::showChosen({.buttons = tabButtons(), .marker = slideImageView, .container = containerView}, chosen,
+                            index);
     if (tab >= 0) {
-        chosen = tab == 0 ? itemOne : tab == 1 ? itemTwo : itemFour;
-        for (const auto& button : tabButtons())
-            if (button) button->setEnabled(button != chosen);
-        const int type = kVoucherListTypes[tab];
-        if (type != kUsable && !list(type).rows) loadDataWithType(type, 1);
+        // The usable list is loaded by the screen's opener, never by showing its tab.
+        auto self = sharedAs<VoucherTabsViewController>();
+        lists_.show(tab, [self, tab](int) {
+            const int type = kVoucherListTypes[tab];
+            if (type != kUsable) self->loadDataWithType(type, 1);
+        });
     }
     tabChanged(index);
-    if (!chosen) return;
-    auto marker = slideImageView;
-    const double centreX = chosen->center().x;
-    View::animate(0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
 }
 
 void VoucherTabsViewController::loadMore(Button& sender) {
     const int type = sender.tag();
     if (!isListType(type)) return;
     auto& state = list(type);
-    if (sender.tag() != type || &sender != state.moreButton.get() || !state.pages.canLoadMore()) return;
+    const auto next = lists_.nextPage(slotOf(type));
+    if (&sender != state.moreButton.get() || !next) return;
     state.moreButton->displayIndicator();
-    loadDataWithType(type, state.pages.nextPage());
+    loadDataWithType(type, *next);
 }
 
 void VoucherTabsViewController::commentAction(Button& sender) {
@@ -233,7 +230,7 @@ int VoucherTabsViewController::typeOfTable(const ScrollView& view) const {
 
 void VoucherTabsViewController::scrollViewDidScroll(ScrollView& scrollView) {
     const int type = typeOfTable(scrollView);
-    if (type >= 0 && list(type).refreshHeader) list(type).refreshHeader->refreshScrollViewDidScroll(scrollView);
+    if (type >= 0 && refreshHeaderOf(type)) refreshHeaderOf(type)->refreshScrollViewDidScroll(scrollView);
 }
 
 void VoucherTabsViewController::scrollViewDidEndDragging(ScrollView& scrollView, bool /*willDecelerate*/) {
@@ -244,7 +241,7 @@ void VoucherTabsViewController::scrollViewDidEndDragging(ScrollView& scrollView,
         if (state.moreButton) loadMore(*state.moreButton);
         return;
     }
-    if (state.refreshHeader) state.refreshHeader->refreshScrollViewDidEndDragging(scrollView);
+    if (const auto& header = refreshHeaderOf(type)) header->refreshScrollViewDidEndDragging(scrollView);
 }
 
 void VoucherTabsViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {
@@ -270,10 +267,7 @@ std::optional<double> VoucherTabsViewController::refreshHeaderDataSourceLastUpda
 
 // Table answers
 
-size_t VoucherTabsViewController::itemCount(int type) const {
-    const auto& rows = list(type).rows;
-    return rows ? rows->size() : 0;
-}
+size_t VoucherTabsViewController::itemCount(int type) const { return lists_.rowCount(slotOf(type)); }
 
 int VoucherTabsViewController::numberOfRowsInSection(TableView& tableView, int /*section*/) {
     const int type = typeOfTable(tableView);
@@ -294,25 +288,10 @@ std::shared_ptr<TableViewCell> VoucherTabsViewController::cellForRowAtIndexPath(
 }
 
 std::shared_ptr<TableViewCell> VoucherTabsViewController::moreCell(TableView& tableView, int type) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (!cell) {
-        cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-        auto& button = list(type).moreButton;
-        if (!button) {
-            button = MoreButton::button();
-            button->setTag(type);
-            std::weak_ptr<VoucherTabsViewController> weakSelf = sharedAs<VoucherTabsViewController>();
-            button->addTarget(
-                weakSelf,
-                [weakSelf](Control& control) {
-                    if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-                },
-                ControlEvents::TouchUpInside);
-        }
-        cell->contentView()->addSubview(button);
-    }
-    return cell;
+    std::weak_ptr<VoucherTabsViewController> weakSelf = sharedAs<VoucherTabsViewController>();
+    return lists_.moreCell(tableView, slotOf(type), type, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 std::shared_ptr<TableViewCell> VoucherTabsViewController::noDataCell(TableView& tableView) {

@@ -14,7 +14,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "reviews/CreateCommentViewControllerDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/PageLoader.h"
+#include "shell/TabbedLists.h"
 
 namespace platform {
 class Button;
@@ -119,7 +119,7 @@ class VoucherTabsViewController : public BaseViewController,
     // None until the list's more row is first shown.
     const std::shared_ptr<MoreButton>& moreButtonOf(int type) const { return list(type).moreButton; }
     const std::shared_ptr<platform::RefreshHeaderView>& refreshHeaderOf(int type) const {
-        return list(type).refreshHeader;
+        return refreshHeaders_[static_cast<size_t>(slotOf(type))];
     }
     const std::shared_ptr<platform::TableView>& tableOf(int type) const;
 
@@ -171,47 +171,31 @@ class VoucherTabsViewController : public BaseViewController,
 
     template <class T>
     std::vector<std::shared_ptr<T>> recordsOf(int type) const {
-        std::vector<std::shared_ptr<T>> records;
-        if (const auto& rows = list(type).rows) {
-            for (const auto& row : *rows)
-                if (const auto* record = std::any_cast<std::shared_ptr<T>>(&row)) records.push_back(*record);
-        }
-        return records;
+        return lists_.records<T>(slotOf(type));
     }
     // The record at the row, none past the list's end.
     template <class T>
     std::shared_ptr<T> recordAt(int type, int row) const {
-        const auto& rows = list(type).rows;
-        if (!rows || row < 0 || static_cast<size_t>(row) >= rows->size()) return nullptr;
-        const auto* record = std::any_cast<std::shared_ptr<T>>(&(*rows)[static_cast<size_t>(row)]);
-        return record ? *record : nullptr;
+        return lists_.recordAt<T>(slotOf(type), row);
     }
     void replaceRows(int type, std::vector<std::any> rows) { list(type).rows = std::move(rows); }
     size_t itemCount(int type) const;
     void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
 
   private:
-    struct VoucherList {
-        std::optional<std::vector<std::any>> rows;
-        int32_t pageIndex = 0;
-        bool hasMore = false;
-        bool loading = false;
-        // Each list pages on its own; its page-1 request outdates its earlier ones.
-        PageLoader pages{pageIndex, hasMore, loading};
-        std::shared_ptr<MoreButton> moreButton;
-        std::shared_ptr<platform::RefreshHeaderView> refreshHeader;
-    };
     static bool isListType(int type) { return type == kUsable || type == kUsed || type == kExpired; }
-    static size_t slotOf(int type) { return type == kExpired ? 2 : static_cast<size_t>(type); }
-    VoucherList& list(int type) { return lists_[slotOf(type)]; }
-    const VoucherList& list(int type) const { return lists_[slotOf(type)]; }
+    static int slotOf(int type) { return type == kExpired ? 2 : type; }
+    TabbedLists::Tab& list(int type) { return lists_.tab(slotOf(type)); }
+    const TabbedLists::Tab& list(int type) const { return lists_.tab(slotOf(type)); }
     // The list type of one of the three tables; -1 for any other view.
     int typeOfTable(const platform::ScrollView& view) const;
     std::shared_ptr<platform::TableViewCell> moreCell(platform::TableView& tableView, int type);
     std::shared_ptr<platform::TableViewCell> noDataCell(platform::TableView& tableView);
     std::shared_ptr<platform::TableViewCell> usedCell(platform::TableView& tableView, int row);
 
-    std::array<VoucherList, kTabCount> lists_;
+    // Each list pages on its own; its page-1 request outdates its earlier ones.
+    TabbedLists lists_;
+    std::array<std::shared_ptr<platform::RefreshHeaderView>, kTabCount> refreshHeaders_;
 };
 
 }  // namespace quorvi

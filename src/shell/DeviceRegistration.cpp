@@ -17,6 +17,7 @@
 #include "service/LocalCalendar.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/PointsHeldLoad.h"
 
 namespace quorvi {
 
@@ -26,10 +27,6 @@ std::string sixDecimals(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%lf", value);
     return text;
-}
-
-std::string logText(const platform::Json& value) {
-    return value.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -118,37 +115,17 @@ void DeviceRegistration::setLocatedCity(AppDelegate& delegate, std::shared_ptr<C
     defaults.synchronize();
 }
 
-platform::Json DeviceRegistration::scoreParameters(const AppDelegate& delegate) {
-    auto login = delegate.loginInfo();
-    platform::Json parameters = platform::Json::object();
-    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
-    parameters["imei"] = platform::Device::current().identifier();
-    parameters["version"] = "1.0";
-    parameters["source"] = "3";
-    parameters["customerid"] = login ? login->customerId : 0;
-    return parameters;
-}
-
 void DeviceRegistration::loadScore(AppDelegate& delegate) {
     // Points belong to a customer: without one they would give the Home screen
     // the logged-in look for nobody.
     auto login = delegate.loginInfo();
     if (!login) return;
-    platform::Json parameters = scoreParameters(delegate);
-    QLOG("param:%s", logText(parameters).c_str());
-    APIClient::sharedClient().postAction(
-        "GetIntegral", parameters,
-        [sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<platform::Json>& answer) {
-            platform::Json body = answer.value_or(platform::Json());
-            QLOG("response:%s", logText(body).c_str());
-            // The customer logged out or changed while the answer was on its way.
-            if (!LoginSession::isCurrent(sentFor)) return;
-            auto context = AppContext::sharedContext();
-            context->setIsMobile(readBool(body, "iscorviayidongmobile"));
-            context->setScoreValue(readText(body, "integralvalue"));
-            context->setHomeViewScoreValue(true);
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("error:%s", error.description.c_str()); });
+    PointsHeldLoad::load(login, [](const platform::Json& body) {
+        auto context = AppContext::sharedContext();
+        context->setIsMobile(readBool(body, "iscorviayidongmobile"));
+        context->setScoreValue(readText(body, "integralvalue"));
+        context->setHomeViewScoreValue(true);
+    });
 }
 
 }  // namespace quorvi

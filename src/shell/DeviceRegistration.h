@@ -34,7 +34,6 @@ class DeviceRegistration {
     // Province, city, district, street and number run together, empty parts left out.
     static std::string addressText(const platform::AddressComponent& component);
     static platform::Json registrationParameters(const AppDelegate& delegate, const std::string& address);
-    static platform::Json scoreParameters(const AppDelegate& delegate);
 };
 
 }  // namespace quorvi

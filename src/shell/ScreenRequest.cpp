@@ -31,6 +31,9 @@ void showRefusal(BaseViewController& screen, const ScreenRequest::Style& style, 
         case ScreenRequest::RefusalNotice::Toast:
             screen.showToast(notice.value_or(""), style.toastSeconds);
             return;
+        case ScreenRequest::RefusalNotice::TextToast:
+            screen.showToast(style.refusalText, style.toastSeconds);
+            return;
     }
 }
 
@@ -52,11 +55,16 @@ void showFailure(BaseViewController& screen, const ScreenRequest::Style& style) 
 void ScreenRequest::send(BaseViewController& screen, const std::string& action, const Json& parameters,
                          const Style& style, Accepted accepted, Refused refused, Failed failed) {
     if (style.overlayText) screen.showLoadingViewWithMessage(*style.overlayText);
-    auto self = screen.sharedAs<BaseViewController>();
+    std::shared_ptr<BaseViewController> strong = screen.sharedAs<BaseViewController>();
+    std::weak_ptr<BaseViewController> weak = strong;
+    // Held strongly, the screen outlives the request and `weak` always finds it.
+    std::shared_ptr<BaseViewController> held = style.hold == ScreenRequest::ScreenHold::Strong ? strong : nullptr;
     APIClient::sharedClient().postAction(
         action, parameters,
-        [self, style, accepted = std::move(accepted), refused](const APIOperation&,
-                                                               const std::optional<Json>& answer) {
+        [held, weak, style, accepted = std::move(accepted), refused](const APIOperation&,
+                                                                     const std::optional<Json>& answer) {
+            auto self = weak.lock();
+            if (!self) return;
             if (style.overlayText) self->hideLoadingView();
             const Json body = answer.value_or(Json());
             if (!isAcceptedBy(style.rule, body)) {
@@ -66,9 +74,11 @@ void ScreenRequest::send(BaseViewController& screen, const std::string& action, 
             }
             if (accepted) accepted(body);
         },
-        [self, style, failed = std::move(failed)](const APIOperation&, const APIError& error) {
-            if (style.overlayText) self->hideLoadingView();
+        [held, weak, style, failed = std::move(failed)](const APIOperation&, const APIError& error) {
             QLOG("Response error is %s", error.description.c_str());
+            auto self = weak.lock();
+            if (!self) return;
+            if (style.overlayText) self->hideLoadingView();
             showFailure(*self, style);
             if (failed) failed();
         });

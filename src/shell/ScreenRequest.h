@@ -15,11 +15,15 @@ class BaseViewController;
 // text while it runs; the answer judged by the named rule; an accepted answer goes to
 // `accepted`; a refusal (or an answer that is no JSON) shows the answer's "notice" as the style
 // says and goes to `refused`; a network failure shows the failure notice and goes to `failed`.
-// The blocks hold the screen, as request blocks do.
+// The blocks hold the screen, as request blocks do, unless the style says the request holds it
+// weakly: then a screen gone before the answer lands gets nothing (no notice, no block), and
+// the caller's blocks hold it weakly too.
 class ScreenRequest {
   public:
-    enum class RefusalNotice { None, Alert, Toast };
+    // TextToast: a toast of refusalText whatever the answer's notice says.
+    enum class RefusalNotice { None, Alert, Toast, TextToast };
     enum class FailureNotice { None, NetworkNotAvailable, Toast };
+    enum class ScreenHold { Strong, Weak };
     struct Style {
         // None: no overlay.
         std::optional<std::string> overlayText;
@@ -31,6 +35,7 @@ class ScreenRequest {
         FailureNotice failure = FailureNotice::NetworkNotAvailable;
         std::string failureText;
         float toastSeconds = 2.0f;
+        ScreenHold hold = ScreenHold::Strong;
     };
     using Accepted = std::function<void(const platform::Json& answer)>;
     // The answer as received; null when it was no JSON.

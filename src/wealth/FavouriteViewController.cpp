@@ -105,7 +105,7 @@ void FavouriteViewController::viewDidLoad() {
         table->setDataSource(self);
         table->setDelegate(self);
         table->setHidden(true);
-        tab(kind).firstLoad = true;
+        extra(kind).firstLoad = true;
     }
     containerView->setContentOffset(Point{kPageWidth * kDeals, 0}, false);
     loadProductWithPage(1, kFavouriteDealType);
@@ -133,10 +133,13 @@ void FavouriteViewController::selectChangeAction(Button& sender) {
 }
 
 void FavouriteViewController::selectKind(int kind) {
-    auto chosen = buttonOf(kind);
-    for (int other : kFavouriteKinds) buttonOf(other)->setEnabled(other != kind);
-    containerView->setContentOffset(Point{containerView->frame().width() * kind, 0}, true);
-    if (tab(kind).firstLoad) {
+    TabbedLists::showChosen({.buttons = {couponButton, shopButton, hairManButton},
+                             .marker = slideImageView,
+                             .container = containerView},
+                            buttonOf(kind), kind);
+    // A tab's own flag, not its rows, says whether it is asked: see loadKind.
+    tabs_.show(kind - 1);
+    if (extra(kind).firstLoad) {
         selectionLoad_ = true;
         if (kind == kDeals) loadProductWithPage(1, kFavouriteDealType);
         if (kind == kMerchants) loadParternerWithPage(1);
@@ -146,9 +149,6 @@ void FavouriteViewController::selectKind(int kind) {
     for (int each : kFavouriteKinds) tableOf(each)->setEditing(false, false);
     tableViewEditing_ = false;
     editButton->setTitle(std::string(kEditTitle));
-    auto marker = slideImageView;
-    const double centreX = chosen->center().x;
-    View::animate(0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
 }
 
 void FavouriteViewController::editAction(Button& /*sender*/) { toggleEditing(true); }
@@ -161,8 +161,10 @@ void FavouriteViewController::toggleEditing(bool animated) {
 
 void FavouriteViewController::loadMore(Button& sender) {
     const int kind = sender.tag();
-    if (!isKind(kind) || !tab(kind).pages.canLoadMore()) return;
-    const int32_t next = tab(kind).pages.nextPage();
+    if (!isKind(kind)) return;
+    const auto nextPage = tabs_.nextPage(kind - 1);
+    if (!nextPage) return;
+    const int32_t next = *nextPage;
     if (kind == kDeals) loadProductWithPage(next, kFavouriteDealType);
     if (kind == kMerchants) loadParternerWithPage(next);
     if (kind == kStylists) loadHairManWithPage(next);
@@ -210,23 +212,21 @@ void FavouriteViewController::loadKind(int kind, int32_t page, const std::string
     // Only a selection's own load settles the tab's first selection, and only once accepted; the
     // opening load of the deals does not, so their first later selection asks page 1 again.
     const bool settlesFirstLoad = selectionLoad_;
-    tab(kind).pages.load(
-        self, action, parameters, page, style,
-        [self, kind, settlesFirstLoad](const Json& answer, int32_t page) {
-            auto entries = self->entriesOf(kind, answer, page);
-            auto& state = self->tab(kind);
-            if (page <= 1) state.rows.clear();
-            state.rows.insert(state.rows.end(), entries.begin(), entries.end());
-            if (settlesFirstLoad) state.firstLoad = false;
-            state.answered = true;
+    tabs_.load(
+        self, kind - 1, action, parameters, page, style,
+        [self, kind](const Json& answer, int32_t page) { return self->entriesOf(kind, answer, page); },
+        [self, kind, settlesFirstLoad](const Json&, int32_t) {
+            auto& extra = self->extra(kind);
+            if (settlesFirstLoad) extra.firstLoad = false;
+            extra.answered = true;
         },
         // A refusal changes nothing on screen: a tab never answered stays hidden.
         [self, kind] {
-            auto& state = self->tab(kind);
-            if (state.answered) self->doneLoadingData(kind);
-            state.answered = false;
+            auto& extra = self->extra(kind);
+            if (extra.answered) self->doneLoadingData(kind);
+            extra.answered = false;
         },
-        [self, kind](int32_t) { self->tab(kind).answered = true; });
+        [self, kind](int32_t) { self->extra(kind).answered = true; });
 }
 
 std::vector<std::any> FavouriteViewController::entriesOf(int kind, const Json& answer, int32_t page) {
@@ -237,7 +237,7 @@ std::vector<std::any> FavouriteViewController::entriesOf(int kind, const Json& a
             entries.emplace_back(stylist);
         return entries;
     }
-    auto& seen = tab(kind).seen;
+    auto& seen = extra(kind).seen;
     if (page <= 1) seen.clear();
     std::vector<std::any> records;
     if (kind == kDeals) {
@@ -275,8 +275,8 @@ void FavouriteViewController::doneLoadingData(int kind) {
 }
 
 void FavouriteViewController::deleteFavouriteWithType(int kind, int row) {
-    if (!isKind(kind) || row < 0 || static_cast<size_t>(row) >= tab(kind).rows.size()) return;
-    const std::any record = tab(kind).rows[static_cast<size_t>(row)];
+    if (!isKind(kind) || row < 0 || static_cast<size_t>(row) >= rowCount(kind)) return;
+    const std::any record = (*tab(kind).rows)[static_cast<size_t>(row)];
     const std::string id = std::to_string(idOf(kind, record));
     if (kind == kStylists) {
         const auto& stylist = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
@@ -312,7 +312,8 @@ void FavouriteViewController::sendDeletion(int kind, const std::any& record, con
 }
 
 void FavouriteViewController::removeRecord(int kind, const std::any& record) {
-    auto& rows = tab(kind).rows;
+    if (!tab(kind).rows) return;
+    auto& rows = *tab(kind).rows;
     const int id = idOf(kind, record);
     // Found by what it is, wherever the list has moved it since the deletion was sent.
     auto found = std::find_if(rows.begin(), rows.end(), [&](const std::any& row) { return idOf(kind, row) == id; });
@@ -324,7 +325,7 @@ void FavouriteViewController::removeRecord(int kind, const std::any& record) {
 void FavouriteViewController::open(int kind, int row) {
     auto navigation = navigationController();
     if (!navigation) return;
-    const std::any& record = tab(kind).rows[static_cast<size_t>(row)];
+    const std::any& record = (*tab(kind).rows)[static_cast<size_t>(row)];
     if (kind == kDeals) {
         auto detail = std::make_shared<GroupPurchaseDetailViewController>();
         detail->setProductId(idOf(kind, record));
@@ -350,48 +351,35 @@ int FavouriteViewController::numberOfRowsInSection(TableView& tableView, int /*s
     const int kind = kindOfTable(tableView);
     if (!kind) return 0;
     const auto& state = tab(kind);
-    if (state.rows.empty()) return 1;
-    return static_cast<int>(state.rows.size()) + (state.hasMore ? 1 : 0);
+    if (rowCount(kind) == 0) return 1;
+    return static_cast<int>(rowCount(kind)) + (state.hasMore ? 1 : 0);
 }
 
 std::optional<double> FavouriteViewController::heightForRowAtIndexPath(TableView& tableView,
                                                                        const IndexPath& indexPath) {
     const int kind = kindOfTable(tableView);
     if (!kind) return std::nullopt;
-    return indexPath.row == static_cast<int>(tab(kind).rows.size()) ? kMoreRowHeight : kRecordRowHeight;
+    return indexPath.row == static_cast<int>(rowCount(kind)) ? kMoreRowHeight : kRecordRowHeight;
 }
 
 std::shared_ptr<TableViewCell> FavouriteViewController::cellForRowAtIndexPath(TableView& tableView,
                                                                               const IndexPath& indexPath) {
     const int kind = kindOfTable(tableView);
     if (!kind) return nullptr;
-    const auto& state = tab(kind);
-    if (state.rows.empty()) return EmptyListCell::cell(tableView, kEmptyCellIdentifier, kFavouriteEmptyGrey);
-    if (indexPath.row >= static_cast<int>(state.rows.size())) return moreCell(tableView, kind);
+    if (rowCount(kind) == 0) return EmptyListCell::cell(tableView, kEmptyCellIdentifier, kFavouriteEmptyGrey);
+    if (indexPath.row >= static_cast<int>(rowCount(kind))) return moreCell(tableView, kind);
     return recordCell(tableView, kind, indexPath.row);
 }
 
 std::shared_ptr<TableViewCell> FavouriteViewController::moreCell(TableView& tableView, int kind) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (cell) return cell;
-    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    auto button = MoreButton::button();
-    button->setTag(kind);
     std::weak_ptr<FavouriteViewController> weakSelf = sharedAs<FavouriteViewController>();
-    button->addTarget(
-        weakSelf,
-        [weakSelf](Control& control) {
-            if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-        },
-        ControlEvents::TouchUpInside);
-    tab(kind).moreButton = button;
-    cell->contentView()->addSubview(button);
-    return cell;
+    return tabs_.moreCell(tableView, kind - 1, kind, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 std::shared_ptr<TableViewCell> FavouriteViewController::recordCell(TableView& tableView, int kind, int row) {
-    const std::any& record = tab(kind).rows[static_cast<size_t>(row)];
+    const std::any& record = (*tab(kind).rows)[static_cast<size_t>(row)];
     auto selectedBackground = [] {
         auto view = std::make_shared<View>(Rect{0, 0, 320, kRecordRowHeight});
         view->setBackgroundColor(Color::rgb255(235, 226, 211));
@@ -434,7 +422,7 @@ std::shared_ptr<TableViewCell> FavouriteViewController::recordCell(TableView& ta
 void FavouriteViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
     const int kind = kindOfTable(tableView);
-    if (!kind || indexPath.row < 0 || indexPath.row >= static_cast<int>(tab(kind).rows.size())) return;
+    if (!kind || indexPath.row < 0 || indexPath.row >= static_cast<int>(rowCount(kind))) return;
     open(kind, indexPath.row);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/PageLoader.h"
+#include "shell/TabbedLists.h"
 
 namespace platform {
 class Button;
@@ -97,9 +97,9 @@ class FavouriteViewController : public BaseViewController,
     std::vector<std::shared_ptr<LikedHairManListInfo>> hairMenArray() const {
         return recordsOf<LikedHairManListInfo>(kStylists);
     }
-    int32_t pageOf(int kind) const { return tab(kind).page; }
+    int32_t pageOf(int kind) const { return tab(kind).pageIndex; }
     bool hasMoreOf(int kind) const { return tab(kind).hasMore; }
-    bool firstLoadOf(int kind) const { return tab(kind).firstLoad; }
+    bool firstLoadOf(int kind) const { return extra(kind).firstLoad; }
     bool tableViewEditing() const { return tableViewEditing_; }
     const std::shared_ptr<platform::TableView>& tableOf(int kind) const;
 
@@ -116,29 +116,25 @@ class FavouriteViewController : public BaseViewController,
     std::shared_ptr<platform::TableView> hairManTableView;
 
   private:
-    struct FavouriteTab {
-        std::vector<std::any> rows;
-        int32_t page = 0;
-        bool hasMore = false;
-        bool loading = false;
+    // What a tab keeps beside its list and pages.
+    struct FavouriteTabExtra {
         bool firstLoad = false;
         // The ids listed since the last page 1 (deals and merchants): each is listed once.
         std::set<int> seen;
-        PageLoader pages{page, hasMore, loading};
-        std::shared_ptr<MoreButton> moreButton;
         // The load being ended was accepted or failed on the network: the done step runs.
         bool answered = false;
     };
     static bool isKind(int kind) { return kind >= kDeals && kind <= kStylists; }
-    FavouriteTab& tab(int kind) { return tabs_[static_cast<size_t>(kind - 1)]; }
-    const FavouriteTab& tab(int kind) const { return tabs_[static_cast<size_t>(kind - 1)]; }
+    // A kind's tab is the kind less one.
+    TabbedLists::Tab& tab(int kind) { return tabs_.tab(kind - 1); }
+    const TabbedLists::Tab& tab(int kind) const { return tabs_.tab(kind - 1); }
+    FavouriteTabExtra& extra(int kind) { return extras_[static_cast<size_t>(kind - 1)]; }
+    const FavouriteTabExtra& extra(int kind) const { return extras_[static_cast<size_t>(kind - 1)]; }
     template <class T>
     std::vector<std::shared_ptr<T>> recordsOf(int kind) const {
-        std::vector<std::shared_ptr<T>> records;
-        for (const auto& row : tab(kind).rows)
-            if (const auto* record = std::any_cast<std::shared_ptr<T>>(&row)) records.push_back(*record);
-        return records;
+        return tabs_.records<T>(kind - 1);
     }
+    size_t rowCount(int kind) const { return tabs_.rowCount(kind - 1); }
     // The kind of one of the three tables; 0 for any other view.
     int kindOfTable(const platform::ScrollView& view) const;
     std::shared_ptr<platform::Button> buttonOf(int kind) const;
@@ -156,7 +152,8 @@ class FavouriteViewController : public BaseViewController,
     std::shared_ptr<platform::TableViewCell> recordCell(platform::TableView& tableView, int kind, int row);
     void open(int kind, int row);
 
-    std::array<FavouriteTab, 3> tabs_;
+    TabbedLists tabs_;
+    std::array<FavouriteTabExtra, TabbedLists::kTabCount> extras_;
     bool tableViewEditing_ = false;
     // Set while a tab selection asks its first page.
     bool selectionLoad_ = false;

@@ -86,21 +86,21 @@ void WealthDetailViewController::selectChangeAction(Button& sender) {
 }
 
 void WealthDetailViewController::selectKind(int kind) {
-    for (int other : kWealthKinds) buttonOf(other)->setEnabled(other != kind);
-    showType_ = kind;
-    if (!tab(kind).entries) loadWealthDetailWithType(kind, 1);
-    containerView->setContentOffset(Point{kPageWidth * showType_, 0}, true);
+    auto self = sharedAs<WealthDetailViewController>();
+    // A tab asks its first page again while it has never been answered.
+    tabs_.show(kind, [self](int kind) { self->loadWealthDetailWithType(kind, 1); });
+    TabbedLists::showChosen({.buttons = {itemOne, itemTwo, itemThree}, .marker = slideImageView, .container = containerView},
+                            buttonOf(kind), kind);
     for (int each : kWealthKinds) tableOf(each)->reloadData();
-    auto marker = slideImageView;
-    const double centreX = buttonOf(kind)->center().x;
-    View::animate(0.25, [marker, centreX] { marker->setCenter(Point{centreX, marker->center().y}); });
 }
 
 void WealthDetailViewController::loadMore(Button& sender) {
     const int kind = sender.tag();
-    if (!isKind(kind) || !tab(kind).pages.canLoadMore()) return;
+    if (!isKind(kind)) return;
+    const auto next = tabs_.nextPage(kind);
+    if (!next) return;
     if (tab(kind).moreButton) tab(kind).moreButton->displayIndicator();
-    loadWealthDetailWithType(kind, tab(kind).pages.nextPage());
+    loadWealthDetailWithType(kind, *next);
 }
 
 void WealthDetailViewController::scrollViewDidEndDecelerating(ScrollView& scrollView) {
@@ -117,40 +117,40 @@ void WealthDetailViewController::loadWealthDetailWithType(int kind, int32_t page
     auto self = sharedAs<WealthDetailViewController>();
     PageLoader::Style style;
     style.rule = AnswerRule::ResponseState;
-    tab(kind).pages.load(
-        self, "GetCustomerWealthDetail",
+    tabs_.load(
+        self, kind, "GetCustomerWealthDetail",
         Json{{"customerid", std::to_string(login ? login->customerId : 0)},
              {"type", std::to_string(kind)},
              {"pagesize", kPageSize},
              {"pageindex", std::to_string(page)}},
         page, style,
-        [self, kind](const Json& answer, int32_t page) {
-            auto& state = self->tab(kind);
-            // This answer spells its flag "hasMore"; it replaces the loader's reading at the end.
-            state.answeredHasMore = false;
-            auto read = WealthConsumeInfo::wealthConsumeListWithDic(answer, state.answeredHasMore);
-            state.tookAnswer = true;
-            if (!state.entries || page <= 1) state.entries.emplace();
-            if (read) state.entries->insert(state.entries->end(), read->begin(), read->end());
+        [self, kind](const Json& answer, int32_t) {
+            auto& flag = self->answered_[static_cast<size_t>(kind)];
+            flag.hasMore = false;
+            auto read = WealthConsumeInfo::wealthConsumeListWithDic(answer, flag.hasMore);
+            flag.tookAnswer = true;
+            return TabbedLists::rowsOf(read);
         },
-        [self, kind] { self->doneLoadingData(kind); },
-        [self](int32_t) { self->showNetworkNotAvailable(); });
+        {}, [self, kind] { self->doneLoadingData(kind); }, [self](int32_t) { self->showNetworkNotAvailable(); });
 }
 
 void WealthDetailViewController::doneLoadingData(int kind) {
     if (!isKind(kind)) return;
     auto& state = tab(kind);
-    if (state.tookAnswer) state.hasMore = state.answeredHasMore;
-    state.tookAnswer = false;
-    if (tab(kind).moreButton) tab(kind).moreButton->hideIndicator();
+    auto& flag = answered_[static_cast<size_t>(kind)];
+    if (flag.tookAnswer) state.hasMore = flag.hasMore;
+    flag.tookAnswer = false;
+    if (state.moreButton) state.moreButton->hideIndicator();
     tableOf(kind)->reloadData();
 }
 
 // Table answers
 
-size_t WealthDetailViewController::entryCount(int kind) const {
-    const auto& entries = tab(kind).entries;
-    return entries ? entries->size() : 0;
+size_t WealthDetailViewController::entryCount(int kind) const { return tabs_.rowCount(kind); }
+
+std::optional<std::vector<std::shared_ptr<WealthConsumeInfo>>> WealthDetailViewController::entriesOf(int kind) const {
+    if (!tab(kind).rows) return std::nullopt;
+    return tabs_.records<WealthConsumeInfo>(kind);
 }
 
 int WealthDetailViewController::numberOfRowsInSection(TableView& tableView, int /*section*/) {
@@ -178,27 +178,15 @@ std::shared_ptr<TableViewCell> WealthDetailViewController::cellForRowAtIndexPath
     auto cell = std::dynamic_pointer_cast<WealthDetailCell>(
         tableView.dequeueReusableCellWithIdentifier(WealthDetailCell::kIdentifier));
     if (!cell) cell = LayoutResource::loadFirst<WealthDetailCell>(WealthDetailCell::kIdentifier);
-    if (cell) cell->setWealthInfo((*tab(kind).entries)[static_cast<size_t>(indexPath.row)]);
+    if (cell) cell->setWealthInfo(tabs_.recordAt<WealthConsumeInfo>(kind, indexPath.row));
     return cell;
 }
 
 std::shared_ptr<TableViewCell> WealthDetailViewController::moreCell(TableView& tableView, int kind) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCellIdentifier);
-    if (cell) return cell;
-    cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, kMoreCellIdentifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    auto button = MoreButton::button();
-    button->setTag(kind);
     std::weak_ptr<WealthDetailViewController> weakSelf = sharedAs<WealthDetailViewController>();
-    button->addTarget(
-        weakSelf,
-        [weakSelf](Control& control) {
-            if (auto self = weakSelf.lock()) self->loadMore(static_cast<Button&>(control));
-        },
-        ControlEvents::TouchUpInside);
-    tab(kind).moreButton = button;
-    cell->contentView()->addSubview(button);
-    return cell;
+    return tabs_.moreCell(tableView, kind, kind, kMoreCellIdentifier, [weakSelf](Button& sender) {
+        if (auto self = weakSelf.lock()) self->loadMore(sender);
+    });
 }
 
 // The navigation bar, the three tab buttons with the marker, and the paged area of the all,

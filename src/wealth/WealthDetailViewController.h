@@ -9,7 +9,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
-#include "shell/PageLoader.h"
+#include "shell/TabbedLists.h"
 
 namespace platform {
 class Button;
@@ -66,12 +66,10 @@ class WealthDetailViewController : public BaseViewController,
     void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
 
     // The tab's entries; none until its first accepted answer.
-    const std::optional<std::vector<std::shared_ptr<WealthConsumeInfo>>>& entriesOf(int kind) const {
-        return tab(kind).entries;
-    }
+    std::optional<std::vector<std::shared_ptr<WealthConsumeInfo>>> entriesOf(int kind) const;
     int32_t pageIndexOf(int kind) const { return tab(kind).pageIndex; }
     bool hasMoreOf(int kind) const { return tab(kind).hasMore; }
-    int showType() const { return showType_; }
+    int showType() const { return tabs_.shown(); }
     const std::shared_ptr<platform::TableView>& tableOf(int kind) const;
     // None until the tab's more row is first shown.
     const std::shared_ptr<MoreButton>& moreButtonOf(int kind) const { return tab(kind).moreButton; }
@@ -88,28 +86,24 @@ class WealthDetailViewController : public BaseViewController,
     std::shared_ptr<platform::TableView> outTableView;
 
   private:
-    struct WealthTab {
-        std::optional<std::vector<std::shared_ptr<WealthConsumeInfo>>> entries;
-        int32_t pageIndex = 1;
-        bool hasMore = false;
-        bool loading = false;
-        PageLoader pages{pageIndex, hasMore, loading};
-        std::shared_ptr<MoreButton> moreButton;
-        // The flag of the accepted answer being ended.
+    // This answer spells its flag "hasMore": the flag of the accepted answer being ended, which
+    // replaces the loader's reading at the end.
+    struct AnsweredFlag {
         bool tookAnswer = false;
-        bool answeredHasMore = false;
+        bool hasMore = false;
     };
     static bool isKind(int kind) { return kind >= kAll && kind <= kSpent; }
-    WealthTab& tab(int kind) { return tabs_[static_cast<size_t>(kind)]; }
-    const WealthTab& tab(int kind) const { return tabs_[static_cast<size_t>(kind)]; }
+    TabbedLists::Tab& tab(int kind) { return tabs_.tab(kind); }
+    const TabbedLists::Tab& tab(int kind) const { return tabs_.tab(kind); }
     int kindOfTable(const platform::ScrollView& view) const;
     std::shared_ptr<platform::Button> buttonOf(int kind) const;
     void selectKind(int kind);
     size_t entryCount(int kind) const;
     std::shared_ptr<platform::TableViewCell> moreCell(platform::TableView& tableView, int kind);
 
-    std::array<WealthTab, 3> tabs_;
-    int showType_ = kAll;
+    // A tab's kind is its index; its page counter starts at 1.
+    TabbedLists tabs_{1};
+    std::array<AnsweredFlag, TabbedLists::kTabCount> answered_;
 };
 
 }  // namespace quorvi

@@ -130,6 +130,45 @@ TEST_F(ScreenRequestTest, ARefusalShowsTheNoticeTheStyleAsks) {
     EXPECT_EQ(outcomes, (std::vector<std::string>{"refused", "refused", "refused", "refused"}));
 }
 
+TEST_F(ScreenRequestTest, ATextToastShowsTheStylesTextWhateverTheNotice) {
+    server.answerJson(kAction, Json{{"result", "0"}, {"notice", "服务器忙"}});
+    send({.refusal = ScreenRequest::RefusalNotice::TextToast, .refusalText = "加载失败"});
+    EXPECT_EQ(toastTexts(), std::vector<std::string>{"加载失败"});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"refused"});
+}
+
+TEST_F(ScreenRequestTest, AWeakRequestDoesNotKeepAClosedScreenAndItsAnswerFindsNothing) {
+    for (const auto hold : {ScreenRequest::ScreenHold::Strong, ScreenRequest::ScreenHold::Weak}) {
+        const bool weak = hold == ScreenRequest::ScreenHold::Weak;
+        SCOPED_TRACE(weak ? "weak" : "strong");
+        outcomes.clear();
+        server.hold(kAction);
+        const size_t before = server.requests(kAction).size();
+        ScreenRequest::send(
+            *screen, kAction, Json::object(),
+            {.overlayText = "加载中...", .failure = ScreenRequest::FailureNotice::None, .hold = hold},
+            [this](const Json&) { outcomes.push_back("accepted"); }, [this](const Json&) { outcomes.push_back("refused"); },
+            [this] { outcomes.push_back("failed"); });
+        ASSERT_TRUE(server.waitForRequest(kAction, before + 1));
+        const size_t held = server.requests(kAction).back().index;
+
+        std::weak_ptr<RequestScreen> gone = screen;
+        window->setRootViewController(std::make_shared<NavigationController>(std::make_shared<RequestScreen>()));
+        screen.reset();
+        pump();
+        EXPECT_EQ(gone.expired(), weak);
+
+        server.respondJson(held, Json{{"result", "1"}});
+        settle();
+        EXPECT_EQ(outcomes, weak ? std::vector<std::string>{} : std::vector<std::string>{"accepted"});
+        EXPECT_TRUE(gone.expired()) << "once answered, nothing holds it";
+        server.stopHolding(kAction);
+        screen = std::make_shared<RequestScreen>();
+        window->setRootViewController(std::make_shared<NavigationController>(screen));
+        pump();
+    }
+}
+
 TEST_F(ScreenRequestTest, ANetworkFailureSaysTheNetworkIsNotAvailable) {
     server.answer(kAction, HarnessAnswer{500, "text/plain", "down", {}, std::nullopt});
     send({.overlayText = "加载中..."});
