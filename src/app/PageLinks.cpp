@@ -7,6 +7,7 @@
 
 #include "app/CommandError.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/HtmlText.h"
 #include "platform/ui/WebForm.h"
 #include "platform/ui/WebView.h"
 
@@ -14,55 +15,9 @@ namespace quorvi {
 
 namespace {
 
-std::string pageLinksLower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string pageLinksEntities(const std::string& text) {
-    static const std::pair<const char*, const char*> kEntities[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}};
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& [entity, character] : kEntities) {
-            const std::string name = entity;
-            if (text.compare(i, name.size(), name) == 0) {
-                out += character;
-                i += name.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) out += text[i++];
-    }
-    return out;
-}
-
-// Tags dropped, white space collapsed and trimmed.
-std::string pageLinksPlain(const std::string& html) {
-    std::string out;
-    bool inTag = false, space = false;
-    for (char c : html) {
-        if (c == '<') inTag = true;
-        if (inTag) {
-            if (c == '>') inTag = false;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            space = !out.empty();
-            continue;
-        }
-        if (space) out += ' ';
-        space = false;
-        out += c;
-    }
-    return pageLinksEntities(out);
-}
-
 // The value of the href attribute of an <a ...> tag, quoted or not.
 std::string pageLinksHref(const std::string& tag) {
-    const std::string lower = pageLinksLower(tag);
+    const std::string lower = platform::HtmlText::lower(tag);
     size_t at = lower.find("href");
     while (at != std::string::npos) {
         size_t i = at + 4;
@@ -95,7 +50,7 @@ std::string pageLinksReadable(const std::string& html) {
     for (const char* element : {"head", "script", "style"}) {
         const std::string open = std::string("<") + element, close = std::string("</") + element;
         std::string kept;
-        const std::string keptLower = pageLinksLower(body);
+        const std::string keptLower = platform::HtmlText::lower(body);
         size_t at = 0;
         while (true) {
             size_t start = keptLower.find(open, at);
@@ -114,7 +69,7 @@ std::string pageLinksReadable(const std::string& html) {
         if (c == '<') spaced += ' ';
         spaced += c;
     }
-    return pageLinksPlain(spaced);
+    return platform::HtmlText::plain(spaced);
 }
 
 std::string pageLinksQuote(const std::string& text) {
@@ -233,7 +188,7 @@ std::string pageLinksSubmit(platform::WebView& webView, const std::string& which
 
 std::vector<PageLinks::Link> PageLinks::linksOf(const std::string& html) {
     std::vector<Link> links;
-    const std::string lower = pageLinksLower(html);
+    const std::string lower = platform::HtmlText::lower(html);
     size_t at = 0;
     while ((at = lower.find("<a", at)) != std::string::npos) {
         const char after = at + 2 < lower.size() ? lower[at + 2] : '\0';
@@ -246,8 +201,8 @@ std::vector<PageLinks::Link> PageLinks::linksOf(const std::string& html) {
         const size_t close = lower.find("</a", tagEnd);
         const std::string href = pageLinksHref(html.substr(at, tagEnd - at));
         const std::string text =
-            pageLinksPlain(html.substr(tagEnd + 1, (close == std::string::npos ? html.size() : close) - tagEnd - 1));
-        if (!href.empty()) links.push_back(Link{pageLinksEntities(href), text});
+            platform::HtmlText::plain(html.substr(tagEnd + 1, (close == std::string::npos ? html.size() : close) - tagEnd - 1));
+        if (!href.empty()) links.push_back(Link{platform::HtmlText::entities(href), text});
         at = close == std::string::npos ? html.size() : close;
     }
     return links;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ConsoleTest.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -17,24 +19,11 @@ using namespace quorvi;
 namespace {
 
 // The console in-process with the QR scanner, whose camera the `camera` command feeds.
-class CameraCommandTest : public AppLaunchTest {
+class CameraCommandTest : public ConsoleTest {
   protected:
     void SetUp() override {
-        AppLaunchTest::SetUp();
-        TTLocationService::resetSharedService();
         platform::CaptureDevice::reset();
-        console = std::make_unique<Console>(out);
-        console->launch();
-    }
-    void TearDown() override {
-        console.reset();
-        TTLocationService::resetSharedService();
-        AppLaunchTest::TearDown();
-    }
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        console->runScript(in);
-        return out.str();
+        ConsoleTest::SetUp();
     }
     std::string writeCode(const std::string& name, const std::string& code) {
         const std::string path = home() + "/" + name;
@@ -44,8 +33,6 @@ class CameraCommandTest : public AppLaunchTest {
         return path;
     }
 
-    std::ostringstream out;
-    std::unique_ptr<Console> console;
 };
 
 TEST_F(CameraCommandTest, ThePictureFileReachesTheRunningCameraAndItsCodeIsShown) {

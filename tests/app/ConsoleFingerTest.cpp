@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ConsoleFixture.h"
+#include "ConsoleTest.h"
 #include "account/AddAddressViewController.h"
 #include "merchants/ShakeMeViewController.h"
 #include "platform/ui/Button.h"
@@ -99,21 +99,21 @@ class ConsoleFingerScreen : public ViewController,
     std::vector<int> chosen;
 };
 
-class ConsoleFingerTest : public ConsoleFixture {
+class ConsoleFingerTest : public ConsoleTest {
   protected:
     // The screen pushed over the tabs once start-up is over.
     std::shared_ptr<ConsoleFingerScreen> open() {
-        run("wait 3.5\n");
+        ran("wait 3.5\n");
         auto screen = std::make_shared<ConsoleFingerScreen>();
         quorvi::AppDelegate::outerContainer()->pushViewController(screen, false);
-        run("wait 0.5\n");
+        ran("wait 0.5\n");
         return screen;
     }
 };
 
 TEST_F(ConsoleFingerTest, ATapOnALabelGoesToTheControlUnderIt) {
     auto screen = open();
-    const std::string output = run("tap 附近其他分店\ntap 付款 3\n");
+    const std::string output = ran("tap 附近其他分店\ntap 付款 3\n");
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(screen->otherShopTaps, 1) << output;
     EXPECT_EQ(screen->payTaps[0] + screen->payTaps[1], 0) << "nothing lies under the third 付款";
@@ -121,7 +121,7 @@ TEST_F(ConsoleFingerTest, ATapOnALabelGoesToTheControlUnderIt) {
 
 TEST_F(ConsoleFingerTest, SeveralMatchesAreListedInTheConsolesOwnWordsAndANumberPicksOne) {
     auto screen = open();
-    const std::string listed = run("tap 付款\n");
+    const std::string listed = ran("tap 付款\n");
     EXPECT_EQ(status, 1);
     EXPECT_NE(listed.find("! tap 付款: 3 match; say which:\n"
                           "  tap 付款 1    button \"付款\" enabled\n"
@@ -142,16 +142,16 @@ TEST_F(ConsoleFingerTest, SeveralMatchesAreListedInTheConsolesOwnWordsAndANumber
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::string output = run(std::string(c.line) + "\n");
+        const std::string output = ran(std::string(c.line) + "\n");
         EXPECT_EQ(output.find("\n!"), std::string::npos) << output;
         EXPECT_EQ(screen->payTaps[0], c.first);
         EXPECT_EQ(screen->payTaps[1], c.second);
         EXPECT_EQ(screen->numberedTaps, c.numbered);
         EXPECT_EQ(screen->plainTaps, c.plain);
     }
-    const std::string tooFar = run("tap 付款 4\n");
+    const std::string tooFar = ran("tap 付款 4\n");
     EXPECT_NE(tooFar.find("! tap 付款: only 3 match; say which:\n  tap 付款 1"), std::string::npos) << tooFar;
-    const std::string none = run("tap 不存在\n");
+    const std::string none = ran("tap 不存在\n");
     EXPECT_NE(none.find("! tap 不存在: nothing on screen shows \"不存在\" or is named so; a list goes on below: "
                         "scroll down\n"),
               std::string::npos)
@@ -160,10 +160,10 @@ TEST_F(ConsoleFingerTest, SeveralMatchesAreListedInTheConsolesOwnWordsAndANumber
 
 TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndReturnPressesItsSearchKey) {
     auto screen = open();
-    const std::string down = run("return\n");
+    const std::string down = ran("return\n");
     EXPECT_NE(down.find("! press return: no field is being edited (the keyboard is down)"), std::string::npos)
         << down;
-    const std::string output = run("type 手机 13800138000\ntype field 1 0371\ntype 关键字 火锅\nreturn\n");
+    const std::string output = ran("type 手机 13800138000\ntype field 1 0371\ntype 关键字 火锅\nreturn\n");
     EXPECT_EQ(output.find("\n!"), std::string::npos) << output;
     // By kind and place as the screen prints it: the first field.
     EXPECT_EQ(screen->phoneField->text(), "138001380000371");
@@ -172,7 +172,7 @@ TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndRetu
         << output;
     EXPECT_EQ(screen->returns, 1);
 
-    const std::string refused = run("type 附近其他分店 1 x\n");
+    const std::string refused = ran("type 附近其他分店 1 x\n");
     EXPECT_NE(refused.find("! type 附近其他分店: no field is beside or under the label \"附近其他分店\""),
               std::string::npos)
         << refused;
@@ -180,18 +180,18 @@ TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndRetu
 
 TEST_F(ConsoleFingerTest, WhatLiesBelowTheVisiblePartIsScrolledToAndTheListSaysItGoesOn) {
     auto screen = open();
-    const std::string shown = run("screen\n");
+    const std::string shown = ran("screen\n");
     EXPECT_NE(shown.find("\u2026 more below: scroll down\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\u2026 more rows below: scroll down\n"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("底部按钮"), std::string::npos) << "not printed while off screen";
 
-    const std::string tapped = run("tap 底部按钮\n");
+    const std::string tapped = ran("tap 底部按钮\n");
     EXPECT_EQ(status, 0) << tapped;
     EXPECT_EQ(screen->bottomTaps, 1);
     EXPECT_NE(tapped.find("button \"底部按钮\" enabled"), std::string::npos) << tapped;
 
     // A page of the list at a time, until its end.
-    const std::string paged = run("scroll 第1行 down\nscroll down\ntap 第6行\n");
+    const std::string paged = ran("scroll 第1行 down\nscroll down\ntap 第6行\n");
     EXPECT_EQ(status, 0) << paged;
     EXPECT_NE(answerTo(paged, "> scroll 第1行 down").find("\u2026 more rows above: scroll up\n"), std::string::npos)
         << paged;
@@ -199,7 +199,7 @@ TEST_F(ConsoleFingerTest, WhatLiesBelowTheVisiblePartIsScrolledToAndTheListSaysI
     EXPECT_EQ(screen->chosen, std::vector<int>{5}) << paged;
 
     // A row by its place, past what shows: the list scrolls to it.
-    const std::string far = run("row 0 15\nrow 0 20\n");
+    const std::string far = ran("row 0 15\nrow 0 20\n");
     EXPECT_EQ(screen->chosen, (std::vector<int>{5, 15})) << far;
     EXPECT_NE(answerTo(far, "> row 0 15").find("row [0, 15] \"第16行\""), std::string::npos) << far;
     EXPECT_NE(far.find("! choose row [0, 20]: row [0, 20] is not on screen"), std::string::npos) << far;
@@ -208,8 +208,8 @@ TEST_F(ConsoleFingerTest, WhatLiesBelowTheVisiblePartIsScrolledToAndTheListSaysI
 TEST_F(ConsoleFingerTest, HomesSearchBarHintOpensTheSearchAndItsSearchKeySendsTheKeyword) {
     server.answerJson("GetProductIndexList",
                       platform::Json{{"result", "1"}, {"hasmore", false}, {"info", platform::Json::array()}});
-    run("wait 3.5\n");
-    const std::string output = run("tap 搜索商户、团购\ntype 输入商户名、地点 火锅\nreturn\n");
+    ran("wait 3.5\n");
+    const std::string output = ran("tap 搜索商户、团购\ntype 输入商户名、地点 火锅\nreturn\n");
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(answerTo(output, "> tap 搜索商户、团购").find("HomeSearchViewController"), std::string::npos) << output;
     ASSERT_TRUE(server.lastRequest("GetProductIndexList")) << output;
@@ -217,23 +217,23 @@ TEST_F(ConsoleFingerTest, HomesSearchBarHintOpensTheSearchAndItsSearchKeySendsTh
 }
 
 TEST_F(ConsoleFingerTest, TheAddressFormsRegionFieldGoesToTheButtonLaidOverIt) {
-    run("wait 3.5\n");
+    ran("wait 3.5\n");
     quorvi::AppDelegate::outerContainer()->pushViewController(std::make_shared<quorvi::AddAddressViewController>(),
                                                               false);
-    const std::string output = run("wait 0.5\ntap 请选择省、市、区\n");
+    const std::string output = ran("wait 0.5\ntap 请选择省、市、区\n");
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(answerTo(output, "> tap 请选择省、市、区").find("AreaViewController"), std::string::npos) << output;
 }
 
 TEST_F(ConsoleFingerTest, AShakeReachesTheShakeScreenOnly) {
     open();
-    EXPECT_NE(run("shake\n").find("nothing on screen feels the shake"), std::string::npos);
+    EXPECT_NE(ran("shake\n").find("nothing on screen feels the shake"), std::string::npos);
 
     server.answerJson(quorvi::ShakeMeViewController::kAction, platform::Json{{"result", 1}, {"info", platform::Json::array()}});
     quorvi::AppDelegate::outerContainer()->pushViewController(std::make_shared<quorvi::ShakeMeViewController>(), false);
-    run("wait 0.5\n");
+    ran("wait 0.5\n");
     const size_t before = server.requests(quorvi::ShakeMeViewController::kAction).size();
-    const std::string output = run("shake\n");
+    const std::string output = ran("shake\n");
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(server.requests(quorvi::ShakeMeViewController::kAction).size(), before + 1) << output;
 }

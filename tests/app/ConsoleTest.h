@@ -29,11 +29,21 @@ class ConsoleTest : public AppLaunchTest {
         status = console->runScript(in);
         return out.str();
     }
+    // What the console printed for this script alone.
+    std::string ran(const std::string& script) {
+        const size_t before = out.str().size();
+        return run(script).substr(before);
+    }
 
     // The part of the output after the line.
     static std::string after(const std::string& output, const std::string& line) {
         auto at = output.find(line + "\n");
         return at == std::string::npos ? "" : output.substr(at + line.size() + 1);
+    }
+    // The part of the output after the line, up to the next command.
+    static std::string answerTo(const std::string& output, const std::string& line) {
+        const std::string rest = after(output, line);
+        return rest.substr(0, rest.find("\n> ") == std::string::npos ? rest.size() : rest.find("\n> ") + 1);
     }
 
     std::ostringstream out;

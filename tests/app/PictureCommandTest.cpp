@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ConsoleTest.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -44,24 +46,8 @@ class PictureCommandScreen : public platform::ViewController {
 };
 
 // The console in-process with a screen of pictures pushed over Home.
-class PictureCommandTest : public AppLaunchTest {
+class PictureCommandTest : public ConsoleTest {
   protected:
-    void SetUp() override {
-        AppLaunchTest::SetUp();
-        TTLocationService::resetSharedService();
-        console = std::make_unique<Console>(out);
-        console->launch();
-    }
-    void TearDown() override {
-        console.reset();
-        TTLocationService::resetSharedService();
-        AppLaunchTest::TearDown();
-    }
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        console->runScript(in);
-        return out.str();
-    }
     // Opens the screen and returns what the console printed of it.
     std::string openPictures() {
         const auto banner = platform::pngData(*Image::filled({300, 100}, platform::Color::rgb255(200, 60, 40)));
@@ -79,9 +65,6 @@ class PictureCommandTest : public AppLaunchTest {
 
     // Whether the downloaded picture has arrived in its view.
     bool bannerShown() const;
-
-    std::ostringstream out;
-    std::unique_ptr<Console> console;
 };
 
 bool PictureCommandTest::bannerShown() const {
@@ -131,7 +114,6 @@ platform::QRBlock::Modules pictureCommandModules(const std::string& block) {
     return modules;
 }
 
-}  // namespace
 
 TEST_F(PictureCommandTest, ImageViewsPrintTheirSizeAndNameAndAVoucherQRPrintsAsABlockThatScans) {
     const std::string printed = openPictures();
@@ -196,3 +178,5 @@ TEST(PictureCommandParseTest, SavePictureTakesANumberFromOneAndAFile) {
     }
     EXPECT_NE(CommandParser::help().find("save picture N FILE.png"), std::string::npos);
 }
+
+}  // namespace

@@ -280,7 +280,6 @@ TEST_F(OrderFormTest, ViewOrderOpensTheOrderOrTheVouchersOverTheClosedForm) {
     }
 }
 
-}  // namespace
 
 TEST_F(ScoreOrderFormTest, ThePointsOrderSendsTheAddressValuesAsTheyWereReceived) {
     Json numeric = addresses();
@@ -304,3 +303,5 @@ TEST_F(ScoreOrderFormTest, ThePointsOrderSendsTheAddressValuesAsTheyWereReceived
     EXPECT_EQ(request["provincecode"], "122") << "texts stay texts";
     EXPECT_EQ(request["buyname"], "王小明");
 }
+
+}  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
-#include <regex>
 
 #include "PlatformServer.h"
 #include "aroundme/ProductMapViewController.h"
@@ -156,9 +156,13 @@ TEST_F(ReserveViewControllerTest, ItsCategoryAnswerRenewsTheManagersCacheFilesWi
         << "the whole answer as received";
     const auto time = CacheUtil::readCacheOfType(CategoryManager::kTimeFile);
     ASSERT_TRUE(time && time->is_object() && time->size() == 1u);
-    EXPECT_TRUE(std::regex_match(time->value("category_update_time", ""),
-                                 std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")))
-        << time->dump();
+    // "yyyy-MM-dd HH:mm:ss": digits everywhere but the separators.
+    const std::string stamp = time->value("category_update_time", "");
+    const std::string shape = "dddd-dd-dd dd:dd:dd";
+    bool shaped = stamp.size() == shape.size();
+    for (size_t i = 0; shaped && i < shape.size(); ++i)
+        shaped = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(stamp[i])) != 0 : stamp[i] == shape[i];
+    EXPECT_TRUE(shaped) << time->dump();
     EXPECT_EQ(announced, 0);
     // The manager, started afresh, takes the tree from those files without asking.
     const size_t asked = requestCount(kCategories);

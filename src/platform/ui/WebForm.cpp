@@ -3,57 +3,11 @@
 #include <cctype>
 #include <map>
 
+#include "platform/ui/HtmlText.h"
+
 namespace platform {
 
 namespace {
-
-std::string webFormLower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string webFormEntities(const std::string& text) {
-    static const std::pair<const char*, const char*> kEntities[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}};
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [entity, character] : kEntities) {
-                const std::string name = entity;
-                if (text.compare(i, name.size(), name) == 0) {
-                    out += character;
-                    i += name.size();
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced) out += text[i++];
-    }
-    return out;
-}
-
-// The text a person reads: tags dropped, white space collapsed and trimmed, entities read.
-std::string webFormPlain(const std::string& html) {
-    std::string out;
-    bool inTag = false, space = false;
-    for (char c : html) {
-        if (c == '<') inTag = true;
-        if (inTag) {
-            if (c == '>') inTag = false;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            space = !out.empty();
-            continue;
-        }
-        if (space) out += ' ';
-        space = false;
-        out += c;
-    }
-    return webFormEntities(out);
-}
 
 struct WebFormTag {
     std::string name;  // lower case, "/form" for a closing tag
@@ -78,7 +32,7 @@ std::optional<WebFormTag> webFormTagAt(const std::string& html, size_t at) {
     size_t nameStart = i;
     if (i < html.size() && html[i] == '/') ++i;
     while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) || html[i] == '-')) ++i;
-    tag.name = webFormLower(html.substr(nameStart, i - nameStart));
+    tag.name = HtmlText::lower(html.substr(nameStart, i - nameStart));
     while (i < html.size()) {
         skipSpace();
         if (i >= html.size()) return std::nullopt;
@@ -94,7 +48,7 @@ std::optional<WebFormTag> webFormTagAt(const std::string& html, size_t at) {
         while (i < html.size() && !std::isspace(static_cast<unsigned char>(html[i])) && html[i] != '=' &&
                html[i] != '>' && html[i] != '/')
             ++i;
-        const std::string key = webFormLower(html.substr(keyStart, i - keyStart));
+        const std::string key = HtmlText::lower(html.substr(keyStart, i - keyStart));
         skipSpace();
         std::string value;
         if (i < html.size() && html[i] == '=') {
@@ -111,7 +65,7 @@ std::optional<WebFormTag> webFormTagAt(const std::string& html, size_t at) {
                 value = html.substr(valueStart, i - valueStart);
             }
         }
-        if (!key.empty()) tag.attributes.emplace(key, webFormEntities(value));
+        if (!key.empty()) tag.attributes.emplace(key, HtmlText::entities(value));
         if (key.empty()) ++i;
     }
     return std::nullopt;
@@ -124,14 +78,14 @@ std::string webFormInnerText(const std::string& html, const std::string& lowerHt
     if (close == std::string::npos) close = html.size();
     const size_t gt = html.find('>', close);
     *closeEnd = gt == std::string::npos ? html.size() : gt + 1;
-    return webFormPlain(html.substr(from, close - from));
+    return HtmlText::plain(html.substr(from, close - from));
 }
 
 }  // namespace
 
 std::vector<WebForm> WebForm::formsOf(const std::string& html) {
     std::vector<WebForm> forms;
-    const std::string lowerHtml = webFormLower(html);
+    const std::string lowerHtml = HtmlText::lower(html);
     std::map<std::string, std::string> labelsFor;  // <label for=ID>
     struct Wrapping {
         std::string text;
@@ -155,7 +109,7 @@ std::vector<WebForm> WebForm::formsOf(const std::string& html) {
         if (tag->name == "form") {
             WebForm form;
             form.action = tag->attribute("action");
-            form.method = webFormLower(tag->attribute("method")) == "post" ? "POST" : "GET";
+            form.method = HtmlText::lower(tag->attribute("method")) == "post" ? "POST" : "GET";
             forms.push_back(std::move(form));
             inForm = true;
         } else if (tag->name == "/form") {
@@ -169,12 +123,12 @@ std::vector<WebForm> WebForm::formsOf(const std::string& html) {
                 // The label's own words, before the field it holds.
                 const size_t field = lowerHtml.find("<input", tag->end);
                 const std::string words =
-                    field != std::string::npos && field < end ? webFormPlain(html.substr(tag->end, field - tag->end))
+                    field != std::string::npos && field < end ? HtmlText::plain(html.substr(tag->end, field - tag->end))
                                                               : text;
                 wrappingLabels.push_back(Wrapping{words, end});
             }
         } else if (inForm && tag->name == "input") {
-            const std::string type = tag->has("type") ? webFormLower(tag->attribute("type")) : "text";
+            const std::string type = tag->has("type") ? HtmlText::lower(tag->attribute("type")) : "text";
             if (type == "submit" || type == "image") {
                 const std::string value = tag->attribute("value");
                 forms.back().buttons.push_back(Button{tag->attribute("name"), value, value.empty() ? "提交" : value});
@@ -192,7 +146,7 @@ std::vector<WebForm> WebForm::formsOf(const std::string& html) {
             size_t end = 0;
             Field field{tag->attribute("name"), "textarea", "", tag->attribute("placeholder"), ""};
             const size_t close = lowerHtml.find("</textarea", tag->end);
-            field.value = webFormEntities(html.substr(tag->end, (close == std::string::npos ? html.size() : close) - tag->end));
+            field.value = HtmlText::entities(html.substr(tag->end, (close == std::string::npos ? html.size() : close) - tag->end));
             webFormInnerText(html, lowerHtml, tag->end, "textarea", &end);
             if (tag->has("id")) {
                 fieldIds.emplace_back(forms.size() - 1, forms.back().fields.size());
@@ -203,7 +157,7 @@ std::vector<WebForm> WebForm::formsOf(const std::string& html) {
         } else if (inForm && tag->name == "button") {
             size_t end = 0;
             const std::string title = webFormInnerText(html, lowerHtml, tag->end, "button", &end);
-            const std::string type = tag->has("type") ? webFormLower(tag->attribute("type")) : "submit";
+            const std::string type = tag->has("type") ? HtmlText::lower(tag->attribute("type")) : "submit";
             if (type == "submit") forms.back().buttons.push_back(Button{tag->attribute("name"), tag->attribute("value"), title});
             at = end;
         }

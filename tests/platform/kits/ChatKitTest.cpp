@@ -22,7 +22,6 @@ ChatSendMessageRequest text(const std::string& words, int scene) {
     return request;
 }
 
-}  // namespace
 
 class ChatKitTest : public QuorviTest {
   protected:
@@ -80,3 +79,5 @@ TEST_F(ChatKitTest, RequestsFromTheChatAppReachTheDelegate) {
     EXPECT_EQ(listener->requests[0].message.title, "标题");
     EXPECT_TRUE(listener->responses.empty());
 }
+
+}  // namespace

@@ -30,7 +30,6 @@ struct Recorder : LocationManagerDelegate {
     }
 };
 
-}  // namespace
 
 class LocationManagerTest : public QuorviTest {
   protected:
@@ -125,3 +124,5 @@ TEST_F(LocationManagerTest, AuthorisationRequestsAreRecordedInOrder) {
               (std::vector{AuthorizationRequest::Always, AuthorizationRequest::WhenInUse}));
     EXPECT_EQ(LocationManager::authorizationStatus(), AuthorizationStatus::NotDetermined);
 }
+
+}  // namespace

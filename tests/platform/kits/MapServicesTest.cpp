@@ -41,7 +41,6 @@ AddressComponent zhengzhou() {
     return {"河南省", "郑州市", "金水区", "花园路", "1号"};
 }
 
-}  // namespace
 
 class MapServicesTest : public QuorviTest {
   protected:
@@ -195,3 +194,5 @@ TEST_F(MapServicesTest, AnswerForASearchThatHasGoneIsDropped) {
     pump();
     EXPECT_TRUE(listener->heard.empty());
 }
+
+}  // namespace

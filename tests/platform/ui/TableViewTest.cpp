@@ -131,7 +131,6 @@ std::vector<std::string> range(int section, int from, int to) {
 
 using Lines = std::vector<std::string>;
 
-}  // namespace
 
 class TableViewTest : public QuorviTest {
   protected:
@@ -492,3 +491,5 @@ TEST_F(TableViewTest, DataSourceMistakesDoNotBringTheTableDown) {
     EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 3}));
     table->dragTo({0, 100});
 }
+
+}  // namespace
