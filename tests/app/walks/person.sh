@@ -3,7 +3,8 @@
 # console printed and none waiting: a Home category and a deal, the keyword search, the login the
 # My tab asks for, three purchases (the account balance; the wealth coins with the card for the
 # rest; the card alone, its plug-in saying which command answers it), the paid order with its
-# voucher, a review of it listed among the customer's own, and a coupon with its code.
+# voucher, a review of it listed among the customer's own, and a coupon with its QR code printed
+# as a block to scan.
 # usage: person.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
@@ -13,8 +14,9 @@ lacks_at_start 'default_load.png'
 shows "tap 旅游" '"嵩山少林景区" | "门票加观光车套票" | "99"'
 shows "row 门票加观光车套票" 'GroupPurchaseDetailViewController'
 shows "row 门票加观光车套票" 'button "立即购买"'
-shows "tap searchBtnBar" 'HomeSearchViewController'
-shows "type 输入商户名、地点 少林" 'field "少林" placeholder "输入商户名、地点"'
+shows "tap 搜索商户、团购" 'HomeSearchViewController'
+shows "type 输入商户名、地点 少林" 'keyboard: return key search'
+shows "return" '"嵩山少林景区" | "门票加观光车套票" | "99"'
 shows "tab 我 的" 'presented: NavigationController > LoginViewController'
 shows "tap 登录" '郑州小吃货'
 # Paid from the account balance.
@@ -42,7 +44,7 @@ shows "row 我的点评" '"嵩山少林景区游客中心" | "'
 shows "row 我的点评" '"少林寺很值得一去，观光车省了不少脚力"'
 shows "row 我的优惠券" '【豫香阁烩面】凭券赠凉菜一份'
 shows "row 0 0" 'MyCouponDetailViewController'
-shows "row 0 0" '318204460112'
+shows "row 0 0" 'QR "318204460112"'
 logged "PayOrder result=1"
 logged "AddComment result=1"
 walk_ok "person"
