@@ -253,8 +253,6 @@ TEST_F(HttpClientTest, DestroyedClientNeverCallsBack) {
     EXPECT_FALSE(called);
 }
 
-}  // namespace
-
 TEST_F(HttpClientTest, ARequestThatReceivesNothingFailsAfterTheIdleTimeOut) {
     HttpClient client;
     client.setConnectTo(server.connectTo());
@@ -334,3 +332,5 @@ TEST_F(HttpClientTest, AnAnswerTrickledByteByByteFailsAtTheOverallDeadline) {
     EXPECT_LT(seconds, 8.0);
     EXPECT_EQ(HttpClient::kDefaultDeadline, std::chrono::seconds(90));
 }
+
+}  // namespace

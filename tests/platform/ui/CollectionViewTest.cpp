@@ -68,8 +68,6 @@ class Tile : public CollectionViewCell {
     int reuses = 0;
 };
 
-}  // namespace
-
 class CollectionViewTest : public QuorviTest {
   protected:
     void SetUp() override {
@@ -226,3 +224,5 @@ TEST_F(CollectionViewTest, HeaderViewsShowInTheSpaceTheLayoutKeeps) {
     collection->setContentOffset({0, 400});
     EXPECT_EQ(header->superview(), nullptr);
 }
+
+}  // namespace

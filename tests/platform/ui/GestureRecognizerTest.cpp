@@ -30,8 +30,6 @@ class TouchLog : public View {
     std::vector<std::string> log;
 };
 
-}  // namespace
-
 class GestureRecognizerTest : public QuorviTest {
   protected:
     void SetUp() override {
@@ -237,3 +235,5 @@ TEST_F(GestureRecognizerTest, ALayerShadowStaysWithItsViewOnly) {
     EXPECT_EQ(LayerShadow::of(*view)->offset, (Size{0, 5}));
     EXPECT_EQ(LayerShadow::of(*view)->color, Color::black());
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ class ScrollJournal : public ScrollViewDelegate {
 
 using Lines = std::vector<std::string>;
 
-}  // namespace
-
 class ScrollViewTest : public QuorviTest {
   protected:
     void SetUp() override {
@@ -282,8 +280,6 @@ TEST_F(ScrollViewTest, ScrollRectToVisibleMovesTheLeastWithinTheContent) {
     EXPECT_EQ(scroll->contentOffset(), (Point{0, 20}));
 }
 
-namespace {
-
 // An endless carousel: three pages, the middle one shown; reaching an outer page turns the page
 // and moves the offset back to the middle from inside did-scroll.
 class Carousel : public ScrollViewDelegate {
@@ -304,8 +300,6 @@ class Carousel : public ScrollViewDelegate {
         s.setContentOffset({320, 0}, true);
     }
 };
-
-}  // namespace
 
 TEST_F(ScrollViewTest, ADelegateThatMovesTheOffsetFromDidScrollStillGetsItsEnds) {
     auto carousel = std::make_shared<Carousel>();
@@ -329,3 +323,5 @@ TEST_F(ScrollViewTest, ADelegateThatMovesTheOffsetFromDidScrollStillGetsItsEnds)
     EXPECT_EQ(carousel->page, 1);
     EXPECT_EQ(scroll->contentOffset(), (Point{320, 0}));
 }
+
+}  // namespace
