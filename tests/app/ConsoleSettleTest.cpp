@@ -58,8 +58,6 @@ class SettleDemoViewController : public platform::ViewController {
     std::shared_ptr<platform::Label> state;
 };
 
-}  // namespace
-
 TEST_F(ConsoleTest, ACommandPrintsTheScreenOnceTheTapBurstTheAnswerAndTheHandOffHaveRun) {
     server.answerJson("GetCityList", platform::Json{{"result", "1"}, {"info", platform::Json::array()}});
     run("");
@@ -127,8 +125,6 @@ TEST_F(ConsoleTest, RepeatingTimersLongDelaysAndEndlessChainsDoNotHoldACommand) 
     owner.reset();
 }
 
-namespace {
-
 struct SettleCardReceiver : platform::CardPaymentDelegate {
     void paymentResult(const std::string&) override {}
 };
@@ -138,8 +134,6 @@ struct SettleAlbumDelegate : platform::AssetsPickerControllerDelegate {};
 struct SettleMessageDelegate : platform::MessageComposeViewControllerDelegate {
     void didFinishWithResult(platform::MessageComposeViewController&, platform::MessageComposeResult) override {}
 };
-
-}  // namespace
 
 TEST_F(ConsoleTest, EachOutsideStepThatWaitsSaysWhichCommandAnswersIt) {
     platform::CardPayment::shared().reset();
@@ -187,3 +181,5 @@ TEST_F(ConsoleTest, EachOutsideStepThatWaitsSaysWhichCommandAnswersIt) {
     platform::CardPayment::shared().reset();
     platform::ShareKit::shared().reset();
 }
+
+}  // namespace

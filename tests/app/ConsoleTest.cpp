@@ -157,10 +157,6 @@ TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
     EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;
 }
 
-}  // namespace
-
-namespace {
-
 // What an album picker reported.
 struct AlbumListener : platform::AssetsPickerControllerDelegate {
     void didFinishPickingAssets(platform::AssetsPickerController&, const std::vector<platform::PhotoAsset>& assets) override {
@@ -190,16 +186,10 @@ TEST_F(ConsoleTest, APhotoFileGoesToTheOpenAlbumPicker) {
     EXPECT_EQ(listener->picked[0].fullScreenImage->pixelWidth(), 300);
 }
 
-}  // namespace
-
-namespace {
-
 struct ConsoleCardReceiver : platform::CardPaymentDelegate {
     std::vector<std::string> results;
     void paymentResult(const std::string& result) override { results.push_back(result); }
 };
-
-}  // namespace
 
 TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFails) {
     platform::CardPayment::shared().reset();
@@ -224,7 +214,6 @@ TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFa
     EXPECT_NE(server.lastRequest("")->path.find("/pay/card"), std::string::npos);
     platform::CardPayment::shared().reset();
 }
-namespace {
 
 TEST_F(ConsoleTest, MapPinsAreListedAndThePinCommandOpensTheirBubble) {
     platform::Json merchant = {{"partnerid", "88"}, {"partnername", "老店"}, {"address", "建设路1号"},

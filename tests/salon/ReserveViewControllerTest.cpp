@@ -369,10 +369,6 @@ TEST_F(ReserveViewControllerTest, TheMapPagesWithTheLatestListRequestAndARowOpen
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 // Both hair-salon lists against the stand-in platform and its seed.
 class SalonListStandInTest : public MerchantTest {
   protected:

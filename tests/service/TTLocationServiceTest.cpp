@@ -34,8 +34,6 @@ AddressComponent address(const std::string& province) {
     return {province, "郑州市", "金水区", "花园路", "1号"};
 }
 
-}  // namespace
-
 class TTLocationServiceTest : public QuorviTest {
   protected:
     struct Heard {
@@ -339,3 +337,5 @@ TEST_F(TTLocationServiceTest, ADamagedSavedFixCountsAsNone) {
     defaults.setObject(Json{{"latitude", "34.75"}, {"longitude", 113.62}}, "rulen.service.location");
     EXPECT_EQ(service->previousLocation()->coordinate(), (Coordinate{34.75, 113.62}));
 }
+
+}  // namespace

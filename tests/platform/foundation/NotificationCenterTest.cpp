@@ -17,8 +17,6 @@ struct Extra {
 };
 struct Screen : Extra, Listener {};
 
-}  // namespace
-
 class NotificationCenterTest : public QuorviTest {
   protected:
     NotificationCenter& center = NotificationCenter::defaultCenter();
@@ -115,3 +113,5 @@ TEST_F(NotificationCenterTest, RemovesByNameOrAllAndByAnyBasePointer) {
     center.postNotificationName("category_update_success");
     EXPECT_EQ(heard.size(), 1u);
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ struct Both : First, Second {};
 
 using Events = std::vector<std::pair<std::string, double>>;
 
-}  // namespace
-
 class RunLoopTest : public QuorviTest {
   protected:
     RunLoop& loop = RunLoop::main();
@@ -274,3 +272,5 @@ TEST_F(RunLoopTest, TheNextOneShotDueLeavesOutRepeatingTimersAndGoneTargets) {
     EXPECT_DOUBLE_EQ(due, 2.0) << "the one-shot timer";
     ticking->invalidate();
 }
+
+}  // namespace

@@ -25,8 +25,6 @@ struct Heard : ImagePickerControllerDelegate {
     void imagePickerControllerDidCancel(ImagePickerController&) override { calls.push_back("cancel"); }
 };
 
-}  // namespace
-
 class ImagePickerControllerTest : public QuorviTest {};
 
 TEST_F(ImagePickerControllerTest, EachPickerIsAnsweredOnceThroughTheCallbackTheUserChose) {
@@ -65,3 +63,5 @@ TEST_F(ImagePickerControllerTest, SourcesAreAvailableUntilTurnedOffAndComeBackOn
     EXPECT_TRUE(ImagePickerController::isSourceTypeAvailable(ImagePickerSourceType::Camera));
     EXPECT_TRUE(ImagePickerController::openPickers().empty());
 }
+
+}  // namespace

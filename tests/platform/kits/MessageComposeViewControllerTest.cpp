@@ -18,8 +18,6 @@ struct ComposerHeard : MessageComposeViewControllerDelegate {
     }
 };
 
-}  // namespace
-
 class MessageComposeViewControllerTest : public QuorviTest {};
 
 TEST_F(MessageComposeViewControllerTest, EachComposerIsAnsweredOnceAndShowsWhatItWouldSend) {
@@ -56,3 +54,5 @@ TEST_F(MessageComposeViewControllerTest, TextsCanBeSentUntilTurnedOffAndAgainAft
     EXPECT_TRUE(MessageComposeViewController::canSendText());
     EXPECT_TRUE(MessageComposeViewController::openComposers().empty());
 }
+
+}  // namespace

@@ -17,8 +17,6 @@ struct App : ApplicationDelegate {
     }
 };
 
-}  // namespace
-
 class PushKitTest : public QuorviTest {
   protected:
     PushKit& kit = PushKit::shared();
@@ -57,3 +55,5 @@ TEST_F(PushKitTest, RecordsTypesAndBadge) {
     kit.resetBadge();
     EXPECT_EQ(kit.badge(), 0);
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ class Owner : public TableViewDataSource, public TableViewDelegate, public Refre
     std::optional<double> refreshHeaderDataSourceLastUpdated(RefreshHeaderView&) override { return kUpdated; }
 };
 
-}  // namespace
-
 class RefreshHeaderViewTest : public QuorviTest {
   protected:
     void SetUp() override {
@@ -180,3 +178,5 @@ TEST_F(RefreshHeaderViewTest, DatesAreFormattedInTheLocalTimeZone) {
     setenv("TZ", "UTC", 1);
     EXPECT_EQ(RefreshHeaderView::formatDate(kUpdated, "yyyy-MM-dd HH:mm"), "2014-03-05 01:07");
 }
+
+}  // namespace

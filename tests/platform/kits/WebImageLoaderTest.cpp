@@ -61,8 +61,6 @@ struct Downloads : WebImageDownloadDelegate {
     }
 };
 
-}  // namespace
-
 class WebImageLoaderTest : public ServerTest {
   protected:
     WebImageLoader& loader = WebImageLoader::shared();
@@ -406,3 +404,5 @@ TEST_F(WebImageLoaderTest, ADamagedPictureOnDiskIsFetchedAgain) {
     EXPECT_EQ(again->image()->pixelColor(1, 1), Color::green());
     EXPECT_EQ(server.requestCount(), 2u);
 }
+
+}  // namespace

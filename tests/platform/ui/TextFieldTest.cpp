@@ -35,8 +35,6 @@ class LimitDelegate : public TextFieldDelegate {
     std::vector<std::string> events;
 };
 
-}  // namespace
-
 class TextFieldTest : public QuorviTest {
   protected:
     void SetUp() override {
@@ -189,7 +187,6 @@ TEST_F(TextFieldTest, SecureFieldsShowDotsPerCharacter) {
     EXPECT_EQ(field->displayText(), "\u2022\u2022\u2022");
 }
 
-namespace {
 class ReturnEndsDelegate : public TextViewDelegate {
   public:
     bool shouldChangeTextInRange(TextView& v, TextRange, const std::string& text) override {
@@ -202,7 +199,6 @@ class ReturnEndsDelegate : public TextViewDelegate {
     void textViewDidChange(TextView& v) override { changes.push_back(v.text()); }
     std::vector<std::string> changes;
 };
-}  // namespace
 
 TEST_F(TextFieldTest, TextViewSharesTheTypingModel) {
     auto view = std::make_shared<TextView>(Rect{10, 100, 300, 100});
@@ -222,3 +218,5 @@ TEST_F(TextFieldTest, TextViewSharesTheTypingModel) {
     EXPECT_FALSE(view->becomeFirstResponder());
     EXPECT_FALSE(view->insertText("x"));
 }
+
+}  // namespace

@@ -28,8 +28,6 @@ class HookView : public View {
     std::vector<int> draws;  // the layout count at each drawing
 };
 
-}  // namespace
-
 class ViewTest : public QuorviTest {};
 
 TEST_F(ViewTest, TreeOrderAndMoves) {
@@ -266,3 +264,5 @@ TEST_F(ViewTest, ClassNameIsTheUnqualifiedDynamicType) {
     EXPECT_EQ(std::make_shared<HookView>(Rect{})->className(), "HookView");
     EXPECT_EQ(std::make_shared<Window>()->className(), "Window");
 }
+
+}  // namespace
