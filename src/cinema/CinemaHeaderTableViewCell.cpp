@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/MoviesPartnerList.h"
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaStars.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
@@ -64,16 +65,7 @@ PLATFORM_LAYOUT(void, "CinemaHeaderTableViewCell", b) {
     cell->setFrame(Rect{0, 0, 320, 90});
     cell->setReuseIdentifier(CinemaHeaderTableViewCell::kIdentifier);
     CellLayout layout(b, cell);
-    auto name = CellLayout::label(Rect{15, 8, 180, 22}, 16, Color::black());
-    name->setFont(Font::boldSystemFont(16));
-    layout.add(name, "filmNameLabel");
-    auto icon = [](Rect frame, const char* picture) {
-        auto view = std::make_shared<ImageView>(frame);
-        view->setImage(Image::named(picture));
-        return view;
-    };
-    layout.add(icon(Rect{200, 10, 18, 18}, "icon_group_buy.png"), "tuanIcon");
-    layout.add(icon(Rect{228, 10, 18, 18}, "icon_seat.png"), "zuoIcon");
+    CinemaRowLayout::nameAndBadges(layout, 180, "filmNameLabel");
     layout.add(std::make_shared<RatingView>(Rect{160, 38, 100, 20}), "ratingView");
     layout.add(CellLayout::label(Rect{15, 36, 80, 20}, 13, Color::orange()), "filmScroeLabel");
     layout.add(CellLayout::label(Rect{15, 62, 290, 20}, 12, Color::rgb255(128, 128, 128)), "placeLabel");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/MoviesNearbyPartnerListInfo.h"
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaStars.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
@@ -83,21 +84,8 @@ PLATFORM_LAYOUT(void, "MoiveTableViewCell", b) {
     cell->setFrame(Rect{0, 0, 320, 90});
     cell->setReuseIdentifier(MoiveTableViewCell::kIdentifier);
     CellLayout layout(b, cell);
-    auto name = CellLayout::label(Rect{15, 8, 230, 22}, 16, Color::black());
-    name->setFont(Font::boldSystemFont(16));
-    layout.add(name, "cinemaLabel");
-    auto icon = [](Rect frame, const char* picture) {
-        auto view = std::make_shared<ImageView>(frame);
-        view->setImage(Image::named(picture));
-        return view;
-    };
-    layout.add(icon(Rect{200, 10, 18, 18}, "icon_group_buy.png"), "tuanIcon");
-    layout.add(icon(Rect{228, 10, 18, 18}, "icon_seat.png"), "zuoIcon");
-    layout.add(CellLayout::label(Rect{15, 34, 90, 20}, 13, Color::orange()), "priceLabel");
-    auto orWord = CellLayout::label(Rect{105, 34, 20, 20}, 13, Color::gray());
-    orWord->setText("或");
-    layout.add(orWord, "orLabel");
-    layout.add(CellLayout::label(Rect{125, 34, 90, 20}, 13, Color::orange()), "jifenLabel");
+    CinemaRowLayout::nameAndBadges(layout, 230, "cinemaLabel");
+    CinemaRowLayout::priceOrPoints(layout, "priceLabel");
     layout.add(CellLayout::label(Rect{15, 58, 200, 20}, 12, Color::gray()), "playInfoLabel");
     layout.add(std::make_shared<RatingView>(Rect{160, 60, 100, 20}), "ratingView");
     layout.add(CellLayout::label(Rect{250, 60, 60, 20}, 12, Color::gray()), "distenLabel");

@@ -40,6 +40,7 @@
 #include "account/AccountLayout.h"
 #include "salon/HairManViewCommentCell.h"
 #include "salon/ReserveBookingGrid.h"
+#include "salon/ProductIndexQuery.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/SelfservicePartnerMenus.h"
 #include "salon/UIButtonNoHight.h"
@@ -477,28 +478,7 @@ void NewSelfserviceViewController::scrollViewDidEndDecelerating(ScrollView& scro
 // ---- Loads of the service and salon lists
 
 void NewSelfserviceViewController::loadDataProducts(int32_t page) {
-    auto login = LoginSession::loginInfo();
-    const Location position = TTLocationService::sharedService()->location();
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
-    parameters["source"] = "3";
-    parameters["longitude"] = std::to_string(position.longitude);
-    parameters["latitude"] = std::to_string(position.latitude);
-    parameters["producttype"] = "3";
-    parameters["citycode"] = DealListRoutes::cityCode();
-    parameters["bigzonecode"] = "";
-    parameters["districtcode"] = "";
-    parameters["category"] = "3";
-    parameters["subcategory"] = "0";
-    parameters["ordertype"] = "6";
-    parameters["isasc"] = "true";
-    parameters["upleftlongitude"] = "0";
-    parameters["upleftlatitude"] = "0";
-    parameters["lowrightlongitude"] = "0";
-    parameters["lowrightlatitude"] = "0";
-    parameters["pagesize"] = "10";
-    parameters["pageindex"] = std::to_string(page);
+    Json parameters = ProductIndexQuery::parameters(std::nullopt, "3", page);
     parameters["zzmfcategoryname"] = selectedCategoryName.value_or("");
     parameters["positionid"] = selectedPositionid.value_or("0");
     parameters["priceid"] = selectedPriceid.value_or("0");

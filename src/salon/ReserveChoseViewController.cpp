@@ -6,7 +6,6 @@
 
 #include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
-#include "deals/DealListRoutes.h"
 #include "model/LoginInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
@@ -21,11 +20,11 @@
 #include "salon/HairManView.h"
 #include "salon/ProductTableViewCell.h"
 #include "salon/ReserveBookingGrid.h"
+#include "salon/ProductIndexQuery.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/UIButtonNoHight.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
@@ -102,29 +101,7 @@ void ReserveChoseViewController::loadStylists() {
 }
 
 void ReserveChoseViewController::loadProducts() {
-    auto login = LoginSession::loginInfo();
-    const Location position = TTLocationService::sharedService()->location();
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
-    parameters["source"] = "3";
-    parameters["partnerid"] = partnerId;
-    parameters["longitude"] = std::to_string(position.longitude);
-    parameters["latitude"] = std::to_string(position.latitude);
-    parameters["producttype"] = "0";
-    parameters["citycode"] = DealListRoutes::cityCode();
-    parameters["bigzonecode"] = "";
-    parameters["districtcode"] = "";
-    parameters["category"] = "3";
-    parameters["subcategory"] = "0";
-    parameters["ordertype"] = "6";
-    parameters["isasc"] = "true";
-    parameters["upleftlongitude"] = "0";
-    parameters["upleftlatitude"] = "0";
-    parameters["lowrightlongitude"] = "0";
-    parameters["lowrightlatitude"] = "0";
-    parameters["pagesize"] = "10";
-    parameters["pageindex"] = "1";
+    Json parameters = ProductIndexQuery::parameters(partnerId, "0", 1);
     auto self = sharedAs<ReserveChoseViewController>();
     ScreenRequest::send(
         *this, kProductsAction, parameters,
