@@ -20,7 +20,6 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/Area.h"
 #include "service/CacheUtil.h"
@@ -32,10 +31,20 @@
 #include "service/UpdateTime.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
 namespace quorvi {
+
+namespace {
+
+// The menus' own trees: no overlay and no notice; a refusal or a failure is only logged.
+const ScreenRequest::Style kCouponsListQuietRequest{.overlayText = std::nullopt,
+                                                    .rule = AnswerRule::AcceptedAnswer,
+                                                    .failure = ScreenRequest::FailureNotice::None};
+
+}  // namespace
 
 void CouponsListViewController::bindings(LayoutBindings& b) {
     PartnerBaseTableViewController::bindings(b);
@@ -73,16 +82,12 @@ void CouponsListViewController::getDistrictListFromNetwork() {
     Json parameters = DeviceParameters::parameters();
     parameters["citycode"] = (city ? city->cityCode() : std::nullopt).value_or("0");
     auto self = sharedAs<CouponsListViewController>();
-    APIClient::sharedClient().postAction(
-        "GetDistrictList", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
-            if (!DistrictInfo::districtListWithDic(*answer)) return;
-            UpdateTime::save(DistrictManager::kTimeFile, DistrictManager::kTimeKey);
-            CacheUtil::writeCache(*answer, DistrictManager::kAnswerFile);
-            self->takeDistricts(*answer);
-        },
-        [](const APIOperation&, const APIError& error) { QLOG("Response error is %s", error.description.c_str()); });
+    ScreenRequest::send(*this, "GetDistrictList", parameters, kCouponsListQuietRequest, [self](const Json& answer) {
+        if (!DistrictInfo::districtListWithDic(answer)) return;
+        UpdateTime::save(DistrictManager::kTimeFile, DistrictManager::kTimeKey);
+        CacheUtil::writeCache(answer, DistrictManager::kAnswerFile);
+        self->takeDistricts(answer);
+    });
 }
 
 void CouponsListViewController::takeDistricts(const Json& tree) {
@@ -111,11 +116,10 @@ void CouponsListViewController::initCategory() {
     Json parameters = DeviceParameters::parameters();
     parameters["msisdn"] = login ? login->loginName.value_or("") : "";
     auto self = sharedAs<CouponsListViewController>();
-    APIClient::sharedClient().postAction(
-        "GetCategoryList", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            if (!answer || !AcceptedAnswer::isAccepted(*answer)) return;
-            auto categories = CategoryInfo::categoryListWithDic(*answer);
+    ScreenRequest::send(
+        *this, "GetCategoryList", parameters, kCouponsListQuietRequest,
+        [self](const Json& answer) {
+            auto categories = CategoryInfo::categoryListWithDic(answer);
             if (!categories) return;
             auto all = std::make_shared<CategoryInfo>();
             all->categoryId = "0";
@@ -123,10 +127,7 @@ void CouponsListViewController::initCategory() {
             categories->insert(categories->begin(), all);
             self->setCategoryArray(*categories);
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("Response error is %s", error.description.c_str());
-        });
+        {}, [self] { self->hideLoadingView(); });
 }
 
 Json CouponsListViewController::couponListParameters(int32_t page) {

@@ -10,7 +10,6 @@
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordText.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -19,9 +18,9 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "service/APIClient.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -76,7 +75,6 @@ void OtherStoresViewController::clickedButtonAtIndex(AlertView&, int buttonIndex
 
 void OtherStoresViewController::loadDataWithGroupId(int32_t group) {
     QLOG("param grouid:%d", group);
-    showLoadingViewWithMessage(std::string("加载中..."));
     auto login = LoginSession::loginInfo();
     const Location location = TTLocationService::sharedService()->location();
     Json parameters = Json::object();
@@ -103,23 +101,24 @@ void OtherStoresViewController::loadDataWithGroupId(int32_t group) {
     parameters["source"] = "3";
     QLOG("param:%s", consoleJson(parameters).c_str());
     auto self = sharedAs<OtherStoresViewController>();
-    APIClient::sharedClient().postAction(
-        "GetPartnerList", parameters,
-        [self](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json dic = answer.value_or(Json());
-            if (!ResponseState::responseStateWithDic(dic)->success()) return self->showToast("加载失败");
-            self->storeslist = PartnerInfo::partnerListWithDic(dic).value_or(std::vector<std::shared_ptr<PartnerInfo>>{});
-            if (!self->storeslist.empty()) {
-                self->tableView->setHidden(false);
-            } else {
-                auto alert = std::make_shared<AlertView>(std::nullopt, std::string(kNoStoresMessage),
-                                                         self->sharedAs<AlertViewDelegate>(), std::string("我知道了"));
-                alert->show();
-            }
-            self->tableView->reloadData();
-        },
-        [self](const APIOperation&, const APIError&) { self->hideLoadingView(); });
+    ScreenRequest::send(*this, "GetPartnerList", parameters,
+                        ScreenRequest::Style{.overlayText = "加载中...",
+                                             .refusal = ScreenRequest::RefusalNotice::TextToast,
+                                             .refusalText = "加载失败",
+                                             .failure = ScreenRequest::FailureNotice::None},
+                        [self](const Json& dic) {
+                            self->storeslist = PartnerInfo::partnerListWithDic(dic).value_or(
+                                std::vector<std::shared_ptr<PartnerInfo>>{});
+                            if (!self->storeslist.empty()) {
+                                self->tableView->setHidden(false);
+                            } else {
+                                auto alert = std::make_shared<AlertView>(std::nullopt, std::string(kNoStoresMessage),
+                                                                         self->sharedAs<AlertViewDelegate>(),
+                                                                         std::string("我知道了"));
+                                alert->show();
+                            }
+                            self->tableView->reloadData();
+                        });
 }
 
 void OtherStoresViewController::loadPartnerData(int32_t product, int32_t pageIndex) {
@@ -132,36 +131,33 @@ void OtherStoresViewController::loadPartnerData(int32_t product, int32_t pageInd
     parameters["longitude"] = std::to_string(longitude);
     parameters["latitude"] = std::to_string(latitude);
     auto self = sharedAs<OtherStoresViewController>();
-    APIClient::sharedClient().postAction(
-        "GetPartnerByProductID", parameters,
-        [self, pageIndex](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json dic = answer.value_or(Json());
-            QLOG("Response JSON is %s", consoleJson(dic).c_str());
-            if (!ResponseState::responseStateWithDic(dic)->success()) return self->showToast("加载失败");
-            auto stores = PartnerInfo::partnerListWithDic(dic).value_or(std::vector<std::shared_ptr<PartnerInfo>>{});
-            if (pageIndex <= 1) self->storeslist.clear();
-            self->storeslist.insert(self->storeslist.end(), stores.begin(), stores.end());
-            // The store the user came from is not another store.
-            for (auto it = self->storeslist.begin(); it != self->storeslist.end(); ++it) {
-                if (storeNumber(*it) == self->targetId) {
-                    self->storeslist.erase(it);
-                    break;
-                }
-            }
-            if (!self->storeslist.empty()) {
-                self->tableView->setHidden(false);
-                self->mapButton->setEnabled(true);
-            } else {
-                self->showToast(kNoBranchesToast);
-            }
-            self->tableView->reloadData();
-        },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
-            QLOG("failed:%s", error.description.c_str());
-            self->showToast("网络不给力！");
-        });
+    ScreenRequest::send(*this, "GetPartnerByProductID", parameters,
+                        ScreenRequest::Style{.overlayText = std::nullopt,
+                                             .refusal = ScreenRequest::RefusalNotice::TextToast,
+                                             .refusalText = "加载失败",
+                                             .failure = ScreenRequest::FailureNotice::Toast,
+                                             .failureText = "网络不给力！"},
+                        [self, pageIndex](const Json& dic) {
+                            QLOG("Response JSON is %s", consoleJson(dic).c_str());
+                            auto stores = PartnerInfo::partnerListWithDic(dic).value_or(
+                                std::vector<std::shared_ptr<PartnerInfo>>{});
+                            if (pageIndex <= 1) self->storeslist.clear();
+                            self->storeslist.insert(self->storeslist.end(), stores.begin(), stores.end());
+                            // The store the user came from is not another store.
+                            for (auto it = self->storeslist.begin(); it != self->storeslist.end(); ++it) {
+                                if (storeNumber(*it) == self->targetId) {
+                                    self->storeslist.erase(it);
+                                    break;
+                                }
+                            }
+                            if (!self->storeslist.empty()) {
+                                self->tableView->setHidden(false);
+                                self->mapButton->setEnabled(true);
+                            } else {
+                                self->showToast(kNoBranchesToast);
+                            }
+                            self->tableView->reloadData();
+                        });
 }
 
 std::shared_ptr<PartnerInfo> OtherStoresViewController::storeAt(int row) const {

@@ -5,15 +5,14 @@
 
 #include "model/CommentPhotoInfo.h"
 #include "model/LoginInfo.h"
-#include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutResource.h"
 #include "reviews/CommentPhotoBookViewController.h"
-#include "service/APIClient.h"
 #include "service/Base64.h"
 #include "service/LoginSession.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -195,15 +194,16 @@ void CommentPhotoViewController::uploadImage(int position) {
     parameters["files"] = base64StringFromData(std::span<const std::uint8_t>(jpeg), 0).value_or("");
 
     auto self = sharedAs<CommentPhotoViewController>();
-    APIClient::sharedClient().postAction(
-        kUploadAction, parameters,
-        [self, position](const APIOperation&, const std::optional<Json>& answer) {
-            self->hideLoadingView();
-            const Json reply = answer.value_or(Json());
+    ScreenRequest::send(
+        *this, kUploadAction, parameters,
+        ScreenRequest::Style{.overlayText = "上传中...",
+                             .refusal = ScreenRequest::RefusalNotice::TextToast,
+                             .refusalText = "上传失败",
+                             .failure = ScreenRequest::FailureNotice::None},
+        [self, position](const Json& reply) {
             auto photo = CommentPhotoInfo::initWithDic(reply);
             // An accepted answer that names no photo would send an empty entry with the review.
-            if (ResponseState::responseStateWithDic(reply)->success() && photo && photo->photourl &&
-                !photo->photourl->empty()) {
+            if (photo && photo->photourl && !photo->photourl->empty()) {
                 self->commentPhotoInfoArray.push_back(photo);
                 self->uploadImage(position + 1);
                 return;
@@ -211,13 +211,11 @@ void CommentPhotoViewController::uploadImage(int position) {
             self->sendFinished();
             self->showToast("上传失败", 2.0f);
         },
-        [self](const APIOperation&, const APIError& error) {
-            self->hideLoadingView();
+        [self](const Json&) { self->sendFinished(); },
+        [self] {
             self->sendFinished();
-            QLOG("photo upload failed: %s", error.description.c_str());
             self->showAlertWithTitle("提示", "上传失败!");
         });
-    showLoadingViewWithMessage(std::string("上传中..."));
 }
 
 Json CommentPhotoViewController::commentPhotoList() const {
