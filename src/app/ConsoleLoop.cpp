@@ -5,6 +5,8 @@
 
 #include "app/OutsideWorld.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SerialQueue.h"
+#include "platform/kits/PictureDecoder.h"
 #include "platform/net/HttpClient.h"
 #include "service/APIClient.h"
 
@@ -21,19 +23,25 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool transfersDone() {
-    return platform::HttpClient::shared().waitUntilIdle(std::chrono::milliseconds(0));
+// No work that posts back to the loop is under way off the main thread: transfers, the
+// background queues (answers' decoding, the camera, cache clearing) and picture decoding. Only
+// the main thread starts such work, so once this holds it holds until the loop runs again.
+bool backgroundDone() {
+    return platform::HttpClient::shared().waitUntilIdle(std::chrono::milliseconds(0)) &&
+           platform::SerialQueue::sharedIdle() && platform::PictureDecoder::shared().isIdle();
 }
 
 }  // namespace
 
 bool ConsoleLoop::quiet() {
     auto& loop = platform::RunLoop::main();
-    if (!transfersDone()) return false;
+    if (!backgroundDone()) return false;
     loop.pump();
     APIClient::waitUntilAnswersPosted();
     loop.pump();
-    return transfersDone();
+    // What ran may have sent a request, and a quick answer may be back already: its completion
+    // is posted, not yet run, though no transfer is in flight any more.
+    return backgroundDone() && !loop.hasPostedTasks();
 }
 
 bool ConsoleLoop::settleNow(double limit) {
@@ -45,7 +53,7 @@ bool ConsoleLoop::settleNow(double limit) {
         if (!answered && quiet()) return true;
         const double left = limit - secondsSince(start);
         if (left <= 0) return false;
-        loop.pumpUntil(transfersDone, std::min(kStep, left));
+        loop.pumpUntil(backgroundDone, std::min(kStep, left));
     }
 }
 

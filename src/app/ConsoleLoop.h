@@ -10,7 +10,7 @@ class OutsideWorld;
 // in the application, the virtual one in tests), answering the outside world at every turn.
 class ConsoleLoop {
   public:
-    // A person's pause: once nothing is left to run and no transfer is in flight, a delayed call
+    // A person's pause: once nothing is left to run and no work is in flight, a delayed call
     // or one-shot timer due within this many seconds is waited for, and again after whatever it
     // sets off (tap bursts of 0.2 s, the 0.9 s hand-off after a payment, a 1 s message).
     // Repeating timers and anything due later (a toast's 2 s, a 60 s countdown) are not.
@@ -22,7 +22,8 @@ class ConsoleLoop {
 
     explicit ConsoleLoop(OutsideWorld& world) : world_(world) {}
 
-    // Runs the loop until it settles: nothing ready to run, no transfer in flight and nothing due
+    // Runs the loop until it settles: nothing ready to run, no work in flight (transfers, answers
+    // being decoded, pictures being decoded, other background queues) and nothing due
     // within `pause` seconds; for at most `limit` seconds of real time. True when it settled.
     // `beforeWaiting` runs each time the loop has gone quiet and is about to wait that many seconds
     // for a call.
@@ -34,7 +35,7 @@ class ConsoleLoop {
     void waitForActivity(double limit, const std::function<bool()>& until);
 
   private:
-    // Nothing is in flight, and what has come back has been run.
+    // Nothing is in flight or waiting to run, and what has come back has been run.
     static bool quiet();
     // Runs the loop until nothing is ready or in flight, within `limit` seconds of real time.
     bool settleNow(double limit);

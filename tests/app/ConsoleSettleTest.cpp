@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "app/ConsoleLoop.h"
 #include "app/ConsoleTest.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Timer.h"
+#include "platform/kits/PictureDecoder.h"
 #include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/CardPayment.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/kits/Toast.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -76,6 +83,74 @@ TEST_F(ConsoleTest, ACommandPrintsTheScreenOnceTheTapBurstTheAnswerAndTheHandOff
     const double took = platform::RunLoop::main().now() - start;
     EXPECT_GE(took, 1.1);
     EXPECT_LT(took, 1.1 + ConsoleLoop::kPause) << "nothing else was waited for";
+}
+
+// A screen whose button sends three requests in a row, each on the last one's answer, against a
+// server quick enough that each answer is back before its sender returns (as a seat lock, the
+// product and the order are); and whose other button decodes a picture away from the main thread.
+class SettleChainViewController : public platform::ViewController {
+  public:
+    void viewDidLoad() override {
+        platform::ViewController::viewDidLoad();
+        std::weak_ptr<SettleChainViewController> weak = sharedAs<SettleChainViewController>();
+        auto chain = std::make_shared<platform::Button>(platform::Rect{20, 100, 120, 44});
+        chain->setTitle("连发");
+        chain->addTarget(weak, [weak](platform::Control&) { if (auto self = weak.lock()) self->send(0); },
+                         platform::ControlEvents::TouchUpInside);
+        view()->addSubview(chain);
+        auto picture = std::make_shared<platform::Button>(platform::Rect{160, 100, 120, 44});
+        picture->setTitle("看图");
+        picture->addTarget(weak, [weak](platform::Control&) { if (auto self = weak.lock()) self->decode(); },
+                           platform::ControlEvents::TouchUpInside);
+        view()->addSubview(picture);
+        state = std::make_shared<platform::Label>(platform::Rect{20, 160, 280, 30});
+        view()->addSubview(state);
+    }
+
+    void send(size_t step) {
+        static const char* const kActions[] = {"GetCityList", "GetDistrictList", "GetCategoryList"};
+        auto self = sharedAs<SettleChainViewController>();
+        APIClient::sharedClient().postAction(
+            kActions[step], platform::Json::object(),
+            [self, step](const APIOperation&, const std::optional<platform::Json>&) {
+                if (step + 1 < std::size(kActions)) return self->send(step + 1);
+                self->state->setText("第" + std::to_string(++self->chains) + "轮");
+            },
+            [self](const APIOperation&, const APIError&) { self->state->setText("网络不给力！"); });
+        if (step > 0) platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10));
+    }
+
+    void decode() {
+        auto self = sharedAs<SettleChainViewController>();
+        platform::PictureDecoder::shared().decode(
+            platform::pngData(*platform::Image::filled({1024, 768}, platform::Color::red())),
+            [self](const std::shared_ptr<platform::Image>& image) {
+                self->state->setText("图 " + std::to_string(image ? image->pixelWidth() : 0));
+            });
+    }
+
+    std::shared_ptr<platform::Label> state;
+    int chains = 0;
+};
+
+TEST_F(ConsoleTest, ACommandWaitsForAnswersAlreadyBackAndForPicturesBeingDecoded) {
+    for (const char* action : {"GetCityList", "GetDistrictList", "GetCategoryList"})
+        server.answerJson(action, platform::Json{{"result", "1"}, {"info", platform::Json::array()}});
+    run("");
+    AppDelegate::outerContainer()->pushViewController(std::make_shared<SettleChainViewController>(), false);
+    std::string script;
+    for (int i = 0; i < 12; ++i) script += "tap 连发\n";
+    const std::string output = ran(script);
+    size_t at = 0;
+    for (int i = 1; i <= 12; ++i) {
+        at = output.find("> tap 连发\n", at);
+        ASSERT_NE(at, std::string::npos);
+        const std::string shown = answerTo(output.substr(at), "> tap 连发");
+        EXPECT_NE(shown.find("label \"第" + std::to_string(i) + "轮\""), std::string::npos)
+            << "the last answer of chain " << i << " is printed with its command: " << output;
+        ++at;
+    }
+    EXPECT_NE(answerTo(ran("tap 看图\n"), "> tap 看图").find("label \"图 1024\""), std::string::npos) << out.str();
 }
 
 TEST_F(ConsoleTest, AToastThatCameAndWentWhileTheConsoleWaitedIsStillPrinted) {

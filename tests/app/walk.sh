@@ -1,7 +1,7 @@
 # Shared steps of the console walks: source it, then `walk SCRIPT` runs the console against the
 # stand-in platform (as `make run` starts them) in the walk's own home folder and keeps what it
-# printed in $out; `shows`, `lacks` and `eventually` check what followed a command. The console
-# returns from a command once the application has settled, so a walk needs no `wait`.
+# printed in $out; `shows` and `lacks` check what followed a command. The console returns from a
+# command once the application has settled, so a walk needs no `wait`.
 # usage in a walk: source walk.sh; walk_home BUILD_DIR; walk FILE.script; shows ...; walk_ok NAME
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,8 +30,6 @@ fail() {
 # What the console printed after the command, up to the next one.
 after() { awk -v cmd="> $1" '$0 == cmd { on = 1; next } /^> / { on = 0 } on' <<<"$out"; }
 shows() { grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen lacks: $2"; }
-# Shown after the first command or, once late answers came in, after the second.
-eventually() { grep -qF -- "$3" <<<"$(after "$1"; after "$2")" || fail "after '$1' and '$2' the screen lacks: $3"; }
 lacks() { ! grep -qF -- "$2" <<<"$(after "$1")" || fail "after '$1' the screen still shows: $2"; }
 # The last screen printed before the first command: the application once it has started.
 at_start() { awk '/^> / { exit } /^screen: / { screen = "" } { screen = screen $0 "\n" } END { printf "%s", screen }' <<<"$out"; }

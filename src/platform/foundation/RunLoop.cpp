@@ -271,6 +271,11 @@ void RunLoop::reset() {
     }
 }
 
+bool RunLoop::hasPostedTasks() const {
+    std::lock_guard lock(mutex_);
+    return !posted_.empty();
+}
+
 size_t RunLoop::scheduledCount() const {
     std::lock_guard lock(mutex_);
     return scheduled_.size();

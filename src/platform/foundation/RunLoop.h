@@ -76,6 +76,9 @@ class RunLoop {
     // Drops every pending task, delayed call and timer (timers become invalid).
     void reset();
 
+    // A task posted and not yet run. Thread-safe.
+    bool hasPostedTasks() const;
+
     // Number of pending delayed calls and scheduled timers (for tests).
     size_t scheduledCount() const;
     // The due time of the earliest pending delayed call or one-shot timer whose target is still

@@ -1,5 +1,6 @@
 #include "platform/foundation/SerialQueue.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -47,6 +48,15 @@ void SerialQueue::waitUntilSharedIdle() {
     for (SerialQueue* queue : queues) queue->waitUntilIdle();
 }
 
+bool SerialQueue::sharedIdle() {
+    std::vector<SerialQueue*> queues;
+    {
+        std::lock_guard lock(sharedMutex());
+        for (auto& [name, queue] : sharedQueues()) queues.push_back(queue.get());
+    }
+    return std::all_of(queues.begin(), queues.end(), [](SerialQueue* queue) { return queue->isIdle(); });
+}
+
 void SerialQueue::async(std::function<void()> task) {
     if (!task) return;
     {
@@ -59,6 +69,11 @@ void SerialQueue::async(std::function<void()> task) {
 void SerialQueue::waitUntilIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return tasks_.empty() && !busy_; });
+}
+
+bool SerialQueue::isIdle() {
+    std::lock_guard lock(mutex_);
+    return tasks_.empty() && !busy_;
 }
 
 void SerialQueue::loop() {

@@ -30,6 +30,9 @@ class SerialQueue {
     void waitUntilIdle();
     // waitUntilIdle on every shared queue made so far (never from one of them).
     static void waitUntilSharedIdle();
+    // Nothing queued or running now, on this queue or on every shared one.
+    bool isIdle();
+    static bool sharedIdle();
 
     const std::string& name() const { return name_; }
     bool isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }

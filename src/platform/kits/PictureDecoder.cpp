@@ -33,12 +33,15 @@ struct PictureDecoder::Impl {
             RunLoop::main().post([done = std::move(job.done), image = std::move(image), whole] {
                 if (done) done(image, whole);
             });
+            std::lock_guard lock(mutex);
+            --unfinished;
         }
     }
 
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<Job> jobs;
+    size_t unfinished = 0;  // queued or decoding, result not yet posted
 };
 
 PictureDecoder& PictureDecoder::shared() {
@@ -60,8 +63,14 @@ void PictureDecoder::decode(std::vector<std::uint8_t> data, PixelSize fit, Fitte
     {
         std::lock_guard lock(impl_->mutex);
         impl_->jobs.push_back({std::move(data), fit, std::move(done)});
+        ++impl_->unfinished;
     }
     impl_->ready.notify_one();
+}
+
+bool PictureDecoder::isIdle() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->unfinished == 0;
 }
 
 }  // namespace platform

@@ -28,6 +28,9 @@ class PictureDecoder {
     // the workers ever hold a whole large picture; an empty fit keeps it whole.
     void decode(std::vector<std::uint8_t> data, PixelSize fit, FittedCompletion done);
 
+    // No picture is waiting or decoding: every result asked for has been posted to the main loop.
+    bool isIdle() const;
+
     static constexpr int kWorkers = 2;
 
   private:

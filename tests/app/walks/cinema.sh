@@ -7,17 +7,16 @@ source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 walk "$here/walks/cinema.script"
 shows "tap 影片详情" 'MovieDetailViewController'
-eventually "tap 影片详情" "back" '早点铺'
+shows "tap 影片详情" '早点铺'
 shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'
 shows "tap 【绿城国际影城】2D电影票1张" '星际归途'
 shows "tap 【绿城国际影城】2D电影票1张" '温馨提示:影院提前15分钟关闭售票'
 shows "tap 选座 [1]" 'OnLineOrderViewController'
 shows "page" '5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5'
 shows "page 5排6座" 'address "http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5,5-6"'
-# The seat lock, the product and the order are three requests in a row; the payment screen may
-# still land after the next line is read (the console's settling misses it now and then).
-eventually "page 确认选座" "answer 确定" 'ChooseTypeViewController'
-eventually "page 确认选座" "answer 确定" '5排5座 5排6座'
+# The seat lock, the product and the order: three requests in a row, all answered by the command.
+shows "page 确认选座" 'ChooseTypeViewController'
+shows "page 确认选座" '5排5座 5排6座'
 shows "tap 银联卡支付" 'waiting: the card payment plug-in is open'
 shows "pay success" '订单状态：已支付'
 shows "pay success" 'BuySuccessViewController'

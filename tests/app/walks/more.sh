@@ -29,7 +29,7 @@ shows "tap 对话" '你好啊，你好啊'
 shows "tap 回复" 'ReplyViewController'
 shows "tap 发送" '回复成功'
 # The list asked again shows the reply as the customer's own letter.
-eventually "tap 消息" "tap 我的爆料" '谢谢小秘书'
+shows "tap 消息" '谢谢小秘书'
 shows "tap 我的爆料" '爆料：老王火锅'
 shows "tap 提交" '爆料发送成功!'
 shows "tap 我的爆料" '爆料：老李烧烤'

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 walk "$here/walks/webpay.script"
-eventually "tap 提交订单" "tap 手机支付" '剩余还需支付: 80.00元'
+shows "tap 提交订单" '剩余还需支付: 80.00元'
 shows "tap 手机支付" 'web title "手机支付" address "about:blank"'
 shows "page" 'text "应付金额：80.00元 手机号码 支付密码 确认支付"'
 shows "page" 'field "手机号码" (mobile) = "13838371234"'
@@ -24,7 +24,7 @@ logged "POST /pay/phonebill 400"
 logged "POST /pay/phonebill 200"
 
 walk "$here/walks/webpay-salon.script"
-eventually "tap 确认预约" "tap 网页支付" 'ReserveChooseTypeViewController'
+shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 网页支付" 'web title "网页支付" address "about:blank"'
 shows "page submit 确认支付" 'web title "支付成功" address "http://m.quorvi.test/pay/web"'
 shows "page" 'text "支付成功 已支付25.00元"'
