@@ -5,15 +5,24 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+#include <png.h>
 
+#include "platform/kits/BoxAverager.h"
 #include "platform/ui/Image.h"
 
 namespace platform {
 
 namespace {
+
+// Image::fromData refuses a picture above its bound; so does a decode made smaller.
+bool scalerDecodable(PixelSize size) {
+    return !size.isEmpty() && size.width <= 16384 && size.height <= 16384 &&
+           static_cast<long>(size.width) * size.height <= 4096l * 4096l;
+}
 
 struct ScalerJpegError {
     jpeg_error_mgr mgr;
@@ -44,10 +53,7 @@ int scalerJpegDenominator(const std::vector<std::uint8_t>& data, PixelSize wante
     const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
     *size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
     jpeg_destroy_decompress(&cinfo);
-    // Above the decoder's bound Image::fromData refuses it; so does this.
-    if (!read || size->isEmpty() || size->width > 16384 || size->height > 16384 ||
-        static_cast<long>(size->width) * size->height > 4096l * 4096l)
-        return 1;
+    if (!read || !scalerDecodable(*size)) return 1;
     const PixelSize needed = PictureScaler::coverSize(*size, wanted);
     for (int denominator : {8, 4, 2}) {
         // libjpeg rounds a scaled side up.
@@ -93,6 +99,64 @@ bool scalerJpegDecode(const std::vector<std::uint8_t>& data, int denominator, in
     return true;
 }
 
+// A PNG read row by row straight into the boxes that cover `wanted`, so its whole picture is never
+// held. None when the bytes are no PNG, when the whole picture is kept anyway, when it is
+// interlaced (its rows are complete only after the last pass) or when reading fails: the whole
+// decode then takes it, or refuses it, as for any picture.
+std::optional<std::shared_ptr<Image>> scalerPngDecode(const std::vector<std::uint8_t>& data, PixelSize wanted,
+                                                      PixelSize* whole) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (wanted.isEmpty() || data.size() < 8 || !std::equal(signature, signature + 8, data.begin()))
+        return std::nullopt;
+    struct Source {
+        const std::vector<std::uint8_t>* data;
+        size_t at;
+    } source{&data, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    // Everything with a destructor is made before the jump point; the boxes are made once the size is known.
+    std::optional<BoxAverager> boxes;
+    std::vector<std::uint8_t> row;
+    PixelSize full, kept;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return std::nullopt;
+    }
+    png_set_read_fn(png, &source, [](png_structp reader, png_bytep out, png_size_t count) {
+        auto* from = static_cast<Source*>(png_get_io_ptr(reader));
+        if (from->data->size() - from->at < count) png_error(reader, "cut short");
+        std::copy_n(from->data->begin() + static_cast<std::ptrdiff_t>(from->at), count, out);
+        from->at += count;
+    });
+    png_read_info(png, info);
+    full = {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
+    kept = PictureScaler::coverSize(full, wanted);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || kept == full || !scalerDecodable(full)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    // Every kind of PNG as 8-bit RGBA, in the colours the whole decode gives it.
+    double fileGamma = 0;
+    if (!png_get_gAMA(png, info, &fileGamma)) fileGamma = 1 / 2.2;
+    png_set_gamma(png, PNG_DEFAULT_sRGB, fileGamma);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    row.resize(png_get_rowbytes(png, info));
+    if (row.size() != static_cast<size_t>(full.width) * 4) png_error(png, "not RGBA");
+    boxes.emplace(full, kept);
+    for (int y = 0; y < full.height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        boxes->addRow(row.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    *whole = full;
+    return Image::fromPixels(kept.width, kept.height, boxes->take(), static_cast<double>(kept.width) / full.width);
+}
+
 }  // namespace
 
 std::shared_ptr<Image> PictureScaler::decode(const std::vector<std::uint8_t>& data, PixelSize wanted, PixelSize* whole) {
@@ -111,6 +175,7 @@ std::shared_ptr<Image> PictureScaler::decode(const std::vector<std::uint8_t>& da
             if (scaled) return averaged(scaled, coverSize(size, wanted));
         }
     }
+    if (auto streamed = scalerPngDecode(data, wanted, whole)) return *streamed;
     auto image = Image::fromData(data);
     if (!image) return nullptr;
     *whole = {image->pixelWidth(), image->pixelHeight()};
@@ -145,44 +210,11 @@ std::shared_ptr<Image> PictureScaler::averaged(const std::shared_ptr<Image>& pic
     const PixelSize full{picture->pixelWidth(), picture->pixelHeight()};
     if (to == full || to.width > full.width || to.height > full.height) return picture;
 
-    // Source columns and rows that fall in each target pixel, [begin, end).
-    auto spans = [](int from, int count) {
-        std::vector<int> edges(static_cast<size_t>(count) + 1);
-        for (int i = 0; i <= count; ++i)
-            edges[static_cast<size_t>(i)] = static_cast<int>(static_cast<int64_t>(i) * from / count);
-        return edges;
-    };
-    const std::vector<int> xs = spans(full.width, to.width);
-    const std::vector<int> ys = spans(full.height, to.height);
+    BoxAverager boxes(full, to);
     const std::vector<std::uint8_t>& in = picture->pixels();
-    std::vector<std::uint8_t> out(static_cast<size_t>(to.width) * to.height * 4);
-    // Running sums of one target row: colour weighted by alpha, alpha, pixel count.
-    std::vector<uint64_t> sums(static_cast<size_t>(to.width) * 5);
-    for (int ty = 0; ty < to.height; ++ty) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int y = ys[static_cast<size_t>(ty)]; y < ys[static_cast<size_t>(ty) + 1]; ++y) {
-            const std::uint8_t* row = in.data() + static_cast<size_t>(y) * full.width * 4;
-            for (int tx = 0; tx < to.width; ++tx) {
-                uint64_t* s = &sums[static_cast<size_t>(tx) * 5];
-                for (int x = xs[static_cast<size_t>(tx)]; x < xs[static_cast<size_t>(tx) + 1]; ++x) {
-                    const std::uint8_t* p = row + static_cast<size_t>(x) * 4;
-                    s[0] += uint64_t{p[0]} * p[3];
-                    s[1] += uint64_t{p[1]} * p[3];
-                    s[2] += uint64_t{p[2]} * p[3];
-                    s[3] += p[3];
-                    s[4] += 1;
-                }
-            }
-        }
-        for (int tx = 0; tx < to.width; ++tx) {
-            const uint64_t* s = &sums[static_cast<size_t>(tx) * 5];
-            std::uint8_t* p = out.data() + (static_cast<size_t>(ty) * to.width + tx) * 4;
-            for (int c = 0; c < 3; ++c) p[c] = s[3] ? static_cast<std::uint8_t>((s[c] + s[3] / 2) / s[3]) : 0;
-            p[3] = static_cast<std::uint8_t>((s[3] + s[4] / 2) / s[4]);
-        }
-    }
+    for (int y = 0; y < full.height; ++y) boxes.addRow(in.data() + static_cast<size_t>(y) * full.width * 4);
     const double scale = picture->scale() * to.width / full.width;
-    auto smaller = Image::fromPixels(to.width, to.height, std::move(out), scale);
+    auto smaller = Image::fromPixels(to.width, to.height, boxes.take(), scale);
     if (smaller) smaller->setSource(picture->source());
     return smaller;
 }

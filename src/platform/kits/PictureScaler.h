@@ -28,9 +28,10 @@ class PictureScaler {
     // The picture averaged down to coverSize (alpha-weighted boxes); the same picture when it is
     // no larger. Its size in points stays that of the whole picture: its scale (pixels a point) drops.
     static std::shared_ptr<Image> downsampled(const std::shared_ptr<Image>& picture, PixelSize wanted);
-    // Decodes PNG or JPEG bytes straight to the pixels that cover `wanted` (a JPEG at an eighth,
-    // a quarter or half its size where that still covers them, so its whole picture is never
-    // held); `whole` gets the whole picture's size. None for anything Image::fromData refuses.
+    // Decodes PNG or JPEG bytes straight to the pixels that cover `wanted`, so the whole picture
+    // is never held: a JPEG at an eighth, a quarter or half its size where that still covers them,
+    // a PNG row by row into the averaged boxes (an interlaced one is decoded whole first). `whole`
+    // gets the whole picture's size. None for anything Image::fromData refuses.
     static std::shared_ptr<Image> decode(const std::vector<std::uint8_t>& data, PixelSize wanted, PixelSize* whole);
 
   private:
