@@ -33,7 +33,6 @@
 #include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
-#include "shell/CategoryListRequest.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
 #include "shell/ScreenRequest.h"
@@ -247,18 +246,6 @@ void AroundMeViewController::loadDataForPage(int32_t page) {
     };
     pageLoader().load(self, part == kMerchantPart ? kAction : kDealAction, parameters, page, PageLoader::Style{},
                       std::move(take), std::move(end), std::move(onFailure));
-}
-
-void AroundMeViewController::getCategoryListFromNetwork() {
-    auto self = sharedAs<AroundMeViewController>();
-    CategoryListRequest::send(*this, [self](CategoryListRequest::Tree tree) {
-        if (!tree) {
-            self->setCategoryArray({});
-            return;
-        }
-        self->setCategoryArray(std::move(*tree));
-        self->curCategoryArray = CategoryListRequest::blankSecondColumn();
-    });
 }
 
 void AroundMeViewController::partnerClick(Button&) {

@@ -52,7 +52,6 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     void initSort() override;
     void loadDataForPage(int32_t page) override;
     void refresh() override;
-    void getCategoryListFromNetwork();
 
     void partnerClick(platform::Button& sender);
     void groupClick(platform::Button& sender);

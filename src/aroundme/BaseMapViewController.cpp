@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -260,21 +261,10 @@ std::shared_ptr<View> BaseMapViewController::buildMapLayout(LayoutBuilder& b, co
     root->addSubview(map);
     b.outlet("mapView", map);
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto titleLabel = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    titleLabel->setFont(Font::systemFont(18));
-    titleLabel->setTextColor(Color::white());
-    titleLabel->setTextAlignment(TextAlignment::Center);
-    titleLabel->setText(title);
-    navi->addSubview(back);
-    navi->addSubview(titleLabel);
-    root->addSubview(navi);
-    b.outlet("navBgView", navi);
-    b.action(back, "backAction:");
+    const TitleBar navi = TitleBar::make(TitleBar::Title{title});
+    root->addSubview(navi.bar);
+    b.outlet("navBgView", navi.bar);
+    b.action(navi.back, "backAction:");
 
     auto page = std::make_shared<View>(Rect{0, 538, 320, 30});
     page->setBackgroundColor(Color::white(1, 0.9));

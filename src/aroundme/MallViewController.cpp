@@ -5,12 +5,12 @@
 #include "model/SortInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shell/PullDownBar.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -76,11 +76,7 @@ PLATFORM_LAYOUT(MallViewController, "MallViewController", b) {
 
     PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true, "离我最近");
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
+    const TitleBar navi = TitleBar::make();
     auto merchants = std::make_shared<Button>(Rect{40, 0, 54, 40});
     merchants->setTitle(std::string("商户"));
     auto deals = std::make_shared<Button>(Rect{94, 0, 54, 40});
@@ -95,13 +91,13 @@ PLATFORM_LAYOUT(MallViewController, "MallViewController", b) {
     search->setTitle(std::string("搜索"));
     auto map = std::make_shared<Button>(Rect{270, 7, 44, 30});
     map->setTitle(std::string("地图"));
-    for (const auto& part : std::vector<std::shared_ptr<View>>{back, merchants, deals, mark, title, search, map})
-        navi->addSubview(part);
-    root->addSubview(navi);
-    b.outlet("navBgView", navi);
+    for (const auto& part : std::vector<std::shared_ptr<View>>{merchants, deals, mark, title, search, map})
+        navi.bar->addSubview(part);
+    root->addSubview(navi.bar);
+    b.outlet("navBgView", navi.bar);
     b.outlet("barView", mark);
     b.outlet("titleLabel", title);
-    b.action(back, "backClick:");
+    b.action(navi.back, "backClick:");
     b.action(search, "showSearch:");
     b.action(merchants, "partnerClick:");
     b.action(deals, "groupClick:");

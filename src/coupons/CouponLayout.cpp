@@ -6,39 +6,30 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
 namespace quorvi {
 
 std::shared_ptr<View> CouponLayout::navigationBar(LayoutBuilder& b) {
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{50, 0, 150, 44});
-    title->setTextAlignment(TextAlignment::Center);
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setFont(Font::systemFont(18));
-    title->setText("优惠券详情");
+    const TitleBar bar = TitleBar::make(TitleBar::Title{"优惠券详情", Rect{50, 0, 150, 44}});
     auto favorite = std::make_shared<Button>(Rect{205, 7, 55, 30});
     favorite->setTitle(std::string("喜欢"));
     auto share = std::make_shared<Button>(Rect{265, 7, 50, 30});
     share->setTitle(std::string("分享"));
-    for (const auto& view : std::initializer_list<std::shared_ptr<View>>{back, title, favorite, share})
-        bar->addSubview(view);
-    b.outlet("navBgView", bar);
-    b.outlet("titleLabel", title);
+    bar.bar->addSubview(favorite);
+    bar.bar->addSubview(share);
+    b.outlet("navBgView", bar.bar);
+    b.outlet("titleLabel", bar.title);
     b.outlet("favoritebtn", favorite);
     b.outlet("shareButton", share);
-    b.action(back, "backAction:");
+    b.action(bar.back, "backAction:");
     b.action(favorite, "favoriteAction:");
     b.action(share, "shareAction:");
-    return bar;
+    return bar.bar;
 }
 
 std::shared_ptr<View> CouponLayout::popup(LayoutBuilder& b) {

@@ -22,9 +22,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -35,6 +33,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -208,25 +207,14 @@ PLATFORM_LAYOUT(GroupPurchaseTableViewController, "GroupPurchaseTableViewControl
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    title->setFont(Font::systemFont(18));
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setTextAlignment(TextAlignment::Center);
-    title->setText("团购");
+    const TitleBar navi = TitleBar::make(TitleBar::Title{"团购"});
     auto map = std::make_shared<Button>(Rect{270, 7, 44, 30});
     map->setTitle(std::string("地图"));
-    navi->addSubview(back);
-    navi->addSubview(title);
-    navi->addSubview(map);
-    root->addSubview(navi);
-    b.outlet("navBgView", navi);
+    navi.bar->addSubview(map);
+    root->addSubview(navi.bar);
+    b.outlet("navBgView", navi.bar);
     b.outlet("mapButton", map);
-    b.action(back, "backButtonAction:");
+    b.action(navi.back, "backButtonAction:");
     b.action(map, "mapButtonAction:");
 
     b.outlet("menuView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, true));

@@ -31,6 +31,7 @@
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/MoreButton.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -359,11 +360,7 @@ PLATFORM_LAYOUT(RankingListViewController, "RankingListViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgb255(245, 245, 245));
 
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
+    const TitleBar bar = TitleBar::make();
     auto titleButton = std::make_shared<Button>(Rect{80, 0, 160, 44});
     titleButton->setAccessibilityLabel("分类");
     auto title = std::make_shared<Label>(Rect{100, 12, 100, 20});
@@ -371,13 +368,12 @@ PLATFORM_LAYOUT(RankingListViewController, "RankingListViewController", b) {
     title->setTextColor(Color::rgba(1, 1, 1));
     auto arrow = std::make_shared<ImageView>(Rect{205, 19, 10, 6});
     arrow->setImage(Image::named("home_pull_down_arrow.png"));
-    bar->addSubview(back);
-    bar->addSubview(title);
-    bar->addSubview(arrow);
-    bar->addSubview(titleButton);
+    bar.bar->addSubview(title);
+    bar.bar->addSubview(arrow);
+    bar.bar->addSubview(titleButton);
     b.outlet("titleLabel", title);
     b.outlet("titleImage", arrow);
-    b.action(back, "backButtonAction:");
+    b.action(bar.back, "backButtonAction:");
     b.action(titleButton, "categoryButtonAction:");
 
     auto tabs = std::make_shared<View>(Rect{0, 44, 320, 40});
@@ -425,7 +421,7 @@ PLATFORM_LAYOUT(RankingListViewController, "RankingListViewController", b) {
     root->addSubview(container);
     root->addSubview(cover);
     root->addSubview(menuBg);
-    root->addSubview(bar);
+    root->addSubview(bar.bar);
     b.outlet("transparentView", cover);
     b.outlet("categoryTable", menu);
     b.outlet("categoryTableBg", menuBg);

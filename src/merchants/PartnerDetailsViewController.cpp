@@ -49,6 +49,7 @@
 #include "shell/LoginPrompt.h"
 #include "shell/RatingView.h"
 #include "shell/SysFunction.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -821,15 +822,10 @@ void PartnerDetailsViewController::buildPageLayout(LayoutBuilder& b) {
     root->addSubview(table);
     b.outlet("tableView", table);
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    root->addSubview(navi);
-    b.outlet("navBgView", navi);
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    navi->addSubview(back);
-    b.action(back, "backAction:");
+    const TitleBar navi = TitleBar::make();
+    root->addSubview(navi.bar);
+    b.outlet("navBgView", navi.bar);
+    b.action(navi.back, "backAction:");
     struct BarButton {
         const char* outlet;
         const char* action;
@@ -846,7 +842,7 @@ void PartnerDetailsViewController::buildPageLayout(LayoutBuilder& b) {
     for (const auto& item : buttons) {
         auto button = std::make_shared<Button>(Rect{item.x, 3, 38, 39});
         button->setTitle(std::string(item.title));
-        navi->addSubview(button);
+        navi.bar->addSubview(button);
         b.outlet(item.outlet, button);
         b.action(button, item.action);
     }

@@ -13,9 +13,7 @@
 #include "model/SortInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -23,6 +21,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -142,25 +141,14 @@ PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
 
     b.outlet("selectionView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, false, "默认排序"));
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    title->setFont(Font::systemFont(18));
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setTextAlignment(TextAlignment::Center);
-    title->setText("商户");
+    const TitleBar navi = TitleBar::make(TitleBar::Title{"商户"});
     auto map = std::make_shared<Button>(Rect{270, 7, 44, 30});
     map->setTitle(std::string("地图"));
-    navi->addSubview(back);
-    navi->addSubview(title);
-    navi->addSubview(map);
-    root->addSubview(navi);
-    b.outlet("naviView", navi);
-    b.outlet("titleLabel", title);
-    b.action(back, "backButtonAction:");
+    navi.bar->addSubview(map);
+    root->addSubview(navi.bar);
+    b.outlet("naviView", navi.bar);
+    b.outlet("titleLabel", navi.title);
+    b.action(navi.back, "backButtonAction:");
     b.action(map, "mapButtonAction:");
 }
 

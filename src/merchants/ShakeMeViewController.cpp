@@ -17,7 +17,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -28,6 +27,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -318,20 +318,9 @@ PLATFORM_LAYOUT(ShakeMeViewController, "ShakeMeViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgb255(40, 40, 40));
 
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{100, 0, 120, 44});
-    title->setTextAlignment(TextAlignment::Center);
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setFont(Font::systemFont(18));
-    title->setText("摇一摇");
-    bar->addSubview(back);
-    bar->addSubview(title);
-    b.outlet("navBgView", bar);
-    b.action(back, "backAction:");
+    const TitleBar bar = TitleBar::make(TitleBar::Title{"摇一摇", Rect{100, 0, 120, 44}});
+    b.outlet("navBgView", bar.bar);
+    b.action(bar.back, "backAction:");
 
     auto filters = std::make_shared<View>(Rect{0, 44, 320, 40});
     filters->setBackgroundColor(Color::rgba(1, 1, 1));
@@ -361,7 +350,7 @@ PLATFORM_LAYOUT(ShakeMeViewController, "ShakeMeViewController", b) {
     root->addSubview(table);
     root->addSubview(again);
     root->addSubview(filters);
-    root->addSubview(bar);
+    root->addSubview(bar.bar);
     b.outlet("shakeButton", shake);
     b.outlet("tableView", table);
     b.outlet("shakeMeButton", again);

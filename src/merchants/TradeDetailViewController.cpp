@@ -5,11 +5,10 @@
 #include "merchants/TradeDetailCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "shell/StatusBar.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -83,24 +82,13 @@ std::optional<double> TradeDetailViewController::heightForRowAtIndexPath(TableVi
 PLATFORM_LAYOUT(TradeDetailViewController, "TradeDetailViewController", b) {
     auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
     root->setBackgroundColor(Color::rgba(1, 1, 1));
-    auto bar = std::make_shared<View>(Rect{0, 0, 320, 44});
-    bar->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    title->setTextAlignment(TextAlignment::Center);
-    title->setTextColor(Color::rgba(1, 1, 1));
-    title->setFont(Font::systemFont(18));
-    title->setText("商户详情");
-    bar->addSubview(back);
-    bar->addSubview(title);
+    const TitleBar bar = TitleBar::make(TitleBar::Title{"商户详情"});
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
     root->addSubview(table);
-    root->addSubview(bar);
-    b.outlet("navBgView", bar);
+    root->addSubview(bar.bar);
+    b.outlet("navBgView", bar.bar);
     b.outlet("tableView", table);
-    b.action(back, "backAction:");
+    b.action(bar.back, "backAction:");
 }
 
 }  // namespace quorvi

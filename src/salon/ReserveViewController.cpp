@@ -8,8 +8,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -18,10 +16,10 @@
 #include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
-#include "shell/CategoryListRequest.h"
 #include "shell/PullDownBar.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/TitleBar.h"
 
 using namespace platform;
 
@@ -123,18 +121,6 @@ void ReserveViewController::loadDataForPage(int32_t page) {
     };
     loadPage(kAction, params, page, std::move(salons),
              PageLoader::Style{.refusalAlert = kRefusedList, .failureShowsNetworkNotice = true});
-}
-
-void ReserveViewController::getCategoryListFromNetwork() {
-    auto self = sharedAs<ReserveViewController>();
-    CategoryListRequest::send(*this, [self](CategoryListRequest::Tree tree) {
-        if (!tree) {
-            self->setCategoryArray({});
-            return;
-        }
-        self->setCategoryArray(std::move(*tree));
-        self->curCategoryArray = CategoryListRequest::blankSecondColumn();
-    });
 }
 
 void ReserveViewController::clearCache() {
@@ -256,24 +242,13 @@ PLATFORM_LAYOUT(ReserveViewController, "ReserveViewController", b) {
                               .texts = {"全部", "全部分类", "默认排序"},
                               .titledButtons = true});
 
-    auto navi = std::make_shared<View>(Rect{0, 0, 320, 44});
-    navi->setBackgroundColor(Color::rgb255(253, 98, 42));
-    auto back = std::make_shared<Button>(Rect{0, 0, 44, 44});
-    back->setImage(Image::named("btn_back.png"));
-    back->setAccessibilityLabel("返回");
-    auto title = std::make_shared<Label>(Rect{60, 0, 200, 44});
-    title->setFont(Font::systemFont(18));
-    title->setTextColor(Color::white());
-    title->setTextAlignment(TextAlignment::Center);
-    title->setText("美发");
+    const TitleBar navi = TitleBar::make(TitleBar::Title{"美发"});
     auto map = std::make_shared<Button>(Rect{270, 7, 44, 30});
     map->setTitle(std::string("地图"));
-    navi->addSubview(back);
-    navi->addSubview(title);
-    navi->addSubview(map);
-    root->addSubview(navi);
-    b.outlet("naviView", navi);
-    b.action(back, "backAction:");
+    navi.bar->addSubview(map);
+    root->addSubview(navi.bar);
+    b.outlet("naviView", navi.bar);
+    b.action(navi.back, "backAction:");
     b.action(map, "showMap:");
 }
 

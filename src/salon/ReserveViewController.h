@@ -45,7 +45,6 @@ class ReserveViewController : public PartnerBaseTableViewController {
     // The "GetPartnerList" page; its parameters are kept in params for the map.
     void loadDataForPage(int32_t page) override;
     platform::Json listParameters(int32_t page) const;
-    void getCategoryListFromNetwork();
     void clearCache();
 
     void distanceButtonAction(platform::Button& sender);

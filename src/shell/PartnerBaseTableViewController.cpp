@@ -28,6 +28,7 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/CategoryListRequest.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
@@ -334,6 +335,18 @@ void PartnerBaseTableViewController::initSort() {
 
 void PartnerBaseTableViewController::didReceiveMemoryWarning() {
     TTRefreshTableViewController::didReceiveMemoryWarning();
+}
+
+void PartnerBaseTableViewController::getCategoryListFromNetwork() {
+    auto self = sharedAs<PartnerBaseTableViewController>();
+    CategoryListRequest::send(*this, [self](CategoryListRequest::Tree tree) {
+        if (!tree) {
+            self->setCategoryArray({});
+            return;
+        }
+        self->setCategoryArray(std::move(*tree));
+        self->curCategoryArray = CategoryListRequest::blankSecondColumn();
+    });
 }
 
 void PartnerBaseTableViewController::refresh() {

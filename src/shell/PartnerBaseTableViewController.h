@@ -115,6 +115,9 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     // of the chosen row is built.
     void searchDistrictIndexAndBizzone();
     void searchCategoryIndexAndSubCategory();
+    // The category tree asked for by the list itself (CategoryListRequest), not from the manager:
+    // none leaves the menu empty.
+    void getCategoryListFromNetwork();
     // After a category choice; the lists whose title follows the category override it.
     virtual void categoryChoiceShown(CategoryChoice /*choice*/, const std::string& /*name*/) {}
 
