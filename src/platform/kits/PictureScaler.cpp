@@ -35,68 +35,59 @@ void scalerJpegErrorExit(j_common_ptr info) {
 
 void scalerJpegSilence(j_common_ptr, int) {}
 
-// The JPEG's size, and the largest of 8, 4 and 2 it can be divided by while still covering
-// `wanted`; 1 when none (or when the bytes are no JPEG Image::fromData would take).
-int scalerJpegDenominator(const std::vector<std::uint8_t>& data, PixelSize wanted, PixelSize* size) {
-    if (wanted.isEmpty() || data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF) return 1;
+// A JPEG decoded at an eighth, a quarter or half its size, the smallest that still covers
+// `wanted`. None when the bytes are no JPEG, when no such fraction covers `wanted` or when reading
+// fails: the whole decode then takes it, or refuses it.
+std::shared_ptr<Image> scalerJpegDecode(const std::vector<std::uint8_t>& data, PixelSize wanted,
+                                                       PixelSize* whole) {
+    if (wanted.isEmpty() || data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
+        return nullptr;
     jpeg_decompress_struct cinfo;
     ScalerJpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = scalerJpegErrorExit;
     err.mgr.emit_message = scalerJpegSilence;
+    // Everything with a destructor is made before the jump point.
+    std::vector<std::uint8_t> rgba;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        return 1;
+        return nullptr;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-    const bool read = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
-    *size = {static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
-    jpeg_destroy_decompress(&cinfo);
-    if (!read || !scalerDecodable(*size)) return 1;
-    const PixelSize needed = PictureScaler::coverSize(*size, wanted);
-    for (int denominator : {8, 4, 2}) {
+    const PixelSize full = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK
+                               ? PixelSize{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)}
+                               : PixelSize{};
+    const PixelSize needed = PictureScaler::coverSize(full, wanted);
+    int denominator = 1;
+    for (int candidate : {8, 4, 2}) {
         // libjpeg rounds a scaled side up.
-        if ((size->width + denominator - 1) / denominator >= needed.width &&
-            (size->height + denominator - 1) / denominator >= needed.height)
-            return denominator;
+        if ((full.width + candidate - 1) / candidate >= needed.width &&
+            (full.height + candidate - 1) / candidate >= needed.height) {
+            denominator = candidate;
+            break;
+        }
     }
-    return 1;
-}
-
-// Decodes at 1/denominator of each side into rgba (sized here, before the jump point).
-bool scalerJpegDecode(const std::vector<std::uint8_t>& data, int denominator, int* width, int* height,
-                      std::vector<std::uint8_t>& rgba) {
-    jpeg_decompress_struct cinfo;
-    ScalerJpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = scalerJpegErrorExit;
-    err.mgr.emit_message = scalerJpegSilence;
-    if (setjmp(err.jump)) {
+    if (!scalerDecodable(full) || denominator == 1) {
         jpeg_destroy_decompress(&cinfo);
-        return false;
+        return nullptr;
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_EXT_RGBA;
     cinfo.scale_num = 1;
     cinfo.scale_denom = static_cast<unsigned>(denominator);
-    jpeg_calc_output_dimensions(&cinfo);
-    *width = static_cast<int>(cinfo.output_width);
-    *height = static_cast<int>(cinfo.output_height);
-    if (rgba.size() != static_cast<size_t>(*width) * *height * 4) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
     jpeg_start_decompress(&cinfo);
+    const auto width = static_cast<int>(cinfo.output_width);
+    const auto height = static_cast<int>(cinfo.output_height);
+    rgba.resize(static_cast<size_t>(width) * height * 4);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = rgba.data() + static_cast<size_t>(cinfo.output_scanline) * *width * 4;
+        JSAMPROW row = rgba.data() + static_cast<size_t>(cinfo.output_scanline) * width * 4;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return true;
+    *whole = full;
+    // A picture of the whole one's size in points, fewer pixels to a point.
+    return Image::fromPixels(width, height, std::move(rgba), static_cast<double>(width) / full.width);
 }
 
 // A PNG read row by row straight into the boxes that cover `wanted`, so its whole picture is never
@@ -160,21 +151,9 @@ std::optional<std::shared_ptr<Image>> scalerPngDecode(const std::vector<std::uin
 }  // namespace
 
 std::shared_ptr<Image> PictureScaler::decode(const std::vector<std::uint8_t>& data, PixelSize wanted, PixelSize* whole) {
-    PixelSize size;
-    if (const int denominator = scalerJpegDenominator(data, wanted, &size); denominator > 1) {
-        const int width = (size.width + denominator - 1) / denominator;
-        const int height = (size.height + denominator - 1) / denominator;
-        std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-        int decodedWidth = width, decodedHeight = height;
-        if (scalerJpegDecode(data, denominator, &decodedWidth, &decodedHeight, rgba)) {
-            *whole = size;
-            // A picture of the whole one's size in points, fewer pixels to a point.
-            auto scaled = Image::fromPixels(decodedWidth, decodedHeight, std::move(rgba),
-                                            static_cast<double>(decodedWidth) / size.width);
-            // Exactly the pixels a decode of the whole picture would keep, so the cache judges both alike.
-            if (scaled) return averaged(scaled, coverSize(size, wanted));
-        }
-    }
+    // Averaged down to exactly the pixels a decode of the whole picture would keep, so the cache
+    // judges both alike.
+    if (auto scaled = scalerJpegDecode(data, wanted, whole)) return averaged(scaled, coverSize(*whole, wanted));
     if (auto streamed = scalerPngDecode(data, wanted, whole)) return *streamed;
     auto image = Image::fromData(data);
     if (!image) return nullptr;
