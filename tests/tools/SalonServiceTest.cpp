@@ -6,6 +6,7 @@
 
 #include "PlatformServerTest.h"
 #include "SalonService.h"
+#include "ServiceDatabase.h"
 #include "model/CommentInfo.h"
 #include "model/OrderInfo.h"
 #include "model/PartnerInfo.h"
@@ -48,12 +49,12 @@ class SalonServiceTest : public PlatformServerTest {
                                     {"contracttime", time},
                                     {"contractpartnerid", "1020"},
                                     {"contractpartnername", "丝艺美发沙龙"},
-                                    {"hairid", "2025"},
-                                    {"hairname", "【名剪造型】总监洗剪吹"},
+                                    {"hairid", "2027"},
+                                    {"hairname", "【丝艺美发沙龙】洗剪吹单人"},
                                     {"contractpartneraddress", ""},
                                     {"contractpartnertel", ""},
                                     {"customerid", customer},
-                                    {"productid", "2025"},
+                                    {"productid", "2027"},
                                     {"count", "1"},
                                     {"isonline", "true"},
                                     {"msisdn", ""}});
@@ -156,9 +157,8 @@ TEST_F(SalonServiceTest, SalonsOfferingAServiceAreListedWithTheirScores) {
                                                       {{"productid", "2025"}, {"pageIndex", "1"}, {"pageSize", "10"},
                                                        {"ordertype", "1"}, {"districtcode", ""}, {"bizzonecode", ""}}))
                       .value();
-    ASSERT_EQ(salons.size(), 2u);
-    std::vector<std::string> names{salons[0]->partnerName.value_or(""), salons[1]->partnerName.value_or("")};
-    EXPECT_NE(std::find(names.begin(), names.end(), "名剪造型(花园路店)"), names.end());
+    ASSERT_EQ(salons.size(), 1u);
+    EXPECT_EQ(salons[0]->partnerName.value_or(""), "名剪造型(花园路店)");
     EXPECT_GT(salons[0]->averagePrice, 0);
     // A product that is no salon service still lists its own stores.
     EXPECT_EQ(readInt(post("GetPartnerByProductID", {{"productid", "2001"}}), "result"), 1);
@@ -213,7 +213,7 @@ TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNext
     EXPECT_EQ(list[0]->hairManName, "Tony");
     ASSERT_EQ(list[0]->quanArray.size(), 1u);
     EXPECT_EQ(list[0]->quanArray[0]->orderId, order);
-    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 38);
+    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 25);
 
     const Json again = book("20101", "2027-02-03 09:30");
     EXPECT_FALSE(ResponseState::responseStateWithDic(again)->success());
@@ -243,9 +243,9 @@ TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheir
     EXPECT_FALSE(readText(offered, "servicetime").value_or("").empty());
     std::vector<int> found = ids(offered);
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<int>{2025, 2026, 2027}));
+    EXPECT_EQ(found, (std::vector<int>{2025, 2026}));
 
-    Json booking{{"customerid", kSalonCustomer}, {"isonline", "true"},          {"productid", "2025,2027"},
+    Json booking{{"customerid", kSalonCustomer}, {"isonline", "true"},          {"productid", "2025,2026"},
                  {"count", "1"},                 {"partnercustomerid", "20102"}, {"partnercustomername", "Kevin"},
                  {"contracttime", "2027-3-5 9:30"}, {"msisdn", ""}};
     const Json made = post("CreateOrder", booking);
@@ -257,7 +257,7 @@ TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheir
     EXPECT_EQ(list[0]->hairManName, "Kevin");
     ASSERT_EQ(list[0]->quanArray.size(), 1u);
     EXPECT_EQ(list[0]->quanArray[0]->orderId, readInt(made, "orderid"));
-    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 63) << "38 and 25 yuan, one order paid whole";
+    EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 266) << "38 and 228 yuan, one order paid whole";
 
     struct Case {
         const char* products;
@@ -265,11 +265,35 @@ TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheir
     };
     for (const Case& c : {Case{"2025,", SalonService::kUnknownServiceNotice},
                           Case{"2025,999999", SalonService::kUnknownServiceNotice},
+                          // Another salon's service is not booked here.
+                          Case{"2025,2027", SalonService::kUnknownServiceNotice},
                           Case{"", SalonService::kUnknownServiceNotice}}) {
         SCOPED_TRACE(c.products);
         booking["productid"] = c.products;
         booking["contracttime"] = "2027-3-6 10:00";
         EXPECT_EQ(readText(post("CreateOrder", booking), "notice"), c.notice);
+    }
+}
+
+TEST_F(SalonServiceTest, EverySalonOffersOnlyItsOwnServices) {
+    ServiceDatabase database(dataFolder());
+    const std::vector<Json> strays = database.query(
+        "SELECT o.productid, o.partnerid FROM salon_offer o JOIN product p ON p.productid = o.productid "
+        "WHERE p.partnerid <> o.partnerid");
+    EXPECT_TRUE(strays.empty()) << Json(strays).dump();
+    // So each salon's own booking lists its own services.
+    for (const char* salon : {"1019", "1020", "1021"}) {
+        SCOPED_TRACE(salon);
+        const Json offered = post("GetProductIndexList", {{"customerid", "0"}, {"partnerid", salon},
+                                                          {"producttype", "0"}, {"category", "3"},
+                                                          {"pagesize", "10"}, {"pageindex", "1"}});
+        const std::vector<int> found = ids(offered);
+        EXPECT_FALSE(found.empty());
+        for (int product : found)
+            EXPECT_EQ(columnText((*database.queryRow("SELECT partnerid FROM product WHERE productid = ?",
+                                                     {product}))["partnerid"]),
+                      salon)
+                << product;
     }
 }
 

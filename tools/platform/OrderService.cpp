@@ -61,9 +61,8 @@ void takeStock(ServiceDatabase& database, long long productId, long long count) 
 long long insertOrder(ServiceDatabase& database, const std::vector<Json>& values) {
     const std::optional<Json> row = database.queryRow(
         "INSERT INTO customer_order (customerid, productid, count, unitfen, totalfen, integral, paytype, "
-        "orderstatus, "
-        "addressid, buyname, buytel, sendaddr, addtime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "RETURNING orderid",
+        "orderstatus, addressid, buyname, buytel, sendaddr, addtime, ordergroupid) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING orderid",
         values);
     if (!row) throw std::runtime_error("the order was not written");
     return (*row)["orderid"].get<long long>();
@@ -133,17 +132,23 @@ void OrderService::settle(ServiceDatabase& database, long long orderId) {
 }
 
 Json OrderService::createOrder(const ServiceCall& call) {
-    ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
-    if (!customerExists(database, customerId)) return ServiceAnswer::refused("请先登录");
-    const long long count = call.integer("count", 1);
+    if (!customerExists(call.database, customerId)) return ServiceAnswer::refused("请先登录");
     // "isonline" false (number or text) is an order paid at the shop.
     const Json& online = call.req.contains("isonline") ? call.req["isonline"] : Json(true);
     const bool offline = online == Json(false) || online == Json("false") || online == Json(0) || online == Json("0");
+    return placeOrder(call.database, Placement{.customerId = customerId,
+                                               .productId = call.integer("productid"),
+                                               .count = call.integer("count", 1),
+                                               .atShop = offline});
+}
+
+Json OrderService::placeOrder(ServiceDatabase& database, const Placement& placement) {
+    const long long count = placement.count;
     Json answer;
     // Stock and sale state are read and lowered with the order, so two buyers never take one item.
     database.transaction([&] {
-        const std::optional<Json> product = productOf(database, call.integer("productid"));
+        const std::optional<Json> product = productOf(database, placement.productId);
         if (!product) {
             answer = ServiceAnswer::refused("该商品不存在");
             return;
@@ -158,11 +163,13 @@ Json OrderService::createOrder(const ServiceCall& call) {
             return;
         }
         const bool coupon = row["producttype"].get<long long>() == kCouponType;
-        const bool atShop = !coupon && offline;
-        const long long unit = coupon ? 0 : fenOf(row["onlineprice"].get<double>());
+        const bool atShop = !coupon && placement.atShop;
+        const long long unit = coupon ? 0 : placement.totalFen ? *placement.totalFen / count
+                                                               : fenOf(row["onlineprice"].get<double>());
+        const long long total = coupon ? 0 : placement.totalFen.value_or(unit * count);
         const long long orderId =
-            insertOrder(database, {customerId, row["productid"], count, unit, unit * count, 0, kMoneyPayType,
-                                   atShop ? kNormal : kAwaitingPayment, "", "", "", "", now()});
+            insertOrder(database, {placement.customerId, row["productid"], count, unit, total, 0, kMoneyPayType,
+                                   atShop ? kNormal : kAwaitingPayment, "", "", "", "", now(), placement.groupId});
         takeStock(database, row["productid"].get<long long>(), count);
         // A free coupon is paid as it is taken; an order paid at the shop is used before it is paid.
         if (coupon) settle(database, orderId);
@@ -197,7 +204,7 @@ Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
             insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
                                    row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
                                    call.text("addressid"), call.text("buyname"), call.text("buytel"),
-                                   call.text("sendaddr"), now()});
+                                   call.text("sendaddr"), now(), 0});
         takeStock(database, row["productid"].get<long long>(), count);
         answer = ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
     });

@@ -21,6 +21,20 @@ class OrderService {
 
     // "customerid", "productid", "count", "isonline" (false: paid at the shop) → "orderid".
     static platform::Json createOrder(const ServiceCall& call);
+
+    // What one money order is made of. `totalFen` replaces the product's price × count (a booking
+    // of several services); `groupId` joins the order to a salon booking.
+    struct Placement {
+        long long customerId = 0;
+        long long productId = 0;
+        long long count = 1;
+        bool atShop = false;
+        std::optional<long long> totalFen;
+        long long groupId = 0;
+    };
+    // Makes the order and takes its stock in one transaction (or the caller's) and answers as
+    // "CreateOrder" does; a refusal writes nothing, so a caller may write its own rows after.
+    static platform::Json placeOrder(ServiceDatabase& database, const Placement& placement);
     // The points order of "productid" × "count" with the delivery address → "integralorderid".
     static platform::Json createOrderUseIntegral(const ServiceCall& call);
     // One order of "customerid" with its vouchers ("coupon") at the top level.

@@ -407,51 +407,58 @@ Json SalonService::createBooking(const ServiceCall& call) {
         return ServiceAnswer::refused(kUnknownSalonNotice);
     const std::optional<std::vector<long long>> products = salonProductIds(call.text("productid"));
     if (!products) return ServiceAnswer::refused(kUnknownServiceNotice);
-    long long sumFen = 0;
-    for (long long product : *products) {
-        const auto row = database.queryRow("SELECT onlineprice FROM product WHERE productid = ?", {product});
-        if (!row) return ServiceAnswer::refused(kUnknownServiceNotice);
-        sumFen += std::llround((*row)["onlineprice"].get<double>() * 100);
-    }
     const std::optional<std::string> time = salonContractTime(call.text("contracttime"));
     if (!time) return ServiceAnswer::refused(kBadTimeNotice);
 
-    // The slot is claimed first, in one transaction with its check, so two customers never hold it.
-    long long group = 0;
-    bool taken = false;
+    // The slot, the order at its summed price and the booking holding it are one change: a
+    // payment or a crash never meets a booking without its order, nor an order at part price.
+    Json answer;
     database.transaction([&] {
-        taken = database
-                    .queryRow(
-                        "SELECT r.ordergroupid FROM reservation r WHERE r.stylistid = ? AND r.contracttime = ? "
-                        "AND NOT EXISTS (SELECT 1 FROM customer_order o WHERE o.ordergroupid = r.ordergroupid "
-                        "AND o.orderstatus IN (?, ?))",
-                        {stylistId, *time, OrderService::kCancelled, 1024})
-                    .has_value();
-        if (taken) return;
-        group = (*database.queryRow(
-                     "INSERT INTO reservation (ordergroupid, customerid, partnerid, stylistid, contracttime, addtime) "
-                     "VALUES ((SELECT COALESCE(MAX(ordergroupid), 900000) + 1 FROM reservation), ?, ?, ?, ?, ?) "
-                     "RETURNING ordergroupid",
-                     {customerId, partnerId, stylistId, *time, OrderService::now()}))["ordergroupid"]
-                    .get<long long>();
+        long long sumFen = 0;
+        for (long long product : *products) {
+            // Only the salon's own services are booked there.
+            const auto row = database.queryRow(
+                "SELECT p.onlineprice FROM salon_offer o JOIN product p ON p.productid = o.productid "
+                "WHERE o.productid = ? AND o.partnerid = ?",
+                {product, partnerId});
+            if (!row) {
+                answer = ServiceAnswer::refused(kUnknownServiceNotice);
+                return;
+            }
+            sumFen += std::llround((*row)["onlineprice"].get<double>() * 100);
+        }
+        const bool taken =
+            database
+                .queryRow(
+                    "SELECT r.ordergroupid FROM reservation r WHERE r.stylistid = ? AND r.contracttime = ? "
+                    "AND NOT EXISTS (SELECT 1 FROM customer_order o WHERE o.ordergroupid = r.ordergroupid "
+                    "AND o.orderstatus IN (?, ?))",
+                    {stylistId, *time, OrderService::kCancelled, 1024})
+                .has_value();
+        if (taken) {
+            answer = ServiceAnswer::refused(kSlotTakenNotice);
+            return;
+        }
+        const long long group =
+            (*database.queryRow("SELECT COALESCE(MAX(ordergroupid), 900000) + 1 AS next FROM reservation"))["next"]
+                .get<long long>();
+        // Several services are one order of their summed price, paid whole.
+        const Json made = OrderService::placeOrder(database, OrderService::Placement{.customerId = customerId,
+                                                                                     .productId = products->front(),
+                                                                                     .count = 1,
+                                                                                     .totalFen = sumFen,
+                                                                                     .groupId = group});
+        if (!ServiceAnswer::isAccepted(made) || !made.contains("orderid")) {
+            answer = made;
+            return;
+        }
+        database.execute(
+            "INSERT INTO reservation (ordergroupid, customerid, partnerid, stylistid, contracttime, addtime) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            {group, customerId, partnerId, stylistId, *time, OrderService::now()});
+        answer = ServiceAnswer::accepted({{"orderid", made["orderid"]}, {"ordergroupid", group}}, "预约成功");
     });
-    if (taken) return ServiceAnswer::refused(kSlotTakenNotice);
-
-    Json single = call.req;
-    single["productid"] = std::to_string(products->front());
-    const Json made = OrderService::createOrder(ServiceCall(call.action, call.host, single, database));
-    if (!ServiceAnswer::isAccepted(made) || !made.contains("orderid")) {
-        database.execute("DELETE FROM reservation WHERE ordergroupid = ?", {group});
-        return made;
-    }
-    // Several services are one order of their summed price, paid whole.
-    database.transaction([&] {
-        database.execute("UPDATE customer_order SET ordergroupid = ? WHERE orderid = ?", {group, made["orderid"]});
-        if (products->size() > 1)
-            database.execute("UPDATE customer_order SET unitfen = ?, totalfen = ? WHERE orderid = ?",
-                             {sumFen, sumFen, made["orderid"]});
-    });
-    return ServiceAnswer::accepted({{"orderid", made["orderid"]}, {"ordergroupid", group}}, "预约成功");
+    return answer;
 }
 
 }  // namespace quorvi

@@ -37,9 +37,9 @@ class SalonService {
     static platform::Json getServiceComments(const ServiceCall& call);
     // "iscomment" "1": a comment; otherwise a like ("addtype" "0") or un-like ("1").
     static platform::Json likeOrComment(const ServiceCall& call);
-    // A booking: the stylist's slot is claimed, then one awaiting order for the service (or the
-    // comma-listed services, at their summed price) is made and joined to the booking → "orderid".
-    // Without "contractpartnerid" the salon is the stylist's.
+    // A booking: in one transaction the stylist's slot is claimed and one awaiting order for the
+    // service (or the comma-listed services, at their summed price) is made in the booking →
+    // "orderid". Without "contractpartnerid" the salon is the stylist's; it must offer each service.
     static platform::Json createBooking(const ServiceCall& call);
 
     static constexpr const char* kSlotTakenNotice = "该时段已被预约，请选择其他时间";

@@ -6,7 +6,7 @@ source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 walk "$here/walks/salon_page.script"
 shows "tap 预约" 'ReserveChoseViewController'
-shows "tap ProductTableViewCell [1]" '已选:2 共:63元'
+shows "tap ProductTableViewCell [1]" '已选:2 共:266元'
 shows "tap 美发师" 'Kevin'
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 确认预约" '38.0元'

@@ -27,7 +27,7 @@ walk "$here/walks/webpay-salon.script"
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 网页支付" 'web title "网页支付" address "about:blank"'
 shows "page submit 确认支付" 'web title "支付成功" address "http://m.quorvi.test/pay/web"'
-shows "page" 'text "支付成功 已支付25.00元"'
+shows "page" 'text "支付成功 已支付38.00元"'
 
 walk "$here/walks/webpay-orders.script"
 shows "row 已付款订单" '"【嵩山少林景区】成人门票1张"'
@@ -38,5 +38,6 @@ for row in "row 0 0" "row 0 1"; do
     shows "$row" '| "未使用"'
     shows "$row" 'label "线上支付"'
 done
-shows "tap 已预订" '丝艺美发沙龙'
+# The booked service, at the slot chosen.
+shows "tap 已预订" ' 15:00"'
 walk_ok "webpay"

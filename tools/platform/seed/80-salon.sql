@@ -1,7 +1,7 @@
 -- Salon booking: the service categories, stylist positions and price bands of the booking's filter
 -- bar, the bookable services (salon products of seed.sql with their category, position and band),
 -- the salons that offer each, each stylist's position, and the customers' likes and comments of
--- stylists. A booking is a `reservation` (seed/70-vouchers.sql) holding one order per service; a
+-- stylists. A booking is a `reservation` (seed/70-vouchers.sql) holding its orders; a
 -- stylist's slot is taken while a booking of it there is not cancelled or expired.
 
 CREATE TABLE salon_category (
@@ -83,11 +83,12 @@ INSERT INTO salon_service (productid, zzmfcategoryid, positionid, priceid, summa
     (2027, 1, 3, 3, '资深发型师洗剪吹。'),
     (2028, 3, 3, 4, '学生专享快剪。');
 
+-- A salon offers only its own services (the product's partnerid).
 INSERT INTO salon_offer (productid, partnerid) VALUES
-    (2025, 1019), (2025, 1020),
+    (2025, 1019),
     (2026, 1019),
-    (2027, 1020), (2027, 1019),
-    (2028, 1021), (2028, 1020);
+    (2027, 1020),
+    (2028, 1021);
 
 INSERT INTO stylist_position (customerid, positionid) VALUES
     (20101, 1), (20201, 1),
