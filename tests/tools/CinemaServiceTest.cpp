@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "PlatformServerTest.h"
+#include "PlatformWire.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CinemaService.h"
 #include "OrderService.h"
+#include "PaymentService.h"
 #include "ServiceDatabase.h"
 #include "model/MovieDetailInfo.h"
 #include "model/MoviePlaysListInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/OrderInfo.h"
+#include "model/OrderListInfo.h"
 #include "model/PlayInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
@@ -41,6 +47,35 @@ class CinemaServiceTest : public PlatformServerTest {
         return post("CreateOrder", {{"msisdn", ""}, {"customerid", customer}, {"isonline", "true"},
                                     {"movieorderid", locked["orderid"]}, {"productid", locked["qlxproductid"]},
                                     {"count", locked["seatcount"]}});
+    }
+    // Pays what the order still needs with the customer's coins.
+    Json pay(const std::string& customer, int orderId, long long dueFen) {
+        return post("PayOrder", {{"imei", "x"}, {"customerid", customer}, {"orderid", std::to_string(orderId)},
+                                 {"url", ""}, {"useblance", true}, {"paychannelid", PaymentService::kPageChannel},
+                                 {"orderprice", static_cast<double>(dueFen) / 100}});
+    }
+    Json paidList(const std::string& seatTab, const std::string& customer = kCinemaCustomer) {
+        return post("GetCouponNewInterfaceList", {{"customerid", customer}, {"producttype", "2"}, {"orderid", "0"},
+                                                  {"couponid", "0"}, {"seatselect", seatTab}, {"pagesize", "10"},
+                                                  {"pageindex", "1"}});
+    }
+    static std::vector<int> paidIds(const Json& answer) {
+        std::vector<int> ids;
+        for (const auto& row : OrderListInfo::orderListWithDic(answer).value_or(RecordList<OrderListInfo>::value_type{}))
+            ids.push_back(row->orderid);
+        return ids;
+    }
+    // Customers of their own with 100 yuan of coins each.
+    std::vector<std::string> newCustomers(int count) {
+        ServiceDatabase database(dataFolder());
+        std::vector<std::string> ids;
+        for (long long id : PlatformWire::addCustomers(database, count, 100)) ids.push_back(std::to_string(id));
+        return ids;
+    }
+    long long wealthFen(const std::string& customer) {
+        ServiceDatabase database(dataFolder());
+        return std::llround(
+            columnNumber((*database.queryRow("SELECT wealth FROM customer WHERE customerid = ?", {customer}))["wealth"]) * 100);
     }
     std::shared_ptr<OrderDetailInfo> detail(int orderId) {
         return OrderDetailInfo::orderDetailWithdic(
@@ -139,14 +174,18 @@ TEST_F(CinemaServiceTest, ATicketOrderShowsItsSeatsAndCinemaTickets) {
     EXPECT_EQ(readText(movie, "seatinfo"), "4排5座 4排6座");
     EXPECT_EQ(readText(movie, "hallname"), "3号厅");
     EXPECT_EQ(readText(movie, "locktime")->size(), 19u);
-    // Unpaid, it is listed as a seat order, paid again on the cinema payment screen.
-    const auto unpaidList = OrderInfo::orderArrayWithDic(
-        post("GetOrderList", {{"customerid", kCinemaCustomer}, {"producttype", "0"}, {"pageindex", "1"},
-                              {"pagesize", "10"}, {"seatselect", "false"}}));
-    ASSERT_TRUE(unpaidList);
-    int seatOrders = 0;
-    for (const auto& listed : *unpaidList) seatOrders += listed->seatselect;
-    EXPECT_EQ(seatOrders, 1);
+    // Unpaid, it is listed under the seat tab as a seat order, paid again on the cinema payment screen.
+    for (const char* tab : {"true", "false"}) {
+        SCOPED_TRACE(tab);
+        const auto unpaidList = OrderInfo::orderArrayWithDic(
+            post("GetOrderList", {{"customerid", kCinemaCustomer}, {"producttype", "0"}, {"pageindex", "1"},
+                                  {"pagesize", "10"}, {"seatselect", tab}}));
+        ASSERT_TRUE(unpaidList);
+        int seatOrders = 0;
+        for (const auto& listed : *unpaidList) seatOrders += listed->seatselect;
+        EXPECT_EQ(seatOrders, std::string(tab) == "true" ? 1 : 0);
+        EXPECT_EQ(unpaidList->size(), std::string(tab) == "true" ? 1u : 2u);
+    }
 
     {
         ServiceDatabase database(dataFolder());
@@ -224,6 +263,98 @@ TEST_F(CinemaServiceTest, FilmsOnNowAndComingSoonAndTheCinemasShowingAFilm) {
     EXPECT_FALSE(cinema.value("commentnum", "").empty());
     EXPECT_TRUE(post("GetMoviesNearbyPartnerList", {{"movienum", "M004"}})["info"].empty());
     EXPECT_TRUE(post("GetMoviesNearbyPartnerList", {{"movienum", "M001' OR '1'='1"}})["info"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CinemaServiceTest, ALapsedLockIsNeitherPaidNorSellsItsSeatsASecondTime) {
+    const std::vector<std::string> customers = newCustomers(2);
+    const std::string& late = customers[0];
+    const std::string& next = customers[1];
+    const int lateOrder = readInt(order(lock("2-1"), late), "orderid");
+    ASSERT_GT(lateOrder, 0);
+    // A card payment started while the lock held.
+    const Json card = post("PayOrder", {{"imei", "x"}, {"customerid", late}, {"orderid", std::to_string(lateOrder)},
+                                        {"url", ""}, {"useblance", false}, {"paychannelid", PaymentService::kCardChannel},
+                                        {"orderprice", 35}});
+    ASSERT_TRUE(accepted(card)) << card.dump();
+    // A lock nobody took over lapses too.
+    const int idleOrder = readInt(order(lock("2-3"), late), "orderid");
+    ASSERT_GT(idleOrder, 0);
+    lapseLocks();
+
+    const Json taken = lock("2-1");
+    ASSERT_TRUE(accepted(taken)) << taken.dump();
+    const int nextOrder = readInt(order(taken, next), "orderid");
+    ASSERT_TRUE(accepted(pay(next, nextOrder, 3500)));
+
+    for (int lapsed : {lateOrder, idleOrder}) {
+        SCOPED_TRACE(lapsed);
+        const Json refused = pay(late, lapsed, 3500);
+        EXPECT_FALSE(accepted(refused));
+        EXPECT_EQ(notice(refused), CinemaService::kLapsedNotice);
+    }
+    const PlatformWire wire(server_->port());
+    EXPECT_EQ(wire.get(std::string(PaymentService::kPagePath) + "card?tradeno=" + readText(card, "tradeno").value_or("")),
+              409);
+    EXPECT_EQ(wealthFen(late), 10000) << "no coin taken for a lapsed lock";
+    ServiceDatabase database(dataFolder());
+    EXPECT_EQ((*database.queryRow("SELECT COUNT(*) AS n FROM customer_order WHERE orderid IN (?, ?) AND orderstatus = ?",
+                                  {lateOrder, idleOrder, OrderService::kAwaitingPayment}))["n"]
+                  .get<long long>(),
+              2);
+    EXPECT_EQ((*database.queryRow("SELECT COUNT(*) AS n FROM cinema_seat_lock WHERE playid = ? AND sold = 1 AND "
+                                  "(',' || seats || ',') LIKE '%,2-1,%'",
+                                  {std::stoll(kCinemaPlay)}))["n"]
+                  .get<long long>(),
+              1)
+        << "seat 2-1 sold once";
+}
+
+TEST_F(CinemaServiceTest, OnlyTheCustomerWhoLockedSeatsCanOrderThem) {
+    const std::string other = newCustomers(1)[0];
+    const Json mine = lock("1-5");
+    const Json theirs = lock("1-6");
+    ASSERT_TRUE(accepted(mine) && accepted(theirs));
+    // The other customer names locks next to their own, as a guesser would.
+    const long long own = std::stoll(readText(theirs, "orderid").value_or("0"));
+    for (long long guess : {own - 2, own - 1, own + 1, own + 2}) {
+        SCOPED_TRACE(guess);
+        Json guessed = theirs;
+        guessed["orderid"] = std::to_string(guess);
+        const Json refused = order(guessed, other);
+        EXPECT_FALSE(accepted(refused)) << refused.dump();
+    }
+    const Json made = order(mine);
+    ASSERT_TRUE(accepted(made)) << made.dump();
+    EXPECT_EQ(notice(made), "下单成功");
+    EXPECT_TRUE(accepted(order(theirs, other)));
+    // Made, the order is its customer's alone to pay.
+    EXPECT_EQ(notice(pay(other, readInt(made, "orderid"), 3500)), OrderService::kUnknownOrderNotice);
+}
+
+TEST_F(CinemaServiceTest, CancellingATicketOrderLetsItsSeatsGo) {
+    const int orderId = readInt(order(lock("3-1,3-2")), "orderid");
+    ASSERT_GT(orderId, 0);
+    ASSERT_TRUE(accepted(post("CancelOrder", {{"customerid", kCinemaCustomer}, {"orderid", std::to_string(orderId)}})));
+    EXPECT_TRUE(accepted(lock("3-2")));
+    ServiceDatabase database(dataFolder());
+    const std::string page = CinemaService::seatPage(database, kCinemaPlay, "").second;
+    EXPECT_EQ(page.find("3排1座已售"), std::string::npos);
+    EXPECT_NE(page.find("3排2座已售"), std::string::npos);
+}
+
+TEST_F(CinemaServiceTest, ABoughtTicketIsListedUnderTheSeatTabAndOnlyThere) {
+    const int orderId = readInt(order(lock("5-5")), "orderid");
+    ASSERT_GT(orderId, 0);
+    ASSERT_TRUE(accepted(pay(kCinemaCustomer, orderId, 3500)));
+    const std::vector<int> seats = paidIds(paidList("true"));
+    EXPECT_EQ(seats, (std::vector<int>{orderId, 700007}));
+    const std::vector<int> others = paidIds(paidList("false"));
+    ASSERT_FALSE(others.empty());
+    for (int id : {orderId, 700007}) EXPECT_EQ(std::count(others.begin(), others.end(), id), 0) << id;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,6 +72,14 @@ class PlatformProcess {
     void onLine(std::function<void(const std::string&)> observer) {
         std::lock_guard lock(mutex_);
         observer_ = std::move(observer);
+    }
+
+    // Ends the process, as a crash would, once it has answered that many service requests.
+    void killAfterAnswers(int count) {
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        onLine([this, answered, count](const std::string& line) {
+            if (line.find(" result=") != std::string::npos && ++*answered == count) kill9();
+        });
     }
 
     // Ends the process at once, as a crash would, and waits for it; safe to call twice and

@@ -99,12 +99,7 @@ TEST_F(PlatformProcessTest, KillNineDuringPaymentsLeavesEveryOrderWholeAndEveryC
             auto server = start();
             ASSERT_NE(server->port(), 0);
             // Killed when the server has answered a random number of the round's requests.
-            const int killAt = std::uniform_int_distribution<int>(1, 2 * kClients)(random);
-            std::atomic<int> answered = 0;
-            PlatformProcess* process = server.get();
-            server->onLine([&answered, killAt, process](const std::string& line) {
-                if (line.find(" result=") != std::string::npos && ++answered == killAt) process->kill9();
-            });
+            server->killAfterAnswers(std::uniform_int_distribution<int>(1, 2 * kClients)(random));
             const PlatformWire wire(server->port());
             PlatformWire::together(kClients, [&](int i) {
                 const std::string customer = std::to_string(customers[static_cast<size_t>(i)]);
@@ -145,6 +140,160 @@ TEST_F(PlatformProcessTest, KillNineDuringPaymentsLeavesEveryOrderWholeAndEveryC
     }
     std::cout << "kill -9 rounds with every order whole: " << wholeRounds << " of " << kRounds << "\n";
     EXPECT_EQ(wholeRounds, kRounds);
+}
+
+// What a crash may leave of seat orders and salon bookings: a seat lock claimed by no order, a
+// ticket order holding no seats, a booking without its order (its slot held for ever) or an order
+// outside any booking or short of its booking's price. Each is counted; all should be 0.
+struct PlatformProcessHalfMade {
+    long long lockWithoutOrder = 0;
+    long long ticketWithoutSeats = 0;
+    long long bookingWithoutOrder = 0;
+    long long orderOutsideBooking = 0;
+    long long total() const { return lockWithoutOrder + ticketWithoutSeats + bookingWithoutOrder + orderOutsideBooking; }
+};
+
+PlatformProcessHalfMade platformProcessHalfMade(ServiceDatabase& database, long long firstCustomer, long long bookingFen) {
+    auto count = [&database](const char* sql, const std::vector<Json>& bindings) {
+        return (*database.queryRow(sql, bindings))["n"].get<long long>();
+    };
+    PlatformProcessHalfMade found;
+    found.lockWithoutOrder = count(
+        "SELECT COUNT(*) AS n FROM cinema_seat_lock l WHERE l.orderid <> 0 AND NOT EXISTS "
+        "(SELECT 1 FROM customer_order o WHERE o.orderid = l.orderid)",
+        {});
+    found.ticketWithoutSeats = count(
+        "SELECT COUNT(*) AS n FROM customer_order o WHERE o.customerid >= ? AND o.productid IN "
+        "(SELECT productid FROM cinema_play) AND NOT EXISTS (SELECT 1 FROM cinema_seat_lock l WHERE l.orderid = o.orderid)",
+        {firstCustomer});
+    found.bookingWithoutOrder = count(
+        "SELECT COUNT(*) AS n FROM reservation r WHERE NOT EXISTS "
+        "(SELECT 1 FROM customer_order o WHERE o.ordergroupid = r.ordergroupid)",
+        {});
+    found.orderOutsideBooking = count(
+        "SELECT COUNT(*) AS n FROM customer_order o WHERE o.customerid >= ? AND o.productid IN "
+        "(SELECT productid FROM salon_service) AND (o.totalfen <> ? OR NOT EXISTS (SELECT 1 FROM reservation r "
+        "WHERE r.ordergroupid = o.ordergroupid AND r.customerid = o.customerid))",
+        {firstCustomer, bookingFen});
+    return found;
+}
+
+TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHalfMade) {
+    start();  // seeds the data folder
+    ServiceDatabase database(folder());
+    // Tomorrow's showtimes, 48 seats each; two services of 名剪造型 booked with Tony, 38 + 228 yuan.
+    const std::vector<long long> plays{9104, 9105, 9113, 9114, 9122, 9123};
+    constexpr long long kBookingFen = 26600;
+    constexpr int kRounds = 6;
+    constexpr int kClients = 16;
+    constexpr int kEach = 4;
+    std::mt19937 random{std::random_device{}()};
+    const long long firstCustomer = PlatformWire::addCustomers(database, 1, 0).front() + 1;
+    int wholeRounds = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<long long> customers = PlatformWire::addCustomers(database, kClients, 0);
+        {
+            auto server = start();
+            ASSERT_NE(server->port(), 0);
+            server->killAfterAnswers(std::uniform_int_distribution<int>(kClients, 5 * kClients)(random));
+            const PlatformWire wire(server->port());
+            PlatformWire::together(kClients, [&](int i) {
+                const std::string customer = std::to_string(customers[static_cast<size_t>(i)]);
+                for (int j = 0; j < kEach; ++j) {
+                    if (i % 2 == 0) {
+                        const int seat = round * kClients / 2 * kEach + i / 2 * kEach + j;
+                        const Json locked = wire.post(
+                            deployment::kMovieHost, "lockseat",
+                            {{"playid", std::to_string(plays[static_cast<size_t>(seat / 48)])},
+                             {"seats", std::to_string(seat % 48 / 8 + 1) + "-" + std::to_string(seat % 8 + 1)}});
+                        if (!PlatformWire::accepted(locked)) continue;
+                        wire.post(deployment::kOrderHost, "CreateOrder",
+                                  {{"customerid", customer}, {"isonline", "true"}, {"movieorderid", locked["orderid"]},
+                                   {"productid", locked["qlxproductid"]}, {"count", locked["seatcount"]}});
+                    } else {
+                        wire.post(deployment::kOrderHost, "CreateOrder",
+                                  {{"customerid", customer}, {"isonline", "true"}, {"productid", "2025,2026"},
+                                   {"count", "1"}, {"partnercustomerid", "20101"}, {"contractpartnerid", "1019"},
+                                   {"contracttime", "2027-" + std::to_string(2 + j) + "-" + std::to_string(1 + i) +
+                                                        " " + std::to_string(9 + round) + ":00"}});
+                    }
+                }
+            });
+            server->kill9();
+        }
+        const PlatformProcessHalfMade found = platformProcessHalfMade(database, firstCustomer, kBookingFen);
+        EXPECT_EQ(found.lockWithoutOrder, 0) << "seats claimed by no order";
+        EXPECT_EQ(found.ticketWithoutSeats, 0) << "ticket orders without seats";
+        EXPECT_EQ(found.bookingWithoutOrder, 0) << "bookings holding a slot without an order";
+        EXPECT_EQ(found.orderOutsideBooking, 0) << "booking orders outside a booking or short of its price";
+        if (found.total() == 0) ++wholeRounds;
+        const long long orders =
+            (*database.queryRow("SELECT COUNT(*) AS n FROM customer_order WHERE customerid >= ?", {firstCustomer}))["n"]
+                .get<long long>();
+        std::cout << "kill round " << round << ": " << orders << " orders so far, " << found.total()
+                  << " half made\n";
+    }
+    std::cout << "kill -9 rounds with nothing half made: " << wholeRounds << " of " << kRounds << "\n";
+    // The restarted server answers from what survived: a booked slot is refused, a free one taken.
+    auto restarted = start();
+    ASSERT_NE(restarted->port(), 0);
+    const Json again = PlatformWire(restarted->port())
+                           .post(deployment::kOrderHost, "CreateOrder",
+                                 {{"customerid", std::to_string(firstCustomer)}, {"isonline", "true"},
+                                  {"productid", "2025"}, {"count", "1"}, {"partnercustomerid", "20102"},
+                                  {"contractpartnerid", "1019"}, {"contracttime", "2027-9-9 9:00"}});
+    EXPECT_TRUE(PlatformWire::accepted(again)) << again.dump();
+}
+
+TEST_F(PlatformProcessTest, ABookingOfTwoServicesIsPaidOnlyAtItsWholePriceWhilePaymentsRaceItsMaking) {
+    auto server = start();
+    ASSERT_NE(server->port(), 0);
+    ServiceDatabase database(folder());
+    const PlatformWire wire(server->port());
+    constexpr int kBookings = 60;
+    constexpr int kPayers = 3;
+    constexpr long long kStartFen = 100000;
+    int raced = 0;
+    for (int booking = 0; booking < kBookings; ++booking) {
+        SCOPED_TRACE(booking);
+        const long long customer = PlatformWire::addCustomers(database, 1, static_cast<double>(kStartFen) / 100).front();
+        // The booking's order takes the next id: payers ask for it, at the first service's price
+        // and at the whole, until the booking is answered.
+        const long long next =
+            (*database.queryRow("SELECT MAX(orderid) + 1 AS n FROM customer_order"))["n"].get<long long>();
+        std::atomic<bool> booked = false;
+        std::atomic<int> paid = 0;
+        PlatformWire::together(1 + kPayers, [&](int i) {
+            if (i == 0) {
+                wire.post(deployment::kOrderHost, "CreateOrder",
+                          {{"customerid", std::to_string(customer)}, {"isonline", "true"}, {"productid", "2025,2026"},
+                           {"count", "1"}, {"partnercustomerid", "20102"}, {"contractpartnerid", "1019"},
+                           {"contracttime", "2027-6-" + std::to_string(1 + booking % 28) + " " +
+                                                std::to_string(9 + booking / 28) + ":30"}});
+                booked = true;
+                return;
+            }
+            for (int attempt = 0; attempt < 2000 && !booked; ++attempt) {
+                const Json answer = wire.post(deployment::kPaymentHost, "PayOrder",
+                                              {{"customerid", std::to_string(customer)}, {"orderid", std::to_string(next)},
+                                               {"orderprice", i == 1 ? 38.0 : 266.0},
+                                               {"paychannelid", PaymentService::kPageChannel}, {"useblance", true}});
+                if (readInt(answer, "orderstatus") == OrderService::kPaid) ++paid;
+            }
+        });
+        const auto order = database.queryRow(
+            "SELECT o.totalfen, o.paidfen, o.orderstatus, c.wealth FROM customer_order o "
+            "JOIN customer c ON c.customerid = o.customerid WHERE o.orderid = ? AND o.customerid = ?",
+            {next, customer});
+        ASSERT_TRUE(order) << "the booking made no order";
+        const long long paidFen = (*order)["paidfen"].get<long long>();
+        EXPECT_EQ((*order)["totalfen"].get<long long>(), 26600);
+        EXPECT_TRUE(paidFen == 0 || paidFen == 26600) << paidFen << " fen paid for a booking of 266.00";
+        EXPECT_EQ(kStartFen - std::llround(columnNumber((*order)["wealth"]) * 100), paidFen) << "coins taken";
+        raced += paid;
+    }
+    std::cout << "bookings paid while they were made: " << raced << " of " << kBookings << "\n";
 }
 
 TEST_F(PlatformProcessTest, HugePicturesAreRefusedFromTheirHeaderWithoutDecodingThem) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,6 +266,14 @@ Json cinemaNearbyPartners(const ServiceCall& call) {
     return ServiceAnswer::accepted({{"info", info}, {"hasmore", false}});
 }
 
+// The lock's code: eighteen random digits, so no other customer can name a lock they did not make.
+std::string cinemaLockCode() {
+    static std::mutex mutex;
+    static std::mt19937_64 engine{std::random_device{}()};
+    std::lock_guard lock(mutex);
+    return std::to_string(std::uniform_int_distribution<long long>(100000000000000000LL, 999999999999999999LL)(engine));
+}
+
 // "lockseat": "playid" and "seats" ("r-s" joined by ","), as the seat page's confirm link carries
 // them. One transaction: lapsed locks let their seats go, then every seat must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
@@ -282,6 +292,7 @@ Json cinemaLockSeat(const ServiceCall& call) {
     std::string seatText;
     for (const std::string& seat : *seats) seatText += (seatText.empty() ? "" : ",") + seat;
     std::optional<long long> lockId;
+    const std::string lockCode = cinemaLockCode();
     database.transaction([&] {
         database.execute(
             "DELETE FROM cinema_seat WHERE playid = ? AND playdate = ? AND lockid IN "
@@ -292,9 +303,9 @@ Json cinemaLockSeat(const ServiceCall& call) {
                                   {playId, date, seat}))
                 return;
         const Json row = *database.queryRow(
-            "INSERT INTO cinema_seat_lock (playid, playdate, seats, seatcount, locktime, expiresat) "
-            "VALUES (?, ?, ?, ?, ?, ?) RETURNING lockid",
-            {playId, date, seatText, static_cast<long long>(seats->size()), cinemaChinaText(now),
+            "INSERT INTO cinema_seat_lock (lockcode, playid, playdate, seats, seatcount, locktime, expiresat) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING lockid",
+            {lockCode, playId, date, seatText, static_cast<long long>(seats->size()), cinemaChinaText(now),
              now + CinemaService::kLockSeconds});
         lockId = row["lockid"].get<long long>();
         for (const std::string& seat : *seats)
@@ -302,7 +313,7 @@ Json cinemaLockSeat(const ServiceCall& call) {
                              {playId, date, seat, *lockId});
     });
     if (!lockId) return ServiceAnswer::refused(CinemaService::kTakenNotice);
-    return ServiceAnswer::accepted({{"orderid", std::to_string(*lockId)},
+    return ServiceAnswer::accepted({{"orderid", lockCode},
                                     {"qlxproductid", columnText((*play)["productid"])},
                                     {"seatcount", static_cast<long long>(seats->size())}},
                                    "锁座成功");
@@ -332,36 +343,37 @@ Json cinemaMovieInfo(const Json& lock) {
                 {"locktime", lock["locktime"]}};
 }
 
-// "CreateOrder" with "movieorderid": the ticket order of a held lock, made by the order service
-// for the lock's product and seat count; once per lock. Other orders go on to that service.
+// "CreateOrder" with "movieorderid": the ticket order of a held lock, named by its code, for the
+// lock's product and seat count; once per lock. The lock is claimed, the order made and the lock
+// bound to it and its customer in one transaction, so no crash leaves a claim without its order.
+// Other orders go on to the order service.
 ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
     return [ordinary](const ServiceCall& call) -> Json {
         if (call.text("movieorderid").empty()) return ordinary(call);
         ServiceDatabase& database = call.database;
-        const long long lockId = call.integer("movieorderid");
-        // Claimed (orderid -1) before the order is made, so one lock makes one order.
-        const std::optional<Json> lock = database.queryRow(
-            "UPDATE cinema_seat_lock SET orderid = -1 WHERE lockid = ? AND orderid = 0 AND sold = 0 AND "
-            "expiresat > ? RETURNING lockid, playid, seatcount",
-            {lockId, cinemaNow()});
-        if (!lock) return ServiceAnswer::refused(CinemaService::kLapsedNotice);
-        const Json play = *cinemaPlayOf(database, (*lock)["playid"].get<long long>());
-        Json req = call.req;
-        req["productid"] = columnText(play["productid"]);
-        req["count"] = columnText((*lock)["seatcount"]);
-        req["isonline"] = "true";
         Json answer;
-        try {
+        database.transaction([&] {
+            const std::optional<Json> lock = database.queryRow(
+                "SELECT l.lockid, l.seatcount, c.productid FROM cinema_seat_lock l "
+                "JOIN cinema_play c ON c.playid = l.playid WHERE l.lockcode = ? AND l.orderid = 0 AND l.sold = 0 "
+                "AND l.expiresat > ?",
+                {call.text("movieorderid"), cinemaNow()});
+            if (!lock) {
+                answer = ServiceAnswer::refused(CinemaService::kLapsedNotice);
+                return;
+            }
+            Json req = call.req;
+            req["productid"] = columnText((*lock)["productid"]);
+            req["count"] = columnText((*lock)["seatcount"]);
+            req["isonline"] = "true";
             answer = ordinary(ServiceCall(call.action, call.host, req, database));
-        } catch (...) {
-            database.execute("UPDATE cinema_seat_lock SET orderid = 0 WHERE lockid = ?", {lockId});
-            throw;
-        }
-        const long long orderId = answer.contains("orderid") && answer["orderid"].is_number_integer()
-                                      ? answer["orderid"].get<long long>()
-                                      : 0;
-        database.execute("UPDATE cinema_seat_lock SET orderid = ? WHERE lockid = ?",
-                         {ServiceAnswer::isAccepted(answer) && orderId > 0 ? orderId : 0, lockId});
+            const long long orderId = answer.contains("orderid") && answer["orderid"].is_number_integer()
+                                          ? answer["orderid"].get<long long>()
+                                          : 0;
+            if (!ServiceAnswer::isAccepted(answer) || orderId <= 0) return;
+            database.execute("UPDATE cinema_seat_lock SET orderid = ?, customerid = ? WHERE lockid = ?",
+                             {orderId, call.integer("customerid"), (*lock)["lockid"]});
+        });
         return answer;
     };
 }
@@ -423,6 +435,16 @@ void CinemaService::addActions(ActionTable& table) {
         table.add(deployment::kOrderHost, "GetOrderDetail", cinemaOrderDetail(*ordinary));
     if (const ActionTable::Handler* ordinary = table.find(deployment::kCustomerHost, "GetOrderList"))
         table.add(deployment::kCustomerHost, "GetOrderList", cinemaUnpaidOrders(*ordinary));
+}
+
+std::optional<std::string> CinemaService::unpayableTicket(ServiceDatabase& database, long long orderId) {
+    // Unsold, its lock must still hold every seat it took: lapsed, another customer may hold them now.
+    const std::optional<Json> lapsed = database.queryRow(
+        "SELECT l.lockid FROM cinema_seat_lock l WHERE l.orderid = ? AND l.orderid <> 0 AND l.sold = 0 AND "
+        "(l.expiresat <= ? OR (SELECT COUNT(*) FROM cinema_seat s WHERE s.lockid = l.lockid) <> l.seatcount)",
+        {orderId, cinemaNow()});
+    if (lapsed) return std::string(kLapsedNotice);
+    return std::nullopt;
 }
 
 std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, const std::string& playIdText,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,11 +12,16 @@ class ServiceDatabase;
 // The stand-in's actions of cinema (tables of seed/81-cinema.sql): the films, the cinemas showing
 // them and their showtimes; the seat-order page, whose seats link to the page again and whose
 // confirm link is the bridge link the app turns into "lockseat"; seat locks (a seat locked or sold
-// cannot be locked again, a lock lapses after kLockSeconds unless its order was paid); and the
-// ticket order made from a lock, which the order services keep like any other order.
+// cannot be locked again, a lock lapses after kLockSeconds unless its order was paid, and a
+// cancelled order lets its seats go); and the ticket order made from a lock by whoever holds its
+// code, which the order services keep like any other order but pay only while the lock holds.
 class CinemaService {
   public:
     static void addActions(ActionTable& table);
+
+    // Why a ticket order cannot be paid now (its lock lapsed or lost its seats), or none; other
+    // orders are none. Called in the payment's transaction, so a lock that holds becomes sold.
+    static std::optional<std::string> unpayableTicket(ServiceDatabase& database, long long orderId);
 
     // GET kPagePath?play_id=N[&seats=r-s,...]: the seat page of a showing with those seats chosen.
     static std::pair<int, std::string> seatPage(ServiceDatabase& database, const std::string& playId,

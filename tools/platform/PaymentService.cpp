@@ -6,6 +6,7 @@
 
 #include "AccountService.h"
 #include "ActionTable.h"
+#include "CinemaService.h"
 #include "OrderService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
@@ -170,6 +171,8 @@ std::optional<std::pair<int, std::string>> paymentPageRefusal(ServiceDatabase& d
         return paymentPageDone(409, OrderService::kPaidOrderNotice);
     const long long due = (*trade)["totalfen"].get<long long>() - (*trade)["paidfen"].get<long long>();
     if ((*trade)["amountfen"].get<long long>() != due) return paymentPageDone(409, "支付金额有误");
+    if (auto lapsed = CinemaService::unpayableTicket(database, (*trade)["orderid"].get<long long>()))
+        return paymentPageDone(409, *lapsed);
     *found = *trade;
     return std::nullopt;
 }
@@ -218,6 +221,10 @@ Json PaymentService::payOrder(const ServiceCall& call) {
             return;
         }
         const long long orderId = (*order)["orderid"].get<long long>();
+        if (auto lapsed = CinemaService::unpayableTicket(database, orderId)) {
+            answer = ServiceAnswer::refused(*lapsed);
+            return;
+        }
         const long long due = (*order)["totalfen"].get<long long>() - (*order)["paidfen"].get<long long>();
         if (due <= 0 || std::llround(call.number("orderprice", -1) * 100) != due) {
             answer = ServiceAnswer::refused("支付金额有误");
@@ -304,6 +311,10 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
         }
         if (state != OrderService::kAwaitingPayment) {
             answer = ServiceAnswer::refused(OrderService::kPaidOrderNotice);
+            return;
+        }
+        if (auto lapsed = CinemaService::unpayableTicket(database, (*order)["orderid"].get<long long>())) {
+            answer = ServiceAnswer::refused(*lapsed);
             return;
         }
         const long long needed = (*order)["integral"].get<long long>();

@@ -38,10 +38,13 @@ CREATE TABLE cinema_play (
 CREATE INDEX cinema_play_by_partner ON cinema_play (partnerid, movienum);
 
 -- A lock of some seats of one showing; it lapses at expiresat (seconds since 1970) unless its
--- order was paid (sold 1). The lock id is the "orderid" the lock answer hands out; orderid is the
--- ticket order made from it.
+-- order was paid (sold 1). Its lockcode, a random number nobody else can guess, is the "orderid"
+-- the lock answer hands out, so only who made the lock can order it; orderid is the ticket order
+-- made from it and customerid that order's customer.
 CREATE TABLE cinema_seat_lock (
     lockid INTEGER PRIMARY KEY,
+    lockcode TEXT UNIQUE,
+    customerid INTEGER NOT NULL DEFAULT 0,
     playid INTEGER NOT NULL REFERENCES cinema_play (playid),
     playdate TEXT NOT NULL,  -- yyyy-MM-dd of the showing
     seats TEXT NOT NULL,     -- as the page sent them, "row-seat" joined by ","
@@ -77,6 +80,15 @@ BEGIN
     UPDATE cinema_seat_lock SET sold = 1 WHERE orderid = NEW.orderid AND NEW.orderid <> 0;
 END;
 
+-- A cancelled ticket order lets its seats go at once.
+CREATE TRIGGER cinema_ticket_cancelled AFTER UPDATE OF orderstatus ON customer_order
+WHEN NEW.orderstatus = 256
+BEGIN
+    DELETE FROM cinema_seat WHERE lockid IN
+        (SELECT lockid FROM cinema_seat_lock WHERE orderid = NEW.orderid AND NEW.orderid <> 0 AND sold = 0);
+    UPDATE cinema_seat_lock SET expiresat = 0 WHERE orderid = NEW.orderid AND NEW.orderid <> 0 AND sold = 0;
+END;
+
 INSERT INTO cinema_movie (movienum, moviesid, moviesname, director, area, moviestype, dimensional, timelength,
                           performdate, grademark, content, picture, likenum, ordernum) VALUES
     ('M001', 501, '星际归途', '林远舟', '中国大陆', '科幻/冒险', '3D', '128', '2026-11-28', '8.6',
@@ -109,8 +121,9 @@ INSERT INTO cinema_play (playid, partnerid, movienum, productid, dayoffset, star
 INSERT INTO customer_order (orderid, customerid, productid, count, unitfen, totalfen, paidfen, orderstatus,
                             addtime, paytime) VALUES
     (700007, 10001, 2019, 2, 3500, 7000, 7000, 8, '2026-12-06 18:40:12', '2026-12-06 18:42:03');
-INSERT INTO cinema_seat_lock (lockid, playid, playdate, seats, seatcount, locktime, expiresat, orderid, sold) VALUES
-    (1, 9111, '2026-12-07', '4-5,4-6', 2, '2026-12-06 18:40:00', 0, 700007, 1);
+INSERT INTO cinema_seat_lock (lockid, customerid, playid, playdate, seats, seatcount, locktime, expiresat, orderid,
+                              sold) VALUES
+    (1, 10001, 9111, '2026-12-07', '4-5,4-6', 2, '2026-12-06 18:40:00', 0, 700007, 1);
 INSERT INTO voucher (couponid, orderid, customerid, couponcode, channelid, couponstatus, enddate) VALUES
     (800007, 700007, 10001, '315170010100', 0, 32, '2026-12-07 23:59:59'),
     (800008, 700007, 10001, '315170010101', 0, 32, '2026-12-07 23:59:59');
