@@ -71,6 +71,17 @@ class VoucherServiceTest : public PlatformServerTest {
             ids.push_back(order->orderId);
         return ids;
     }
+    // The paid-order list's ordinary tab.
+    RecordList<OrderListInfo>::value_type paidOrders() {
+        return OrderListInfo::orderListWithDic(post("GetCouponNewInterfaceList", {{"customerid", kVoucherCustomer},
+                                                                                  {"producttype", "2"},
+                                                                                  {"orderid", "0"},
+                                                                                  {"couponid", "0"},
+                                                                                  {"seatselect", "false"},
+                                                                                  {"pagesize", "10"},
+                                                                                  {"pageindex", "1"}}))
+            .value_or(RecordList<OrderListInfo>::value_type{});
+    }
     Json cancel(const Json& keys) {
         Json parameters{{"customerid", kVoucherCustomer}};
         for (const auto& [key, value] : keys.items()) parameters[key] = value;
@@ -172,15 +183,7 @@ TEST_F(VoucherServiceTest, ABoughtDealAndADownloadedCouponShowTheirVouchersFirst
     EXPECT_EQ(all[0]->productId, 3005);
 
     // The paid order joins the paid-order list.
-    auto paid =
-        OrderListInfo::orderListWithDic(post("GetCouponNewInterfaceList", {{"customerid", kVoucherCustomer},
-                                                                           {"producttype", "2"},
-                                                                           {"orderid", "0"},
-                                                                           {"couponid", "0"},
-                                                                           {"seatselect", "false"},
-                                                                           {"pagesize", "10"},
-                                                                           {"pageindex", "1"}}))
-            .value_or(RecordList<OrderListInfo>::value_type{});
+    auto paid = paidOrders();
     ASSERT_FALSE(paid.empty());
     EXPECT_EQ(paid[0]->orderid, deal);
     EXPECT_EQ(paid[0]->couponcount, 1);
@@ -323,6 +326,30 @@ TEST_F(VoucherServiceTest, ACardTradeIsPaidWhenTheCardNetworkReportsItAndItsVouc
     ASSERT_FALSE(vouchers.empty());
     EXPECT_EQ(vouchers[0]->orderId, order);
     EXPECT_EQ(report("card"), 409) << "reported once";
+}
+
+TEST_F(VoucherServiceTest, AnOrderPaidAtTheShopIsNotListedAsPaidButAmongTheVouchersAsPaidAtTheShop) {
+    const Json atShop = post("CreateOrder", {{"customerid", kVoucherCustomer}, {"productid", "2017"}, {"count", "1"},
+                                             {"isonline", "false"}});
+    ASSERT_TRUE(accepted(atShop)) << atShop.dump();
+    const int made = readInt(atShop, "orderid");
+    const int bought = createOrder(2012, 1);
+    const Json paidWithCoins = post("PayOrder", {{"customerid", kVoucherCustomer}, {"orderid", std::to_string(bought)},
+                                                 {"useblance", true}, {"paychannelid", PaymentService::kPageChannel},
+                                                 {"orderprice", 9.9}});
+    ASSERT_EQ(readInt(paidWithCoins, "orderstatus"), OrderService::kPaid) << paidWithCoins.dump();
+    std::vector<int> paid;
+    for (const auto& row : paidOrders()) paid.push_back(row->orderid);
+    EXPECT_EQ(paid, (std::vector<int>{bought, 700004, 700001}));
+    // Its vouchers say it is paid at the shop.
+    int listedAtShop = 0;
+    for (const auto& voucher : MyPreferInfo::preferListWithDic(vouchers("GetCouponList", "2", "0"))
+                                   .value_or(RecordList<MyPreferInfo>::value_type{})) {
+        if (voucher->orderId != made && voucher->orderId != 700005) continue;
+        EXPECT_FALSE(voucher->isOnlinePay) << voucher->orderId;
+        ++listedAtShop;
+    }
+    EXPECT_EQ(listedAtShop, 2);
 }
 
 }  // namespace

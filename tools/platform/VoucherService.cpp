@@ -43,9 +43,13 @@ std::vector<Json> kindBindings(const ServiceCall& call) {
     return {kind, kind};
 }
 
-// Cinema seat orders are never made here, so that tab is always empty.
-bool asksSeatOrders(const ServiceCall& call) {
-    return call.text("seatselect") == "true";
+// The seat tab ("seatselect" "true") lists the ticket orders made from a seat lock, the other
+// tab the rest.
+constexpr const char* kSeatTabFilter =
+    "EXISTS (SELECT 1 FROM cinema_seat_lock l WHERE l.orderid = o.orderid) = ?";
+
+long long asksSeatOrders(const ServiceCall& call) {
+    return call.text("seatselect") == "true" ? 1 : 0;
 }
 
 // Read as a voucher record by the voucher lists and as an order by the coupon list's usable tab.
@@ -192,12 +196,12 @@ Json VoucherService::getOrderList(const ServiceCall& call) {
         call.database.queryRow("SELECT carriermobile FROM customer WHERE customerid = ?", {customerId});
     if (!customer) return ServiceAnswer::refused(kLoginNotice);
     const bool carrier = (*customer)["carriermobile"].get<long long>() != 0;
-    std::vector<Json> bindings{customerId, OrderService::kAwaitingPayment, asksSeatOrders(call) ? 1 : 0};
+    std::vector<Json> bindings{customerId, OrderService::kAwaitingPayment, asksSeatOrders(call)};
     for (const Json& kind : kindBindings(call)) bindings.push_back(kind);
     return ServicePage::accepted(
         call,
         std::string("SELECT ") + kOrderColumns + " FROM " + kOrderJoins +
-            " WHERE o.customerid = ? AND o.orderstatus = ? AND o.ordergroupid = 0 AND ? = 0 AND " +
+            " WHERE o.customerid = ? AND o.orderstatus = ? AND o.ordergroupid = 0 AND " + kSeatTabFilter + " AND " +
             kKindFilter + " ORDER BY o.orderid DESC",
         bindings, [carrier](const Json& row) { return unpaidItem(row, carrier); });
 }
@@ -205,15 +209,16 @@ Json VoucherService::getOrderList(const ServiceCall& call) {
 Json VoucherService::getCouponNewInterfaceList(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!customerExists(call.database, customerId)) return ServiceAnswer::refused(kLoginNotice);
-    std::vector<Json> bindings{customerId, OrderService::kNormal, OrderService::kPaid,
-                               OrderService::kCompleted, asksSeatOrders(call) ? 1 : 0};
+    // Paid means the platform took the money: an order paid at the shop is listed with its vouchers
+    // ("到店支付"), not here.
+    std::vector<Json> bindings{customerId, OrderService::kPaid, OrderService::kCompleted, asksSeatOrders(call)};
     for (const Json& kind : kindBindings(call)) bindings.push_back(kind);
     return ServicePage::accepted(
         call,
         std::string("SELECT ") + kOrderColumns +
             ", (SELECT COUNT(*) FROM voucher v WHERE v.orderid = o.orderid) AS vouchers FROM " + kOrderJoins +
-            " WHERE o.customerid = ? AND o.orderstatus IN (?, ?, ?) AND o.ordergroupid = 0 AND ? = 0 AND " +
-            kKindFilter + " ORDER BY o.orderid DESC",
+            " WHERE o.customerid = ? AND o.orderstatus IN (?, ?) AND o.ordergroupid = 0 AND " + kSeatTabFilter +
+            " AND " + kKindFilter + " ORDER BY o.orderid DESC",
         bindings, paidItem);
 }
 
