@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/RefundBadge.h"
 
 using namespace platform;
 
@@ -20,7 +21,10 @@ void SubmitOrderFooterView::bindings(LayoutBindings& b) {
         .outlet("expiredRefundLabel", &SubmitOrderFooterView::expiredRefundLabel);
 }
 
-void SubmitOrderFooterView::configView(bool /*isRefund*/, bool /*isExpiredRefund*/) {
+void SubmitOrderFooterView::configView(bool isRefund, bool isExpiredRefund) {
+    // The deal's own promises, as its page shows them.
+    showRefundBadge(*refundImageView, *refundLabel, isRefund, "随时退款");
+    showRefundBadge(*expiredRefundImageView, *expiredRefundLabel, isExpiredRefund, "过期退款");
     auto button = std::make_shared<Button>(Rect{20, 0, 280, 40});
     button->setBackgroundImage(Image::named("btn_pink.png")->stretchableImage(25, 12));
     button->setBackgroundImage(Image::named("btn_pink_h.png")->stretchableImage(25, 12), ControlState::Highlighted);

@@ -18,6 +18,7 @@
 #include "service/LocalCalendar.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/RefundBadge.h"
 
 using namespace platform;
 
@@ -182,12 +183,8 @@ int GroupPurchaseDetailContentCell::layoutTitle(const std::shared_ptr<GroupPurch
 }
 
 void GroupPurchaseDetailContentCell::fillInfo(const std::shared_ptr<GroupPurchaseDetailInfo>& info) {
-    auto guarantee = [](ImageView& image, Label& label, bool supported, const std::string& what) {
-        image.setImage(Image::named(supported ? "support_any_refund.png" : "not_support_any_refund.png"));
-        label.setText((supported ? "支持" : "不支持") + what);
-    };
-    guarantee(*isRefundImage, *isRefundLabel, info->isRefund, "随时退款");
-    guarantee(*isExpiredfundImage, *isExpiredfundLabel, info->isExpiredfund, "过期退款");
+    showRefundBadge(*isRefundImage, *isRefundLabel, info->isRefund, "随时退款");
+    showRefundBadge(*isExpiredfundImage, *isExpiredfundLabel, info->isExpiredfund, "过期退款");
     orderNumberLabel->setText(std::to_string(info->orderNumber) + "人已购买");
     remainTimeLabel->setText(remainTimeText(info->endDate, LocalCalendar::now()));
 }

@@ -1,5 +1,7 @@
 #include "model/WealthConsumeInfo.h"
 
+#include "model/FenField.h"
+
 namespace quorvi {
 
 using platform::Json;
@@ -10,8 +12,8 @@ RecordList<WealthConsumeInfo> WealthConsumeInfo::wealthConsumeListWithDic(const 
     hasMore = readBool(dic, "hasMore");
     return buildRecordList<WealthConsumeInfo>(dic, "info", [](const Json& item) {
         auto info = std::make_shared<WealthConsumeInfo>();
-        info->amount = readFloat(item, "amount");
-        info->balance = readFloat(item, "balance");
+        info->amountFen = readFen(item, "amount").value_or(0);
+        info->balanceFen = readFen(item, "balance").value_or(0);
         info->addTime = readText(item, "addtime");
         info->description = readText(item, "description");
         return info;

@@ -16,8 +16,9 @@ class WealthConsumeInfo {
     // object, even when no list follows; it is left alone otherwise.
     static RecordList<WealthConsumeInfo> wealthConsumeListWithDic(const platform::Json& dic, bool& hasMore);
 
-    float balance = 0;  // after the entry, yuan
-    float amount = 0;   // above 0 earned, otherwise spent
+    // Whole fen, exact from the answer: a float loses a fen from 131,072 yuan up.
+    long long balanceFen = 0;  // after the entry
+    long long amountFen = 0;   // above 0 earned, otherwise spent
     std::optional<std::string> addTime;
     std::optional<std::string> description;
 };

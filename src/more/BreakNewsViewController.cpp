@@ -27,6 +27,13 @@ void BreakNewsViewController::viewDidLoad() {
     MessageListViewController::viewDidLoad();
 }
 
+void BreakNewsViewController::viewWillAppear(bool animated) {
+    MessageListViewController::viewWillAppear(animated);
+    if (!formOpened_) return;
+    formOpened_ = false;
+    reloadTableViewDataSource();
+}
+
 std::string BreakNewsViewController::messageKind() const {
     return LetterService::kTipOffs;
 }
@@ -44,8 +51,10 @@ std::shared_ptr<TableViewCell> BreakNewsViewController::messageCell(TableView& t
 }
 
 void BreakNewsViewController::breakNewsAction(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<BreakViewController>(), true);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    formOpened_ = true;
+    navigation->pushViewController(std::make_shared<BreakViewController>(), true);
 }
 
 // The bar with back and the new-tip-off button over the list.

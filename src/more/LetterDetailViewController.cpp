@@ -96,8 +96,10 @@ void LetterDetailViewController::keyboardWillHide(const Notification& notificati
 
 void LetterDetailViewController::moveBar(double barY, const Notification& notification) {
     const double duration = notification.userInfo.value(Keyboard::AnimationDurationKey, Keyboard::animationDuration);
+    // The keyboard's own curve, so the bar moves with it.
+    const int curve = notification.userInfo.value(Keyboard::AnimationCurveKey, Keyboard::animationCurve);
     auto self = sharedAs<LetterDetailViewController>();
-    View::animate(duration, [self, barY] {
+    View::animate(duration, 0, static_cast<unsigned>(curve) << 16, [self, barY] {
         Rect bar = self->inputView->frame();
         bar.origin = Point{0, barY};
         self->inputView->setFrame(bar);
@@ -132,7 +134,8 @@ void LetterDetailViewController::scrollTableViewToBottom(bool animated) {
 void LetterDetailViewController::textViewDidChange(TextView& textView) {
     sendButton->setEnabled(!textView.text().empty());
     double t = textView.sizeThatFits(Size{textView.frame().width(), 0}).height;
-    inputScrolls = t > 80;
+    // Past 80 points the box stops growing and its text scrolls inside it.
+    inputTextView->setScrollEnabled(t > 80);
     if (t <= 33.1) t = 33;
     if (t > 80) t = 80;
     Rect bar = inputView->frame();

@@ -56,8 +56,6 @@ class LetterDetailViewController : public BaseViewController,
     std::shared_ptr<platform::ImageView> inputBg;
     std::shared_ptr<platform::TextView> inputTextView;
     std::shared_ptr<platform::Button> sendButton;
-    // Whether the text view scrolls its text (above 80 points of text).
-    bool inputScrolls = false;
 
   private:
     void moveBar(double barY, const platform::Notification& notification);

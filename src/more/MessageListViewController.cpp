@@ -38,7 +38,10 @@ std::shared_ptr<Message> MessageListViewController::messageAt(int row) const {
 void MessageListViewController::loadDataWithPage(int32_t page) {
     auto self = sharedAs<MessageListViewController>();
     loadPage(LetterService::kListAction, LetterService::listParameters(messageKind(), page), page,
-             PageLoader::Style{.overlayText = std::string("加载中..."), .rule = AnswerRule::AcceptedAnswer},
+             // Every answer is a page, whatever its "result"; one without a list keeps "has more".
+             PageLoader::Style{.overlayText = std::string("加载中..."),
+                               .rule = AnswerRule::AnyAnswer,
+                               .keepsHasMoreWithoutList = true},
              [self](const Json& answer, int32_t taken) {
                  bool hasMore = false;
                  auto records = Message::messageArrayWithDic(answer, hasMore);

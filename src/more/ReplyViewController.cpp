@@ -65,7 +65,8 @@ void ReplyViewController::sendAction(Button&) {
         LetterService::sendParameters(LetterService::kLetters, contentTextView->text(), touserId, tonickname),
         ScreenRequest::Style{.overlayText = std::string("提交中..."),
                              .rule = AnswerRule::ResponseState,
-                             .refusal = ScreenRequest::RefusalNotice::Alert},
+                             .refusal = ScreenRequest::RefusalNotice::Alert,
+                             .refusalTitle = std::string("提示")},
         [self](const Json&) {
             self->showToast("回复成功");
             std::weak_ptr<ReplyViewController> weak = self;

@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/ScrollView.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenMode.h"
 #include "shell/StatusBar.h"
 #include "shell/TKPlaceHolderTextView.h"
 
@@ -90,12 +91,31 @@ std::string ShareViewController::trimmedBlanks(const std::string& text) {
 }
 
 void ShareViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), scrollView.get(), false);
+    fitLayout();
     shareTextView->backgroundImage = Image::named("login_inputbg_max.png")->stretchableImage(50, 7);
     shareTextView->placeholder = "说两句吧...";
     shareTextView->setDelegate(sharedAs<ShareViewController>());
     BaseViewController::viewDidLoad();
     setTextView();
+}
+
+// Under the status bar the text box is 40 points taller; the content area grows to the screen's
+// height on screens other than 640 x 1136 pixels.
+void ShareViewController::fitLayout() {
+    const bool tall = screenModeIs640x1136();
+    Rect content = scrollView->frame();
+    if (drawsUnderStatusBar()) {
+        fitBelowStatusBar(navBgView.get(), nullptr, false);
+        content.origin.y += 20;
+        if (!tall) content.size.height += 88;
+        Rect text = shareTextView->frame();
+        text.size.height += 40;
+        shareTextView->setFrame(text);
+    } else {
+        navBgView->setFrame(Rect{0, 0, 320, 44});
+        content.size.height += tall ? 62 : 148;
+    }
+    scrollView->setFrame(content);
 }
 
 void ShareViewController::viewWillAppear(bool animated) {

@@ -47,6 +47,7 @@ class ShareViewController : public BaseViewController, public platform::TextView
     void viewWillAppear(bool animated) override;
 
     void setTextView();
+    void fitLayout();
     void numberOfWord();
     bool textViewShouldBeginEditing(platform::TextView&) override { return true; }
     bool shouldChangeTextInRange(platform::TextView& textView, platform::TextRange range,

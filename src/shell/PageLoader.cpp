@@ -33,8 +33,8 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
     APIClient::sharedClient().postAction(
         action, parameters,
         [this, screen, page, ticket, rule = style.rule, refusalToast = style.refusalToast,
-         refusalAlert = style.refusalAlert, take = std::move(take), finish](
-            const APIOperation&, const std::optional<Json>& answer) {
+         refusalAlert = style.refusalAlert, keepsHasMore = style.keepsHasMoreWithoutList, take = std::move(take),
+         finish](const APIOperation&, const std::optional<Json>& answer) {
             if (!isCurrent(ticket)) {
                 QLOG("dropped the outdated answer for page %d", page);
                 return;
@@ -42,7 +42,8 @@ void PageLoader::load(const std::shared_ptr<BaseViewController>& screen, const s
             screen->hideLoadingView();
             if (answer && isAcceptedBy(rule, *answer)) {
                 if (take) take(*answer, page);
-                hasMore_ = readBool(*answer, "hasmore");
+                const Json* list = valueForKeyNotNull(*answer, "info");
+                if (!keepsHasMore || (list && list->is_array())) hasMore_ = readBool(*answer, "hasmore");
                 pageIndex_ = page;
             } else {
                 if (refusalToast) screen->showToast(*refusalToast);

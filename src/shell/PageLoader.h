@@ -43,6 +43,8 @@ class PageLoader {
         std::optional<std::string> refusalAlert;
         // A network failure: the screen's network-unavailable notice.
         bool failureShowsNetworkNotice = false;
+        // An accepted answer without an "info" list leaves "has more" as it was.
+        bool keepsHasMoreWithoutList = false;
     };
     using Take = std::function<void(const platform::Json& answer, int32_t page)>;
     using End = std::function<void()>;

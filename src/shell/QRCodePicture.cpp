@@ -26,7 +26,8 @@ std::optional<QRCodePicture::Symbol> QRCodePicture::symbolOf(const std::string& 
     return symbol;
 }
 
-std::shared_ptr<Image> QRCodePicture::imageOf(const std::string& code, double side, std::optional<double> scale) {
+std::shared_ptr<Image> QRCodePicture::imageOf(const std::string& code, double side, std::optional<double> scale,
+                                              Ground ground) {
     const std::optional<Symbol> symbol = symbolOf(code);
     if (!symbol) return nullptr;
     const double pixelsPerPoint = scale.value_or(Device::current().scale());
@@ -40,7 +41,8 @@ std::shared_ptr<Image> QRCodePicture::imageOf(const std::string& code, double si
     for (int p = 0; p < pixels; ++p)
         moduleAt[static_cast<size_t>(p)] = static_cast<int>(std::floor((p + 0.5) / module)) - kQuietModules;
 
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(pixels) * pixels * 4, 0xFF);
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(pixels) * pixels * 4,
+                                   ground == Ground::White ? 0xFF : 0x00);
     for (int y = 0; y < pixels; ++y) {
         const int my = moduleAt[static_cast<size_t>(y)];
         if (my < 0 || my >= symbol->width) continue;
@@ -49,6 +51,7 @@ std::shared_ptr<Image> QRCodePicture::imageOf(const std::string& code, double si
             if (mx < 0 || mx >= symbol->width || !symbol->isDark(mx, my)) continue;
             const size_t at = (static_cast<size_t>(y) * pixels + x) * 4;
             rgba[at] = rgba[at + 1] = rgba[at + 2] = 0;
+            rgba[at + 3] = 0xFF;
         }
     }
     return Image::fromPixels(pixels, pixels, std::move(rgba), pixelsPerPoint);

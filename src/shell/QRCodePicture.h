@@ -11,11 +11,13 @@ class Image;
 
 namespace quorvi {
 
-// The QR picture of a voucher code, as the shop's scanner reads it: black modules on white, a
-// quiet margin of three modules round the symbol, the smallest symbol that holds the code.
+// The QR picture of a voucher code, as the shop's scanner reads it: black modules on white (or on
+// nothing), a quiet margin of three modules round the symbol, the smallest symbol that holds the code.
 class QRCodePicture {
   public:
     static constexpr int kQuietModules = 3;
+    // What lies under the light modules: white paper, or nothing, so the view's own ground shows.
+    enum class Ground { White, Transparent };
 
     // The module matrix of a code: `width` modules a side, row by row, true for a dark module.
     struct Symbol {
@@ -31,7 +33,8 @@ class QRCodePicture {
     // each module is side / (modules + 6) points. None when the code gives no symbol or the
     // side is too small for one pixel a module.
     static std::shared_ptr<platform::Image> imageOf(const std::string& code, double side,
-                                                    std::optional<double> scale = std::nullopt);
+                                                    std::optional<double> scale = std::nullopt,
+                                                    Ground ground = Ground::White);
 };
 
 }  // namespace quorvi

@@ -24,7 +24,8 @@ void showRefusal(BaseViewController& screen, const ScreenRequest::Style& style, 
         case ScreenRequest::RefusalNotice::None:
             return;
         case ScreenRequest::RefusalNotice::Alert: {
-            auto alert = std::make_shared<AlertView>(std::nullopt, notice, std::weak_ptr<AlertViewDelegate>(), "确定");
+            auto alert =
+                std::make_shared<AlertView>(style.refusalTitle, notice, std::weak_ptr<AlertViewDelegate>(), "确定");
             alert->show();
             return;
         }

@@ -30,6 +30,8 @@ class ScreenRequest {
         AnswerRule rule = AnswerRule::ResponseState;
         // An alert ("确定") or a toast of the notice; a refusal without one shows refusalText.
         RefusalNotice refusal = RefusalNotice::None;
+        // The alert's title; none: an alert without one.
+        std::optional<std::string> refusalTitle;
         std::string refusalText;
         // showNetworkNotAvailable(), or a toast of failureText.
         FailureNotice failure = FailureNotice::NetworkNotAvailable;

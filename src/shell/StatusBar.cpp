@@ -28,4 +28,13 @@ void fitBelowStatusBar(View* navBgView, View* content, bool shortenContent) {
     }
 }
 
+void lowerBarContents(View* navBgView) {
+    if (!drawsUnderStatusBar() || !navBgView) return;
+    for (const auto& subview : navBgView->subviews()) {
+        Rect frame = subview->frame();
+        frame.origin.y += 20;
+        subview->setFrame(frame);
+    }
+}
+
 }  // namespace quorvi

@@ -14,4 +14,7 @@ bool drawsUnderStatusBar();
 // moves 20 points down and, when asked, loses those 20 points of height.
 void fitBelowStatusBar(platform::View* navBgView, platform::View* content, bool shortenContent);
 
+// On those versions: each view inside the bar moves 20 points down, out from under the status bar.
+void lowerBarContents(platform::View* navBgView);
+
 }  // namespace quorvi

@@ -43,8 +43,8 @@ void CommonCouponCell::setPartnerInfo(const std::shared_ptr<MyPreferInfo>& info)
     shopLabel->setFrame(frame);
     detailLabel->setText(info->summary.value_or(""));
     dateLabel->setText(endDateText(info->endDate));
-    const std::string url = info->iconUrl.value_or("");
-    if (!url.empty()) WebImageLoader::shared().setImageWithURL(picImageView, url);
+    // Also without an address: a reused row must not keep the last coupon's picture.
+    WebImageLoader::shared().setImageWithURL(picImageView, info->iconUrl.value_or(""));
 }
 
 void CommonCouponCell::setEnabled(bool enabled) {

@@ -53,7 +53,7 @@ int favouritePartnerId(const PartnerInfo& partner) {
     return std::atoi(partner.partnerId.value_or("0").c_str());
 }
 
-// What the stylist page and the stand-in stylist row take of a liked stylist.
+// What the stylist page takes of a liked stylist.
 std::shared_ptr<ReserveHairManListInfo> favouriteStylistRecord(const LikedHairManListInfo& liked) {
     auto stylist = std::make_shared<ReserveHairManListInfo>();
     stylist->hairManName = liked.hairManName;
@@ -415,7 +415,8 @@ std::shared_ptr<TableViewCell> FavouriteViewController::recordCell(TableView& ta
         if (!cell) cell = std::make_shared<HairManListCell>();
         cell->setSelectionStyle(TableViewCellSelectionStyle::None);
     }
-    cell->setHairManInfo(favouriteStylistRecord(**std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record)));
+    // A liked stylist's row carries no like mark to tap.
+    cell->setLikedHairManInfo(*std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record));
     return cell;
 }
 

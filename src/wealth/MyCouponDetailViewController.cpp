@@ -177,7 +177,8 @@ void MyCouponDetailViewController::setCouponDetail() {
     scrollView->setHidden(false);
     if (orderDetail && orderDetail->couponArray && !orderDetail->couponArray->empty()) {
         const std::string code = orderDetail->couponArray->front()->couponCode.value_or("");
-        orderVecImageView->setImage(QRCodePicture::imageOf(code, orderVecImageView->frame().width()));
+        orderVecImageView->setImage(QRCodePicture::imageOf(code, orderVecImageView->frame().width(), std::nullopt,
+                                                           QRCodePicture::Ground::Transparent));
         orderNumLabel->setText(code);
     }
     const CouponDetail* detail = couponDetailInfo.get();

@@ -30,7 +30,7 @@ void MyWealthViewController::bindings(LayoutBindings& b) {
 }
 
 void MyWealthViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    fitBelowStatusBar(navBgView.get(), detailBgView.get(), false);
     BaseViewController::viewDidLoad();
     loadMyWealth();
 }

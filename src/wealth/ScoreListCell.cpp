@@ -1,6 +1,7 @@
 #include "wealth/ScoreListCell.h"
 
 #include "model/ScoreInfo.h"
+#include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
@@ -20,7 +21,12 @@ void ScoreListCell::bindings(LayoutBindings& b) {
         .outlet("dateLabel", &ScoreListCell::dateLabel);
 }
 
-std::string ScoreListCell::dateText(const std::string& addtime) { return addtime.substr(0, 10); }
+// Ten characters as the phone counts them (UTF-16 units), never ten bytes: "2015年5月15日 10:20"
+// keeps its whole date.
+std::string ScoreListCell::dateText(const std::string& addtime) {
+    if (Utf16::length(addtime) <= kDateLength) return addtime;
+    return Utf16::substring(addtime, TextRange{0, kDateLength}).value_or(addtime);
+}
 
 void ScoreListCell::setCell(const std::shared_ptr<ScoreInfo>& info) {
     if (!info) return;

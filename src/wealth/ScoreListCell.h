@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ class ScoreListCell : public platform::TableViewCell, public platform::LayoutOwn
   public:
     static constexpr const char* kIdentifier = "ScoreListCell";
     static constexpr double kRowHeight = 100;
+    static constexpr std::size_t kDateLength = 10;
 
     static void bindings(platform::LayoutBindings& b);
 

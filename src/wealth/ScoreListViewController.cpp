@@ -27,6 +27,7 @@ void ScoreListViewController::bindings(LayoutBindings& b) {
 
 void ScoreListViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), tableView().get(), true);
+    lowerBarContents(navBgView.get());
     TTRefreshTableViewController::viewDidLoad();
     loadDataForPage(1);
 }
@@ -44,7 +45,7 @@ void ScoreListViewController::loadDataForPage(int32_t page) {
     auto self = sharedAs<ScoreListViewController>();
     loadPage(kAction, parameters, page,
              PageLoader::Style{.overlayText = std::nullopt,
-                               .rule = AnswerRule::ResponseState,
+                               .rule = AnswerRule::AnyAnswer,
                                .refusalToast = std::nullopt,
                                .failureToast = std::nullopt},
              [self](const Json& answer, int32_t page) {

@@ -47,7 +47,9 @@ void WealthDetailViewController::bindings(LayoutBindings& b) {
 }
 
 void WealthDetailViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    fitBelowStatusBar(navBgView.get(), detailBgView.get(), false);
+    lowerBarContents(navBgView.get());
+    for (int kind : kWealthKinds) fitBelowStatusBar(nullptr, tableOf(kind).get(), true);
     BaseViewController::viewDidLoad();
     auto self = sharedAs<WealthDetailViewController>();
     containerView->setContentSize(Size{kPageWidth * 3, 0});

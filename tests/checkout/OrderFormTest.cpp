@@ -7,7 +7,10 @@
 #include "checkout/OrderAddressDetailCell.h"
 #include "checkout/OrderInfoCell.h"
 #include "checkout/ScoreSubmitOrderViewController.h"
+#include "checkout/SubmitOrderFooterView.h"
 #include "checkout/SubmitOrderViewController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "model/AddressInfo.h"
 #include "orders/MyShopingVoucherViewController.h"
 #include "orders/NewOnlineOrderDetailViewController.h"
@@ -53,6 +56,39 @@ TEST_F(OrderFormTest, TheQuantityRewritesTheTotalInWholeFenAndNeverDropsBelowOne
     auto whole = openForm(deal(12.5f));
     tapText("+");
     EXPECT_EQ(total(whole), "25元");
+}
+
+TEST_F(OrderFormTest, TheFooterPromisesTheRefundsTheDealPromisesAndNoOthers) {
+    struct Case {
+        bool refund;
+        bool expired;
+        std::string refundText;
+        std::string expiredText;
+    };
+    const Case cases[] = {
+        {false, false, "不支持随时退款", "不支持过期退款"},
+        {true, false, "支持随时退款", "不支持过期退款"},
+        {false, true, "不支持随时退款", "支持过期退款"},
+        {true, true, "支持随时退款", "支持过期退款"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refundText + " " + c.expiredText);
+        auto record = deal(10.02f);
+        record->isRefund = c.refund;
+        record->isExpiredfund = c.expired;
+        openForm(record);
+        EXPECT_TRUE(shows("label \"" + c.refundText + "\"")) << driver->screenText();
+        EXPECT_TRUE(shows("label \"" + c.expiredText + "\""));
+        auto refundBadge = driver->find(By::text(c.refundText));
+        ASSERT_TRUE(refundBadge);
+        auto footer = std::dynamic_pointer_cast<SubmitOrderFooterView>(refundBadge->superview());
+        ASSERT_TRUE(footer);
+        EXPECT_EQ(footer->refundImageView->image()->name(),
+                  c.refund ? "support_any_refund.png" : "not_support_any_refund.png");
+        EXPECT_EQ(footer->expiredRefundImageView->image()->name(),
+                  c.expired ? "support_any_refund.png" : "not_support_any_refund.png");
+        app->navigationController()->dismissViewControllerAnimated(false);
+    }
 }
 
 TEST_F(OrderFormTest, AnOnlineDealIsCreatedAndGoesOnToPaymentWithItsTotal) {

@@ -46,13 +46,34 @@ TEST(WealthConsumeInfoTest, ReadsTheHistoryAndItsCapitalisedFlag) {
     EXPECT_TRUE(hasMore);
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 2u);
-    EXPECT_FLOAT_EQ((*entries)[0]->amount, 5.5f);
-    EXPECT_FLOAT_EQ((*entries)[0]->balance, 20);
+    EXPECT_EQ((*entries)[0]->amountFen, 550);
+    EXPECT_EQ((*entries)[0]->balanceFen, 2000);
     EXPECT_EQ((*entries)[0]->addTime, "2014-05-01 10:20:30");
     EXPECT_EQ((*entries)[0]->description, "签到");
-    EXPECT_FLOAT_EQ((*entries)[1]->amount, -3);
-    EXPECT_FLOAT_EQ((*entries)[1]->balance, 17);
+    EXPECT_EQ((*entries)[1]->amountFen, -300);
+    EXPECT_EQ((*entries)[1]->balanceFen, 1700);
     EXPECT_FALSE((*entries)[1]->addTime);
+}
+
+TEST(WealthConsumeInfoTest, AmountsKeepEveryFenOfTheAnswer) {
+    struct Case {
+        Json value;
+        long long fen;
+    };
+    // A float holds 200000.01 as 200000.015625, and from 131,072 yuan up it has no fen to spare.
+    const Case cases[] = {{0.29, 29},           {"0.29", 29},          {19.99, 1999},  {1.15, 115},
+                          {200000.01, 20000001}, {"200000.01", 20000001}, {-131072.03, -13107203},
+                          {"abc", 0},            {Json(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        bool hasMore = false;
+        const auto entries = WealthConsumeInfo::wealthConsumeListWithDic(
+            Json{{"info", Json::array({Json{{"amount", c.value}, {"balance", c.value}}})}}, hasMore);
+        ASSERT_TRUE(entries);
+        ASSERT_EQ(entries->size(), 1u);
+        EXPECT_EQ((*entries)[0]->amountFen, c.fen);
+        EXPECT_EQ((*entries)[0]->balanceFen, c.fen);
+    }
 }
 
 TEST(WealthConsumeInfoTest, FlagIsSetEvenWithoutAListButNotForANonObject) {

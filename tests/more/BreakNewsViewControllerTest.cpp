@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Message.h"
 #include "more/BreakNewsCell.h"
 #include "more/BreakNewsViewController.h"
 #include "more/BreakViewController.h"
@@ -27,6 +28,16 @@ class BreakNewsViewControllerTest : public MoreTest {
         return Json{{"msgid", id}, {"title", merchant}, {"content", merchant + "&花园路&不新鲜"},
                     {"addtime", "2026-12-05 20:15:00"}};
     }
+    // The list of one tip-off, once its first page has come.
+    std::shared_ptr<BreakNewsViewController> openList() {
+        server.answerJson("CoGetMessageList",
+                          Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array({tipOff(3, "老王火锅")})}});
+        auto screen = std::make_shared<BreakNewsViewController>();
+        show(screen);
+        if (!pumpUntil([&] { return requestCount("CoGetMessageList") == 1; })) return nullptr;
+        settleAnswers();
+        return screen;
+    }
     std::shared_ptr<BreakViewController> openForm() {
         auto form = std::make_shared<BreakViewController>();
         show(form);
@@ -42,12 +53,8 @@ class BreakNewsViewControllerTest : public MoreTest {
 
 TEST_F(BreakNewsViewControllerTest, TheListShowsTipOffsAndAnEmptyRowAndItsButtonOpensTheForm) {
     logIn(7);
-    server.answerJson("CoGetMessageList",
-                      Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array({tipOff(3, "老王火锅")})}});
-    auto screen = std::make_shared<BreakNewsViewController>();
-    show(screen);
-    ASSERT_TRUE(pumpUntil([&] { return requestCount("CoGetMessageList") == 1; }));
-    settleAnswers();
+    auto screen = openList();
+    ASSERT_TRUE(screen);
     EXPECT_EQ(lastParameters("CoGetMessageList")["msgtype"], "8");
     EXPECT_EQ(lastParameters("CoGetMessageList")["gettype"], "0");
     auto cell = std::dynamic_pointer_cast<BreakNewsCell>(screen->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -61,6 +68,37 @@ TEST_F(BreakNewsViewControllerTest, TheListShowsTipOffsAndAnEmptyRowAndItsButton
     driver->tap(By::text("爆料"));
     advance(0.5);
     EXPECT_TRUE(driver->topScreen<BreakViewController>());
+}
+
+TEST_F(BreakNewsViewControllerTest, ATipOffJustSentIsInTheListBackFromTheForm) {
+    logIn(7);
+    auto screen = openList();
+    ASSERT_TRUE(screen);
+    driver->tap(By::text("爆料"));
+    advance(0.5);
+    ASSERT_TRUE(driver->topScreen<BreakViewController>());
+    server.answerJson("CoSendMessage", Json{{"result", "1"}});
+    submit("小李烧烤", "经三路", "太咸");
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("CoSendMessage") == 1; }));
+    settleAnswers();
+    advance(3);
+
+    // The service gives no "result" with its list; the page is taken all the same.
+    server.answerJson("CoGetMessageList",
+                      Json{{"hasmore", false}, {"info", Json::array({tipOff(4, "小李烧烤"), tipOff(3, "老王火锅")})}});
+    driver->tap(By::text("返回"));
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("CoGetMessageList") == 2; }));
+    settleAnswers();
+    advance(0.5);
+    EXPECT_EQ(driver->topScreen(), screen);
+    EXPECT_EQ(lastParameters("CoGetMessageList")["pageindex"], "1");
+    ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(screen->messageAt(0)->title, std::optional<std::string>("小李烧烤"));
+
+    // Shown again for any other reason, it asks nothing.
+    screen->viewWillAppear(false);
+    pump();
+    EXPECT_EQ(requestCount("CoGetMessageList"), 2u);
 }
 
 TEST_F(BreakNewsViewControllerTest, TheFormChecksEachInputInOrderAndSendsThemJoined) {

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LastAnimation.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 
@@ -63,15 +64,17 @@ TEST_F(LetterDetailViewControllerTest, TheInputBarGrowsWithItsTextUpToALimitAndE
     advance(0.5);
     EXPECT_TRUE(screen->sendButton->isEnabled());
     EXPECT_EQ(screen->inputView->frame().height(), 47) << "one line: 33 + 14";
+    EXPECT_FALSE(screen->inputTextView->isScrollEnabled()) << "one line grows the box, it does not scroll";
     const double bottom = screen->inputView->frame().origin.y + screen->inputView->frame().height();
 
     driver->type(By::outlet("inputTextView"), std::string(400, 'a') + " 很长很长的一段话 " + std::string(300, 'b'));
     EXPECT_EQ(screen->inputView->frame().height(), 94) << "stops at 80 + 14";
-    EXPECT_TRUE(screen->inputScrolls);
+    EXPECT_TRUE(screen->inputTextView->isScrollEnabled()) << "past 80 points the text scrolls in the box";
     EXPECT_EQ(screen->inputView->frame().origin.y + screen->inputView->frame().height(), bottom);
     screen->inputTextView->setText("");
     screen->textViewDidChange(*screen->inputTextView);
     EXPECT_FALSE(screen->sendButton->isEnabled());
+    EXPECT_FALSE(screen->inputTextView->isScrollEnabled());
 }
 
 TEST_F(LetterDetailViewControllerTest, TheBarRidesOnTheKeyboardAndTheTableEndsAtTheBar) {
@@ -80,10 +83,14 @@ TEST_F(LetterDetailViewControllerTest, TheBarRidesOnTheKeyboardAndTheTableEndsAt
     advance(0.5);
     const double barHeight = screen->inputView->frame().height();
     EXPECT_EQ(screen->inputView->frame().origin.y, 568 - 20 - Keyboard::height - barHeight);
+    EXPECT_EQ(lastAnimationOptions(), static_cast<unsigned>(Keyboard::animationCurve) << 16)
+        << "the keyboard's own curve";
     const Rect table = screen->sourceTableView->frame();
     EXPECT_EQ(table.origin.y + table.size.height, screen->inputView->frame().origin.y);
 
+    View::animate(0, [] {});
     screen->inputTextView->resignFirstResponder();
+    EXPECT_EQ(lastAnimationOptions(), static_cast<unsigned>(Keyboard::animationCurve) << 16);
     advance(0.5);
     EXPECT_EQ(screen->inputView->frame().origin.y, 568 - 20 - barHeight);
 }

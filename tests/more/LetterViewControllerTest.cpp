@@ -73,6 +73,44 @@ TEST_F(LetterViewControllerTest, PagesAppendWithoutRepeatsAndAnEmptyListSaysSo) 
     EXPECT_NE(driver->screenText().find("没有消息"), std::string::npos);
 }
 
+TEST_F(LetterViewControllerTest, EveryAnswerIsAPageWhateverItsResult) {
+    logIn(7);
+    struct Case {
+        const char* name;
+        Json result;
+    };
+    const Case cases[] = {{"result missing", Json()}, {"result 1", 1}, {"result true", true},
+                          {"result 0", "0"},          {"result false", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json first = page({letterItem(1, "a"), letterItem(2, "b")}, true);
+        if (c.result.is_null())
+            first.erase("result");
+        else
+            first["result"] = c.result;
+        auto screen = open(first);
+        EXPECT_EQ(contents(*screen), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 3) << "two letters and the more row";
+    }
+}
+
+TEST_F(LetterViewControllerTest, ARefusedFirstPageSaysNoMessagesAndAnAnswerWithoutAListKeepsHasMore) {
+    logIn(7);
+    auto refused = open(Json{{"result", "0"}, {"notice", "系统繁忙"}});
+    EXPECT_EQ(refused->tableView()->numberOfRowsInSection(0), 1);
+    EXPECT_NE(driver->screenText().find("没有消息"), std::string::npos) << driver->screenText();
+
+    auto screen = open(page({letterItem(1, "a"), letterItem(2, "b")}, true));
+    more(*screen, Json{{"result", "0"}, {"hasmore", false}});
+    EXPECT_EQ(lastParameters("CoGetMessageList")["pageindex"], "2");
+    EXPECT_TRUE(screen->hasMore()) << "an answer without a list keeps the flag";
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 3);
+    more(*screen, page({letterItem(3, "c")}, false));
+    EXPECT_EQ(lastParameters("CoGetMessageList")["pageindex"], "3");
+    EXPECT_EQ(contents(*screen), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(screen->hasMore());
+}
+
 TEST_F(LetterViewControllerTest, ASwipedLetterIsDeletedOnlyWhenTheServiceAgrees) {
     logIn(7);
     auto screen = open(page({letterItem(1, "a"), letterItem(2, "b")}, false));
@@ -149,6 +187,7 @@ TEST_F(LetterViewControllerTest, ARefusedReplyStaysWithItsTextAndAFormWithoutRec
     EXPECT_EQ(lastParameters("CoSendMessage")["touser"][0]["tonickname"], "") << "an empty name is sent empty";
     EXPECT_EQ(lastParameters("CoSendMessage")["content"], "") << "an empty reply is sent too";
     ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->title(), std::optional<std::string>("提示"));
     EXPECT_EQ(shownAlert()->message(), std::optional<std::string>("对方不接收消息"));
     answerAlert("确定");
     advance(1);

@@ -3,7 +3,9 @@
 
 #include "more/MoreTest.h"
 #include "more/ShareViewController.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/TKPlaceHolderTextView.h"
@@ -33,6 +35,31 @@ class ShareViewControllerTest : public MoreTest {
     }
     static std::string text(const ShareViewController& screen) { return screen.shareTextView->text(); }
 };
+
+TEST_F(ShareViewControllerTest, TheTextBoxAndTheContentTakeTheHeightsOfTheirSystemAndScreen) {
+    struct Case {
+        std::string version;
+        double screenHeight;  // points, at two pixels a point
+        Rect bar;
+        Rect content;
+        double textHeight;
+    };
+    const Case cases[] = {
+        {"8.1", 568, {0, 0, 320, 64}, {0, 64, 320, 200}, 180},
+        {"7.0", 480, {0, 0, 320, 64}, {0, 64, 320, 288}, 180},
+        {"6.1", 568, {0, 0, 320, 44}, {0, 44, 320, 262}, 140},
+        {"9.0", 480, {0, 0, 320, 44}, {0, 44, 320, 348}, 140},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version + " " + std::to_string(c.screenHeight));
+        Device::current().setSystemVersion(c.version);
+        Device::current().setScreenSize(320, c.screenHeight);
+        auto screen = compose(1, 2, "老王火锅");
+        EXPECT_EQ(screen->navBgView->frame(), c.bar);
+        EXPECT_EQ(screen->scrollView->frame(), c.content);
+        EXPECT_EQ(screen->shareTextView->frame(), (Rect{10, 10, 300, c.textHeight}));
+    }
+}
 
 TEST_F(ShareViewControllerTest, EachFormPrefillsItsTextAndTheCountLine) {
     struct Case {

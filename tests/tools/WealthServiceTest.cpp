@@ -79,7 +79,7 @@ class WealthServiceTest : public PlatformServerTest {
 TEST_F(WealthServiceTest, ACoinPaymentShowsWithTheBalanceItLeftAndACancelledOrderGivesTheCoinsBack) {
     const Page before = history("0");
     ASSERT_EQ(before.entries.size(), 3u);
-    EXPECT_FLOAT_EQ(before.entries[0]->balance, 58.5f) << "the seeded ledger meets the balance";
+    EXPECT_EQ(before.entries[0]->balanceFen, 5850) << "the seeded ledger meets the balance";
 
     // 36 yuan paid with coins alone.
     const int paid = createOrder(2004, 1);
@@ -87,8 +87,8 @@ TEST_F(WealthServiceTest, ACoinPaymentShowsWithTheBalanceItLeftAndACancelledOrde
     EXPECT_EQ(balanceFen(), 2250);
     Page after = history("0");
     ASSERT_EQ(after.entries.size(), 4u);
-    EXPECT_FLOAT_EQ(after.entries[0]->amount, -36);
-    EXPECT_FLOAT_EQ(after.entries[0]->balance, 22.5f);
+    EXPECT_EQ(after.entries[0]->amountFen, -3600);
+    EXPECT_EQ(after.entries[0]->balanceFen, 2250);
     EXPECT_EQ(after.entries[0]->description.value_or(""), "购买【豫香阁烩面】羊肉烩面两碗加凉菜一份");
 
     // 72 yuan: the coins pay 22.50, the rest waits for a page; cancelling gives the 22.50 back.
@@ -99,10 +99,10 @@ TEST_F(WealthServiceTest, ACoinPaymentShowsWithTheBalanceItLeftAndACancelledOrde
     EXPECT_EQ(balanceFen(), 2250);
     after = history("0");
     ASSERT_EQ(after.entries.size(), 6u);
-    EXPECT_FLOAT_EQ(after.entries[1]->amount, -22.5f);
-    EXPECT_FLOAT_EQ(after.entries[1]->balance, 0);
-    EXPECT_FLOAT_EQ(after.entries[0]->amount, 22.5f);
-    EXPECT_FLOAT_EQ(after.entries[0]->balance, 22.5f);
+    EXPECT_EQ(after.entries[1]->amountFen, -2250);
+    EXPECT_EQ(after.entries[1]->balanceFen, 0);
+    EXPECT_EQ(after.entries[0]->amountFen, 2250);
+    EXPECT_EQ(after.entries[0]->balanceFen, 2250);
     EXPECT_EQ(after.entries[0]->description.value_or("").rfind(WealthService::kRefundPrefix, 0), 0u);
 
     // A payment without coins writes no line.
@@ -116,13 +116,13 @@ TEST_F(WealthServiceTest, ACoinPaymentShowsWithTheBalanceItLeftAndACancelledOrde
 TEST_F(WealthServiceTest, TheHistoryFiltersEarnedAndSpentAndPagesWithACapitalFlag) {
     struct Case {
         const char* type;
-        std::vector<float> amounts;
+        std::vector<long long> amounts;
     };
-    const Case cases[] = {{"0", {-11.5f, 50, 20}}, {"1", {50, 20}}, {"2", {-11.5f}}};
+    const Case cases[] = {{"0", {-1150, 5000, 2000}}, {"1", {5000, 2000}}, {"2", {-1150}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        std::vector<float> amounts;
-        for (const auto& entry : history(c.type).entries) amounts.push_back(entry->amount);
+        std::vector<long long> amounts;
+        for (const auto& entry : history(c.type).entries) amounts.push_back(entry->amountFen);
         EXPECT_EQ(amounts, c.amounts);
     }
     const Page first = history("0", 1, 2);

@@ -11,6 +11,9 @@
 #include "model/ReserveHairManListInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "salon/HairManListCell.h"
 #include "salon/HairManViewController.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/WealthTest.h"
@@ -199,6 +202,24 @@ TEST_F(FavouriteViewControllerTest, ALikedStylistLeavesOnlyWhenTheServerSaysOne)
     EXPECT_EQ(page->fromViewController, FavouriteViewController::kFromFavourites);
     ASSERT_TRUE(page->info);
     EXPECT_EQ(page->info->hairManName, std::optional<std::string>("发型师32"));
+}
+
+TEST_F(FavouriteViewControllerTest, ALikedStylistRowCarriesNoLikeMarkToTap) {
+    open(deals({}, false));
+    server.answerJson(kStylistList, stylists({31, 32}));
+    driver->tap(screen->hairManButton);
+    waitFor(kStylistList, 1);
+    advance(0.5);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = std::dynamic_pointer_cast<HairManListCell>(rowCell(*screen->hairManTableView, row));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->likedHairManInfo, screen->hairMenArray()[static_cast<size_t>(row)]);
+        EXPECT_FALSE(cell->hairManInfo);
+        EXPECT_EQ(cell->hairManName->text(), "发型师" + std::to_string(31 + row));
+        EXPECT_EQ(cell->favourityIcon->alpha(), 0);
+        EXPECT_FALSE(cell->favourityIcon->isUserInteractionEnabled());
+    }
 }
 
 TEST_F(FavouriteViewControllerTest, EditModeTogglesAndEveryTabSelectionEndsIt) {

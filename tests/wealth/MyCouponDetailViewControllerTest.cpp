@@ -8,7 +8,10 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "shell/QRCodePicture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "reviews/PreCommentViewController.h"
@@ -72,7 +75,15 @@ TEST_F(MyCouponDetailViewControllerTest, TheCouponShowsItsCodeRowsAndMerchantFro
 
     EXPECT_FALSE(screen->scrollView->isHidden());
     EXPECT_EQ(screen->orderNumLabel->text(), "318204457731");
-    EXPECT_TRUE(screen->orderVecImageView->image()) << "the QR picture of the code";
+    auto picture = screen->orderVecImageView->image();
+    ASSERT_TRUE(picture) << "the QR picture of the code";
+    // Black modules on nothing: the corner lies in the quiet margin, the finder's corner is dark.
+    EXPECT_EQ(picture->pixelColor(0, 0), Color::rgba(0, 0, 0, 0));
+    const auto symbol = QRCodePicture::symbolOf("318204457731");
+    ASSERT_TRUE(symbol);
+    const int module = picture->pixelWidth() / (symbol->width + 2 * QRCodePicture::kQuietModules);
+    const int finder = QRCodePicture::kQuietModules * module + module / 2;
+    EXPECT_EQ(picture->pixelColor(finder, finder), Color::rgba(0, 0, 0, 1));
     EXPECT_EQ(screen->couponNameLabel->text(), "【蜀香源火锅】");
     EXPECT_EQ(screen->phoneLabel->text(), "0371-6623 1188");
     EXPECT_TRUE(screen->phonebtn->isEnabled());

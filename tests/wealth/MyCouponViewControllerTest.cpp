@@ -4,6 +4,7 @@
 
 #include "model/MyPreferInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -103,6 +104,33 @@ TEST_F(MyCouponViewControllerTest, AnEmptyTabShowsOneRowThatOpensNothing) {
     tapRow(*screen->tableViewOne, 0);
     advance(0.5);
     EXPECT_EQ(driver->topScreen(), screen);
+}
+
+TEST_F(MyCouponViewControllerTest, AReusedRowShowsNoPictureForACouponWithoutOne) {
+    server.answer("", 200, "image/png",
+                  [] {
+                      const auto bytes = pngData(*Image::filled({4, 4}, Color::red()));
+                      return std::string(bytes.begin(), bytes.end());
+                  }());
+    auto cell = LayoutResource::loadFirst<CommonCouponCell>(CommonCouponCell::kIdentifier);
+    ASSERT_TRUE(cell);
+    cell->setPartnerInfo(MyPreferInfo::initWithDic(coupon(1, {{"iconurl", "http://img.test/coupon1.png"}})));
+    ASSERT_TRUE(pumpUntil([&] { return cell->picImageView->image() != nullptr; }));
+
+    struct Case {
+        const char* name;
+        Json changes;
+    };
+    const Case cases[] = {{"no address", Json::object()}, {"an empty address", {{"iconurl", ""}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->setPartnerInfo(MyPreferInfo::initWithDic(coupon(1, {{"iconurl", "http://img.test/coupon1.png"}})));
+        ASSERT_TRUE(cell->picImageView->image()) << "from the loader's memory";
+        cell->setPartnerInfo(MyPreferInfo::initWithDic(coupon(2, c.changes)));
+        settle();
+        EXPECT_FALSE(cell->picImageView->image());
+        EXPECT_EQ(cell->shopLabel->text(), "【店2】券2");
+    }
 }
 
 }  // namespace

@@ -73,4 +73,58 @@ TEST_F(ScoreListViewControllerTest, NobodyLoggedInAsksForCustomerZeroAndAFirstPa
     EXPECT_EQ(rowCount(*screen->tableView()), 0);
 }
 
+TEST_F(ScoreListViewControllerTest, EveryAnswerIsAPageWhateverItsResult) {
+    struct Case {
+        const char* name;
+        Json answer;
+        int rows;
+    };
+    const Case cases[] = {
+        {"result 0", Json{{"result", "0"}, {"hasmore", true}, {"info", scores(1, 2, true)["info"]}}, 3},
+        {"no result", Json{{"hasmore", false}, {"info", scores(1, 2, false)["info"]}}, 2},
+        {"result false", Json{{"result", false}, {"hasmore", false}, {"info", Json::array()}}, 1},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answerJson(kScoreAction, c.answer);
+        auto screen = openScreen<ScoreListViewController>(kScoreAction, sent++);
+        EXPECT_EQ(rowCount(*screen->tableView()), c.rows);
+    }
+}
+
+TEST_F(ScoreListViewControllerTest, TheDateIsCutAtTenCharactersNotTenBytes) {
+    struct Case {
+        std::string addtime;
+        std::string date;
+    };
+    const Case cases[] = {
+        {"2015年5月15日 10:20:30", "2015年5月15日"},
+        {"2015-05-15 10:20:30", "2015-05-15"},
+        {"2015-05-15", "2015-05-15"},
+        {"五月十五", "五月十五"},
+        {"", ""},
+        {"😀😀😀😀😀😀", "😀😀😀😀😀"},  // two units each
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addtime);
+        EXPECT_EQ(ScoreListCell::dateText(c.addtime), c.date);
+    }
+    Json answer = scores(1, 1, false);
+    answer["info"][0]["addtime"] = "2015年5月15日 10:20:30";
+    server.answerJson(kScoreAction, answer);
+    auto screen = openScreen<ScoreListViewController>(kScoreAction);
+    auto cell = std::dynamic_pointer_cast<ScoreListCell>(rowCell(*screen->tableView(), 0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->dateLabel->text(), "2015年5月15日");
+}
+
+TEST_F(ScoreListViewControllerTest, UnderTheStatusBarTheBarAndTheListMoveDown) {
+    server.answerJson(kScoreAction, scores(1, 1, false));
+    auto screen = openScreen<ScoreListViewController>(kScoreAction);
+    EXPECT_EQ(screen->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    for (const auto& part : screen->navBgView->subviews()) EXPECT_EQ(part->frame().origin.y, 20);
+    EXPECT_EQ(screen->tableView()->frame(), (Rect{0, 64, 320, 504}));
+}
+
 }  // namespace

@@ -43,27 +43,53 @@ class WealthDetailViewControllerTest : public WealthTest {
 
 TEST_F(WealthDetailViewControllerTest, AHistoryLineSaysEarnedOrSpentWithTheBalanceInPriceText) {
     struct Case {
-        float amount;
-        float balance;
+        long long amountFen;
+        long long balanceFen;
         std::string line;
     };
     const Case cases[] = {
-        {3, 10.5f, "2026-12-01 10:00:00 活动奖励赚取3，余额10.50"},
-        {-2.5f, 8, "2026-12-01 10:00:00 活动奖励花费2.50，余额8"},
-        {0, 8, "2026-12-01 10:00:00 活动奖励花费0，余额8"},
-        {-0.01f, 0, "2026-12-01 10:00:00 活动奖励花费0.01，余额0"},
+        {300, 1050, "2026-12-01 10:00:00 活动奖励赚取3，余额10.50"},
+        {-250, 800, "2026-12-01 10:00:00 活动奖励花费2.50，余额8"},
+        {0, 800, "2026-12-01 10:00:00 活动奖励花费0，余额8"},
+        {-1, 0, "2026-12-01 10:00:00 活动奖励花费0.01，余额0"},
     };
     auto cell = LayoutResource::loadFirst<WealthDetailCell>(WealthDetailCell::kIdentifier);
     ASSERT_TRUE(cell);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WealthConsumeInfo info;
-        info.amount = c.amount;
-        info.balance = c.balance;
+        info.amountFen = c.amountFen;
+        info.balanceFen = c.balanceFen;
         info.addTime = "2026-12-01 10:00:00";
         info.description = "活动奖励";
         cell->setWealthInfo(std::make_shared<WealthConsumeInfo>(info));
         EXPECT_EQ(cell->contentLabel->text(), c.line);
+    }
+}
+
+TEST_F(WealthDetailViewControllerTest, TheLinesShowEveryFenTheAnswerSent) {
+    struct Case {
+        Json amount;
+        Json balance;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0.29, 19.99, "1 签到赚取0.29，余额19.99"},
+        {-1.15, "200000.01", "1 签到花费1.15，余额200000.01"},
+        {"200000.01", 200000.29, "1 签到赚取200000.01，余额200000.29"},
+        {-131072.03, 0.01, "1 签到花费131072.03，余额0.01"},
+    };
+    Json info = Json::array();
+    for (const auto& c : cases)
+        info.push_back({{"amount", c.amount}, {"balance", c.balance}, {"addtime", "1"}, {"description", "签到"}});
+    server.answerJson(kWealthDetail, Json{{"result", "1"}, {"hasMore", false}, {"info", info}});
+    auto screen = openScreen<WealthDetailViewController>(kWealthDetail);
+    ASSERT_EQ(rowCount(*screen->allTableView), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(cases[row].line);
+        auto cell = std::dynamic_pointer_cast<WealthDetailCell>(rowCell(*screen->allTableView, row));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->contentLabel->text(), cases[row].line);
     }
 }
 
@@ -164,6 +190,21 @@ TEST_F(WealthDetailViewControllerTest, ANetworkFailureSaysSoAndTheNextTapAsksThe
     driver->tap(more);
     waitFor(kWealthDetail, 3);
     EXPECT_EQ(lastParameters(kWealthDetail)["pageindex"], "2");
+}
+
+TEST_F(WealthDetailViewControllerTest, UnderTheStatusBarTheBarsTabsAndTablesMoveDown) {
+    server.answerJson("GetCustomerWealth", Json{{"result", "1"}, {"amountgold", 1}});
+    auto balance = openScreen<MyWealthViewController>("GetCustomerWealth");
+    EXPECT_EQ(balance->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(balance->detailBgView->frame(), (Rect{10, 78, 300, 170}));
+
+    server.answerJson(kWealthDetail, entries(1, 1, false));
+    auto history = openScreen<WealthDetailViewController>(kWealthDetail);
+    EXPECT_EQ(history->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    for (const auto& part : history->navBgView->subviews()) EXPECT_EQ(part->frame().origin.y, 20);
+    EXPECT_EQ(history->detailBgView->frame(), (Rect{0, 64, 320, 40}));
+    const std::shared_ptr<TableView> tables[] = {history->allTableView, history->inTableView, history->outTableView};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tables[i]->frame(), (Rect{i * 320.0, 20, 320, 464}));
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace platform {
 namespace {
 
 // Grey level of a pixel, or -1 when it is neither near black nor near white (or not opaque
-// grey): a photo or a coloured picture is refused at its first such pixel.
+// grey): a photo or a coloured picture is refused at its first such pixel. A clear pixel shows
+// the light page under it.
 int qrBlockTone(const std::uint8_t* p) {
+    if (p[3] == 0) return 255;
     if (p[3] != 255 || std::abs(p[0] - p[1]) > 32 || std::abs(p[1] - p[2]) > 32) return -1;
     const int grey = (p[0] + p[1] + p[2]) / 3;
     return grey <= 64 ? 0 : grey >= 192 ? 255 : -1;

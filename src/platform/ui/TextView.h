@@ -36,6 +36,9 @@ class TextView : public View {
     void setEditable(bool on);
     bool isSelectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
+    // Whether the text scrolls inside the view rather than the view growing with it.
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool on) { scrollEnabled_ = on; }
     KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
@@ -88,6 +91,7 @@ class TextView : public View {
     bool editable_ = true;
     bool selectable_ = true;
     KeyboardType keyboardType_ = KeyboardType::Default;
+    bool scrollEnabled_ = true;
     ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
     std::shared_ptr<View> inputView_;
     std::shared_ptr<View> inputAccessoryView_;

@@ -10,6 +10,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/LastAnimation.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -509,8 +510,13 @@ void View::animate(double duration, std::function<void()> changes, AnimationComp
     animate(duration, 0, AnimationOptionNone, std::move(changes), std::move(completion));
 }
 
-void View::animate(double duration, double delay, unsigned, std::function<void()> changes,
+namespace {
+unsigned lastBegunAnimationOptions = AnimationOptionNone;
+}  // namespace
+
+void View::animate(double duration, double delay, unsigned options, std::function<void()> changes,
                    AnimationCompletion completion) {
+    lastBegunAnimationOptions = options;
     if (changes) changes();
     auto token = std::make_shared<AnimationToken>();
     double total = std::max(0.0, duration) + std::max(0.0, delay);
@@ -523,6 +529,10 @@ void View::animate(double duration, double delay, unsigned, std::function<void()
 
 int View::runningAnimationCount() {
     return runningAnimations();
+}
+
+unsigned lastAnimationOptions() {
+    return lastBegunAnimationOptions;
 }
 
 // ---- Gestures ----
