@@ -1,7 +1,10 @@
 #include "PlatformServer.h"
 
+#include <condition_variable>
+#include <ctime>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 #include "ActionTable.h"
 #include "LoopbackHttpServer.h"
@@ -42,11 +45,51 @@ struct PlatformServer::Impl {
         std::cerr << "quorvi-platform: " << line << std::endl;
     }
 
+    // Sweeps at once, then every interval on a thread of its own until stopped.
+    void startSweeping() {
+        sweep();
+        std::lock_guard lock(sweepMutex);
+        if (sweeper.joinable()) return;
+        stopping = false;
+        sweeper = std::thread([this] {
+            std::unique_lock lock(sweepMutex);
+            while (!sweepWake.wait_for(lock, kSweepInterval, [this] { return stopping; })) {
+                lock.unlock();
+                sweep();
+                lock.lock();
+            }
+        });
+    }
+
+    void stopSweeping() {
+        std::thread ending;
+        {
+            std::lock_guard lock(sweepMutex);
+            stopping = true;
+            ending = std::move(sweeper);
+        }
+        sweepWake.notify_all();
+        if (ending.joinable()) ending.join();
+    }
+
+    void sweep() {
+        try {
+            if (const long long removed = ReviewService::sweepPhotos(database, std::time(nullptr)))
+                log("swept " + std::to_string(removed) + " photos no review named");
+        } catch (const std::exception& error) {
+            log(std::string("sweep failed: ") + error.what());
+        }
+    }
+
     Options options;
     ServiceDatabase database;
     ActionTable actions = ActionTable::standard();
     LoopbackHttpServer http;
     int port = 0;
+    std::mutex sweepMutex;
+    std::condition_variable sweepWake;
+    bool stopping = false;
+    std::thread sweeper;
 };
 
 PlatformServer::PlatformServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -120,11 +163,13 @@ int PlatformServer::start() {
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));
              });
+    impl_->startSweeping();
     impl_->port = http.startListening(impl_->options.port);
     return impl_->port;
 }
 
 void PlatformServer::stop() {
+    impl_->stopSweeping();
     impl_->http.stopListening();
 }
 
