@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "ActionTable.h"
@@ -18,6 +19,7 @@
 #include "ServiceForm.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/JsonDecoder.h"
+#include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
 #include "service/StringAdditions.h"
 
@@ -90,6 +92,7 @@ struct PlatformServer::Impl {
     std::condition_variable sweepWake;
     bool stopping = false;
     std::thread sweeper;
+    std::string cardKey;  // written before listening, read by the connection threads
 };
 
 PlatformServer::PlatformServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -138,7 +141,11 @@ int PlatformServer::start() {
     http.Get(std::string(PaymentService::kPagePath) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {
                  const std::string kind = request.path.substr(std::string(PaymentService::kPagePath).size());
-                 auto [status, html] = PaymentService::page(impl_->database, kind, request.get_param_value("tradeno"));
+                 const std::string tradeNo = request.get_param_value("tradeno");
+                 auto [status, html] =
+                     kind == "card" ? PaymentService::cardNotice(impl_->database, impl_->cardKey, tradeNo,
+                                                                 request.get_param_value(CardNetworkProof::kSignatureField))
+                                    : PaymentService::page(impl_->database, kind, tradeNo);
                  response.status = status;
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));
@@ -164,6 +171,12 @@ int PlatformServer::start() {
                  impl_->log("GET " + request.path + " " + std::to_string(status));
              });
     impl_->startSweeping();
+    // A key of this run only, in a file the console (the card network's stand-in) can read and
+    // nobody else.
+    impl_->cardKey = CardNetworkProof::newKey();
+    const std::filesystem::path keyFile = impl_->options.dataFolder / CardNetworkProof::kKeyFileName;
+    if (!CardNetworkProof::writeKey(keyFile, impl_->cardKey))
+        throw std::runtime_error("cannot write the card network's key to " + keyFile.string());
     impl_->port = http.startListening(impl_->options.port);
     return impl_->port;
 }
