@@ -8,6 +8,7 @@
 #include "platform/kits/MapServicesController.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Application.h"
+#include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -63,8 +64,12 @@ size_t OutsideWorld::moveTo(double latitude, double longitude) {
 }
 
 bool OutsideWorld::settleCardTrade(const std::string& tradeNo) {
-    // The card network's notice lands on the platform's payment page for card trades.
-    const std::string address = std::string(deployment::kMobileSiteUrl) + "/pay/card?tradeno=" + tradeNo;
+    // The card network's notice lands on the platform's payment page for card trades, signed
+    // with the key the platform shares with the card network alone.
+    const std::optional<std::string> key = CardNetworkProof::keyFromEnvironment();
+    if (!key) return false;
+    const std::string address =
+        std::string(deployment::kMobileSiteUrl) + "/pay/card?" + CardNetworkProof::noticeQuery(*key, tradeNo);
     std::optional<int> status;
     platform::HttpClient::shared().get(address, [&status](const platform::HttpResponse& response) {
         status = response.transportOk() ? response.status : 0;

@@ -26,7 +26,9 @@ class OutsideWorld {
     // A new fix: told to the requests running now and given to later ones. How many were told.
     size_t moveTo(double latitude, double longitude);
     // The card network tells the platform that the trade was paid, before the plug-in reports
-    // success to the app, as the bank does. False when the platform did not take the notice.
+    // success to the app, as the bank does; the notice is signed with the key of the file
+    // QUORVI_CARD_KEY_FILE names. False when the platform did not take the notice, or when
+    // there is no key to sign it with.
     bool settleCardTrade(const std::string& tradeNo);
 
   private:

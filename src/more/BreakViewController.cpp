@@ -1,6 +1,7 @@
 #include "more/BreakViewController.h"
 
 #include "more/LetterService.h"
+#include "more/MessageTextLimit.h"
 #include "more/MoreLayout.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/AlertView.h"
@@ -55,6 +56,10 @@ void BreakViewController::additionalInit() {
         box->backgroundImage = Image::named("login_inputbg_max.png")->stretchableImage(50, 7);
     partnerInfoTextView->placeholder = "商家地址、电话等信息";
     breakReasonTextView->placeholder = "爆料理由";
+    textLimit_ = std::make_shared<MessageTextLimit>();
+    partnerNameField->setDelegate(textLimit_);
+    partnerInfoTextView->setDelegate(textLimit_);
+    breakReasonTextView->setDelegate(textLimit_);
 }
 
 void BreakViewController::submitAction(Button&) {

@@ -13,6 +13,7 @@ class TextField;
 
 namespace quorvi {
 
+class MessageTextLimit;
 class TKPlaceHolderTextView;
 
 // A new tip-off: the merchant's name, what the customer knows of it and the reason, sent to the
@@ -38,6 +39,8 @@ class BreakViewController : public BaseViewController, public platform::ImagePic
 
   private:
     void dismissPicker();
+
+    std::shared_ptr<MessageTextLimit> textLimit_;
 };
 
 }  // namespace quorvi

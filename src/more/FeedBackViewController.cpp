@@ -1,6 +1,7 @@
 #include "more/FeedBackViewController.h"
 
 #include "more/LetterService.h"
+#include "more/MessageTextLimit.h"
 #include "more/MoreLayout.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Timer.h"
@@ -44,6 +45,8 @@ void FeedBackViewController::viewDidLoad() {
 void FeedBackViewController::initSubview() {
     textView->placeholder = "意见反馈...";
     textView->backgroundImage = Image::named("login_inputbg_max.png")->stretchableImage(50, 7);
+    textLimit_ = std::make_shared<MessageTextLimit>();
+    textView->setDelegate(textLimit_);
 }
 
 void FeedBackViewController::viewDidAppear(bool animated) {

@@ -13,6 +13,7 @@ class View;
 
 namespace quorvi {
 
+class MessageTextLimit;
 class TKPlaceHolderTextView;
 
 // Feedback: the logged-in customer writes a comment and sends it to the reviewers as a feedback
@@ -39,6 +40,7 @@ class FeedBackViewController : public BaseViewController, public platform::Alert
 
   private:
     std::shared_ptr<platform::Timer> keyboardTimer_;
+    std::shared_ptr<MessageTextLimit> textLimit_;
 };
 
 }  // namespace quorvi

@@ -3,6 +3,7 @@
 #include "model/CommentInfo.h"
 #include "model/Message.h"
 #include "more/LetterService.h"
+#include "more/MessageTextLimit.h"
 #include "more/MoreLayout.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Timer.h"
@@ -32,6 +33,8 @@ void ReplyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     contentBgImageView->setImage(Image::named("login_inputbg_max.png")->stretchableImage(50, 7));
     contentTextView->placeholder = "说两句吧...";
+    textLimit_ = std::make_shared<MessageTextLimit>();
+    contentTextView->setDelegate(textLimit_);
 }
 
 void ReplyViewController::viewWillAppear(bool animated) {

@@ -15,6 +15,7 @@ namespace quorvi {
 
 class CommentInfo;
 class Message;
+class MessageTextLimit;
 class TKPlaceHolderTextView;
 
 // The reply form: an answer to a letter, or to a review's author, sent as a letter. A sent reply
@@ -40,6 +41,7 @@ class ReplyViewController : public BaseViewController {
 
   private:
     std::shared_ptr<platform::Timer> closeTimer_;
+    std::shared_ptr<MessageTextLimit> textLimit_;
 };
 
 }  // namespace quorvi

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/WebView.h"
+#include "service/CardNetworkProof.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppLaunchTest.h"
@@ -193,6 +194,9 @@ struct ConsoleCardReceiver : platform::CardPaymentDelegate {
 
 TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFails) {
     platform::CardPayment::shared().reset();
+    const std::string keyFile = home() + "/" + CardNetworkProof::kKeyFileName;
+    ASSERT_TRUE(CardNetworkProof::writeKey(keyFile, "the card network's key"));
+    setenv(CardNetworkProof::kKeyFileVariable, keyFile.c_str(), 1);
     auto receiver = std::make_shared<ConsoleCardReceiver>();
     struct Case {
         int status;
@@ -211,7 +215,18 @@ TEST_F(ConsoleTest, ACardSettleThePlatformRefusesIsShownAsRefusedAndThePaymentFa
         ASSERT_TRUE(pumpUntil([&] { return !receiver->results.empty(); }));
         EXPECT_EQ(receiver->results, std::vector<std::string>{c.result});
     }
+    // The stand-in platform takes it only signed (the walks pay against it).
     EXPECT_NE(server.lastRequest("")->path.find("/pay/card"), std::string::npos);
+
+    // Without the card network's key the console has no notice to send: the payment fails.
+    unsetenv(CardNetworkProof::kKeyFileVariable);
+    const size_t requests = server.requestCount();
+    receiver->results.clear();
+    platform::CardPayment::shared().startPay("7001002", "00", {}, receiver);
+    EXPECT_NE(run("pay success\n").find("refused"), std::string::npos);
+    ASSERT_TRUE(pumpUntil([&] { return !receiver->results.empty(); }));
+    EXPECT_EQ(receiver->results, std::vector<std::string>{platform::CardPayment::kFail});
+    EXPECT_EQ(server.requestCount(), requests);
     platform::CardPayment::shared().reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "PlatformServerTest.h"
 #include "CustomerService.h"
+#include "model/CommentInfo.h"
 #include "model/ConsumerInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
@@ -113,6 +114,26 @@ TEST_F(CustomerServiceTest, TheCountersAndSavingsFollowTheCustomersOrders) {
     EXPECT_EQ(after->unPayOrderNum, before->unPayOrderNum);
     EXPECT_EQ(after->couponNum, 4);
     EXPECT_EQ(after->groupPurchaseNum, 4);
+}
+
+TEST_F(CustomerServiceTest, TheReviewCountIsTheNumberOfReviewsTheOwnReviewsListShows) {
+    auto counted = [&](const char* customer) {
+        return ConsumerInfo::initWithDic(post("GetCustomerInfo", {{"customerid", customer}}))->commentNum;
+    };
+    auto listed = [&](const char* customer) {
+        const auto reviews = CommentInfo::commentListWithdic(
+            post("GetCommentList", {{"customerid", customer}, {"pageindex", "1"}, {"pagesize", "100"}}));
+        return reviews ? static_cast<int>(reviews->size()) : -1;
+    };
+    for (const char* customer : {"10001", "10084"}) {
+        SCOPED_TRACE(customer);
+        EXPECT_EQ(counted(customer), listed(customer));
+    }
+    const Json review = {{"customerid", "10001"}, {"partnerid", "1003"}, {"content", "又来吃了一次"},
+                         {"overalscore", "1"}, {"commentphotolist", Json::array()}};
+    ASSERT_TRUE(ResponseState::responseStateWithDic(post("AddComment", review))->success());
+    EXPECT_EQ(counted("10001"), listed("10001"));
+    EXPECT_EQ(counted("10084"), listed("10084")) << "one customer's review counts for nobody else";
 }
 
 }  // namespace

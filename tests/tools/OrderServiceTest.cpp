@@ -148,7 +148,7 @@ TEST_F(OrderServiceTest, TheCardRouteGivesATradeNumberAndThePhoneBillHasALimit) 
     // The card network's notice settles the card trade, on the card page only.
     EXPECT_EQ(followPage("<a href=\"/pay/web?tradeno=" + *card->tradeNo + "\">"), 404);
     EXPECT_EQ(detail(order)->orderState, OrderService::kAwaitingPayment);
-    EXPECT_EQ(followPage("<a href=\"/pay/card?tradeno=" + *card->tradeNo + "\">"), 200);
+    EXPECT_EQ(followPage("<a href=\"" + cardNotice(*card->tradeNo) + "\">"), 200);
     EXPECT_EQ(detail(order)->orderState, OrderService::kPaid);
     EXPECT_EQ(detail(order)->couponArray->size(), 1u);
 }

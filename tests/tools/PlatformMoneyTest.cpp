@@ -4,6 +4,8 @@
 #include "PlatformWire.h"
 
 #include <atomic>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -56,7 +58,7 @@ class PlatformMoneyTest : public PlatformServerTest {
     }
     // The card network's notice, or the web page's form sent with a card number and password.
     int settle(const std::string& kind, const std::string& tradeNo) const {
-        if (kind == "card") return wire_->get(std::string(PaymentService::kPagePath) + kind + "?tradeno=" + tradeNo);
+        if (kind == "card") return wire_->get(cardNotice(tradeNo));
         httplib::Client client("127.0.0.1", server_->port());
         client.set_connection_timeout(std::chrono::seconds(10));
         client.set_read_timeout(std::chrono::seconds(20));
@@ -306,6 +308,57 @@ TEST_F(PlatformMoneyTest, CancelAndSettleExcludeEachOtherAndACancelledOrdersCoin
         }
     }
     EXPECT_EQ(cancelledRounds + settledRounds, 12);
+}
+
+TEST_F(PlatformMoneyTest, ACardNoticeSettlesOnlyWithTheCardNetworksSignatureOfThatTrade) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    const long long orderId = newOrder(customer, kDeal);
+    const long long otherOrder = newOrder(customer, kDeal);
+    const std::string tradeNo =
+        readText(pay(customer, orderId, kDealFen, PaymentService::kCardChannel, false), "tradeno").value_or("");
+    const std::string otherTrade =
+        readText(pay(customer, otherOrder, kDealFen, PaymentService::kCardChannel, false), "tradeno").value_or("");
+    ASSERT_FALSE(tradeNo.empty());
+    const std::filesystem::path keyFile = std::filesystem::path(dataFolder()) / CardNetworkProof::kKeyFileName;
+    const std::string key = CardNetworkProof::readKey(keyFile).value_or("");
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "only the server's user may read the key";
+
+    const std::string page = std::string(PaymentService::kPagePath) + "card?tradeno=" + tradeNo;
+    const struct {
+        const char* what;
+        std::string path;
+    } forged[] = {
+        {"the trade number alone", page},
+        {"an empty signature", page + "&sign="},
+        {"a made-up signature", page + "&sign=" + std::string(64, '0')},
+        {"another trade's signature", page + "&sign=" + CardNetworkProof::signature(key, otherTrade)},
+        {"signed with another key", page + "&sign=" + CardNetworkProof::signature(key + "0", tradeNo)},
+        {"the signature in capitals", page + "&sign=" + [&] {
+             std::string upper = CardNetworkProof::signature(key, tradeNo);
+             for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             return upper;
+         }()},
+    };
+    for (const auto& notice : forged) {
+        EXPECT_EQ(wire_->get(notice.path), 403) << notice.what;
+        EXPECT_EQ(order(orderId)["orderstatus"].get<long long>(), OrderService::kAwaitingPayment) << notice.what;
+    }
+    EXPECT_EQ(openTrades(orderId), 1) << "a forged notice leaves the trade open";
+    EXPECT_EQ(wire_->get(cardNotice(tradeNo)), 200);
+    EXPECT_EQ(order(orderId)["orderstatus"].get<long long>(), OrderService::kPaid);
+    EXPECT_EQ(order(otherOrder)["orderstatus"].get<long long>(), OrderService::kAwaitingPayment);
+
+    // A restarted server makes a new key: a notice signed with the old one settles nothing.
+    startServer();
+    wire_ = std::make_unique<PlatformWire>(server_->port());
+    EXPECT_NE(CardNetworkProof::readKey(keyFile).value_or(key), key);
+    EXPECT_EQ(wire_->get(std::string(PaymentService::kPagePath) + "card?" +
+                         CardNetworkProof::noticeQuery(key, otherTrade)),
+              403);
+    EXPECT_EQ(wire_->get(cardNotice(otherTrade)), 200);
 }
 
 }  // namespace

@@ -96,15 +96,19 @@ class PlatformProcess {
     }
 
     // The process's peak resident memory in kB (VmHWM), 0 when unknown.
-    long peakKilobytes() const {
+    long peakKilobytes() const { return statusKilobytes("VmHWM:"); }
+    // The process's resident memory now in kB (VmRSS), 0 when unknown.
+    long residentKilobytes() const { return statusKilobytes("VmRSS:"); }
+
+  private:
+    long statusKilobytes(const std::string& field) const {
         std::ifstream status("/proc/" + std::to_string(pid_.load()) + "/status");
         std::string line;
         while (std::getline(status, line))
-            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+            if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
         return 0;
     }
 
-  private:
     void readLog(int fd) {
         static const std::string kListening = "listening on 127.0.0.1:";
         std::string pending;

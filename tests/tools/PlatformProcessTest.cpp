@@ -78,6 +78,29 @@ PlatformProcessRoundCheck platformProcessCheck(ServiceDatabase& database, const 
     return check;
 }
 
+struct PlatformProcessUploads {
+    int accepted = 0;
+    int lost = 0;  // no answer
+};
+
+// Every customer uploads a review photo at the same moment, the i-th the photo uploads[i % size] (Base64).
+PlatformProcessUploads platformProcessUpload(const PlatformProcess& server, const std::vector<long long>& customers,
+                                             const std::vector<std::string>& uploads) {
+    const PlatformWire wire(server.port());
+    std::atomic<int> accepted = 0;
+    std::atomic<int> lost = 0;
+    PlatformWire::together(static_cast<int>(customers.size()), [&](int i) {
+        const auto at = static_cast<size_t>(i);
+        const Json answer =
+            wire.post(deployment::kBaseDataHost, "uploadcommentfile",
+                      {{"customerid", std::to_string(customers[at])}, {"fileextension", "jpg"},
+                       {"files", uploads[at % uploads.size()]}});
+        if (PlatformWire::accepted(answer)) ++accepted;
+        if (answer.is_null()) ++lost;
+    });
+    return {accepted, lost};
+}
+
 TEST_F(PlatformProcessTest, KillNineDuringPaymentsLeavesEveryOrderWholeAndEveryCoinAccountedFor) {
     start();  // seeds the data folder
     ServiceDatabase database(folder());
@@ -311,19 +334,39 @@ TEST_F(PlatformProcessTest, HugePicturesAreRefusedFromTheirHeaderWithoutDecoding
             uploads.push_back(base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or(""));
     }
     const long peakBefore = server->peakKilobytes();
-    const PlatformWire wire(server->port());
-    std::atomic<int> accepted = 0;
-    PlatformWire::together(kClients, [&](int i) {
-        const Json answer = wire.post(deployment::kBaseDataHost, "uploadcommentfile",
-                                      {{"customerid", std::to_string(customers[static_cast<size_t>(i)])},
-                                       {"fileextension", "jpg"},
-                                       {"files", uploads[static_cast<size_t>(i % 2)]}});
-        if (PlatformWire::accepted(answer) || answer.is_null()) ++accepted;
-    });
+    const PlatformProcessUploads sent = platformProcessUpload(*server, customers, uploads);
+    const int accepted = sent.accepted + sent.lost;
     const long grownKb = server->peakKilobytes() - peakBefore;
     std::cout << "upload memory peak grew by " << grownKb / 1024 << " MB\n";
     EXPECT_EQ(accepted, 0);
     EXPECT_LT(grownKb, 160 * 1024);
+}
+
+TEST_F(PlatformProcessTest, ManyPhotosDecodedAtOnceLeaveTheServersMemoryWhereItWas) {
+    auto server = start();
+    ASSERT_NE(server->port(), 0);
+    ServiceDatabase database(folder());
+    constexpr int kClients = 48;
+    const std::vector<long long> customers = PlatformWire::addCustomers(database, kClients, 0);
+    // The largest photo taken: 2048 × 2048, a few dozen KB as a JPEG, 16 MB of pixels once decoded.
+    std::string upload;
+    {
+        std::vector<std::uint8_t> pixels(2048u * 2048u * 4u);
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i / 4 / 2048 / 8);
+        const auto bytes = platform::jpegData(*platform::Image::fromPixels(2048, 2048, std::move(pixels)), 0.5);
+        upload = base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or("");
+    }
+    const long peakBefore = server->peakKilobytes();
+    const long residentBefore = server->residentKilobytes();
+    const int accepted = platformProcessUpload(*server, customers, {upload}).accepted;
+    const long peakGrownKb = server->peakKilobytes() - peakBefore;
+    const long keptKb = server->residentKilobytes() - residentBefore;
+    std::cout << "48 photos at once: memory peak grew by " << peakGrownKb / 1024 << " MB, " << keptKb / 1024
+              << " MB kept\n";
+    EXPECT_EQ(accepted, kClients);
+    // Each connection costs a few MB under the sanitizers; 16 MB of pixels each did not fit in these.
+    EXPECT_LT(peakGrownKb, 256 * 1024);
+    EXPECT_LT(keptKb, 200 * 1024);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/net/HttpClient.h"
 #include "service/APIClient.h"
+#include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
 #include "service/EncryptUtil.h"
 #include "support/QuorviTest.h"
@@ -60,6 +62,15 @@ class PlatformServerTest : public QuorviTest {
             });
         EXPECT_TRUE(pumpUntil([&] { return done; })) << action;
         return answer.value_or(platform::Json());
+    }
+
+    // The card network's notice of a paid trade as the path and query on the mobile site, signed
+    // with the key the server made at its start.
+    std::string cardNotice(const std::string& tradeNo) const {
+        const auto key =
+            CardNetworkProof::readKey(std::filesystem::path(dataFolder()) / CardNetworkProof::kKeyFileName);
+        EXPECT_TRUE(key) << "the server wrote no card network key";
+        return "/pay/card?" + CardNetworkProof::noticeQuery(key.value_or(""), tradeNo);
     }
 
     // Sends a request as given, bypassing the client's signing.

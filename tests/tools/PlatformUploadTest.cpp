@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ReviewService.h"
 #include "ServiceDatabase.h"
 #include "UploadedPicture.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "service/Base64.h"
+#include "support/ProgressiveJpeg.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -110,6 +112,8 @@ TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept
         {"not a picture", encoded({'h', 'e', 'l', 'l', 'o'}), "jpg", "图片格式错误"},
         {"a JPEG cut short", encoded(truncated), "jpg", "图片格式错误"},
         {"wider than any photo sent", encoded(photo(UploadedPicture::kMaxSide + 1, 8)), "jpg", "图片尺寸过大"},
+        {"a progressive JPEG repeating its last scan thousands of times", encoded(progressiveJpeg(64, 48, 2000)),
+         "jpg", "图片格式错误"},
     };
     for (const auto& item : cases) {
         const Json answer = upload(customer, item.files, item.extension);
@@ -118,6 +122,35 @@ TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept
     }
     EXPECT_FALSE(database_->queryRow("SELECT photoid FROM review_photo WHERE customerid = ?", {customer}));
     EXPECT_TRUE(PlatformWire::accepted(upload(customer, encoded(photo(UploadedPicture::kMaxSide, 8)))));
+    EXPECT_TRUE(PlatformWire::accepted(upload(customer, encoded(progressiveJpeg(64, 48)))));
+}
+
+TEST_F(PlatformUploadTest, APhotoNoReviewNamedIsSweptAwayWhenTheServerSweeps) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    auto uploaded = [&] {
+        const std::string id = readText(upload(customer, encoded(photo(20, 20))), "photoid").value_or("");
+        EXPECT_FALSE(id.empty());
+        return id;
+    };
+    const std::string reviewed = uploaded();
+    const std::string forgotten = uploaded();
+    const std::string recent = uploaded();
+    ASSERT_TRUE(PlatformWire::accepted(review(customer, reviewed)));
+    // Uploaded longer ago than a review takes to follow its photos.
+    database_->execute("UPDATE review_photo SET uploadtime = uploadtime - ? WHERE photoid IN (?, ?)",
+                       {ReviewService::kUnattachedPhotoSeconds + 1, reviewed, forgotten});
+    auto served = [&](const std::string& id) {
+        return wire_->get(std::string(ReviewService::kPhotoPathPrefix) + id + ".jpg");
+    };
+    EXPECT_EQ(served(forgotten), 200) << "not before the server sweeps";
+
+    startServer();  // a server sweeps when it starts, and every while after
+    wire_ = std::make_unique<PlatformWire>(server_->port());
+    EXPECT_EQ(served(forgotten), 404);
+    EXPECT_FALSE(PlatformWire::accepted(review(customer, forgotten)));
+    EXPECT_EQ(served(reviewed), 200) << "a photo of a review stays";
+    EXPECT_EQ(served(recent), 200);
+    EXPECT_TRUE(PlatformWire::accepted(review(customer, recent))) << "a recent photo can still join a review";
 }
 
 TEST(PlatformUploadedPictureTest, DimensionsComeFromTheJpegHeader) {

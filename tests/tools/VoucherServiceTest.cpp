@@ -308,7 +308,7 @@ TEST_F(VoucherServiceTest, ACardTradeIsPaidWhenTheCardNetworkReportsItAndItsVouc
     auto report = [&](const std::string& kind) {
         std::optional<int> status;
         platform::HttpClient::shared().get(
-            "http://m.quorvi.test/pay/" + kind + "?tradeno=" + tradeNo,
+            "http://m.quorvi.test" + (kind == "card" ? cardNotice(tradeNo) : "/pay/" + kind + "?tradeno=" + tradeNo),
             [&](const platform::HttpResponse& response) { status = response.status; });
         EXPECT_TRUE(pumpUntil([&] { return status.has_value(); }));
         return status.value_or(0);

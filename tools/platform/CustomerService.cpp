@@ -60,8 +60,9 @@ Json accountOf(ServiceDatabase& database, const Json& customerId) {
             {"exposenum", 0}, {"feevalue", 0.0}, {"gprsvalue", 0}};
 }
 
-// What the customer's orders and vouchers add up to now: unused deal vouchers, orders waiting
-// for payment (salon bookings apart), and what used vouchers saved against the regular price (coupons, deals), in fen.
+// What the customer's orders, vouchers and reviews add up to now: unused deal vouchers, orders waiting
+// for payment (salon bookings apart), what used vouchers saved against the regular price (coupons,
+// deals), in fen, and the reviews the own-reviews list shows.
 Json holdingsOf(ServiceDatabase& database, const Json& customerId) {
     return *database.queryRow(
         "SELECT "
@@ -74,7 +75,8 @@ Json holdingsOf(ServiceDatabase& database, const Json& customerId) {
         " WHERE v.customerid = ?1 AND v.couponstatus = ?4 AND p.producttype = 1) AS couponsaved, "
         "(SELECT COALESCE(SUM(MAX(CAST(ROUND(p.primeprice * 100) AS INTEGER) - o.unitfen, 0)), 0) "
         " FROM voucher v JOIN customer_order o ON o.orderid = v.orderid JOIN product p ON p.productid = o.productid "
-        " WHERE v.customerid = ?1 AND v.couponstatus = ?4 AND p.producttype <> 1) AS dealsaved",
+        " WHERE v.customerid = ?1 AND v.couponstatus = ?4 AND p.producttype <> 1) AS dealsaved, "
+        "(SELECT COUNT(*) FROM review WHERE customerid = ?1) AS reviews",
         {customerId, OrderService::kAwaitingPayment, OrderService::kUnused, OrderService::kUsed});
 }
 
@@ -131,7 +133,7 @@ Json CustomerService::getCustomerInfo(const ServiceCall& call) {
     Json record = customerRecord(row);
     record.update(Json{{"exposenum", account["exposenum"]},
                        {"unpayordernum", holdings["unpaid"]},
-                       {"commentnum", account["commentnum"]},
+                       {"commentnum", holdings["reviews"]},
                        {"couponnum", holdings["dealvouchers"]},
                        {"grouppurchasenum", holdings["dealvouchers"]},
                        {"tuansoonexpirednum", 0},

@@ -9,6 +9,7 @@
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/Utf16.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -100,15 +101,22 @@ Json MoreService::sendMessage(const ServiceCall& call) {
         return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
     };
     const std::string nickname = call.text("customernickname");
+    const std::string content = call.text("content");
     // A tip-off is listed under its merchant, the first of its three parts.
     std::string title = call.text("title");
-    if (msgtype == "8" && title.empty()) title = call.text("content").substr(0, call.text("content").find('&'));
+    if (msgtype == "8" && title.empty()) title = content.substr(0, content.find('&'));
+    // A message of megabytes would make its customer's page too large to load ever again.
+    using platform::Utf16;
+    if (Utf16::length(content) > kMaxTextLength || Utf16::length(title) > kMaxTextLength ||
+        Utf16::length(nickname) > kMaxNameLength || Utf16::length(field("touserId")) > kMaxNameLength ||
+        Utf16::length(field("tonickname")) > kMaxNameLength)
+        return ServiceAnswer::refused(kTooLongNotice);
     call.database.transaction([&] {
         call.database.execute(
             "INSERT INTO letter (customerid, msgtype, title, content, nickname, iconurl, messagetype, isread, "
             "status, touserid, tonickname, addtime) VALUES (?, ?, ?, ?, ?, '', ?, 1, 0, ?, ?, "
             "datetime('now', '+8 hours'))",
-            {customerId, msgtype, title, call.text("content"), nickname.empty() ? "我" : nickname,
+            {customerId, msgtype, title, content, nickname.empty() ? "我" : nickname,
              kOwnMessage, field("touserId"), field("tonickname")});
     });
     return ServiceAnswer::accepted({}, "发送成功");

@@ -12,6 +12,7 @@
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
 #include "WealthService.h"
+#include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -335,20 +336,25 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
 
 std::pair<int, std::string> PaymentService::page(ServiceDatabase& database, const std::string& kind,
                                                   const std::string& tradeNo) {
-    if (kind != "card") {
-        // A look at the page pays nothing: it shows the form of an open trade.
-        std::pair<int, std::string> result;
-        database.transaction([&] {
-            Json trade;
-            if (auto refusal = paymentPageRefusal(database, kind, tradeNo, &trade)) {
-                result = *refusal;
-                return;
-            }
-            result = {200, formPage(kind, tradeNo, trade["amountfen"].get<long long>(), columnText(trade["msisdn"]))};
-        });
-        return result;
-    }
-    return settle(database, kind, tradeNo, PageFields{});
+    if (kind == "card") return paymentPageDone(404, "交易不存在");
+    // A look at the page pays nothing: it shows the form of an open trade.
+    std::pair<int, std::string> result;
+    database.transaction([&] {
+        Json trade;
+        if (auto refusal = paymentPageRefusal(database, kind, tradeNo, &trade)) {
+            result = *refusal;
+            return;
+        }
+        result = {200, formPage(kind, tradeNo, trade["amountfen"].get<long long>(), columnText(trade["msisdn"]))};
+    });
+    return result;
+}
+
+std::pair<int, std::string> PaymentService::cardNotice(ServiceDatabase& database, const std::string& cardKey,
+                                                        const std::string& tradeNo, const std::string& signature) {
+    // Trade numbers are easy to guess: the number alone would let anyone mark an order paid.
+    if (!CardNetworkProof::verifies(cardKey, tradeNo, signature)) return paymentPageDone(403, "签名无效");
+    return settle(database, "card", tradeNo, PageFields{});
 }
 
 std::pair<int, std::string> PaymentService::submit(ServiceDatabase& database, const std::string& kind,

@@ -36,11 +36,15 @@ class PaymentService {
     using PageFields = std::map<std::string, std::string>;
 
     // The payment pages of a trade ("tradeno"): GET kPagePath + "web" | "mobile" | "phonebill"
-    // shows the page's form; "card" is where the card network tells of a paid card trade, which
-    // settles it. A page that is no open trade of the amount the order still needs is refused
-    // (404, 409) and nothing changes. Status and HTML.
+    // shows the page's form. A page that is no open trade of the amount the order still needs is
+    // refused (404, 409) and nothing changes. Status and HTML.
     static std::pair<int, std::string> page(ServiceDatabase& database, const std::string& kind,
                                             const std::string& tradeNo);
+    // GET kPagePath + "card": the card network tells of a paid card trade, which settles it. Only
+    // a notice signed with the card network's key (CardNetworkProof) is taken; any other is
+    // refused (403) and settles nothing.
+    static std::pair<int, std::string> cardNotice(ServiceDatabase& database, const std::string& cardKey,
+                                                  const std::string& tradeNo, const std::string& signature);
     // The POST of a page's form: with the fields the page asks for filled in as they must be, its
     // trade settles the order; wrong fields give the form again (400) with what was wrong.
     static std::pair<int, std::string> submit(ServiceDatabase& database, const std::string& kind,

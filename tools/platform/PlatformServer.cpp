@@ -1,7 +1,11 @@
 #include "PlatformServer.h"
 
+#include <condition_variable>
+#include <ctime>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include "ActionTable.h"
 #include "LoopbackHttpServer.h"
@@ -15,6 +19,7 @@
 #include "ServiceForm.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/JsonDecoder.h"
+#include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
 #include "service/StringAdditions.h"
 
@@ -42,11 +47,52 @@ struct PlatformServer::Impl {
         std::cerr << "quorvi-platform: " << line << std::endl;
     }
 
+    // Sweeps at once, then every interval on a thread of its own until stopped.
+    void startSweeping() {
+        sweep();
+        std::lock_guard lock(sweepMutex);
+        if (sweeper.joinable()) return;
+        stopping = false;
+        sweeper = std::thread([this] {
+            std::unique_lock lock(sweepMutex);
+            while (!sweepWake.wait_for(lock, kSweepInterval, [this] { return stopping; })) {
+                lock.unlock();
+                sweep();
+                lock.lock();
+            }
+        });
+    }
+
+    void stopSweeping() {
+        std::thread ending;
+        {
+            std::lock_guard lock(sweepMutex);
+            stopping = true;
+            ending = std::move(sweeper);
+        }
+        sweepWake.notify_all();
+        if (ending.joinable()) ending.join();
+    }
+
+    void sweep() {
+        try {
+            if (const long long removed = ReviewService::sweepPhotos(database, std::time(nullptr)))
+                log("swept " + std::to_string(removed) + " photos no review named");
+        } catch (const std::exception& error) {
+            log(std::string("sweep failed: ") + error.what());
+        }
+    }
+
     Options options;
     ServiceDatabase database;
     ActionTable actions = ActionTable::standard();
     LoopbackHttpServer http;
     int port = 0;
+    std::mutex sweepMutex;
+    std::condition_variable sweepWake;
+    bool stopping = false;
+    std::thread sweeper;
+    std::string cardKey;  // written before listening, read by the connection threads
 };
 
 PlatformServer::PlatformServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -95,7 +141,11 @@ int PlatformServer::start() {
     http.Get(std::string(PaymentService::kPagePath) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {
                  const std::string kind = request.path.substr(std::string(PaymentService::kPagePath).size());
-                 auto [status, html] = PaymentService::page(impl_->database, kind, request.get_param_value("tradeno"));
+                 const std::string tradeNo = request.get_param_value("tradeno");
+                 auto [status, html] =
+                     kind == "card" ? PaymentService::cardNotice(impl_->database, impl_->cardKey, tradeNo,
+                                                                 request.get_param_value(CardNetworkProof::kSignatureField))
+                                    : PaymentService::page(impl_->database, kind, tradeNo);
                  response.status = status;
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));
@@ -120,11 +170,19 @@ int PlatformServer::start() {
                  response.set_content(html, "text/html; charset=utf-8");
                  impl_->log("GET " + request.path + " " + std::to_string(status));
              });
+    impl_->startSweeping();
+    // A key of this run only, in a file the console (the card network's stand-in) can read and
+    // nobody else.
+    impl_->cardKey = CardNetworkProof::newKey();
+    const std::filesystem::path keyFile = impl_->options.dataFolder / CardNetworkProof::kKeyFileName;
+    if (!CardNetworkProof::writeKey(keyFile, impl_->cardKey))
+        throw std::runtime_error("cannot write the card network's key to " + keyFile.string());
     impl_->port = http.startListening(impl_->options.port);
     return impl_->port;
 }
 
 void PlatformServer::stop() {
+    impl_->stopSweeping();
     impl_->http.stopListening();
 }
 

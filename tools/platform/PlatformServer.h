@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,7 +26,8 @@ class PlatformServer {
     PlatformServer(const PlatformServer&) = delete;
     PlatformServer& operator=(const PlatformServer&) = delete;
 
-    // Listens on 127.0.0.1; returns the port once connections are accepted.
+    // Listens on 127.0.0.1; returns the port once connections are accepted. Uploaded photos no
+    // review named are swept away then, and every kSweepInterval after.
     int start();
     void stop();
     int port() const;
@@ -34,6 +36,8 @@ class PlatformServer {
     // ("result" "0" with a notice) for a bad signature, an unreadable req or an
     // action the host does not answer.
     platform::Json answer(const std::string& host, const std::string& formBody);
+
+    static constexpr std::chrono::minutes kSweepInterval{10};
 
     static constexpr const char* kBadSignatureNotice = "请求校验失败";
     static constexpr const char* kBadRequestNotice = "请求格式错误";

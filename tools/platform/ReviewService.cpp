@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <stdexcept>
 
 #include "ActionTable.h"
@@ -129,7 +130,8 @@ Json ReviewService::uploadCommentFile(const ServiceCall& call) {
     if (const auto refusal = UploadedPicture::refusal(*bytes)) return ServiceAnswer::refused(*refusal);
     // The new id comes from the insert itself, never from a query another request may run between.
     const auto row = call.database.queryRow(
-        "INSERT INTO review_photo (customerid, jpeg_base64) VALUES (?, ?) RETURNING photoid", {customerId, files});
+        "INSERT INTO review_photo (customerid, jpeg_base64, uploadtime) VALUES (?, ?, ?) RETURNING photoid",
+        {customerId, files, static_cast<long long>(std::time(nullptr))});
     if (!row) return ServiceAnswer::refused("图片保存失败");
     const long long photoId = (*row)["photoid"].get<long long>();
     return ServiceAnswer::accepted({{"photoid", std::to_string(photoId)}, {"photourl", photoAddress(photoId)}},
@@ -182,10 +184,22 @@ Json ReviewService::addComment(const ServiceCall& call) {
         database.execute(
             "UPDATE partner SET commentnum = commentnum + 1, goodcommentnum = goodcommentnum + ? WHERE partnerid = ?",
             {overall == kGoodJudgement ? 1LL : 0LL, partnerId});
-        database.execute("UPDATE customer_account SET commentnum = commentnum + 1 WHERE customerid = ?", {customerId});
     });
     if (!commentId) return ServiceAnswer::refused("图片不存在");
     return ServiceAnswer::accepted({{"commentid", std::to_string(*commentId)}}, "点评成功");
+}
+
+long long ReviewService::sweepPhotos(ServiceDatabase& database, long long now) {
+    long long removed = 0;
+    database.transaction([&] {
+        removed = static_cast<long long>(
+            database
+                .query("DELETE FROM review_photo WHERE commentid IS NULL AND jpeg_base64 IS NOT NULL AND "
+                       "uploadtime < ? RETURNING photoid",
+                       {now - kUnattachedPhotoSeconds})
+                .size());
+    });
+    return removed;
 }
 
 std::optional<std::vector<std::uint8_t>> ReviewService::photoFor(ServiceDatabase& database, std::string_view path) {

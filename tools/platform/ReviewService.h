@@ -20,6 +20,9 @@ class ServiceDatabase;
 class ReviewService {
   public:
     static constexpr std::string_view kPhotoPathPrefix = "/reviewphotos/";
+    // A photo no review has named this long after its upload never will be: the review screens
+    // send their review right after its photos.
+    static constexpr long long kUnattachedPhotoSeconds = 3600;
 
     static void addActions(ActionTable& table);
 
@@ -35,6 +38,9 @@ class ReviewService {
     // The JPEG bytes of an uploaded photo for a request path such as "/reviewphotos/7.jpg".
     static std::optional<std::vector<std::uint8_t>> photoFor(ServiceDatabase& database, std::string_view path);
     static std::string photoAddress(long long photoId);
+    // Removes the uploaded photos that no review named within kUnattachedPhotoSeconds of their
+    // upload, `now` in seconds since 1970; how many.
+    static long long sweepPhotos(ServiceDatabase& database, long long now);
 };
 
 }  // namespace quorvi

@@ -1,17 +1,63 @@
 #include "UploadedPicture.h"
 
-#include <semaphore>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
 
-#include "platform/ui/Image.h"
+#include "platform/kits/PictureScaler.h"
 
 namespace quorvi {
 
 namespace {
 
-std::counting_semaphore<UploadedPicture::kConcurrentDecodes>& uploadedPictureDecodes() {
-    static std::counting_semaphore<UploadedPicture::kConcurrentDecodes> slots(UploadedPicture::kConcurrentDecodes);
-    return slots;
-}
+// The threads that decode uploads. Connections come and go on threads of their own, each with its
+// own share of the allocator: a decode there would leave its memory behind on every one of them.
+class UploadedPictureDecoders {
+  public:
+    static UploadedPictureDecoders& shared() {
+        // Lives as long as the process: its threads wait on it until the end.
+        static auto* decoders = new UploadedPictureDecoders();
+        return *decoders;
+    }
+
+    // Runs the work on a decode thread and waits for its result.
+    bool run(std::function<bool()> work) {
+        std::packaged_task<bool()> task(std::move(work));
+        std::future<bool> result = task.get_future();
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(task));
+        }
+        ready_.notify_one();
+        return result.get();
+    }
+
+  private:
+    UploadedPictureDecoders() {
+        for (int i = 0; i < UploadedPicture::kConcurrentDecodes; ++i)
+            std::thread([this] { work(); }).detach();
+    }
+
+    void work() {
+        for (;;) {
+            std::packaged_task<bool()> task;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return !jobs_.empty(); });
+                task = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::packaged_task<bool()>> jobs_;
+};
 
 // Start-of-frame markers carry the dimensions; C4, C8 and CC are other tables.
 bool uploadedPictureIsFrame(std::uint8_t marker) {
@@ -53,9 +99,11 @@ std::optional<std::string> UploadedPicture::refusal(const std::vector<std::uint8
     const std::optional<Dimensions> size = jpegDimensions(bytes);
     if (!size || size->width <= 0 || size->height <= 0) return kBadPicture;
     if (size->width > kMaxSide || size->height > kMaxSide) return "图片尺寸过大";
-    uploadedPictureDecodes().acquire();
-    const bool decoded = platform::Image::fromData(bytes) != nullptr;
-    uploadedPictureDecodes().release();
+    // Read through to its end at an eighth of its size: every scan checked, few pixels held.
+    const bool decoded = UploadedPictureDecoders::shared().run([&bytes] {
+        platform::PixelSize whole;
+        return platform::PictureScaler::decode(bytes, platform::PixelSize{1, 1}, &whole) != nullptr;
+    });
     if (!decoded) return kBadPicture;
     return std::nullopt;
 }

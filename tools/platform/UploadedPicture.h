@@ -9,8 +9,10 @@ namespace quorvi {
 
 // A picture a customer uploads (review photos, the avatar), checked before it is kept: a JPEG by
 // its own bytes, its dimensions read from its header before anything is decoded, no side above
-// kMaxSide, and then decoded whole, a few at a time, so hostile uploads cannot take the server's
-// memory.
+// kMaxSide, and then read through at an eighth of its size by one of a few decode threads, so
+// neither hostile uploads nor many at once can take the server's memory or time: the pixels held
+// stay small, and only those threads ever hold what a decode needs (a progressive picture's
+// coefficients) between uploads.
 class UploadedPicture {
   public:
     // Larger than any photo the review and avatar screens send (the camera's 800, a full-screen album picture).

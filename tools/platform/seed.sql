@@ -366,7 +366,7 @@ CREATE TABLE customer_account (
     customerid INTEGER PRIMARY KEY REFERENCES customer(customerid),
     couponnum INTEGER NOT NULL DEFAULT 0,         -- group-purchase vouchers held
     unpayordernum INTEGER NOT NULL DEFAULT 0,
-    commentnum INTEGER NOT NULL DEFAULT 0,
+    commentnum INTEGER NOT NULL DEFAULT 0,        -- not read: the reviews themselves are counted
     tuannocommentnum INTEGER NOT NULL DEFAULT 0,  -- bought deals not yet reviewed
     exposenum INTEGER NOT NULL DEFAULT 0,
     feevalue REAL NOT NULL DEFAULT 0,             -- phone-bill balance, yuan; below 0 a debt

@@ -13,6 +13,7 @@
 
 #include "platform/kits/BoxAverager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/JpegScanLimit.h"
 
 namespace platform {
 
@@ -36,14 +37,16 @@ void scalerJpegErrorExit(j_common_ptr info) {
 void scalerJpegSilence(j_common_ptr, int) {}
 
 // A JPEG decoded at an eighth, a quarter or half its size, the smallest that still covers
-// `wanted`. None when the bytes are no JPEG, when no such fraction covers `wanted` or when reading
-// fails: the whole decode then takes it, or refuses it.
-std::shared_ptr<Image> scalerJpegDecode(const std::vector<std::uint8_t>& data, PixelSize wanted,
+// `wanted`. None when the bytes are no JPEG or no such fraction covers `wanted`: the whole decode
+// then takes it, or refuses it. An empty picture when reading fails: a second, whole decode of a
+// broken or hostile file would cost as much again and hold all its pixels.
+std::optional<std::shared_ptr<Image>> scalerJpegDecode(const std::vector<std::uint8_t>& data, PixelSize wanted,
                                                        PixelSize* whole) {
     if (wanted.isEmpty() || data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
-        return nullptr;
+        return std::nullopt;
     jpeg_decompress_struct cinfo;
     ScalerJpegError err;
+    JpegScanLimit scans;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = scalerJpegErrorExit;
     err.mgr.emit_message = scalerJpegSilence;
@@ -51,9 +54,10 @@ std::shared_ptr<Image> scalerJpegDecode(const std::vector<std::uint8_t>& data, P
     std::vector<std::uint8_t> rgba;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        return nullptr;
+        return std::shared_ptr<Image>();
     }
     jpeg_create_decompress(&cinfo);
+    scans.watch(cinfo);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     const PixelSize full = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK
                                ? PixelSize{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)}
@@ -70,7 +74,7 @@ std::shared_ptr<Image> scalerJpegDecode(const std::vector<std::uint8_t>& data, P
     }
     if (!scalerDecodable(full) || denominator == 1) {
         jpeg_destroy_decompress(&cinfo);
-        return nullptr;
+        return std::nullopt;
     }
     cinfo.out_color_space = JCS_EXT_RGBA;
     cinfo.scale_num = 1;
@@ -153,7 +157,8 @@ std::optional<std::shared_ptr<Image>> scalerPngDecode(const std::vector<std::uin
 std::shared_ptr<Image> PictureScaler::decode(const std::vector<std::uint8_t>& data, PixelSize wanted, PixelSize* whole) {
     // Averaged down to exactly the pixels a decode of the whole picture would keep, so the cache
     // judges both alike.
-    if (auto scaled = scalerJpegDecode(data, wanted, whole)) return averaged(scaled, coverSize(*whole, wanted));
+    if (auto scaled = scalerJpegDecode(data, wanted, whole))
+        return *scaled ? averaged(*scaled, coverSize(*whole, wanted)) : nullptr;
     if (auto streamed = scalerPngDecode(data, wanted, whole)) return *streamed;
     auto image = Image::fromData(data);
     if (!image) return nullptr;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/ui/JpegScanLimit.h"
+
 namespace platform {
 
 namespace {
@@ -89,6 +91,7 @@ void jpegSilence(j_common_ptr, int) {}
 bool decodeJpeg(const std::vector<std::uint8_t>& data, int& w, int& h, std::vector<std::uint8_t>& out) {
     jpeg_decompress_struct cinfo;
     JpegError err;
+    JpegScanLimit scans;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegErrorExit;
     err.mgr.emit_message = jpegSilence;
@@ -97,6 +100,7 @@ bool decodeJpeg(const std::vector<std::uint8_t>& data, int& w, int& h, std::vect
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    scans.watch(cinfo);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
         !decodableSize(cinfo.image_width, cinfo.image_height)) {

@@ -9,6 +9,8 @@
 #include "platform/kits/PictureScaler.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/JpegScanLimit.h"
+#include "support/ProgressiveJpeg.h"
 
 using namespace platform;
 
@@ -203,5 +205,22 @@ TEST(PictureScalerTest, APngReadRowByRowKeepsThePixelsOfItsWholeDecode) {
         PixelSize full;
         EXPECT_FALSE(PictureScaler::decode(bad, {50, 50}, &full));
         EXPECT_FALSE(Image::fromData(bad));
+    }
+}
+
+TEST(PictureScalerTest, AJpegWithMoreScansThanAnyEncoderWritesIsRefusedWhateverSizeIsAsked) {
+    // libjpeg's own ten scans, then the last one written again up to the limit and past it.
+    const struct {
+        int extraScans;
+        bool decodes;
+    } cases[] = {{0, true}, {JpegScanLimit::kMaxScans - 10, true}, {JpegScanLimit::kMaxScans - 9, false}, {1000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extraScans);
+        const std::vector<std::uint8_t> jpeg = progressiveJpeg(64, 48, c.extraScans);
+        EXPECT_EQ(Image::fromData(jpeg) != nullptr, c.decodes);
+        for (const PixelSize wanted : {PixelSize{8, 6}, PixelSize{32, 24}, PixelSize{}}) {
+            PixelSize full;
+            EXPECT_EQ(PictureScaler::decode(jpeg, wanted, &full) != nullptr, c.decodes);
+        }
     }
 }

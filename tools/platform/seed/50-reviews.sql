@@ -1,6 +1,8 @@
 -- Reviews of merchants (commenttype 2) and of products (1), newest first in the lists, and their
 -- photos. A photo is uploaded before its review and belongs to no review (commentid NULL) until one
--- names it; seeded photos are pictures of the picture host (picture), uploaded ones keep their JPEG.
+-- names it; seeded photos are pictures of the picture host (picture), uploaded ones keep their JPEG
+-- and the time they came (uploadtime, seconds since 1970 on the server's clock), so a photo no
+-- review ever named can be removed.
 -- overallscore: 1 good, 2 moderate, 3 poor.
 
 CREATE TABLE review (
@@ -30,7 +32,8 @@ CREATE TABLE review_photo (
     commentid INTEGER REFERENCES review (commentid),
     position INTEGER NOT NULL DEFAULT 0,
     picture TEXT NOT NULL DEFAULT '',  -- seeded: a path below the picture host
-    jpeg_base64 TEXT                   -- uploaded: the JPEG as sent
+    jpeg_base64 TEXT,                  -- uploaded: the JPEG as sent
+    uploadtime INTEGER NOT NULL DEFAULT 0
 );
 
 INSERT INTO review (commentid, customerid, nickname, partnerid, partnername, productid, productname, commenttype,

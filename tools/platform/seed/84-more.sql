@@ -40,3 +40,18 @@ INSERT INTO letter (msgid, customerid, msgtype, title, content, nickname, iconur
      '2026-12-10 09:30:00'),
     (3, 10001, '8', '老王火锅', '老王火锅&花园路88号&菜品分量不足', '审核人员', '', 2, 1, 0,
      '2026-12-05 20:15:00');
+
+-- A second customer with a letter and a tip-off of their own: every list shows its customer's
+-- messages only. Password quorvi123, as the sample account's.
+INSERT INTO customer (customerid, msisdn, password_md5, loginname, nickname, sex, customerlevel, honorscore,
+                      letternum, provincecode, citycode, mobileprovincecode, mobilecitycode, integral, wealth,
+                      carriermobile) VALUES
+    (10084, '13838370084', '3562ecd27955b420609d2e70bc2957d5', '13838370084', '洛阳老张', 1, 1, 12, 1,
+     '122', '122003', '122', '122003', 0, 0, 1);
+
+INSERT INTO letter (customerid, msgtype, title, content, nickname, iconurl, messagetype, isread, status,
+                    addtime) VALUES
+    (10084, '0', '欢迎', '欢迎使用Quorvi，洛阳的优惠也在这里。', 'Quorvi小秘书', '', 1, 0, 0,
+     '2026-12-02 10:00:00'),
+    (10084, '8', '牡丹饭店', '牡丹饭店&中州路12号&停车收费未告知', '审核人员', '', 2, 1, 0,
+     '2026-12-06 11:00:00');
