@@ -120,7 +120,8 @@ std::string CinemaViewController::dayTitle(const char* day, double date) {
 }
 
 void CinemaViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), tableView.get(), true);
+    fitBarBelowStatusBar(navBgView.get());
+    fitBelowStatusBar(nullptr, tableView.get(), true);
     BaseViewController::viewDidLoad();
     auto self = sharedAs<CinemaViewController>();
     for (auto* table : {&tableView, &groupTableView, &selectTableView, &onlineTableView}) {
@@ -182,7 +183,7 @@ void CinemaViewController::loadPartnerDetailData(const std::string& partnerId) {
     ScreenRequest::send(*this, "GetPartnerDetail", parameters,
                         ScreenRequest::Style{.overlayText = std::nullopt,
                                              .rule = AnswerRule::ResponseState,
-                                             .refusal = ScreenRequest::RefusalNotice::Toast,
+                                             .refusal = ScreenRequest::RefusalNotice::TextToast,
                                              .refusalText = "加载失败",
                                              .failure = ScreenRequest::FailureNotice::Toast,
                                              .failureText = "网络不给力！"},

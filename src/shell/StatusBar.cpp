@@ -28,4 +28,14 @@ void fitBelowStatusBar(View* navBgView, View* content, bool shortenContent) {
     }
 }
 
+void fitBarBelowStatusBar(View* navBgView) {
+    if (!drawsUnderStatusBar() || !navBgView) return;
+    fitBelowStatusBar(navBgView, nullptr, false);
+    for (const auto& item : navBgView->subviews()) {
+        Rect frame = item->frame();
+        frame.origin.y += 20;
+        item->setFrame(frame);
+    }
+}
+
 }  // namespace quorvi

@@ -14,4 +14,8 @@ bool drawsUnderStatusBar();
 // moves 20 points down and, when asked, loses those 20 points of height.
 void fitBelowStatusBar(platform::View* navBgView, platform::View* content, bool shortenContent);
 
+// On those versions: the bar background becomes 64 points tall and every item on it moves 20
+// points down, below the status bar.
+void fitBarBelowStatusBar(platform::View* navBgView);
+
 }  // namespace quorvi
