@@ -1,5 +1,6 @@
 #include "cinema/MovieDetailViewController.h"
 
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/DetailTableViewCell.h"
 #include "cinema/ZSTCommentDetailTableViewCell.h"
 #include "cinema/ZSTCommentPublishTableViewCell.h"
@@ -40,17 +41,6 @@ namespace {
 
 std::shared_ptr<LoginInfo> movieLogin() {
     return AppDelegate::currentLogin();
-}
-
-// A row's cell from the table's queue, else the first object of its layout, plain and white.
-template <class Cell>
-std::shared_ptr<Cell> movieCell(TableView& table, const char* identifier) {
-    auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(identifier));
-    if (cell) return cell;
-    cell = LayoutResource::loadFirst<Cell>(identifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cell->contentView()->setBackgroundColor(Color::white());
-    return cell;
 }
 
 }  // namespace
@@ -174,7 +164,7 @@ std::optional<double> MovieDetailViewController::heightForRowAtIndexPath(TableVi
 std::shared_ptr<TableViewCell> MovieDetailViewController::cellForRowAtIndexPath(TableView& table,
                                                                                 const IndexPath& indexPath) {
     if (indexPath.row == 1) {
-        auto box = movieCell<ZSTCommentPublishTableViewCell>(table, ZSTCommentPublishTableViewCell::kIdentifier);
+        auto box = CinemaRowLayout::reusedCell<ZSTCommentPublishTableViewCell>(table, ZSTCommentPublishTableViewCell::kIdentifier);
         box->delegate = std::static_pointer_cast<ZSTCommentPublishTableViewCellDelegate>(
             sharedAs<MovieDetailViewController>());
         box->isExpand = isPublishExpand;
@@ -186,8 +176,8 @@ std::shared_ptr<TableViewCell> MovieDetailViewController::cellForRowAtIndexPath(
         return box;
     }
     if (indexPath.row != 0)
-        return movieCell<ZSTCommentDetailTableViewCell>(table, ZSTCommentDetailTableViewCell::kIdentifier);
-    auto cell = movieCell<DetailTableViewCell>(table, DetailTableViewCell::kIdentifier);
+        return CinemaRowLayout::reusedCell<ZSTCommentDetailTableViewCell>(table, ZSTCommentDetailTableViewCell::kIdentifier);
+    auto cell = CinemaRowLayout::reusedCell<DetailTableViewCell>(table, DetailTableViewCell::kIdentifier);
     const std::vector<std::shared_ptr<View>> old = cell->scrollView->subviews();
     for (const auto& view : old)
         if (std::dynamic_pointer_cast<ImageView>(view)) view->removeFromSuperview();

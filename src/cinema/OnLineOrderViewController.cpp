@@ -281,7 +281,7 @@ void OnLineOrderViewController::doAfterSubmitOrderSuccess() {
     auto navigation = AppDelegate::outerContainer();
     // The user left the page while the order was made: it waits in the unpaid orders instead of
     // covering the screen the user went to.
-    if (!navigation || navigation->topViewController().get() != this) {
+    if (!navigation || !isVisible()) {
         QLOG("order %d made after the seat page was left", orderId);
         return;
     }

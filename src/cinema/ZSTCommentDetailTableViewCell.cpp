@@ -23,10 +23,12 @@ void ZSTCommentDetailTableViewCell::bindings(LayoutBindings& b) {
 double ZSTCommentDetailTableViewCell::resizeTheCellHeight() {
     Rect content = publishContent->frame();
     content.size.height =
-        TextMeasure::boundingSize(publishContent->text(), Font::systemFont(13), content.size.width).height + 30;
+        TextMeasure::boundingSize(publishContent->text(), Font::systemFont(13), content.size.width).height +
+        30;
     publishContent->setFrame(content);
     Rect name = registerName->frame();
-    name.size.width = std::min(kMostNameWidth, TextMeasure::lineWidth(registerName->text(), Font::systemFont(16)));
+    name.size.width =
+        std::min(kMostNameWidth, TextMeasure::lineWidth(registerName->text(), Font::systemFont(16)));
     registerName->setFrame(name);
     Rect time = publishTime->frame();
     time.origin.x = name.origin.x + name.size.width;

@@ -1,8 +1,7 @@
-#include "cinema/CinemaTest.h"
-
 #include <functional>
 
 #include "cinema/AllMovieViewController.h"
+#include "cinema/CinemaTest.h"
 #include "cinema/CinemaViewController.h"
 #include "cinema/MoiveViewController.h"
 #include "cinema/MovieDetailViewController.h"
@@ -53,25 +52,30 @@ TEST_F(CinemaBarTest, OnSystemsSevenAndEightEveryCinemaBarIsTallerWithItsButtons
     };
     using Open = std::function<std::shared_ptr<platform::View>(CinemaBarTest&, const std::string&)>;
     const std::pair<const char*, Open> screens[] = {
-        {"cinema", [](CinemaBarTest& t, const std::string& v) {
+        {"cinema",
+         [](CinemaBarTest& t, const std::string& v) {
              auto screen = std::make_shared<CinemaViewController>();
              screen->partnerInfo = std::make_shared<MoviesPartnerList>();
              return t.openOn(v, screen)->navBgView;
          }},
-        {"film", [](CinemaBarTest& t, const std::string& v) {
+        {"film",
+         [](CinemaBarTest& t, const std::string& v) {
              auto screen = std::make_shared<MovieDetailViewController>();
              screen->info = film();
              return t.openOn(v, screen)->navBgView;
          }},
-        {"films", [](CinemaBarTest& t, const std::string& v) {
+        {"films",
+         [](CinemaBarTest& t, const std::string& v) {
              return t.openOn(v, std::make_shared<AllMovieViewController>())->navBgView;
          }},
-        {"cinemas of a film", [](CinemaBarTest& t, const std::string& v) {
+        {"cinemas of a film",
+         [](CinemaBarTest& t, const std::string& v) {
              auto screen = std::make_shared<MoiveViewController>();
              screen->setInfo(film());
              return t.openOn(v, screen)->navBgView;
          }},
-        {"seats", [](CinemaBarTest& t, const std::string& v) {
+        {"seats",
+         [](CinemaBarTest& t, const std::string& v) {
              auto screen = std::make_shared<OnLineOrderViewController>();
              screen->playId = "9104";
              return t.openOn(v, screen)->navBgView;
