@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -31,6 +32,7 @@ void AllMovieViewController::bindings(LayoutBindings& b) {
 }
 
 void AllMovieViewController::viewDidLoad() {
+    fitBarBelowStatusBar(navBgView.get());
     BaseViewController::viewDidLoad();
     if (tableView) {
         tableView->setDataSource(sharedAs<TableViewDataSource>());

@@ -6,6 +6,7 @@
 #include "aroundme/ProductMapViewController.h"
 #include "cinema/CinemaGroupTableViewCell.h"
 #include "cinema/CinemaHeaderTableViewCell.h"
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaTicketsTableViewCell.h"
 #include "cinema/MovieDetailViewController.h"
 #include "cinema/OnLineOrderViewController.h"
@@ -81,16 +82,6 @@ void cinemaSetTop(TableView& table, double top) {
     table.setFrame(frame);
 }
 
-template <class Cell>
-std::shared_ptr<Cell> cinemaCell(TableView& table, const char* identifier) {
-    auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(identifier));
-    if (cell) return cell;
-    cell = LayoutResource::loadFirst<Cell>(identifier);
-    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-    cell->contentView()->setBackgroundColor(Color::white());
-    return cell;
-}
-
 }  // namespace
 
 void CinemaViewController::bindings(LayoutBindings& b) {
@@ -120,7 +111,8 @@ std::string CinemaViewController::dayTitle(const char* day, double date) {
 }
 
 void CinemaViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), tableView.get(), true);
+    fitBarBelowStatusBar(navBgView.get());
+    fitBelowStatusBar(nullptr, tableView.get(), true);
     BaseViewController::viewDidLoad();
     auto self = sharedAs<CinemaViewController>();
     for (auto* table : {&tableView, &groupTableView, &selectTableView, &onlineTableView}) {
@@ -182,7 +174,7 @@ void CinemaViewController::loadPartnerDetailData(const std::string& partnerId) {
     ScreenRequest::send(*this, "GetPartnerDetail", parameters,
                         ScreenRequest::Style{.overlayText = std::nullopt,
                                              .rule = AnswerRule::ResponseState,
-                                             .refusal = ScreenRequest::RefusalNotice::Toast,
+                                             .refusal = ScreenRequest::RefusalNotice::TextToast,
                                              .refusalText = "加载失败",
                                              .failure = ScreenRequest::FailureNotice::Toast,
                                              .failureText = "网络不给力！"},
@@ -393,13 +385,13 @@ std::optional<double> CinemaViewController::heightForRowAtIndexPath(TableView& t
 
 std::shared_ptr<TableViewCell> CinemaViewController::cellForRowAtIndexPath(TableView& table, const IndexPath& path) {
     if (&table == tableView.get()) {
-        auto cell = cinemaCell<CinemaHeaderTableViewCell>(table, CinemaHeaderTableViewCell::kIdentifier);
+        auto cell = CinemaRowLayout::reusedCell<CinemaHeaderTableViewCell>(table, CinemaHeaderTableViewCell::kIdentifier);
         cell->configCell(partnerInfo);
         cell->placeLabel->setText(partnerDetail ? partnerDetail->address.value_or("") : "");
         return cell;
     }
     if (&table == groupTableView.get()) {
-        auto cell = cinemaCell<CinemaGroupTableViewCell>(table, CinemaGroupTableViewCell::kIdentifier);
+        auto cell = CinemaRowLayout::reusedCell<CinemaGroupTableViewCell>(table, CinemaGroupTableViewCell::kIdentifier);
         const bool expand = isExpandRow(path.row);
         cell->textLabel()->setText(expand ? kExpandRow : "");
         cell->orLabel->setHidden(expand);
@@ -415,12 +407,12 @@ std::shared_ptr<TableViewCell> CinemaViewController::cellForRowAtIndexPath(Table
         return cell;
     }
     if (&table == selectTableView.get()) {
-        auto cell = cinemaCell<SelectGroupTableViewCell>(table, SelectGroupTableViewCell::kIdentifier);
+        auto cell = CinemaRowLayout::reusedCell<SelectGroupTableViewCell>(table, SelectGroupTableViewCell::kIdentifier);
         movieCell_ = cell;
         fillMovieRow(*cell);
         return cell;
     }
-    auto cell = cinemaCell<CinemaTicketsTableViewCell>(table, CinemaTicketsTableViewCell::kIdentifier);
+    auto cell = CinemaRowLayout::reusedCell<CinemaTicketsTableViewCell>(table, CinemaTicketsTableViewCell::kIdentifier);
     const auto* day = activeDay();
     if (day && path.row < static_cast<int>(day->size())) cell->configCell((*day)[static_cast<size_t>(path.row)]);
     cell->path = path;

@@ -33,6 +33,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
 #include "shell/PullDownBar.h"
+#include "shell/StatusBar.h"
+#include "shell/TTPickerView.h"
 
 using namespace platform;
 
@@ -57,6 +59,7 @@ void MoiveViewController::bindings(LayoutBindings& b) {
 }
 
 void MoiveViewController::viewDidLoad() {
+    fitBarBelowStatusBar(navBgView.get());
     PartnerBaseTableViewController::viewDidLoad();
     pullDownStyle = PullDownStyle{.indicatorX = {80, 187, 293}, .marksOpenControl = true};
     if (titleLabel) titleLabel->setText(info ? info->moviesname.value_or("") : "");
@@ -161,6 +164,29 @@ void MoiveViewController::DidTapOnItemAtIndex(int index) {
     if (!composer) return;
     composer->flag = 0;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
+}
+
+void MoiveViewController::initPickerView() {
+    pickerView = std::make_shared<TTPickerView>(Rect{0, drawsUnderStatusBar() ? 260.0 : 87.0, 320, 265});
+    pickerView->setHidden(true);
+    view()->addSubview(pickerView);
+    pickerView->setMDelegate(sharedAs<TTPickerViewDelegate>());
+}
+
+PartnerBaseTableViewController::MenuShape MoiveViewController::menuShape(int32_t item) const {
+    MenuShape shape = PartnerBaseTableViewController::menuShape(item);
+    if (item == kCategoryMenu) shape.levels = 1;
+    return shape;
+}
+
+void MoiveViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
+    if (selectItem != kCategoryMenu) return PartnerBaseTableViewController::didSelectTopLevel(picker, topLevel);
+    if (topLevel < 0 || static_cast<size_t>(topLevel) >= categoryArray().size()) return;
+    setCategorySelectIndex(topLevel);
+    const auto& entry = categoryArray()[static_cast<size_t>(topLevel)];
+    if (categoryLabel) categoryLabel->setText(entry ? entry->name.value_or("") : "");
+    hidePullDownMenu();
+    refresh();
 }
 
 void MoiveViewController::didSelectLevelsAtIndexPath(TTPickerView&, const TTIndexPath& indexPath) {

@@ -47,8 +47,12 @@ class MoiveViewController : public PartnerBaseTableViewController, public AWActi
     void shareAction();
     void DidTapOnItemAtIndex(int index) override;
 
+    // The picker drops under the menu bar: lower on the versions that draw under the status bar.
+    void initPickerView() override;
     // A business zone only sets the area caption: the list is not asked again.
     void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    // A category is one of the three texts, shown as it stands ("全部影院" too).
+    void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
 
     int numberOfSectionsInTableView(platform::TableView& tableView) override;
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
@@ -62,6 +66,10 @@ class MoiveViewController : public PartnerBaseTableViewController, public AWActi
     platform::Json params;
     std::shared_ptr<platform::View> navBgView;
     std::shared_ptr<platform::Label> titleLabel;
+
+  protected:
+    // The category menu has a single column.
+    MenuShape menuShape(int32_t item) const override;
 
   private:
     void useCinemaCategories();

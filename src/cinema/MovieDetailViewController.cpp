@@ -1,6 +1,9 @@
 #include "cinema/MovieDetailViewController.h"
 
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/DetailTableViewCell.h"
+#include "cinema/ZSTCommentDetailTableViewCell.h"
+#include "cinema/ZSTCommentPublishTableViewCell.h"
 #include "model/LoginInfo.h"
 #include "model/MovieDetailInfo.h"
 #include "model/PosterInfoList.h"
@@ -9,6 +12,7 @@
 #include "more/ShareViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -18,10 +22,12 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
 #include "service/APIClient.h"
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
+#include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
@@ -50,7 +56,7 @@ void MovieDetailViewController::bindings(LayoutBindings& b) {
 }
 
 void MovieDetailViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    fitBarBelowStatusBar(navBgView.get());
     TTRefreshTableViewController::viewDidLoad();
     if (detailTitleLabel) detailTitleLabel->setText(info ? info->moviesname.value_or("") : "");
     getMoviePlayDetail();
@@ -148,20 +154,30 @@ int MovieDetailViewController::numberOfRowsInSection(TableView&, int) {
 
 std::optional<double> MovieDetailViewController::heightForRowAtIndexPath(TableView&, const IndexPath& indexPath) {
     if (indexPath.row == 0) return isHeaderExpand ? headerHeight + kOpenHeaderExtra : kClosedHeaderRow;
-    if (indexPath.row == 1) return isPublishExpand ? publishHeight + 80 : 80;
-    return 44;
+    if (indexPath.row == 1) return isPublishExpand ? publishHeight + kClosedCommentBoxRow : kClosedCommentBoxRow;
+    if (indexPath.row >= 2 && static_cast<size_t>(indexPath.row) <= dataArray().size() + 1)
+        return LayoutResource::loadFirst<ZSTCommentDetailTableViewCell>(ZSTCommentDetailTableViewCell::kIdentifier)
+            ->resizeTheCellHeight();
+    return kOtherRow;
 }
 
 std::shared_ptr<TableViewCell> MovieDetailViewController::cellForRowAtIndexPath(TableView& table,
                                                                                 const IndexPath& indexPath) {
-    if (indexPath.row != 0) return std::make_shared<TableViewCell>(TableViewCellStyle::Default, "MovieCommentCell");
-    auto cell = std::dynamic_pointer_cast<DetailTableViewCell>(
-        table.dequeueReusableCellWithIdentifier(DetailTableViewCell::kIdentifier));
-    if (!cell) {
-        cell = LayoutResource::loadFirst<DetailTableViewCell>(DetailTableViewCell::kIdentifier);
-        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
-        cell->contentView()->setBackgroundColor(Color::white());
+    if (indexPath.row == 1) {
+        auto box = CinemaRowLayout::reusedCell<ZSTCommentPublishTableViewCell>(table, ZSTCommentPublishTableViewCell::kIdentifier);
+        box->delegate = std::static_pointer_cast<ZSTCommentPublishTableViewCellDelegate>(
+            sharedAs<MovieDetailViewController>());
+        box->isExpand = isPublishExpand;
+        box->commentTextView->setBorderWidth(1);
+        box->commentTextView->setBorderColor(Color::gray());
+        box->commentTextView->setCornerRadius(5);
+        box->commentTextView->setClipsToBounds(true);
+        box->configCell();
+        return box;
     }
+    if (indexPath.row != 0)
+        return CinemaRowLayout::reusedCell<ZSTCommentDetailTableViewCell>(table, ZSTCommentDetailTableViewCell::kIdentifier);
+    auto cell = CinemaRowLayout::reusedCell<DetailTableViewCell>(table, DetailTableViewCell::kIdentifier);
     const std::vector<std::shared_ptr<View>> old = cell->scrollView->subviews();
     for (const auto& view : old)
         if (std::dynamic_pointer_cast<ImageView>(view)) view->removeFromSuperview();
@@ -194,6 +210,39 @@ void MovieDetailViewController::expandDetailTableViewCell(float height) {
     isHeaderExpand = !isHeaderExpand;
     headerHeight = height;
     if (tableView()) tableView()->reloadData();
+}
+
+// ---- the comment box
+
+void MovieDetailViewController::expandCommentPublishView(float height) {
+    isPublishExpand = !isPublishExpand;
+    publishHeight = height;
+    if (tableView()) tableView()->reloadData();
+}
+
+bool MovieDetailViewController::publishComment(const std::string& text) {
+    if (!movieLogin() || movieLogin()->customerId == 0) {
+        showToast(kCommentNeedsLogin, 2.0f);
+        if (auto app = AppDelegate::shared()) app->showLogin();
+        return false;
+    }
+    if (Utf16::length(text) < kShortestComment) {
+        showToast(kCommentTooShort, 2.0f);
+        return false;
+    }
+    return true;
+}
+
+void MovieDetailViewController::loadFavorateState() {
+    if (favoritebtn) favoritebtn->setEnabled(false);
+    auto self = sharedAs<MovieDetailViewController>();
+    FavouriteRequest::loadAnyLiked("1", [self](bool liked) {
+        if (!self->favoritebtn) return;
+        const char* title = liked ? "已喜欢" : "喜欢";
+        self->favoritebtn->setTitle(title, ControlState::Normal);
+        self->favoritebtn->setTitle(title, ControlState::Highlighted);
+        self->favoritebtn->setEnabled(!liked);
+    });
 }
 
 // The bar (back, title, like, share) over the table.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cinema/DetailTableViewCellDelegate.h"
+#include "cinema/ZSTCommentPublishTableViewCellDelegate.h"
 #include "platform/foundation/Json.h"
 #include "shell/AWActionSheetDelegate.h"
 #include "shell/TTRefreshTableViewController.h"
@@ -19,9 +20,10 @@ class MovieDetailInfo;
 class PosterInfoList;
 
 // One film: its pictures and a synopsis that opens to its full length, a like and a share. A pull
-// loads the film again.
+// loads the film again. Under comments it would show a comment box, but no comment is loaded.
 class MovieDetailViewController : public TTRefreshTableViewController,
                                   public DetailTableViewCellDelegate,
+                                  public ZSTCommentPublishTableViewCellDelegate,
                                   public AWActionSheetDelegate {
     PLATFORM_CLASS(MovieDetailViewController)
 
@@ -29,6 +31,11 @@ class MovieDetailViewController : public TTRefreshTableViewController,
     static constexpr double kClosedHeaderRow = 270;
     static constexpr double kOpenHeaderExtra = 210;
     static constexpr const char* kLiked = "你已喜欢该影片";
+    static constexpr double kClosedCommentBoxRow = 80;
+    static constexpr double kOtherRow = 44;
+    static constexpr size_t kShortestComment = 5;
+    static constexpr const char* kCommentTooShort = "请您输入至少5个字符";
+    static constexpr const char* kCommentNeedsLogin = "请登录之后发表评论";
 
     using TTRefreshTableViewController::TTRefreshTableViewController;
     static void bindings(platform::LayoutBindings& b);
@@ -64,6 +71,11 @@ class MovieDetailViewController : public TTRefreshTableViewController,
     void didSelectRowAtIndexPath(platform::TableView& tableView, const platform::IndexPath& indexPath) override;
 
     void expandDetailTableViewCell(float height) override;
+    void expandCommentPublishView(float height) override;
+    // Whether the comment may be cleared from the box; nothing is sent.
+    bool publishComment(const std::string& text) override;
+    // The like button from whether the customer likes any coupon.
+    void loadFavorateState();
     void DidTapOnItemAtIndex(int index) override;
 
   private:

@@ -1,10 +1,11 @@
 #include "cinema/OnLineOrderViewController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "checkout/ChooseTypeViewController.h"
-#include "checkout/PayMoney.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/PlayInfo.h"
@@ -95,7 +96,7 @@ bool OnLineOrderViewController::isCloseLink(const std::string& address) {
 }
 
 void OnLineOrderViewController::viewDidLoad() {
-    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    fitBarBelowStatusBar(navBgView.get());
     BaseViewController::viewDidLoad();
     if (!webView) return;
     webView->setDelegate(sharedAs<WebViewDelegate>());
@@ -140,6 +141,12 @@ void OnLineOrderViewController::test(Button&) {
 // ---- the order sequence
 
 void OnLineOrderViewController::lockSeats(const std::string& address, const std::string& prefix) {
+    // One confirmation makes one lock and one order: a second one waits for the first's answer.
+    if (ordering_) {
+        QLOG("seats confirmed again while ordering: ignored");
+        return;
+    }
+    ordering_ = true;
     showLoadingViewWithMessage(std::nullopt);
     // Each pair: the name before the first "=", the value up to a second one; taken as they stand.
     for (const std::string& pair : seatSplit(seatWithout(address, prefix), '&')) {
@@ -156,6 +163,7 @@ void OnLineOrderViewController::lockSeats(const std::string& address, const std:
         },
         [self](const APIOperation&, const APIError& error) {
             self->hideLoadingView();
+            self->endOrdering();
             QLOG("lockseat failed: %s", error.description.c_str());
         });
 }
@@ -164,6 +172,7 @@ void OnLineOrderViewController::lockAnswered(const Json& answer) {
     // The lock's own rule: "result" read as an integer, so "true" is a refusal.
     const Json* result = answer.is_object() ? valueForKeyNotNull(answer, "result") : nullptr;
     if (intValue(result) == 0) {
+        endOrdering();
         showToast(kLockRefused);
         auto self = sharedAs<OnLineOrderViewController>();
         RunLoop::main().performAfterDelay(self, kRefusedLockBackDelay, [weak = std::weak_ptr(self)] {
@@ -174,9 +183,11 @@ void OnLineOrderViewController::lockAnswered(const Json& answer) {
     ticketslockOrderId = readPlain(answer, "orderid");
     qlxproductid = readPlain(answer, "qlxproductid");
     seatcount = readPlain(answer, "seatcount");
-    // Without all three the order cannot be made: say so rather than leave the overlay up.
-    if (ticketslockOrderId.is_null() || qlxproductid.is_null() || seatcount.is_null()) {
+    // Without all three, or with a seat count or price no order can hold, no order is made: say so
+    // rather than leave the overlay up or show a payment of nonsense.
+    if (ticketslockOrderId.is_null() || qlxproductid.is_null() || !lockedSeats() || !seatFen()) {
         hideLoadingView();
+        endOrdering();
         showToast(kLockRefused);
         return;
     }
@@ -203,7 +214,10 @@ void OnLineOrderViewController::loadProductDetail() {
             self->createOrder();
         },
         // The lock stays: the user may confirm the seats again.
-        [self](const Json&) { self->hideLoadingView(); },
+        [self](const Json&) {
+            self->hideLoadingView();
+            self->endOrdering();
+        },
         [self] {
             self->hideLoadingView();
             self->createOrder();
@@ -220,6 +234,7 @@ void OnLineOrderViewController::createOrder() {
     parameters["count"] = seatcount;
     auto self = sharedAs<OnLineOrderViewController>();
     auto refused = [self](const Json& answer) {
+        self->endOrdering();
         const std::optional<std::string> notice =
             answer.is_object() ? readText(answer, "notice") : std::optional<std::string>();
         self->showToast(notice && !notice->empty() ? *notice : kNetworkTrouble);
@@ -235,21 +250,46 @@ void OnLineOrderViewController::createOrder() {
                             // An acceptance without an order to pay is no order.
                             if (id == 0) return refused(answer);
                             self->orderId = id;
+                            self->endOrdering();
                             self->doAfterSubmitOrderSuccess();
                         },
-                        refused, [self] { self->hideLoadingView(); });
+                        refused, [self] {
+                            self->hideLoadingView();
+                            self->endOrdering();
+                        });
 }
 
-int OnLineOrderViewController::seatCountValue() const {
-    return intValue(&seatcount);
+std::optional<int> OnLineOrderViewController::lockedSeats() const {
+    const int count = intValue(&seatcount);
+    if (count < 1 || count > kMostSeats) return std::nullopt;
+    return count;
+}
+
+std::optional<Fen> OnLineOrderViewController::seatFen() const {
+    const double yuan = doubleValueOfText(price.value_or(""));
+    if (!std::isfinite(yuan)) return std::nullopt;
+    const Fen fen = PayMoney::fenOf(std::clamp(yuan, -1.0, 1e9));
+    if (fen < 1 || fen > kMostSeatFen) return std::nullopt;
+    return fen;
+}
+
+void OnLineOrderViewController::endOrdering() {
+    ordering_ = false;
 }
 
 void OnLineOrderViewController::doAfterSubmitOrderSuccess() {
+    auto navigation = AppDelegate::outerContainer();
+    // The user left the page while the order was made: it waits in the unpaid orders instead of
+    // covering the screen the user went to.
+    if (!navigation || !isVisible()) {
+        QLOG("order %d made after the seat page was left", orderId);
+        return;
+    }
     auto payment = std::make_shared<ChooseTypeViewController>(std::string(kPaymentLayout));
-    const int count = seatCountValue();
+    const int count = lockedSeats().value_or(0);
     const int buypoint = info ? intValueOfText(info->buypoint.value_or("")) : 0;
     payment->orderId = orderId;
-    payment->setTotalFen(PayMoney::fenOf(doubleValueOfText(price.value_or(""))) * count);
+    payment->setTotalFen(seatFen().value_or(0) * count);
     payment->payType = 2;
     payment->phonenum = seatPhone();
     payment->count = count;
@@ -261,7 +301,7 @@ void OnLineOrderViewController::doAfterSubmitOrderSuccess() {
     if (detailInfo) detailInfo->allowPhoneFeePay = 1;
     payment->isCostPay = detailInfo ? 2 : 0;
     payment->flag = ChooseTypeViewController::kFilm;
-    if (auto navigation = AppDelegate::outerContainer()) navigation->pushViewController(payment, true);
+    navigation->pushViewController(payment, true);
 }
 
 // The bar with its back button over the page.

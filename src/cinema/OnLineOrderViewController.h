@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "checkout/PayMoney.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/BaseViewController.h"
@@ -32,6 +33,9 @@ class OnLineOrderViewController : public BaseViewController, public platform::We
     static constexpr const char* kProductRefused = "加载失败";
     static constexpr const char* kNetworkTrouble = "网络不给力！";
     static constexpr const char* kPaymentLayout = "FilmTypeViewController";
+    // What a lock answer or a showtime may hold; beyond it the answer is a bad one.
+    static constexpr int kMostSeats = 100;
+    static constexpr long long kMostSeatFen = 10'000'000;
 
     using BaseViewController::BaseViewController;
     static void bindings(platform::LayoutBindings& b);
@@ -77,7 +81,14 @@ class OnLineOrderViewController : public BaseViewController, public platform::We
   private:
     void lockSeats(const std::string& address, const std::string& prefix);
     void lockAnswered(const platform::Json& answer);
-    int seatCountValue() const;
+    // The seats locked, none unless between 1 and kMostSeats.
+    std::optional<int> lockedSeats() const;
+    // The price of one seat in fen, none unless between 1 fen and kMostSeatFen.
+    std::optional<Fen> seatFen() const;
+    // The confirmation on its way to an order ends: the page takes the next one.
+    void endOrdering();
+    // Set from a confirmed lock link until its order is made or the sequence stops.
+    bool ordering_ = false;
 };
 
 }  // namespace quorvi

@@ -21,6 +21,16 @@ std::string favouriteCustomerId() {
     return std::to_string(login ? login->customerId : 0);
 }
 
+Json favouriteLikedParameters(const std::string& productType, std::optional<int> productId) {
+    Json parameters = Json::object();
+    parameters["customerid"] = favouriteCustomerId();
+    if (productId) parameters["productid"] = std::to_string(*productId);
+    parameters["producttype"] = productType;
+    parameters["pageindex"] = "1";
+    parameters["pagesize"] = "10";
+    return parameters;
+}
+
 }  // namespace
 
 void FavouriteRequest::add(BaseViewController& screen, const std::string& id, const std::string& type,
@@ -42,12 +52,14 @@ void FavouriteRequest::add(BaseViewController& screen, const std::string& id, co
 }
 
 void FavouriteRequest::loadLiked(int productId, const std::string& productType, std::function<void(bool liked)> done) {
-    Json parameters = Json::object();
-    parameters["customerid"] = favouriteCustomerId();
-    parameters["productid"] = std::to_string(productId);
-    parameters["producttype"] = productType;
-    parameters["pageindex"] = "1";
-    parameters["pagesize"] = "10";
+    askLiked(favouriteLikedParameters(productType, productId), std::move(done));
+}
+
+void FavouriteRequest::loadAnyLiked(const std::string& productType, std::function<void(bool liked)> done) {
+    askLiked(favouriteLikedParameters(productType, std::nullopt), std::move(done));
+}
+
+void FavouriteRequest::askLiked(const Json& parameters, std::function<void(bool liked)> done) {
     APIClient::sharedClient().postAction(
         kLikedAction, parameters,
         [done = std::move(done)](const APIOperation&, const std::optional<Json>& answer) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/foundation/JsonFwd.h"
+
 namespace quorvi {
 
 class BaseViewController;
@@ -26,6 +28,11 @@ class FavouriteRequest {
     // the answer lists it, i.e. any "info" that is not null, whatever "result" says. A failure is
     // only logged. The caller decides how its screen is held.
     static void loadLiked(int productId, const std::string& productType, std::function<void(bool liked)> done);
+    // The same without a product: whether the customer likes any product of the type.
+    static void loadAnyLiked(const std::string& productType, std::function<void(bool liked)> done);
+
+  private:
+    static void askLiked(const platform::Json& parameters, std::function<void(bool liked)> done);
 };
 
 }  // namespace quorvi

@@ -37,4 +37,10 @@ void lowerBarContents(View* navBgView) {
     }
 }
 
+void fitBarBelowStatusBar(View* navBgView) {
+    fitBelowStatusBar(navBgView, nullptr, false);
+    lowerBarContents(navBgView);
+    }
+}
+
 }  // namespace quorvi

@@ -17,4 +17,8 @@ void fitBelowStatusBar(platform::View* navBgView, platform::View* content, bool 
 // On those versions: each view inside the bar moves 20 points down, out from under the status bar.
 void lowerBarContents(platform::View* navBgView);
 
+// On those versions: the bar background becomes 64 points tall and every item on it moves 20
+// points down, below the status bar.
+void fitBarBelowStatusBar(platform::View* navBgView);
+
 }  // namespace quorvi

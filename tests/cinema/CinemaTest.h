@@ -38,11 +38,12 @@ class CinemaTest : public CheckoutTest {
         return play;
     }
 
-    // The seat page of showtime(), shown with its load finished.
-    std::shared_ptr<quorvi::OnLineOrderViewController> openSeats() {
+    // The seat page of showtime(), at its own price when given, shown with its load finished.
+    std::shared_ptr<quorvi::OnLineOrderViewController> openSeats(const std::string& price = "") {
         logIn();
         auto screen = std::make_shared<quorvi::OnLineOrderViewController>();
         const auto play = showtime();
+        if (!price.empty()) play->price = price;
         screen->playId = play->playid;
         screen->price = play->price;
         screen->info = play;

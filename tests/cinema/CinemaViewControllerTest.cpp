@@ -49,14 +49,16 @@ class CinemaScreenTest : public CinemaTest {
         return Json{{"result", "1"}, {"notice", ""}, {"address", "大学路与航海路交叉口"}, {"product", list}};
     }
 
-    std::shared_ptr<CinemaViewController> openCinema(int products = 3, bool loggedIn = true) {
+    // With a detail answer given, that one instead of the cinema's products.
+    std::shared_ptr<CinemaViewController> openCinema(int products = 3, bool loggedIn = true,
+                                                     const Json& detailAnswer = Json()) {
         if (loggedIn) {
             logIn();
         } else if (!app) {
             start();
         }
         server.answerJson("GetMoviePlays", plays());
-        server.answerJson("GetPartnerDetail", detail(products));
+        server.answerJson("GetPartnerDetail", detailAnswer.is_null() ? detail(products) : detailAnswer);
         auto cinema = std::make_shared<MoviesPartnerList>();
         cinema->partnerid = "1015";
         cinema->partnername = "绿城国际影城";
@@ -210,6 +212,20 @@ TEST_F(CinemaScreenTest, SharingOpensTheComposerForTheChosenTarget) {
         EXPECT_EQ(share->contentUrl, "icon.png");
         EXPECT_EQ(share->imageUrl, c.imageUrl);
         EXPECT_EQ(app->scene(), c.scene);
+    }
+}
+
+TEST_F(CinemaScreenTest, ARefusedCinemaDetailSaysLoadFailedWhateverItsNotice) {
+    for (const char* notice : {"该商户已下线", ""}) {
+        SCOPED_TRACE(notice);
+        const size_t before = sent("GetPartnerDetail");
+        auto screen = openCinema(3, true, Json{{"result", "0"}, {"notice", notice}});
+        ASSERT_EQ(sent("GetPartnerDetail"), before + 1);
+        expectToast("加载失败");
+        EXPECT_FALSE(shows("progress"));
+        EXPECT_EQ(screen->groupTableView->numberOfRowsInSection(0), 0);
+        app->navigationController()->popToRootViewControllerAnimated(false);
+        advance(0.35);
     }
 }
 

@@ -283,4 +283,23 @@ TEST_F(MoiveListTest, TheCinemaListLayoutsBindTheirOutlets) {
     }
 }
 
+TEST_F(MoiveListTest, TheCategoryMenuIsOneColumnOfThreeTextsEachCaptionedAsItStands) {
+    auto screen = openCinemas(cinemasAnswer(2));
+    auto& picker = *screen->pickerView;
+    size_t asked = sent(MoiveViewController::kAction);
+    for (const char* choice : {"团购", "全部影院", "选座"}) {
+        SCOPED_TRACE(choice);
+        driver->tap(platform::By::outlet("categroyButton"));
+        advance(0.5);
+        ASSERT_FALSE(picker.isHidden());
+        EXPECT_EQ(picker.levelCount(), 1);
+        EXPECT_EQ(picker.topLevelTableView()->numberOfRowsInSection(0), 3);
+        driver->chooseRow(choice);
+        advance(0.5);
+        EXPECT_TRUE(picker.isHidden());
+        EXPECT_EQ(screen->categoryLabel->text(), choice);
+        waitForRequest(MoiveViewController::kAction, ++asked);
+    }
+}
+
 }  // namespace

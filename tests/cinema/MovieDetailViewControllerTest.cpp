@@ -1,12 +1,22 @@
 #include "cinema/CinemaTest.h"
 
+#include <algorithm>
+
 #include "cinema/DetailTableViewCell.h"
 #include "cinema/MovieDetailViewController.h"
+#include "cinema/ZSTCommentDetailTableViewCell.h"
+#include "cinema/ZSTCommentPublishTableViewCell.h"
 #include "model/PosterInfoList.h"
+#include "platform/kits/Toast.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
 
 using namespace quorvi;
 using platform::IndexPath;
@@ -48,6 +58,15 @@ class MovieDetailTest : public CinemaTest {
         for (const auto& view : cell.scrollView->subviews())
             if (std::dynamic_pointer_cast<platform::ImageView>(view)) ++count;
         return count;
+    }
+    // No request loads comments: one is put in place so that the box and a comment row show.
+    static std::shared_ptr<ZSTCommentPublishTableViewCell> commentBox(MovieDetailViewController& screen) {
+        if (screen.dataArray().empty()) {
+            screen.setDataArray({std::any(1)});
+            screen.tableView()->reloadData();
+        }
+        return std::dynamic_pointer_cast<ZSTCommentPublishTableViewCell>(
+            screen.tableView()->cellForRowAtIndexPath(IndexPath{0, 1}));
     }
     static std::string longSynopsis() {
         std::string text;
@@ -154,6 +173,128 @@ TEST_F(MovieDetailTest, APullLoadsTheFilmAgainAndEndsItsLoading) {
     pump();
     EXPECT_FALSE(screen->isLoading());
     EXPECT_EQ(header(*screen)->detailLabel->text(), "新简介");
+}
+
+TEST_F(MovieDetailTest, TheCommentBoxOpensWithItsTextViewAndClosesWithItsNotesMovedUp) {
+    auto screen = openMovie(movieAnswer(0, "短简介"));
+    auto box = commentBox(*screen);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 3);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        box = commentBox(*screen);
+        EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 1}).size.height, 80);
+        EXPECT_TRUE(box->commentTextView->isHidden());
+        EXPECT_TRUE(box->publishButton->isHidden());
+        EXPECT_EQ(box->noticeLabel->frame().origin.y, 40);
+        EXPECT_EQ(box->persentLabel->frame().origin.y, 58);
+        EXPECT_EQ(box->moreButton->imageForState(platform::ControlState::Normal)->name(), "film_down.png");
+        driver->tap(box->moreButton);
+        pump();
+        box = commentBox(*screen);
+        EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 1}).size.height, 140);
+        EXPECT_FALSE(box->commentTextView->isHidden());
+        EXPECT_FALSE(box->publishButton->isHidden());
+        EXPECT_EQ(box->noticeLabel->frame().origin.y, 100);
+        EXPECT_EQ(box->persentLabel->frame().origin.y, 118);
+        EXPECT_EQ(box->moreButton->imageForState(platform::ControlState::Normal)->name(), "film_up.png");
+        EXPECT_EQ(box->commentTextView->borderWidth(), 1);
+        EXPECT_EQ(box->commentTextView->cornerRadius(), 5);
+        driver->tap(box->moreButton);
+        pump();
+    }
+}
+
+TEST_F(MovieDetailTest, ACommentOfFewerThanFiveCharactersIsKeptWithANoticeAndALongerOneCleared) {
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    // Characters count as UTF-16 units: an emoji counts twice.
+    const Case cases[] = {{"好看好看", false}, {"好看好看!", true}, {"abcd", false}, {"abcde", true},
+                          {"😀😀", false},     {"😀😀😀", true}};
+    auto screen = openMovie(movieAnswer(0, "短简介"));
+    driver->tap(commentBox(*screen)->moreButton);
+    pump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto box = commentBox(*screen);
+        ASSERT_TRUE(driver->type(box->commentTextView, c.text));
+        driver->tap(box->publishButton);
+        pump();
+        EXPECT_FALSE(driver->editingField()) << "the keyboard goes first";
+        EXPECT_EQ(box->commentTextView->text(), c.accepted ? "" : c.text);
+        EXPECT_EQ(shows("toast \"请您输入至少5个字符\""), !c.accepted) << driver->screenText();
+        advance(2.5);
+        driver->clear(box->commentTextView);
+    }
+    EXPECT_EQ(sent("AddComment"), 0u);
+}
+
+TEST_F(MovieDetailTest, ACommentLoggedOutAsksForTheLoginAndKeepsTheText) {
+    auto screen = openMovie(movieAnswer(0, "短简介"), false);
+    driver->tap(commentBox(*screen)->moreButton);
+    pump();
+    auto box = commentBox(*screen);
+    ASSERT_TRUE(driver->type(box->commentTextView, "这部电影真好看"));
+    driver->tap(box->publishButton);
+    pump();
+    // The toast goes up on the film, under the login screen that covers it at once.
+    const auto toasts = platform::Toast::visibleToasts();
+    EXPECT_TRUE(std::any_of(toasts.begin(), toasts.end(), [](const auto& toast) {
+        return toast->text() == MovieDetailViewController::kCommentNeedsLogin && toast->duration() == 2.0;
+    }));
+    advance(0.5);
+    EXPECT_TRUE(shows("LoginViewController")) << driver->screenText();
+    EXPECT_EQ(box->commentTextView->text(), "这部电影真好看");
+}
+
+TEST_F(MovieDetailTest, ACommentRowIsAsTallAsItsTextAndItsNameAtMostOneHundredTwentyPointsWide) {
+    auto screen = openMovie(movieAnswer(0, "短简介"));
+    commentBox(*screen);
+    auto row = std::dynamic_pointer_cast<ZSTCommentDetailTableViewCell>(
+        screen->tableView()->cellForRowAtIndexPath(IndexPath{0, 2}));
+    ASSERT_TRUE(row);
+    const double height = row->resizeTheCellHeight();
+    EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(IndexPath{0, 2}).size.height, height);
+    EXPECT_EQ(height, row->publishContent->frame().size.height + 50);
+    EXPECT_GT(row->publishContent->frame().size.height, 30);
+    EXPECT_LT(row->registerName->frame().size.width, 120);
+
+    auto cell = platform::LayoutResource::loadFirst<ZSTCommentDetailTableViewCell>(ZSTCommentDetailTableViewCell::kIdentifier);
+    cell->registerName->setText("一位名字非常非常非常长的影迷朋友");
+    cell->publishContent->setText("");
+    EXPECT_EQ(cell->resizeTheCellHeight(), 80);
+    EXPECT_EQ(cell->registerName->frame().size.width, 120);
+    EXPECT_EQ(cell->publishTime->frame().origin.x, cell->registerName->frame().origin.x + 120);
+    EXPECT_EQ(cell->publishContent->frame().size.height, 30);
+}
+
+TEST_F(MovieDetailTest, TheLikeStateDisablesTheButtonWhileAskingAndShowsWhetherAnythingIsLiked) {
+    struct Case {
+        Json info;
+        std::string title;
+        bool enabled;
+    };
+    const Case cases[] = {{nullptr, "喜欢", true}, {Json::array({Json{{"productid", "2101"}}}), "已喜欢", false}};
+    auto screen = openMovie(movieAnswer(0, "短简介"));
+    server.hold("GetFavoriteProduct");
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        screen->loadFavorateState();
+        const Json asked = waitForRequest("GetFavoriteProduct", ++n);
+        EXPECT_EQ(asked, (Json{{"customerid", "5021"}, {"producttype", "1"}, {"pageindex", "1"}, {"pagesize", "10"},
+                               {"version", "1.0.0"}}));
+        EXPECT_FALSE(screen->favoritebtn->isEnabled());
+        Json answer{{"result", "1"}, {"hasmore", false}};
+        answer["info"] = c.info;
+        server.respondJson(*server.lastIndexOf("GetFavoriteProduct"), answer);
+        ASSERT_TRUE(pumpUntil([&] {
+            return screen->favoritebtn->isEnabled() == c.enabled && screen->favoritebtn->currentTitle() == c.title;
+        }));
+        EXPECT_EQ(screen->favoritebtn->titleForState(platform::ControlState::Highlighted), c.title);
+    }
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ TEST_F(CinemaTest, LockLinksSendTheirPairsAsTheyStandAndKeepEarlierOnes) {
         EXPECT_EQ(sent, c.params);
         EXPECT_EQ(screen->params, c.params);
         EXPECT_TRUE(shows("progress"));
+        // The page takes the next link once this lock is answered: here it fails on the network.
+        server.respond(*server.lastIndexOf("lockseat"), 500, "text/plain", "down");
+        ASSERT_TRUE(pumpUntil([&] { return !shows("progress"); }));
     }
     // The upper-case form of the bridge is a lock link too; its prefix is cut wherever it appears.
     EXPECT_FALSE(tapLink(*screen, std::string(kBridgeUpper) + "playid=9105" + kBridgeUpper));
@@ -204,5 +207,119 @@ TEST_F(CinemaTest, AnOrderRefusedOrWithoutAnIdShowsWhyAndStaysOnThePage) {
         EXPECT_FALSE(shows("progress"));
         EXPECT_EQ(onTop(), screen);
         EXPECT_EQ(screen->orderId, 0);
+    }
+}
+
+TEST_F(CinemaTest, SeatsConfirmedAgainWhileTheOrderIsMadeAreIgnoredUntilItsAnswer) {
+    server.answerJson("lockseat", lockAnswer());
+    server.answerJson("GetProductDetail", productAnswer());
+    server.hold("CreateOrder");
+    scriptPayment();
+    auto screen = openSeats();
+    const std::string confirm = std::string(kBridge) + "playid=9104&seats=4-5,4-6";
+    tapLink(*screen, confirm);
+    waitForRequest("CreateOrder");
+    EXPECT_FALSE(shows("progress"));
+    // The page is still there while the order is made: two more taps on its confirm link.
+    EXPECT_FALSE(tapLink(*screen, confirm));
+    EXPECT_FALSE(tapLink(*screen, confirm));
+    EXPECT_FALSE(pumpUntil([&] { return sent("lockseat") > 1; }, 0.5));
+    EXPECT_EQ(sent("CreateOrder"), 1u);
+
+    server.respondJson(*server.lastIndexOf("CreateOrder"), Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<ChooseTypeViewController>(onTop()) != nullptr; }));
+    advance(0.35);
+    settle();
+    size_t payments = 0;
+    for (const auto& shown : app->navigationController()->viewControllers())
+        if (std::dynamic_pointer_cast<ChooseTypeViewController>(shown)) ++payments;
+    EXPECT_EQ(payments, 1u);
+
+    // Once answered, the page takes a new confirmation.
+    app->navigationController()->popViewControllerAnimated(false);
+    ASSERT_EQ(onTop(), screen);
+    tapLink(*screen, confirm);
+    waitForRequest("lockseat", 2);
+}
+
+TEST_F(CinemaTest, AnOrderMadeAfterThePageWasLeftOpensNoPayment) {
+    server.answerJson("lockseat", lockAnswer());
+    server.answerJson("GetProductDetail", productAnswer());
+    server.hold("CreateOrder");
+    scriptPayment();
+    auto screen = openSeats();
+    auto beneath = app->navigationController()->viewControllers();
+    beneath.pop_back();
+    tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5,4-6");
+    waitForRequest("CreateOrder");
+    driver->tap(screen->navBgView->subviews().front());
+    advance(0.35);
+    ASSERT_NE(onTop(), screen);
+
+    server.respondJson(*server.lastIndexOf("CreateOrder"), Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    ASSERT_TRUE(pumpUntil([&] { return screen->orderId == 7001; }));
+    advance(0.35);
+    settle();
+    EXPECT_FALSE(std::dynamic_pointer_cast<ChooseTypeViewController>(onTop()));
+    EXPECT_EQ(app->navigationController()->viewControllers(), beneath);
+}
+
+TEST_F(CinemaTest, ALockOfNoSeatsOrTooManyOrAShowtimeWithoutAPriceMakesNoOrder) {
+    struct Case {
+        Json seatcount;
+        std::string price;
+    };
+    const Case cases[] = {{"-3", "65"}, {0, "65"}, {"两", "65"}, {101, "65"}, {2, "-65"}, {2, "0"}, {2, "票价"}};
+    server.answerJson("GetProductDetail", productAnswer());
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    scriptPayment();
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seatcount.dump() + " seats at " + c.price);
+        Json lock = lockAnswer();
+        lock["seatcount"] = c.seatcount;
+        server.answerJson("lockseat", lock);
+        auto screen = openSeats(c.price);
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
+        waitForRequest("lockseat", ++n);
+        ASSERT_TRUE(pumpUntil([&] { return shows("toast \"锁定失败\""); })) << driver->screenText();
+        EXPECT_FALSE(shows("progress"));
+        EXPECT_EQ(sent("GetProductDetail"), 0u);
+        EXPECT_EQ(sent("CreateOrder"), 0u);
+        EXPECT_EQ(onTop(), screen);
+        advance(2.5);
+    }
+}
+
+TEST_F(CinemaTest, TheTicketTotalIsTheSeatPriceToTheNearestFenTimesTheSeats) {
+    struct Case {
+        std::string price;
+        int seats;
+        Fen total;
+        std::string shown;
+    };
+    // Each of these prices lies a hair below its fen as a double.
+    const Case cases[] = {{"0.29", 1, 29, "0.29元"}, {"19.99", 1, 1999, "19.99元"}, {"1.15", 3, 345, "3.45元"},
+                          {"0.29", 3, 87, "0.87元"}};
+    server.answerJson("GetProductDetail", productAnswer());
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price + " × " + std::to_string(c.seats));
+        Json lock = lockAnswer();
+        lock["seatcount"] = c.seats;
+        server.answerJson("lockseat", lock);
+        scriptPayment();
+        auto screen = openSeats(c.price);
+        const size_t orders = sent("CreateOrder");
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
+        waitForRequest("CreateOrder", orders + 1);
+        advance(0.35);
+        settle();
+        auto payment = driver->topScreen<ChooseTypeViewController>();
+        ASSERT_TRUE(payment) << driver->screenText();
+        EXPECT_EQ(payment->core.dueFen, c.total);
+        EXPECT_EQ(payment->totalLabel->text(), c.shown);
+        app->navigationController()->popToRootViewControllerAnimated(false);
+        advance(0.35);
     }
 }
