@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +44,26 @@ sqlite3* openFile(const std::filesystem::path& file) {
     return db;
 }
 
+// Names the seed a database was made from (its user_version), so a file from an older seed,
+// whose tables the services no longer match, is set aside rather than failing request by request.
+int seedVersion() {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : SeedSql::text()) hash = (hash ^ c) * 16777619u;
+    return static_cast<int>(hash & 0x7fffffffu) | 1;
+}
+
+int storedSeedVersion(const std::filesystem::path& file) {
+    sqlite3* db = openFile(file);
+    sqlite3_stmt* statement = nullptr;
+    int version = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);  // the last connection folds the write-ahead log back into the file
+    return version;
+}
+
 // Seeds a side file and renames it into place, so an interrupted seeding never
 // leaves a half-filled database behind.
 void seed(const std::filesystem::path& file) {
@@ -49,7 +71,8 @@ void seed(const std::filesystem::path& file) {
     seeding += ".seeding";
     std::filesystem::remove(seeding);
     sqlite3* db = openFile(seeding);
-    std::string script = "BEGIN;\n" + std::string(SeedSql::text()) + "\nCOMMIT;";
+    std::string script = "BEGIN;\n" + std::string(SeedSql::text()) + "\nPRAGMA user_version = " +
+                         std::to_string(seedVersion()) + ";\nCOMMIT;";
     char* error = nullptr;
     if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : "unknown error";
@@ -99,6 +122,13 @@ Json columnValue(sqlite3_stmt* statement, int column) {
 ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / kFileName;
+    if (std::filesystem::exists(file) && storedSeedVersion(file) != seedVersion()) {
+        std::filesystem::path older = file;
+        older += ".older";
+        std::filesystem::rename(file, older);
+        std::cerr << "quorvi-platform: " << file.string() << " was made from an older seed; kept as "
+                  << older.string() << ", seeding afresh\n";
+    }
     if (!std::filesystem::exists(file)) seed(file);
     db_ = openFile(file);
     // Readers go on while a request writes.

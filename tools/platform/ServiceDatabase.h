@@ -23,7 +23,8 @@ class ServiceDatabase {
   public:
     static constexpr std::string_view kFileName = "platform.sqlite";
 
-    // Opens folder/platform.sqlite; a missing file is made from the seed first.
+    // Opens folder/platform.sqlite; a missing file is made from the seed first, and a file made
+    // from another seed is renamed platform.sqlite.older and made afresh.
     // Throws std::runtime_error when the file cannot be opened or seeded.
     explicit ServiceDatabase(const std::filesystem::path& folder);
     ~ServiceDatabase();
