@@ -56,8 +56,9 @@ std::optional<std::string> PartnerTableViewCell::distanceText(int metres) {
     if (metres > 1000) {
         std::snprintf(text, sizeof text, "%.1f", static_cast<double>(static_cast<float>(metres) / 1000.0f));
         std::string kilometres = text;
+        // Drop the ".0" of the rounded value: 2960 m reads 3km, not the truncated 2km.
         if (kilometres.size() >= 2 && kilometres.compare(kilometres.size() - 2, 2, ".0") == 0)
-            kilometres = std::to_string(metres / 1000);
+            kilometres.resize(kilometres.size() - 2);
         return kilometres + "km";
     }
     if (metres > 0) return std::to_string(metres) + "m";

@@ -37,6 +37,20 @@ using namespace platform;
 
 namespace quorvi {
 
+namespace {
+
+// The screen's view: every layout pass of it tells the screen first.
+class HairManPageView : public View {
+  public:
+    using View::View;
+    std::function<void()> willLayout;
+    void layoutSubviews() override {
+        if (willLayout) willLayout();
+    }
+};
+
+}  // namespace
+
 void HairManViewController::bindings(LayoutBindings& b) {
     BaseViewController::bindings(b);
     using S = HairManViewController;
@@ -67,7 +81,11 @@ void HairManViewController::viewDidLoad() {
     auto area = delegate ? delegate->area() : nullptr;
     if (area && area->city()) provinceLabel->setText(area->city()->cityName.value_or(""));
     initPhotos();
-    layoutLowerPart();
+    std::weak_ptr<HairManViewController> weak = sharedAs<HairManViewController>();
+    if (auto page = std::dynamic_pointer_cast<HairManPageView>(view()))
+        page->willLayout = [weak] {
+            if (auto self = weak.lock()) self->viewWillLayoutSubviews();
+        };
 }
 
 void HairManViewController::config(const std::shared_ptr<ReserveHairManListInfo>& record) {
@@ -124,7 +142,7 @@ void HairManViewController::initPhotos() {
     }
 }
 
-void HairManViewController::layoutLowerPart() {
+void HairManViewController::viewWillLayoutSubviews() {
     Rect comments = commentTableView->frame();
     comments.size.height = 5;
     commentTableView->setFrame(comments);
@@ -209,7 +227,9 @@ void HairManViewController::reserveAction(Button&) {
 // The bar with back and share; picture, name, position, likes and city; the description, the works
 // strip with its "more" button, the comment space and the like and booking buttons.
 PLATFORM_LAYOUT(HairManViewController, "HairManViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    const auto plain = AccountLayout::screenView();
+    auto root = b.top(std::make_shared<HairManPageView>(plain->frame()));
+    root->setBackgroundColor(plain->backgroundColor());
     std::shared_ptr<Button> back;
     auto bar = AccountLayout::navigationBar("发型师详情", &back);
     b.action(back, "backAction:");

@@ -39,8 +39,9 @@ class HairManViewController : public BaseViewController, public AWActionSheetDel
     static void bindings(platform::LayoutBindings& b);
 
     void viewDidLoad() override;
-    // The lower part: the comment space and the page's height.
-    void layoutLowerPart();
+    // On each layout pass of the screen's view: the comment space, the buttons below it and the
+    // page's height.
+    void viewWillLayoutSubviews();
 
     void config(const std::shared_ptr<ReserveHairManListInfo>& record);
     void configHairManDetail();

@@ -47,11 +47,9 @@
 #include "model/ProvinceInfo.h"
 #include "service/APIClient.h"
 #include "service/Area.h"
-#include "service/CoordinateText.h"
 #include "service/DeviceParameters.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/EmptyListCell.h"
 #include "shell/LoginPrompt.h"
@@ -389,6 +387,15 @@ void NewSelfserviceViewController::selfserverProductCellCellSelectProduct(Selfse
     if (selectedProduct) {
         selectedPositionid = selfserviceIdText(selectedProduct->positionid);
         selectedPriceid = selfserviceIdText(selectedProduct->priceid);
+        // The salons asked for belong to another service: neither they nor the salon chosen
+        // among them can be booked with this one.
+        if (partnersProductId_ && *partnersProductId_ != selectedProduct->productId) {
+            clearPartnerChoice();
+            tableThreeArray.reset();
+            hasMoreThree = false;
+            tableThree->reloadData();
+            loadDataPartner(1);
+        }
     }
 }
 
@@ -504,7 +511,6 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
     auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
     auto area = delegate ? delegate->area() : nullptr;
-    const Location position = TTLocationService::sharedService()->location();
     const std::string districtCode = partnerMenus ? partnerMenus->getDistrictCode() : "";
     const std::string sortId = partnerMenus ? partnerMenus->sortId() : "1";
     Json device = DeviceParameters::parameters();
@@ -524,9 +530,7 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
     parameters["ua"] = device["ua"];
     parameters["platform"] = device["platform"];
     parameters["source"] = device["source"];
-    // The salons' distances are measured from here.
-    parameters["longitude"] = formatCoordinate(position.longitude);
-    parameters["latitude"] = formatCoordinate(position.latitude);
+    partnersProductId_ = selectedProduct ? selectedProduct->productId : 0;
     auto self = sharedAs<NewSelfserviceViewController>();
     // Whether this load was taken, refused or failed, for the message at its end.
     enum class Outcome { Refused, Taken, Failed };
@@ -946,7 +950,7 @@ void NewSelfserviceViewController::sendHairmanComment() {
         ScreenRequest::Style{.overlayText = "加载中...",
                              .rule = AnswerRule::AcceptedAnswer,
                              .refusal = ScreenRequest::RefusalNotice::Toast,
-                             .failure = ScreenRequest::FailureNotice::NetworkNotAvailable},
+                             .failure = ScreenRequest::FailureNotice::ErrorAlert},
         [self, hideMask](const Json&) {
             self->commentTextFile->setText("");
             self->showToast("评论成功");
@@ -960,7 +964,7 @@ void NewSelfserviceViewController::sendHairmanComment() {
 
 void NewSelfserviceViewController::createOrder() {
     auto login = LoginSession::loginInfo();
-    if (!login || !selectedProduct || !selectedPartner) return;
+    if (orderInFlight_ || !login || !selectedProduct || !selectedPartner) return;
     const std::optional<std::string> time = grid->contractTime();
     if (!time) return;
     const auto& stylist = selectedReserverHairManListInfo;
@@ -984,6 +988,9 @@ void NewSelfserviceViewController::createOrder() {
     parameters["isonline"] = "true";
     parameters["msisdn"] = login->loginName.value_or("");
     auto self = sharedAs<NewSelfserviceViewController>();
+    // Another request's answer may take the overlay away: a press while the order is out sends
+    // nothing more.
+    orderInFlight_ = true;
     ScreenRequest::send(
         *this, kOrderAction, parameters,
         ScreenRequest::Style{.overlayText = "正在提交...",
@@ -991,14 +998,19 @@ void NewSelfserviceViewController::createOrder() {
                              .refusal = ScreenRequest::RefusalNotice::None,
                              .failure = ScreenRequest::FailureNotice::None},
         [self](const Json& answer) {
+            self->orderInFlight_ = false;
             self->orderId = readInt(answer, "orderid");
             self->compliteCreateOrderTo();
         },
         [self](const Json& answer) {
+            self->orderInFlight_ = false;
             if (answer.is_object()) self->orderId = readInt(answer, "orderid");
             self->showToast("订单提交失败,请重试!");
         },
-        [self] { self->showToast("提交订单出错,请重新提交订单!"); });
+        [self] {
+            self->orderInFlight_ = false;
+            self->showToast("提交订单出错,请重新提交订单!");
+        });
 }
 
 void NewSelfserviceViewController::compliteCreateOrderTo() {
@@ -1064,6 +1076,11 @@ void NewSelfserviceViewController::sendFilterList(const char* action, const Json
                         [self, refill](const Json& answer) {
                             refill(answer);
                             ++self->filterListsRefilled_;
+                            // The rows shown and the list a choice is read from stay one list.
+                            if (self->filterView && self->filterView->selectIndex() >= 0) {
+                                self->filterListsShown_ = self->filterListsRefilled_;
+                                self->filterView->reloadRows();
+                            }
                         });
 }
 

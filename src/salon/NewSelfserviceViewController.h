@@ -15,6 +15,7 @@
 #include "salon/FiltersView.h"
 #include "salon/HairManCollectionViewCell.h"
 #include "salon/MoreButtonCell.h"
+#include "salon/SelfserverHairManCell.h"
 #include "salon/SelfserverProductCell.h"
 #include "salon/SelfservicePartnerTableViewCell.h"
 #include "shell/BaseViewController.h"
@@ -55,6 +56,7 @@ class NewSelfserviceViewController : public BaseViewController,
                                      public platform::CollectionViewDataSource,
                                      public platform::CollectionViewDelegate,
                                      public platform::RefreshHeaderViewDelegate,
+                                     public SelfserverHairManCellDelegate,
                                      public SelfserverProductCellCellDelegate,
                                      public SelfservicePartnerCellDelegate,
                                      public MoreButtonCellDelegate,
@@ -282,6 +284,9 @@ class NewSelfserviceViewController : public BaseViewController,
     // Counts the filter lists' refills, so an open drop-down knows when it shows an old list.
     int filterListsRefilled_ = 0;
     int filterListsShown_ = -1;
+    bool orderInFlight_ = false;
+    // The service the salon list was last asked for.
+    std::optional<int> partnersProductId_;
 };
 
 }  // namespace quorvi

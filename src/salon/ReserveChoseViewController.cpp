@@ -6,12 +6,15 @@
 
 #include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
+#include "home/HomeSearchViewController.h"
+#include "model/RecordReader.h"
 #include "model/LoginInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
@@ -28,6 +31,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -57,7 +61,8 @@ void ReserveChoseViewController::bindings(LayoutBindings& b) {
         .action("reserveTime:", &S::reserveTime)
         .action("reserveProduce:", &S::reserveProduce)
         .action("reserveMan:", &S::reserveMan)
-        .action("commitReserve:", &S::commitReserve);
+        .action("commitReserve:", &S::commitReserve)
+        .action("searchAction:", &S::searchAction);
 }
 
 void ReserveChoseViewController::viewDidLoad() {
@@ -76,6 +81,9 @@ void ReserveChoseViewController::viewDidLoad() {
     naviTitleLabel->setText(naviTitle);
     loadStylists();
     loadProducts();
+    // Below the status bar everything but the title bar moves down.
+    for (const auto& subview : view()->subviews())
+        if (subview->tag() != kTitleBarTag) fitBelowStatusBar(nullptr, subview.get(), false);
 }
 
 void ReserveChoseViewController::viewWillAppear(bool animated) {
@@ -290,7 +298,13 @@ void ReserveChoseViewController::choseHairdresser(View& tapped) {
     }
 }
 
+void ReserveChoseViewController::searchAction(View&) {
+    if (auto navigation = navigationController())
+        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+}
+
 void ReserveChoseViewController::commitReserve(View&) {
+    if (orderInFlight_) return;
     if (!LoginPrompt::loggedInOrPresent()) return;
     if (!grid || !grid->dateTabTemp) {
         showToast("请选择预约日期!");
@@ -332,21 +346,35 @@ void ReserveChoseViewController::createOrder() {
     parameters["contracttime"] = selectedYear + "-" + selectedDate + " " + selectedTime;
     parameters["msisdn"] = login ? login->loginName.value_or("") : "";
     auto self = sharedAs<ReserveChoseViewController>();
+    // Another request's answer may take the overlay away: a press while the order is out sends
+    // nothing more.
+    orderInFlight_ = true;
     ScreenRequest::send(
         *this, kOrderAction, parameters,
         ScreenRequest::Style{.overlayText = "正在提交...",
-                             .rule = AnswerRule::ResponseState,
+                             .rule = AnswerRule::ResultNonZero,
                              .refusal = ScreenRequest::RefusalNotice::None,
                              .failure = ScreenRequest::FailureNotice::None},
         [self](const Json& answer) {
+            self->orderInFlight_ = false;
+            // An order id sent as text counts; an answer naming no order has nothing to pay.
+            const int created = readInt(answer, "orderid");
+            if (created <= 0) {
+                self->showToast("订单提交失败,请重试!");
+                return;
+            }
             self->showToast("预约订单提交成功");
-            self->orderId = answer.contains("orderid") && answer["orderid"].is_number_integer()
-                                ? answer["orderid"].get<int>()
-                                : 0;
+            self->orderId = created;
             self->compliteCreateOrderTo();
         },
-        [self](const Json&) { self->showToast("订单提交失败,请重试!"); },
-        [self] { self->showToast("提交订单出错,请重新提交订单!"); });
+        [self](const Json&) {
+            self->orderInFlight_ = false;
+            self->showToast("订单提交失败,请重试!");
+        },
+        [self] {
+            self->orderInFlight_ = false;
+            self->showToast("提交订单出错,请重新提交订单!");
+        });
 }
 
 void ReserveChoseViewController::compliteCreateOrderTo() {
@@ -370,13 +398,18 @@ PLATFORM_LAYOUT(ReserveChoseViewController, "ReserveChoseViewController", b) {
     auto root = b.top(AccountLayout::screenView());
     std::shared_ptr<Button> back;
     auto bar = AccountLayout::navigationBar("", &back);
-    bar->setTag(10);
+    bar->setTag(ReserveChoseViewController::kTitleBarTag);
     b.action(back, "backAction:");
     auto title = std::make_shared<Label>(Rect{60, 12, 200, 20});
     title->setTextColor(Color::white());
     title->setTextAlignment(TextAlignment::Center);
     bar->addSubview(title);
     b.outlet("naviTitleLabel", title);
+    auto search = std::make_shared<Button>(Rect{270, 0, 44, 44});
+    search->setImage(Image::named("nav_search.png"));
+    search->setAccessibilityIdentifier("searchButton");
+    bar->addSubview(search);
+    b.action(search, "searchAction:");
     auto panel = std::make_shared<View>(Rect{65, 100, 250, 360});
     root->addSubview(panel);
     b.outlet("mainView", panel);

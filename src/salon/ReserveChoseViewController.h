@@ -33,6 +33,8 @@ class ReserveChoseViewController : public BaseViewController {
     static constexpr const char* kProductsAction = "GetProductIndexList";
     static constexpr const char* kOrderAction = "CreateOrder";
     enum Panel { kTimePanel = 0, kProductPanel = 1, kManPanel = 2 };
+    // The title bar stays where it is on the systems that draw under the status bar.
+    static constexpr int kTitleBarTag = 10;
 
     // One chosen service: its name, id and whole-yuan price as texts, and the record.
     struct ChoiceRecord {
@@ -54,6 +56,7 @@ class ReserveChoseViewController : public BaseViewController {
     void reserveProduce(platform::View& sender);
     void reserveMan(platform::View& sender);
     void commitReserve(platform::View& sender);
+    void searchAction(platform::View& sender);
     void ChoseProduct(platform::View& row);
     void choseHairdresser(platform::View& tile);
 
@@ -101,6 +104,8 @@ class ReserveChoseViewController : public BaseViewController {
     void buildManPanel();
     void createOrder();
     void compliteCreateOrderTo();
+
+    bool orderInFlight_ = false;
 };
 
 }  // namespace quorvi

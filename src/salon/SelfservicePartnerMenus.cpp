@@ -23,8 +23,9 @@ namespace quorvi {
 namespace {
 
 // x of the pointer under the area and the sort button of the bar.
-constexpr double kSelfserviceAreaPointerX = 80;
-constexpr double kSelfserviceSortPointerX = 292;
+constexpr double kSelfserviceAreaPointerX = 120;
+constexpr double kSelfserviceSortPointerX = 283;
+constexpr double kSelfserviceMaskAlpha = 0.3;
 const Color kSelfserviceOpenLabelColor = Color::rgb255(0, 121, 216);
 
 template <class T>
@@ -55,6 +56,8 @@ void SelfservicePartnerMenus::bindings(LayoutBindings& b) {
         .outlet("sortImage", &M::sortImage)
         .outlet("indicatorImage", &M::indicatorImage)
         .outlet("transparentView", &M::transparentView)
+        .outlet("pickViewMaskBtn", &M::pickViewMaskBtn)
+        .action("pickViewMask:", &M::pickViewMask)
         .action("areaButtonAction:", &M::areaButtonAction)
         .action("categoryButtonAction:", &M::categoryButtonAction)
         .action("sortButtonAction:", &M::sortButtonAction)
@@ -65,7 +68,13 @@ std::shared_ptr<SelfservicePartnerMenus> SelfservicePartnerMenus::install(View& 
                                                                           double pickerTop,
                                                                           std::function<void()> reload) {
     auto menus = std::make_shared<SelfservicePartnerMenus>();
-    for (const auto& part : LayoutResource::load(kLayoutName, menus)) page.addSubview(part);
+    for (const auto& part : LayoutResource::load(kLayoutName, menus))
+        if (part != menus->pickViewMaskBtn) page.addSubview(part);
+    // The dimming button lies over the screen below the bar, under the picker.
+    if (auto mask = menus->pickViewMaskBtn) {
+        mask->setFrame(Rect{0, pickerTop, screenView.frame().width(), screenView.frame().height() - pickerTop});
+        screenView.addSubview(mask);
+    }
     // Named for the console; only area and sort narrow the salons.
     if (menus->areaButton) menus->areaButton->setAccessibilityIdentifier("areaButton");
     if (menus->sortButton) menus->sortButton->setAccessibilityIdentifier("sortButton");
@@ -133,6 +142,7 @@ void SelfservicePartnerMenus::sortButtonAction(Button&) {
 
 void SelfservicePartnerMenus::openPullDown(int32_t item) {
     if (!pickerView) return;
+    if (pickViewMaskBtn) pickViewMaskBtn->setAlpha(pickViewMaskBtn->alpha() == 0 ? kSelfserviceMaskAlpha : 0);
     if (isOpen() && selectItem == item) {
         hidePullDownMenu();
         return;
@@ -155,7 +165,12 @@ void SelfservicePartnerMenus::transparentViewPressed() {
     hidePullDownMenu();
 }
 
+void SelfservicePartnerMenus::pickViewMask(Button&) {
+    hidePullDownMenu();
+}
+
 void SelfservicePartnerMenus::hidePullDownMenu() {
+    if (pickViewMaskBtn) pickViewMaskBtn->setAlpha(0);
     if (transparentView) transparentView->setHidden(true);
     if (indicatorImage) indicatorImage->setHidden(true);
     if (pickerView) pickerView->setHidden(true);
@@ -257,6 +272,12 @@ PLATFORM_LAYOUT(SelfservicePartnerMenus, "SelfservicePartnerMenus", b) {
         part->removeFromSuperview();
         b.top(part);
     }
+    auto mask = std::make_shared<Button>(Rect{0, 0, 320, 434});
+    mask->setBackgroundColor(Color::black());
+    mask->setAlpha(0);
+    b.top(mask);
+    b.outlet("pickViewMaskBtn", mask);
+    b.action(mask, "pickViewMask:");
 }
 
 }  // namespace quorvi

@@ -67,6 +67,8 @@ class SelfservicePartnerMenus : public platform::LayoutOwner,
     // The bar's category control has nothing to offer here.
     void categoryButtonAction(platform::Button&) {}
     void transparentViewPressed();
+    // The dimming button behind the picker closes the open menu.
+    void pickViewMask(platform::Button& sender);
     void hidePullDownMenu();
     bool isOpen() const;
 
@@ -103,6 +105,7 @@ class SelfservicePartnerMenus : public platform::LayoutOwner,
     std::shared_ptr<platform::ImageView> sortImage;
     std::shared_ptr<platform::ImageView> indicatorImage;
     std::shared_ptr<platform::View> transparentView;
+    std::shared_ptr<platform::Button> pickViewMaskBtn;
 
   private:
     void openPullDown(int32_t item);

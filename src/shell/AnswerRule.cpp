@@ -14,6 +14,8 @@ bool isAcceptedBy(AnswerRule rule, const platform::Json& answer) {
             return ResponseState::responseStateWithDic(answer)->success();
         case AnswerRule::ResultIsOne:
             return answer.is_object() && readInt(answer, "result") == 1;
+        case AnswerRule::ResultNonZero:
+            return answer.is_object() && readInt(answer, "result") != 0;
         case AnswerRule::AnyAnswer:
             return true;
     }

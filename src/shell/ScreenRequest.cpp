@@ -38,7 +38,7 @@ void showRefusal(BaseViewController& screen, const ScreenRequest::Style& style, 
     }
 }
 
-void showFailure(BaseViewController& screen, const ScreenRequest::Style& style) {
+void showFailure(BaseViewController& screen, const ScreenRequest::Style& style, const APIError& error) {
     switch (style.failure) {
         case ScreenRequest::FailureNotice::None:
             return;
@@ -47,6 +47,9 @@ void showFailure(BaseViewController& screen, const ScreenRequest::Style& style) 
             return;
         case ScreenRequest::FailureNotice::Toast:
             screen.showToast(style.failureText, style.toastSeconds);
+            return;
+        case ScreenRequest::FailureNotice::ErrorAlert:
+            screen.showAlertWithTitle("提示", error.description);
             return;
     }
 }
@@ -80,7 +83,7 @@ void ScreenRequest::send(BaseViewController& screen, const std::string& action, 
             auto self = weak.lock();
             if (!self) return;
             if (style.overlayText) self->hideLoadingView();
-            showFailure(*self, style);
+            showFailure(*self, style, error);
             if (failed) failed();
         });
 }

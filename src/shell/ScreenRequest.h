@@ -22,7 +22,8 @@ class ScreenRequest {
   public:
     // TextToast: a toast of refusalText whatever the answer's notice says.
     enum class RefusalNotice { None, Alert, Toast, TextToast };
-    enum class FailureNotice { None, NetworkNotAvailable, Toast };
+    // ErrorAlert: an alert "提示" with the error's own description.
+    enum class FailureNotice { None, NetworkNotAvailable, Toast, ErrorAlert };
     enum class ScreenHold { Strong, Weak };
     struct Style {
         // None: no overlay.

@@ -106,7 +106,9 @@ TEST_F(PartnerTableViewCellTest, SpendDropsTheFractionAndDistancesUseTheirThresh
 
     const std::pair<int, const char*> distances[] = {{1, "1m"},       {1000, "1000m"}, {1001, "1km"},
                                                      {1500, "1.5km"}, {2500, "2.5km"}, {3000, "3km"},
-                                                     {10000, "10km"}, {10001, ">10km"}};
+                                                     {10000, "10km"}, {10001, ">10km"},
+                                                     {2960, "3km"},   {1950, "2km"},   {9960, "10km"},
+                                                     {1949, "1.9km"}};
     for (const auto& [metres, text] : distances) {
         auto info = merchant();
         info->distance = metres;

@@ -42,7 +42,8 @@ TEST_F(HairManViewControllerTest, EveryBookingLayoutBinds) {
     for (const char* name : {"NewSelfserviceViewController", "SelfserverProductCell", "SelfservicePartnerTableViewCell",
                              "MoreButtonCell", "HairManCollectionViewCell", "HairManViewController",
                              "HairManListViewController", "HairManListCell", "FairPhotoViewController", "HairManViewCommentCell",
-                             "ReserveChoseViewController", "ProductTableViewCell", "HairManView"}) {
+                             "ReserveChoseViewController", "ProductTableViewCell", "HairManView",
+                             "SelfserverHairManCell", "CommentCell", "SelfservicePartnerMenus"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(LayoutResource::check(name), std::vector<std::string>{});
     }
@@ -64,6 +65,25 @@ TEST_F(HairManViewControllerTest, TheWorksAreCentredUpToFourPhotos) {
         EXPECT_EQ(page->titleLabel->text(), "Tony");
         navigation->popToRootViewControllerAnimated(false);
         pump();
+    }
+}
+
+TEST_F(HairManViewControllerTest, EveryLayoutPassPutsTheCommentButtonsUnderTheCommentSpace) {
+    auto page = openStylist(record(2, 0));
+    pump();
+    EXPECT_EQ(page->commentTableView->frame().height(), 5);
+    EXPECT_EQ(page->commentBtnView->frame().origin.y, page->commentTableView->frame().maxY() + 10);
+    // The comment space moved and grew; the next pass of the page, here a shorter screen, mends it.
+    for (const double top : {500.0, 200.0}) {
+        SCOPED_TRACE(top);
+        page->commentTableView->setFrame(Rect{0, top, 320, 60});
+        Rect screen = page->view()->frame();
+        screen.size.height = screen.height() == 480 ? 568 : 480;
+        page->view()->setFrame(screen);
+        pump();
+        EXPECT_EQ(page->commentTableView->frame(), (Rect{0, top, 320, 5}));
+        EXPECT_EQ(page->commentBtnView->frame().origin.y, top + 15);
+        EXPECT_EQ(page->scrollView->contentSize().height, top + 15 + 30 + 20);
     }
 }
 

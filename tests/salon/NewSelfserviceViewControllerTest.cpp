@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -168,6 +170,64 @@ TEST_F(NewSelfserviceViewControllerTest, ARefusedBookingKeepsTheScreenAndItsOrde
         EXPECT_TRUE(showsToast("订单提交失败,请重试!"));
         EXPECT_EQ(screen->orderId, c.orderId);
         EXPECT_EQ(navigation->topViewController(), screen);
+        advance(3);
+    }
+}
+
+TEST_F(NewSelfserviceViewControllerTest, AnOrderOnItsWayIsSentOnceThoughAnotherAnswerTakesItsOverlay) {
+    logIn();
+    // The price bands are slow: their answer lands while the order is out.
+    server.hold("cogetcustomerprice");
+    open(services(501, 1, false));
+    reachTimeStep();
+    driver->tap(slot("15:00"));
+    server.hold(S::kOrderAction);
+    driver->tap(By::text("下一步"));
+    ASSERT_TRUE(server.waitForRequest(S::kOrderAction, 1));
+    server.respondJson(*server.lastIndexOf("cogetcustomerprice"), {{"result", "1"}, {"info", Json::array()}});
+    server.stopHolding("cogetcustomerprice");
+    settleAnswers();
+    driver->tap(By::text("下一步"));
+    settleAnswers();
+    advance(0.3);
+    EXPECT_EQ(requestCount(S::kOrderAction), 1u) << "one tap, one order";
+
+    server.respondJson(*server.lastIndexOf(S::kOrderAction), {{"result", 1}, {"orderid", 88}});
+    server.stopHolding(S::kOrderAction);
+    settleAnswers();
+    auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->orderId, 88);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, AnotherServiceDropsTheOldServicesSalonsAndAsksForItsOwn) {
+    struct Case {
+        const char* name;
+        int row;
+        bool unmarkFirst;
+        bool salonKept;
+        const char* listedFor;
+    };
+    for (const Case& c : {Case{"another service", 1, false, false, "502"},
+                          Case{"the same service again", 0, true, true, "501"}}) {
+        SCOPED_TRACE(c.name);
+        open(services(501, 2, false));
+        reachTimeStep();
+        driver->tap(By::outlet("buttonOne"));
+        advance(0.3);
+        const size_t asked = requestCount(S::kPartnersAction);
+        if (c.unmarkFirst) mark(c.row);
+        mark(c.row);
+        EXPECT_EQ(static_cast<bool>(screen->chosenPartner()), c.salonKept);
+        EXPECT_EQ(requestCount(S::kPartnersAction), asked + (c.salonKept ? 0 : 1));
+        EXPECT_EQ(lastParameters(S::kPartnersAction)["productid"], c.listedFor);
+        EXPECT_EQ(lastParameters(S::kPartnersAction)["pageIndex"], "1");
+        // Only a salon chosen for this service opens the last step.
+        driver->tap(By::outlet("buttonFour"));
+        advance(0.3);
+        EXPECT_EQ(screen->showWhichPart == S::kTimeStep, c.salonKept);
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
         advance(3);
     }
 }
@@ -339,6 +399,60 @@ TEST_F(NewSelfserviceViewControllerTest, TheFilterDropDownShowsTheCurrentListAnd
     // Every choice drops the chosen service.
     EXPECT_FALSE(screen->chosenProduct());
     EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:0元");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, APositionChosenAfterItsListChangedUnderTheOpenDropDownSendsItsOwnId) {
+    const Json manager = {{"positionid", 7}, {"positionname", "店长"}};
+    const Json director = {{"positionid", 8}, {"positionname", "总监"}};
+    const Json assistant = {{"positionid", 5}, {"positionname", "助理"}};
+    struct Case {
+        const char* name;
+        Json positions;
+    };
+    filterListsScripted = true;
+    server.answerJson("cogetcustomerzzmfcategory",
+                      {{"result", "1"}, {"info", Json::array({{{"zzmfcategoryid", "1"}, {"zzmfcategoryname", "剪发"}}})}});
+    server.answerJson("cogetcustomerprice", {{"result", "1"}, {"info", Json::array()}});
+    for (const Case& c : {Case{"reordered", Json::array({director, manager})},
+                          Case{"grown in front", Json::array({assistant, director, manager})}}) {
+        SCOPED_TRACE(c.name);
+        server.answerJson("cogetcustomerposition", {{"result", "1"}, {"info", Json::array({manager, director})}});
+        open(services(501, 2, false));
+        // A category asks for its positions again; they land while the positions are dropped down.
+        server.hold("cogetcustomerposition");
+        driver->tap(By::tag(2000));
+        driver->chooseRow("剪发");
+        settleAnswers();
+        driver->tap(By::tag(2001));
+        server.respondJson(*server.lastIndexOf("cogetcustomerposition"), {{"result", "1"}, {"info", c.positions}});
+        server.stopHolding("cogetcustomerposition");
+        settleAnswers();
+        driver->chooseRow("店长");
+        settleAnswers();
+        EXPECT_EQ(screen->filterView->titleOf(1)->text(), "店长");
+        EXPECT_EQ(lastParameters(S::kProductsAction)["positionid"], "7");
+        EXPECT_EQ(lastParameters("cogetcustomerprice")["positionid"], "7");
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+}
+
+TEST_F(NewSelfserviceViewControllerTest, ACommentLostOnTheWayShowsTheErrorsOwnTextAndKeepsTheComment) {
+    logIn();
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    server.answer(S::kLikeAction, 500, "application/json", "{}");
+    driver->type(By::outlet("commentTextFile"), "剪得很精神");
+    driver->tap(By::outlet("commentPublicBtn"));
+    settleAnswers();
+    const std::string shown = driver->screenText();
+    EXPECT_NE(shown.find("提示"), std::string::npos);
+    EXPECT_NE(shown.find("got 500"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("网络不给力！"), std::string::npos);
+    EXPECT_EQ(screen->commentTextFile->text(), "剪得很精神");
 }
 
 TEST_F(NewSelfserviceViewControllerTest, TheShownStylistIsLikedAfterALoginAndItsCountersFollow) {
@@ -533,6 +647,13 @@ TEST_F(SelfservicePartnerMenusTest, TheSalonListSendsTheChosenAreaAndSortWithThe
           {"platform", "ios"}, {"source", "3"}})
         EXPECT_EQ(asked.value(key, "(missing)"), value) << key;
     for (const char* key : {"citycode", "provincecode", "imei", "ua"}) EXPECT_TRUE(asked.contains(key)) << key;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : asked.items()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"bizzonecode", "citycode", "districtcode", "groupid", "imei", "isasc",
+                                              "msisdn", "ordertype", "pageIndex", "pageSize", "platform", "productid",
+                                              "provincecode", "source", "ua"}))
+        << "the platform measures the distances from what it already knows";
     EXPECT_FALSE(menus->isOpen());
     EXPECT_EQ(menus->sortLabel->text(), "智能排序");
     EXPECT_TRUE(menus->categroyButton->isHidden()) << "only area and sort narrow the salons";
@@ -636,6 +757,36 @@ TEST_F(SelfservicePartnerMenusTest, AMenuClosesByItsButtonTheCoverOrAStepTabAndT
     advance(0.3);
     EXPECT_EQ(screen->showWhichPart, S::kHairManStep);
     EXPECT_FALSE(menus->isOpen()) << "a step tab closes the menu";
+}
+
+TEST_F(SelfservicePartnerMenusTest, EachMenuButtonFlipsTheDimmingAndThePointerStandsUnderTheOpenMenu) {
+    reachSalonStep();
+    auto tapMask = [&] {
+        const Rect mask = menus->pickViewMaskBtn->bounds();
+        window->tap(menus->pickViewMaskBtn->convertPointTo(Point{160, mask.height() - 30}, window.get()));
+        settleAnswers();
+    };
+    struct Step {
+        const char* tapped;
+        bool open;
+        double dimming;
+        double pointerX;
+    };
+    const Step steps[] = {{"area", true, 0.3, 120}, {"sort", true, 0, 283}, {"sort", false, 0, 283},
+                          {"sort", true, 0.3, 283}, {"dimming", false, 0, 283}, {"area", true, 0.3, 120}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(std::to_string(i) + " " + step.tapped);
+        if (std::string(step.tapped) == "area") driver->tap(menus->areaButton);
+        if (std::string(step.tapped) == "sort") driver->tap(menus->sortButton);
+        if (std::string(step.tapped) == "dimming") tapMask();
+        EXPECT_EQ(menus->isOpen(), step.open);
+        EXPECT_DOUBLE_EQ(menus->pickViewMaskBtn->alpha(), step.dimming);
+        EXPECT_EQ(menus->indicatorImage->isHidden(), !step.open);
+        if (step.open) {
+            EXPECT_EQ(menus->indicatorImage->frame(), (Rect{step.pointerX, 35, 14, 10}));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "checkout/ReserveChooseTypeViewController.h"
+#include "home/HomeSearchViewController.h"
+#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "model/ReserveHairManListInfo.h"
@@ -57,6 +59,21 @@ class ReserveChoseViewControllerTest : public SalonBookingTest {
         for (const auto& button : booking->grid->slotButtons())
             if (button->currentTitle() == title) return button;
         return nullptr;
+    }
+    // Logged in, a day, a slot, the first service and the first stylist chosen.
+    void chooseEverything() {
+        logIn();
+        driver->tap(By::text("时间"));
+        settleAnswers();
+        driver->tap(booking->grid->dateTabArray[1]);
+        driver->tap(slot("9:30"));
+        driver->tap(By::text("项目"));
+        settleAnswers();
+        tapRow(0);
+        driver->tap(By::text("美发师"));
+        settleAnswers();
+        driver->tap(booking->manTiles.at(0));
+        advance(3);
     }
     bool rowShows(size_t i, const std::string& text) const {
         for (const auto& view : booking->productRows.at(i)->contentView()->subviews())
@@ -244,6 +261,64 @@ TEST_F(ReserveChoseViewControllerTest, ServiceRowsAndStylistTilesAreTheirOwnView
     driver->tap(booking->manTiles[2]);
     EXPECT_TRUE(booking->manTiles[1]->choseIcon->isHidden()) << "one stylist at most";
     EXPECT_EQ(booking->selectedHairManID, "20103");
+}
+
+TEST_F(ReserveChoseViewControllerTest, AnOrderIsMadeOnlyByANonZeroResultAndPaysTheOrderItNames) {
+    struct Case {
+        Json answer;
+        bool paid;
+        int orderId;
+    };
+    const Case cases[] = {
+        {{{"result", "true"}, {"orderid", 77}}, false, 0},
+        {{{"result", 0}, {"orderid", 77}}, false, 0},
+        {{{"result", true}, {"orderid", "123"}}, true, 123},
+        {{{"result", "2"}, {"orderid", 456}}, true, 456},
+        {{{"result", 1}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.dump());
+        openSalon(twoSameNamed(), stylists(2));
+        chooseEverything();
+        server.answerJson(R::kOrderAction, c.answer);
+        submit();
+        auto payment = std::dynamic_pointer_cast<ReserveChooseTypeViewController>(navigation->topViewController());
+        EXPECT_EQ(static_cast<bool>(payment), c.paid);
+        if (payment) {
+            EXPECT_EQ(payment->orderId, c.orderId) << "never order 0";
+        } else {
+            EXPECT_TRUE(showsToast("订单提交失败,请重试!"));
+            EXPECT_EQ(navigation->topViewController(), booking);
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+        // The payment screen's own loads are not answered here.
+        while (driver->screenText().find("alert title") != std::string::npos) driver->tapAlertButton("确定");
+        advance(3);
+    }
+}
+
+TEST_F(ReserveChoseViewControllerTest, BelowTheStatusBarAllButTheTitleBarMovesDownAndSearchOpensTheSearch) {
+    const std::string saved = Device::current().systemVersion();
+    struct Case {
+        const char* version;
+        double panelTop;
+    };
+    for (const Case& c : {Case{"8.1", 120}, Case{"7.0", 120}, Case{"6.1", 100}, Case{"9.0", 100}}) {
+        SCOPED_TRACE(c.version);
+        Device::current().setSystemVersion(c.version);
+        openSalon(twoSameNamed(), stylists(2));
+        EXPECT_EQ(booking->mainView->frame().origin.y, c.panelTop);
+        EXPECT_EQ(booking->reserveTimeBtn->frame().origin.y, c.panelTop);
+        EXPECT_EQ(booking->naviTitleLabel->superview()->frame().origin.y, 0) << "the title bar stays";
+        EXPECT_EQ(booking->grid->dateTabArray.at(0)->frame().maxY(), c.panelTop) << "the days sit on the panel";
+        driver->tap(By::identifier("searchButton"));
+        advance(0.5);
+        EXPECT_TRUE(std::dynamic_pointer_cast<HomeSearchViewController>(navigation->topViewController()));
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+    Device::current().setSystemVersion(saved);
 }
 
 }  // namespace

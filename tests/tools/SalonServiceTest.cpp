@@ -164,6 +164,42 @@ TEST_F(SalonServiceTest, SalonsOfferingAServiceAreListedWithTheirScores) {
     EXPECT_EQ(readInt(post("GetPartnerByProductID", {{"productid", "2001"}}), "result"), 1);
 }
 
+TEST_F(SalonServiceTest, SalonDistancesAreFromWhereTheDeviceLastSaidItWasElseFromTheCityCentre) {
+    // The salon list sends no position of its own.
+    auto nearest = [this](const std::string& device, const std::string& city) {
+        return PartnerInfo::partnerListWithDic(
+                   post("GetPartnerByProductID", {{"msisdn", ""}, {"citycode", city}, {"bizzonecode", ""},
+                                                  {"districtcode", ""}, {"productid", "2025"}, {"ordertype", "5"},
+                                                  {"isasc", "true"}, {"groupid", ""}, {"pageSize", "10"},
+                                                  {"pageIndex", "1"}, {"provincecode", "122"}, {"imei", device},
+                                                  {"ua", "iPhone"}, {"platform", "ios"}, {"source", "3"}}))
+            .value();
+    };
+    // At the 经三路 salon, as the device's registration said.
+    post("CustomerLoginClient", {{"deviceid", "device-1"}, {"devicetoken", "token"}, {"customerid", "0"},
+                                 {"address", "郑州市金水区经三路"}, {"baidulongitude", "113.699800"},
+                                 {"baidulatitude", "34.792000"}, {"logintime", "2026-12-14 10:00:00"}});
+    struct Case {
+        const char* device;
+        const char* city;
+        const char* nearest;
+        int nearestFrom, nearestTo;  // metres
+        int fartherFrom, fartherTo;
+    };
+    for (const Case& c : {Case{"device-1", "122001", "1020", 0, 5, 1500, 2500},
+                          Case{"device-2", "122001", "1019", 8000, 8800, 8000, 9000},
+                          Case{"device-2", "122020", "1019", 0, 0, 0, 0}}) {
+        SCOPED_TRACE(std::string(c.device) + " in " + c.city);
+        const auto salons = nearest(c.device, c.city);
+        ASSERT_EQ(salons.size(), 2u);
+        EXPECT_EQ(salons[0]->partnerId.value_or(""), c.nearest);
+        EXPECT_GE(salons[0]->distance, c.nearestFrom);
+        EXPECT_LE(salons[0]->distance, c.nearestTo);
+        EXPECT_GE(salons[1]->distance, c.fartherFrom);
+        EXPECT_LE(salons[1]->distance, c.fartherTo);
+    }
+}
+
 TEST_F(SalonServiceTest, TheCommentsOnAServiceAtASalonPageNewestFirstWithTheirWriter) {
     auto comments = [this](const std::string& product, const std::string& partner, int page) {
         return post("GetCommentList", {{"productid", product}, {"partnerid", partner}, {"commenttype", "3"},

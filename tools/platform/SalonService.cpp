@@ -85,6 +85,26 @@ long long salonFilterId(const ServiceCall& call, std::string_view key) {
     return call.integer(key, 0);
 }
 
+// Where the salons' distances are measured from: the position the asking device last sent, else
+// the centre of the city asked for; none when neither is known.
+std::optional<std::pair<double, double>> salonOrigin(const ServiceCall& call) {
+    const std::string device = call.text("imei");
+    if (!device.empty()) {
+        const auto sent = call.database.queryRow(
+            "SELECT longitude, latitude FROM device_registration WHERE deviceid = ? ORDER BY id DESC LIMIT 1",
+            {device});
+        if (sent) {
+            const double longitude = std::atof(columnText((*sent)["longitude"]).c_str());
+            const double latitude = std::atof(columnText((*sent)["latitude"]).c_str());
+            if (longitude != 0 || latitude != 0) return std::pair{longitude, latitude};
+        }
+    }
+    const auto centre = call.database.queryRow("SELECT longitude, latitude FROM city_centre WHERE citycode = ?",
+                                               {call.integer("citycode")});
+    if (!centre) return std::nullopt;
+    return std::pair{columnNumber((*centre)["longitude"]), columnNumber((*centre)["latitude"])};
+}
+
 Json salonStylistItem(ServiceDatabase& database, const Json& row, long long customerId) {
     Json works = Json::array();
     for (const Json& work : database.query(
@@ -274,12 +294,10 @@ Json SalonService::getStylists(const ServiceCall& call) {
 Json SalonService::getSalons(const ServiceCall& call) {
     std::vector<Json> bindings;
     std::string distance = "0";
-    const double longitude = call.number("longitude");
-    const double latitude = call.number("latitude");
-    if (longitude != 0 || latitude != 0) {
+    if (const auto origin = salonOrigin(call)) {
         distance = "CAST(metres(?, ?, m.longitude, m.latitude) AS INTEGER)";
-        bindings.push_back(longitude);
-        bindings.push_back(latitude);
+        bindings.push_back(origin->first);
+        bindings.push_back(origin->second);
     }
     const long long district = call.integer("districtcode");
     const long long zone = call.integer("bizzonecode");

@@ -30,7 +30,8 @@ class SalonService {
     // "customertype" 2 without "partnerid": the stylists of "positionid" (or of "priceid"'s
     // position), with the asking customer's likes and every comment.
     static platform::Json getStylists(const ServiceCall& call);
-    // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype".
+    // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype"; each one's
+    // distance from where the device ("imei") last said it was, else from the city's centre.
     static platform::Json getSalons(const ServiceCall& call);
     // "commenttype" 3 naming a salon service and a salon offering it: the comments on that
     // service there, newest first, each with its writer's nickname and picture.

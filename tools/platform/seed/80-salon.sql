@@ -98,3 +98,15 @@ INSERT INTO stylist_position (customerid, positionid) VALUES
 INSERT INTO stylist_comment (commentid, stylistid, customerid, username, description, addtime) VALUES
     (1, 20101, 10002, '小美', '剪得很精神，下次还找Tony。', '2026-11-20 15:02:00'),
     (2, 20101, 10003, '阿强', '手艺好，就是要等一会儿。', '2026-11-26 19:40:00');
+
+-- The salon list measures its distances from here when the device has sent no position.
+CREATE TABLE city_centre (
+    citycode INTEGER PRIMARY KEY,
+    longitude REAL NOT NULL,
+    latitude REAL NOT NULL
+);
+
+INSERT INTO city_centre (citycode, longitude, latitude) VALUES
+    (122001, 113.6254, 34.7466),
+    (122002, 114.3075, 34.7971),
+    (122003, 112.4540, 34.6197);
