@@ -40,7 +40,6 @@ void lowerBarContents(View* navBgView) {
 void fitBarBelowStatusBar(View* navBgView) {
     fitBelowStatusBar(navBgView, nullptr, false);
     lowerBarContents(navBgView);
-    }
 }
 
 }  // namespace quorvi
