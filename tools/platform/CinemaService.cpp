@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <cstdio>
-#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -25,27 +25,9 @@ using platform::Json;
 
 namespace {
 
-constexpr long long kCinemaChinaOffset = 8 * 3600;
-constexpr long long kCinemaDay = 86400;
-
-long long cinemaNow() {
-    return static_cast<long long>(std::time(nullptr));
-}
-
 // "yyyy-MM-dd HH:mm:ss" (or its first `length` characters) of a moment, China time.
 std::string cinemaChinaText(long long seconds, size_t length = 19) {
-    const std::time_t shifted = seconds + kCinemaChinaOffset;
-    std::tm parts{};
-    gmtime_r(&shifted, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return std::string(text).substr(0, length);
-}
-
-// Midnight, China time, of the day `offset` days from today.
-long long cinemaMidnight(long long now, long long offset) {
-    const long long local = now + kCinemaChinaOffset;
-    return local - local % kCinemaDay - kCinemaChinaOffset + offset * kCinemaDay;
+    return ServiceClock::text(static_cast<double>(seconds)).substr(0, length);
 }
 
 // The yuan of a price column as the client shows it: "35.5", "65".
@@ -72,7 +54,8 @@ constexpr const char* kCinemaPlayColumns =
 long long cinemaStartOf(const Json& play, long long now) {
     const std::string starts = play["starts"].get<std::string>();
     const long long minutes = std::stoll(starts.substr(0, 2)) * 60 + std::stoll(starts.substr(3, 2));
-    return cinemaMidnight(now, play["dayoffset"].get<long long>()) + minutes * 60;
+    return ServiceClock::midnight(static_cast<double>(now), static_cast<int>(play["dayoffset"].get<long long>())) +
+           minutes * 60;
 }
 
 std::optional<Json> cinemaPlayOf(ServiceDatabase& database, long long playId) {
@@ -158,7 +141,7 @@ Json cinemaPlayItem(ServiceDatabase& database, const Json& play, long long now) 
 // tomorrow's showings, in start order.
 Json cinemaMoviePlays(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     const std::string moviesId = call.text("moviesid");
     Json movies = Json::array();
     for (const Json& movie : database.query(
@@ -268,7 +251,7 @@ Json cinemaNearbyPartners(const ServiceCall& call) {
 // them. One transaction: lapsed locks let their seats go, then every seat must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     const std::optional<Json> play = cinemaPlayOf(database, call.integer("playid"));
     if (!play) return ServiceAnswer::refused("场次不存在");
     const long long start = cinemaStartOf(*play, now);
@@ -343,7 +326,7 @@ ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
         const std::optional<Json> lock = database.queryRow(
             "UPDATE cinema_seat_lock SET orderid = -1 WHERE lockid = ? AND orderid = 0 AND sold = 0 AND "
             "expiresat > ? RETURNING lockid, playid, seatcount",
-            {lockId, cinemaNow()});
+            {lockId, ServiceClock::seconds()});
         if (!lock) return ServiceAnswer::refused(CinemaService::kLapsedNotice);
         const Json play = *cinemaPlayOf(database, (*lock)["playid"].get<long long>());
         Json req = call.req;
@@ -427,7 +410,7 @@ void CinemaService::addActions(ActionTable& table) {
 
 std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, const std::string& playIdText,
                                                     const std::string& seatsText) {
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     char* end = nullptr;
     const long long playId = std::strtoll(playIdText.c_str(), &end, 10);
     const std::optional<Json> play = playIdText.empty() || *end ? std::nullopt : cinemaPlayOf(database, playId);

@@ -8,6 +8,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "UploadedPicture.h"
@@ -170,10 +171,11 @@ Json ReviewService::addComment(const ServiceCall& call) {
         const std::optional<Json> row = database.queryRow(
             "INSERT INTO review (customerid, nickname, partnerid, partnername, productid, productname, transid, "
             "commenttype, overallscore, score1, score2, score3, score4, avgprice, period, content, addtime) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, datetime('now', '+8 hours')) RETURNING commentid",
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING commentid",
             {customerId, call.text("nickname"), partnerId, partnerName, productId, productName,
              call.integer("transid"), type, overall, call.integer("score1"), call.integer("score2"),
-             call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content});
+             call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content,
+             ServiceClock::nowText()});
         if (!row) throw std::runtime_error("the review was not written");
         commentId = (*row)["commentid"].get<long long>();
         for (size_t i = 0; i < photos->size(); ++i)

@@ -13,6 +13,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -250,7 +251,7 @@ Json SalonService::getSalonServices(const ServiceCall& call) {
                         {"iconurl", PictureMaker::addressOf(columnText(row["picture"]))},
                         {"positionid", row["positionid"]},
                         {"priceid", row["priceid"]}});
-    return ServiceAnswer::accepted({{"servicetime", OrderService::now()}, {"info", std::move(list)}});
+    return ServiceAnswer::accepted({{"servicetime", ServiceClock::nowText()}, {"info", std::move(list)}});
 }
 
 Json SalonService::getStylists(const ServiceCall& call) {
@@ -367,7 +368,7 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
             database.execute(
                 "INSERT INTO stylist_comment (stylistid, customerid, username, description, addtime) "
                 "VALUES (?, ?, ?, ?, ?)",
-                {stylistId, customerId, name, text, OrderService::now()});
+                {stylistId, customerId, name, text, ServiceClock::nowText()});
             database.execute("UPDATE stylist SET commentnum = commentnum + 1 WHERE customerid = ?", {stylistId});
         });
         return ServiceAnswer::accepted({}, "评论成功");
@@ -384,7 +385,7 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
         } else if (!unlike && !liked) {
             database.execute(
                 "INSERT INTO stylist_like (customerid, stylistid, photoid, addtime) VALUES (?, ?, ?, ?)",
-                {customerId, stylistId, call.integer("photoid"), OrderService::now()});
+                {customerId, stylistId, call.integer("photoid"), ServiceClock::nowText()});
             database.execute("UPDATE stylist SET likednum = likednum + 1 WHERE customerid = ?", {stylistId});
         }
     });
@@ -432,7 +433,7 @@ Json SalonService::createBooking(const ServiceCall& call) {
                      "INSERT INTO reservation (ordergroupid, customerid, partnerid, stylistid, contracttime, addtime) "
                      "VALUES ((SELECT COALESCE(MAX(ordergroupid), 900000) + 1 FROM reservation), ?, ?, ?, ?, ?) "
                      "RETURNING ordergroupid",
-                     {customerId, partnerId, stylistId, *time, OrderService::now()}))["ordergroupid"]
+                     {customerId, partnerId, stylistId, *time, ServiceClock::nowText()}))["ordergroupid"]
                     .get<long long>();
     });
     if (taken) return ServiceAnswer::refused(kSlotTakenNotice);
