@@ -1,5 +1,7 @@
 #include "model/WealthConsumeInfo.h"
 
+#include "model/FenField.h"
+
 namespace quorvi {
 
 using platform::Json;
@@ -8,14 +10,25 @@ RecordList<WealthConsumeInfo> WealthConsumeInfo::wealthConsumeListWithDic(const 
     if (!dic.is_object()) return std::nullopt;
     // This service spells the flag with a capital M.
     hasMore = readBool(dic, "hasMore");
-    return buildRecordList<WealthConsumeInfo>(dic, "info", [](const Json& item) {
+    bool inRange = true;
+    auto list = buildRecordList<WealthConsumeInfo>(dic, "info", [&inRange](const Json& item) {
+        const auto amount = fenOfYuan(readDouble(item, "amount"));
+        const auto balance = fenOfYuan(readDouble(item, "balance"));
+        if (!amount || !balance) {
+            inRange = false;
+            return std::shared_ptr<WealthConsumeInfo>();
+        }
         auto info = std::make_shared<WealthConsumeInfo>();
-        info->amount = readFloat(item, "amount");
-        info->balance = readFloat(item, "balance");
+        info->amountFen = *amount;
+        info->balanceFen = *balance;
+        info->amount = static_cast<float>(static_cast<double>(*amount) / 100);
+        info->balance = static_cast<float>(static_cast<double>(*balance) / 100);
         info->addTime = readText(item, "addtime");
         info->description = readText(item, "description");
         return info;
     });
+    if (!inRange) return std::nullopt;
+    return list;
 }
 
 }  // namespace quorvi

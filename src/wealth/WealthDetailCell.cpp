@@ -16,8 +16,8 @@ namespace quorvi {
 void WealthDetailCell::bindings(LayoutBindings& b) { b.outlet("contentLabel", &WealthDetailCell::contentLabel); }
 
 std::string WealthDetailCell::lineText(const WealthConsumeInfo& info) {
-    const Fen amount = PayMoney::fenOf(info.amount);
-    const Fen balance = PayMoney::fenOf(info.balance);
+    const Fen amount = info.amountFen;
+    const Fen balance = info.balanceFen;
     return info.addTime.value_or("") + " " + info.description.value_or("") + (amount > 0 ? "赚取" : "花费") +
            PayMoney::text(std::llabs(amount)) + "，余额" + PayMoney::text(balance);
 }

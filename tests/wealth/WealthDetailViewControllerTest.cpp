@@ -43,23 +43,23 @@ class WealthDetailViewControllerTest : public WealthTest {
 
 TEST_F(WealthDetailViewControllerTest, AHistoryLineSaysEarnedOrSpentWithTheBalanceInPriceText) {
     struct Case {
-        float amount;
-        float balance;
+        long long amountFen;
+        long long balanceFen;
         std::string line;
     };
     const Case cases[] = {
-        {3, 10.5f, "2026-12-01 10:00:00 活动奖励赚取3，余额10.50"},
-        {-2.5f, 8, "2026-12-01 10:00:00 活动奖励花费2.50，余额8"},
-        {0, 8, "2026-12-01 10:00:00 活动奖励花费0，余额8"},
-        {-0.01f, 0, "2026-12-01 10:00:00 活动奖励花费0.01，余额0"},
+        {300, 1050, "2026-12-01 10:00:00 活动奖励赚取3，余额10.50"},
+        {-250, 800, "2026-12-01 10:00:00 活动奖励花费2.50，余额8"},
+        {0, 800, "2026-12-01 10:00:00 活动奖励花费0，余额8"},
+        {-1, 0, "2026-12-01 10:00:00 活动奖励花费0.01，余额0"},
     };
     auto cell = LayoutResource::loadFirst<WealthDetailCell>(WealthDetailCell::kIdentifier);
     ASSERT_TRUE(cell);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WealthConsumeInfo info;
-        info.amount = c.amount;
-        info.balance = c.balance;
+        info.amountFen = c.amountFen;
+        info.balanceFen = c.balanceFen;
         info.addTime = "2026-12-01 10:00:00";
         info.description = "活动奖励";
         cell->setWealthInfo(std::make_shared<WealthConsumeInfo>(info));
@@ -164,6 +164,23 @@ TEST_F(WealthDetailViewControllerTest, ANetworkFailureSaysSoAndTheNextTapAsksThe
     driver->tap(more);
     waitFor(kWealthDetail, 3);
     EXPECT_EQ(lastParameters(kWealthDetail)["pageindex"], "2");
+}
+
+TEST_F(WealthDetailViewControllerTest, AnAmountPastAnyPriceMakesTheAnswerBadAndShowsNoLine) {
+    for (const auto& [key, value] : {std::pair<const char*, double>{"amount", 1e308}, {"amount", -1e308},
+                                     {"balance", -1e308}, {"balance", 2e15}}) {
+        SCOPED_TRACE(std::string(key) + " " + std::to_string(value));
+        Json answer = entries(1, 3, false);
+        answer["info"][1][key] = value;
+        server.answerJson(kWealthDetail, answer);
+        const size_t asked =
+            server.requestsWhere([](const HarnessRequest& request) { return request.action == kWealthDetail; }).size();
+        auto screen = openScreen<WealthDetailViewController>(kWealthDetail, asked);
+        EXPECT_FALSE(screen->entriesOf(WealthDetailViewController::kAll));
+        EXPECT_EQ(rowCount(*screen->allTableView), 1) << "the empty row alone";
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
 }
 
 }  // namespace
