@@ -666,7 +666,9 @@ TEST_F(NewSelfserviceViewControllerTest, DayTabsNearTheYearEndKeepEachDaysOwnYea
             EXPECT_EQ(tabs[i]->dateLabel->text(), "  " + c.days[i]);
             driver->tap(tabs[i]);
             EXPECT_EQ(screen->grid->selectedYear, c.years[i]);
-            if (i > 0) EXPECT_TRUE(slot("9:00")->isEnabled());
+            if (i > 0) {
+                EXPECT_TRUE(slot("9:00")->isEnabled());
+            }
         }
         driver->tap(slot("9:00"));
         EXPECT_EQ(screen->grid->contractTime(), c.years[4] + "-" + c.days[4] + " 9:00");
