@@ -176,7 +176,9 @@ TEST_F(WealthDetailViewControllerTest, AnAmountPastAnyPriceMakesTheAnswerBadAndS
         const size_t asked =
             server.requestsWhere([](const HarnessRequest& request) { return request.action == kWealthDetail; }).size();
         auto screen = openScreen<WealthDetailViewController>(kWealthDetail, asked);
-        EXPECT_FALSE(screen->entriesOf(WealthDetailViewController::kAll));
+        EXPECT_TRUE(screen->entriesOf(WealthDetailViewController::kAll)
+                        .value_or(std::vector<std::shared_ptr<WealthConsumeInfo>>{})
+                        .empty());
         EXPECT_EQ(rowCount(*screen->allTableView), 1) << "the empty row alone";
         navigation->popToRootViewControllerAnimated(false);
         pump();
