@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,9 +46,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvi: QUORVI_CONNECT_TO is not set; the services will not be reached\n");
 
     // The application log goes to this file when it is set, so the terminal shows the screen only.
+    // It is the user's alone: it quotes every request, the device id among them.
     if (const char* log = std::getenv("QUORVI_LOG_FILE"); log && *log) {
-        const int fd = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const int fd = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            ::fchmod(fd, 0600);  // a log an older run left readable by others
             std::fflush(stderr);
             ::dup2(fd, STDERR_FILENO);
             ::close(fd);

@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/FenField.h"
 #include "model/WealthInfo.h"
 
 namespace quorvi {
 
 Fen PayMoney::fenOf(double yuan) {
     // A float amount widened carries its binary error (59.7f is 59.70000076...); whole fen drop it.
-    return std::llround(yuan * 100.0);
+    if (const auto fen = fenOfYuan(yuan)) return *fen;
+    // Past any price (a typed 1e308): the largest amount, never an overflow.
+    if (std::isnan(yuan)) return 0;
+    return *fenOfYuan(std::copysign(kMaxYuan, yuan));
 }
 
 double PayMoney::wireYuan(Fen fen) {

@@ -6,6 +6,7 @@
 
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
+#include "service/LocalCalendar.h"
 
 namespace quorvi {
 
@@ -66,12 +67,6 @@ bool readSeparator(std::string_view text, size_t& pos, char separator) {
     return true;
 }
 
-int daysInMonth(int year, int month) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 }  // namespace
 
 std::optional<Date> dateFromServiceText(std::string_view text) {
@@ -83,27 +78,18 @@ std::optional<Date> dateFromServiceText(std::string_view text) {
                          readNumber(text, pos, 1, 2, hour) && readSeparator(text, pos, ':') &&
                          readNumber(text, pos, 1, 2, minute) && readSeparator(text, pos, ':') &&
                          readNumber(text, pos, 1, 2, second) && pos == text.size();
-    if (!matched || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
+    if (!matched || year < 1 || month < 1 || month > 12 || day < 1 || day > LocalCalendar::daysInMonth(year, month) ||
         hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&fields);
-    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    const double seconds = LocalCalendar::date(year, month, day, hour, minute, second);
     // The clock reaches the years 1678 to 2261: a later date (the 9999 of an offer that
     // never ends) is its last moment, an earlier one no date.
-    constexpr std::time_t reach =
-        std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count();
+    constexpr double reach =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count());
     if (seconds >= reach) return Date::max();
     if (seconds <= -reach) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
+    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(seconds));
 }
 
 std::string consoleText(const std::optional<std::string>& text) {

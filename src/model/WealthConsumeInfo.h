@@ -13,7 +13,8 @@ namespace quorvi {
 class WealthConsumeInfo {
   public:
     // The entries under "info". `hasMore` receives "hasMore" whenever the answer is an
-    // object, even when no list follows; it is left alone otherwise.
+    // object, even when no list follows; it is left alone otherwise. An amount or balance past
+    // any price (not a number, or beyond kMaxYuan) makes the answer bad: nothing.
     static RecordList<WealthConsumeInfo> wealthConsumeListWithDic(const platform::Json& dic, bool& hasMore);
 
     // Whole fen, exact from the answer: a float loses a fen from 131,072 yuan up.

@@ -1,7 +1,7 @@
 #include "service/LocalCalendar.h"
 
+#include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "service/WallClock.h"
 
@@ -31,13 +31,6 @@ bool expect(std::string_view text, size_t& pos, char c) {
     return true;
 }
 
-void appendPadded(std::string& out, long value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (value < 0) out.push_back('-');
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
-    out += digits;
-}
-
 }  // namespace
 
 double LocalCalendar::now() {
@@ -45,33 +38,11 @@ double LocalCalendar::now() {
 }
 
 LocalCalendar::Fields LocalCalendar::fields(double date) {
-    tzset();  // follow changes of TZ
-    const time_t seconds = static_cast<time_t>(std::floor(date));
-    tm local{};
-    localtime_r(&seconds, &local);
-    Fields f;
-    f.year = local.tm_year + 1900;
-    f.month = local.tm_mon + 1;
-    f.day = local.tm_mday;
-    f.hour = local.tm_hour;
-    f.minute = local.tm_min;
-    f.second = local.tm_sec;
-    f.weekday = local.tm_wday + 1;
-    f.utcOffset = local.tm_gmtoff;
-    return f;
+    return platform::TimeZone::fields(date);
 }
 
 double LocalCalendar::date(int year, int month, int day, int hour, int minute, int second, double fraction) {
-    tzset();
-    tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<double>(mktime(&local)) + fraction;
+    return platform::TimeZone::date(year, month, day, hour, minute, second, fraction);
 }
 
 double LocalCalendar::startOfDay(double date) {
@@ -102,13 +73,7 @@ int LocalCalendar::daysInMonth(int year, int month) {
 }
 
 long LocalCalendar::dayNumber(int year, int month, int day) {
-    // Civil-from-days inverse over the proleptic Gregorian calendar.
-    const long y = static_cast<long>(year) - (month <= 2 ? 1 : 0);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yearOfEra = y - era * 400;
-    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    return platform::TimeZone::dayNumber(year, month, day);
 }
 
 std::optional<double> LocalCalendar::parse(std::string_view text, bool withTime) {
@@ -141,52 +106,7 @@ std::optional<double> LocalCalendar::parse(std::string_view text, bool withTime)
 }
 
 std::string LocalCalendar::format(double date, std::string_view pattern) {
-    const Fields f = fields(date);
-    std::string out;
-    size_t i = 0;
-    while (i < pattern.size()) {
-        const char letter = pattern[i];
-        size_t count = 1;
-        while (i + count < pattern.size() && pattern[i + count] == letter) ++count;
-        switch (letter) {
-            case 'y':
-                appendPadded(out, f.year, static_cast<int>(count));
-                break;
-            case 'M':
-                appendPadded(out, f.month, static_cast<int>(count));
-                break;
-            case 'd':
-                appendPadded(out, f.day, static_cast<int>(count));
-                break;
-            case 'H':
-                appendPadded(out, f.hour, static_cast<int>(count));
-                break;
-            case 'm':
-                appendPadded(out, f.minute, static_cast<int>(count));
-                break;
-            case 's':
-                appendPadded(out, f.second, static_cast<int>(count));
-                break;
-            case 'z': {
-                out += "GMT";
-                if (f.utcOffset != 0) {
-                    const long offset = f.utcOffset < 0 ? -f.utcOffset : f.utcOffset;
-                    out.push_back(f.utcOffset < 0 ? '-' : '+');
-                    out += std::to_string(offset / 3600);
-                    if (offset % 3600 != 0) {
-                        out.push_back(':');
-                        appendPadded(out, offset % 3600 / 60, 2);
-                    }
-                }
-                break;
-            }
-            default:
-                out.append(count, letter);
-                break;
-        }
-        i += count;
-    }
-    return out;
+    return platform::TimeZone::format(date, pattern);
 }
 
 }  // namespace quorvi

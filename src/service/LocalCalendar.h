@@ -4,22 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/TimeZone.h"
+
 namespace quorvi {
 
-// The Gregorian calendar in the phone's time zone (TZ, else the system's), over
-// dates as seconds since 1970 UTC. Shared by the date helpers.
+// The Gregorian calendar in the platform's time zone (China time, whatever zone the machine is
+// in), over dates as seconds since 1970 UTC. Shared by the date helpers and the stand-in platform.
 class LocalCalendar {
   public:
-    struct Fields {
-        int year = 1970;
-        int month = 1;  // 1...12
-        int day = 1;    // 1...31
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-        int weekday = 5;     // 1 Sunday ... 7 Saturday
-        long utcOffset = 0;  // seconds east of UTC at that date
-    };
+    using Fields = platform::TimeZone::Fields;
 
     // Seconds since 1970 now, on the wall clock (which follows the virtual clock in tests).
     static double now();
@@ -42,7 +35,7 @@ class LocalCalendar {
     // valid field values; none otherwise.
     static std::optional<double> parse(std::string_view text, bool withTime);
 
-    // Pattern letters y M d H m s and z (time zone as "GMT+8"); others are copied.
+    // Pattern letters y M d H m s S and z (time zone as "GMT+8"); others are copied.
     static std::string format(double date, std::string_view pattern);
 };
 

@@ -2,7 +2,7 @@
 # The quorvi console against the stand-in platform, as `make run` starts them: start-up, the
 # splash gone, the Home tab, the login screen from the My tab, the sample account logged in with
 # its name and balance on the My tab, a deal's detail from the Home list, and a deal bought by card;
-# then, started again in the same home, the order lists of the My tab.
+# then, started again in the same home, the order lists of the My tab. The log names no password.
 # usage: end_to_end.sh BUILD_DIR
 source "$(dirname "$0")/walk.sh"
 walk_home "$1"
@@ -43,4 +43,9 @@ shows "row 【嵩山少林景区】成人门票1张" 'NewOnlineOrderDetailViewCo
 shows "row 【嵩山少林景区】成人门票1张" '"未使用"'
 logged "GetOrderList result=1"
 log_in_home
+# The log and its home are the user's alone, and the log names no password, not even encrypted.
+[[ $(stat -c %a "$home") == 700 ]] || fail "the home folder is open to others"
+[[ $(stat -c %a "$home/quorvi.log") == 600 ]] || fail "the app's log is readable by others"
+grep -qF '"password":"***"' "$home/quorvi.log" || fail "the app's log lacks the login request"
+! grep -qE '"password":"[^*]' "$home/quorvi.log" || fail "the app's log holds a password"
 walk_ok "end to end"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ctime>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "service/LocalCalendar.h"
 #include "service/WallClock.h"
 
 // The application started and logged in (customer 5021, phone 13812345678), for the order forms
@@ -114,10 +115,5 @@ class CheckoutTest : public AccountTest {
 };
 
 inline std::string CheckoutTest::wallTimeAgo(double seconds) {
-    const std::time_t when = static_cast<std::time_t>(quorvi::WallClock::now() - seconds);
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return quorvi::LocalCalendar::format(std::floor(quorvi::WallClock::now() - seconds), "yyyy-MM-dd HH:mm:ss");
 }

@@ -15,6 +15,7 @@
 #include "service/WallClock.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "support/ProcessZone.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
@@ -127,6 +128,25 @@ TEST_F(CinemaRowsTest, AShowtimeClosesFifteenMinutesBeforeItStartsAndStaysClosed
     EXPECT_EQ(cell->orginPriceLabel->text(), "60元");
     EXPECT_EQ(cell->jifenLabel->text(), "15积分");
     EXPECT_FALSE(cell->orLabel->isHidden());
+}
+
+TEST_F(CinemaRowsTest, AShowtimeIsReadInChinaTimeWhateverZoneTheMachineIsIn) {
+    // 2015-06-01 12:00 UTC is 20:00 in China, where the stand-in stamps its showtimes.
+    constexpr double kNow = 1433160000;
+    struct Case {
+        const char* start;
+        bool open;
+    };
+    const Case cases[] = {{"2015-06-01 20:10:00", false}, {"2015-06-01 20:15:00", false},
+                          {"2015-06-01 20:15:01", true},  {"2015-06-01 19:59:00", false},
+                          {"2015-06-02 04:00:00", true}};
+    for (const char* zone : {"Asia/Shanghai", "UTC", "Etc/GMT+12", "Pacific/Kiritimati"}) {
+        setProcessZone(zone);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + c.start);
+            EXPECT_EQ(CinemaTicketsTableViewCell::isOpen(std::string(c.start), kNow), c.open);
+        }
+    }
 }
 
 TEST_F(CinemaRowsTest, TheFilmRowReadsItsFirstShowtimeForFormatAndRunningTime) {

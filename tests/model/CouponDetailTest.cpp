@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "model/CouponDetail.h"
+#include "service/LocalCalendar.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -10,12 +11,7 @@ using platform::Json;
 namespace {
 
 std::string serviceText(Date date) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(date);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return LocalCalendar::format(static_cast<double>(std::chrono::system_clock::to_time_t(date)), "yyyy-MM-dd HH:mm:ss");
 }
 
 Json couponAnswer(const std::string& name) {

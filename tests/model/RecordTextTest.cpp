@@ -1,24 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "model/RecordText.h"
 
 using namespace quorvi;
 
 TEST(RecordTextTest, ServiceDateTexts) {
-    const auto date = dateFromServiceText("2014-03-09 07:05:04");
-    ASSERT_TRUE(date);
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(*date);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    EXPECT_EQ(local.tm_year, 114);
-    EXPECT_EQ(local.tm_mon, 2);
-    EXPECT_EQ(local.tm_mday, 9);
-    EXPECT_EQ(local.tm_hour, 7);
-    EXPECT_EQ(local.tm_min, 5);
-    EXPECT_EQ(local.tm_sec, 4);
-    EXPECT_EQ(dateFromServiceText("2014-3-9 7:5:4"), date) << "single digits read too";
+    // China time whatever zone the process is in: 2014-03-08 23:05:04 UTC.
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    for (const char* zone : {"UTC", "Etc/GMT+12", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        const auto date = dateFromServiceText("2014-03-09 07:05:04");
+        ASSERT_TRUE(date);
+        EXPECT_EQ(std::chrono::system_clock::to_time_t(*date), 1394319904);
+        EXPECT_EQ(dateFromServiceText("2014-3-9 7:5:4"), date) << "single digits read too";
+    }
+    if (saved) {
+        setenv("TZ", savedZone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 
     for (const char* bad :
          {"", "2014-03-09", "2014-03-09 07:05", "2014/03/09 07:05:04", "2014-03-09T07:05:04",

@@ -21,6 +21,7 @@
 #include "salon/SelfservicePartnerTableViewCell.h"
 #include "shell/TTPickerView.h"
 #include "salon/UIButtonNoHight.h"
+#include "support/ProcessZone.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -786,6 +787,44 @@ TEST_F(SelfservicePartnerMenusTest, EachMenuButtonFlipsTheDimmingAndThePointerSt
         if (step.open) {
             EXPECT_EQ(menus->indicatorImage->frame(), (Rect{step.pointerX, 35, 14, 10}));
         }
+    }
+}
+
+TEST_F(NewSelfserviceViewControllerTest, DayTabsNearTheYearEndKeepEachDaysOwnYearInChinaTime) {
+    struct Case {
+        int firstDay;
+        std::vector<std::string> days;
+        std::vector<std::string> years;
+        std::string firstWeekDay;
+    };
+    const Case cases[] = {
+        {25, {"12-25", "12-26", "12-27", "12-28", "12-29"}, {"2026", "2026", "2026", "2026", "2026"}, "星期五"},
+        {29, {"12-29", "12-30", "12-31", "1-1", "1-2"}, {"2026", "2026", "2026", "2027", "2027"}, "星期二"},
+    };
+    // Late evening in China is still the morning of that day twenty hours west.
+    setProcessZone("Etc/GMT+12");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstDay);
+        setNow(2026, 12, c.firstDay, 23, 30);
+        open(services(501, 1, false));
+        reachTimeStep();
+        const auto& tabs = screen->grid->dateTabArray;
+        ASSERT_EQ(tabs.size(), 5u);
+        EXPECT_EQ(tabs[0]->weekLabel->text(), "  " + c.firstWeekDay);
+        EXPECT_FALSE(slot("22:00")->isEnabled()) << "the first day's slots have all begun";
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            SCOPED_TRACE(c.days[i]);
+            EXPECT_EQ(tabs[i]->dateLabel->text(), "  " + c.days[i]);
+            driver->tap(tabs[i]);
+            EXPECT_EQ(screen->grid->selectedYear, c.years[i]);
+            if (i > 0) {
+                EXPECT_TRUE(slot("9:00")->isEnabled());
+            }
+        }
+        driver->tap(slot("9:00"));
+        EXPECT_EQ(screen->grid->contractTime(), c.years[4] + "-" + c.days[4] + " 9:00");
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
     }
 }
 

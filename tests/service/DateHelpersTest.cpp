@@ -4,6 +4,7 @@
 #include "service/LocalCalendar.h"
 #include "service/NSDateEx.h"
 #include "service/WACalendar.h"
+#include "support/ProcessZone.h"
 #include "support/QuorviTest.h"
 
 using namespace quorvi;
@@ -75,11 +76,48 @@ TEST_F(DateHelpersTest, ReadsAndWritesFixedFormats) {
     EXPECT_EQ(NSDateEx::secondsSinceMidnight(at(2024, 6, 15, 14, 30, 59)), 14 * 3600 + 30 * 60 + 59);
 }
 
-TEST_F(DateHelpersTest, FollowsTheTimeZoneOfTheProcess) {
-    setenv("TZ", "UTC", 1);
-    EXPECT_EQ(NSDateEx::stringFromDate(0), "1970-01-01 00:00:00 GMT");
-    setenv("TZ", "Asia/Kolkata", 1);
-    EXPECT_EQ(NSDateEx::stringFromDate(0), "1970-01-01 05:30:00 GMT+5:30");
+TEST_F(DateHelpersTest, DatesAreChinaTimeWhateverZoneTheMachineIsIn) {
+    // 2026-12-31 23:30 in Shanghai is 15:30 UTC: a day apart from the zones west of it.
+    constexpr double kNewYearsEve = 1798731000;
+    for (const char* zone : {"UTC", "Pacific/Kiritimati", "Etc/GMT+12", "Asia/Kolkata", "Asia/Shanghai"}) {
+        SCOPED_TRACE(zone);
+        setProcessZone(zone);
+        EXPECT_EQ(NSDateEx::stringFromDate(0), "1970-01-01 08:00:00 GMT+8");
+        EXPECT_EQ(LocalCalendar::date(2026, 12, 31, 23, 30), kNewYearsEve);
+        EXPECT_EQ(LocalCalendar::parse("2026-12-31 23:30:00", true), kNewYearsEve);
+        EXPECT_EQ(LocalCalendar::format(kNewYearsEve, "yyyy-MM-dd HH:mm:ss"), "2026-12-31 23:30:00");
+        EXPECT_EQ(LocalCalendar::startOfDay(kNewYearsEve), kNewYearsEve - 23.5 * 3600);
+        EXPECT_EQ(LocalCalendar::fields(kNewYearsEve + 3600).year, 2027);
+        EXPECT_EQ(LocalCalendar::fields(kNewYearsEve).weekday, 5) << "a Thursday";
+        EXPECT_EQ(WACalendar::changeYYYYMMDDDateFormater(kNewYearsEve), "20261231");
+        // The stand-in's times read the same way: after midnight in China is today.
+        EXPECT_EQ(NSDateEx::dateStringWithTimeInterval(LocalCalendar::parse("2026-12-31 22:30:00", true).value(),
+                                                       kNewYearsEve),
+                  "1小时前");
+        EXPECT_EQ(NSDateEx::dateStringWithTimeInterval(LocalCalendar::parse("2026-12-31 00:10:00", true).value(),
+                                                       kNewYearsEve),
+                  "00:10");
+    }
+}
+
+TEST_F(DateHelpersTest, CalendarFieldsCarryOverAndReachFarDates) {
+    struct Case {
+        int year, month, day, hour;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2026, 12, 32, 0, "2027-01-01 00:00"}, {2027, 1, 0, 0, "2026-12-31 00:00"},
+        {2026, 13, 1, 0, "2027-01-01 00:00"},  {2026, 0, 1, 0, "2025-12-01 00:00"},
+        {2024, 2, 29, 24, "2024-03-01 00:00"}, {1960, 3, 1, -1, "1960-02-29 23:00"},
+        {9999, 12, 31, 23, "9999-12-31 23:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(LocalCalendar::format(LocalCalendar::date(c.year, c.month, c.day, c.hour), "yyyy-MM-dd HH:mm"),
+                  c.expected);
+    }
+    EXPECT_EQ(LocalCalendar::format(LocalCalendar::date(2026, 5, 6, 7, 8, 9, 0.25), "yy/M/d H:m:s.SSS"),
+              "26/5/6 7:8:9.250");
 }
 
 TEST_F(DateHelpersTest, DayTestsAndShifts) {

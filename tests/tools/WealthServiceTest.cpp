@@ -8,6 +8,7 @@
 #include "PaymentService.h"
 #include "PlatformServerTest.h"
 #include "SalonService.h"
+#include "ServiceClock.h"
 #include "WealthService.h"
 #include "model/LikedHairManListInfo.h"
 #include "model/RecordReader.h"
@@ -15,6 +16,8 @@
 #include "model/ScoreInfo.h"
 #include "model/WealthConsumeInfo.h"
 #include "model/WealthInfo.h"
+#include "service/LocalCalendar.h"
+#include "support/ProcessZone.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -111,6 +114,33 @@ TEST_F(WealthServiceTest, ACoinPaymentShowsWithTheBalanceItLeftAndACancelledOrde
                                            {"useblance", false}, {"paychannelid", PaymentService::kPageChannel},
                                            {"orderprice", 36}})));
     EXPECT_EQ(history("0").entries.size(), 6u);
+}
+
+TEST_F(WealthServiceTest, CoinAndPointsLinesAreStampedInChinaTimeWhateverZoneTheMachineIsIn) {
+    // The stamp read as China time is now, to the few seconds a request takes.
+    auto expectNow = [](const std::optional<std::string>& stamp) {
+        ASSERT_TRUE(stamp);
+        const std::optional<double> date = LocalCalendar::parse(stamp->substr(0, 19), true);
+        ASSERT_TRUE(date) << *stamp;
+        EXPECT_NEAR(*date, ServiceClock::now(), 30) << *stamp;
+    };
+    setProcessZone("UTC");
+    const int paid = createOrder(2004, 1);
+    ASSERT_TRUE(accepted(payWithCoins(paid, 36)));
+    expectNow(history("2").entries.at(0)->addTime);
+
+    setProcessZone("Etc/GMT+12");
+    const Json order = post("CreateOrderUseIntegral", {{"customerid", kWealthCustomer}, {"productid", "2002"},
+                                                       {"count", "1"}, {"buyname", "王小明"}, {"buytel", "13838371234"},
+                                                       {"sendaddr", "花园路39号"}, {"addressid", "3001"}});
+    ASSERT_TRUE(accepted(order)) << order.dump();
+    ASSERT_TRUE(accepted(post("PayOrderByIntegral", {{"customerid", kWealthCustomer},
+                                                     {"ordereid", std::to_string(readInt(order, "integralorderid"))}})));
+    const auto scores = ScoreInfo::scoreListWithDic(post("GetIntegralDetail", {{"customerid", 10001}, {"type", 0},
+                                                                               {"pagesize", 10}, {"pageindex", "1"}}))
+                            .value_or(std::vector<std::shared_ptr<ScoreInfo>>{});
+    ASSERT_FALSE(scores.empty());
+    expectNow(scores[0]->addtime);
 }
 
 TEST_F(WealthServiceTest, TheHistoryFiltersEarnedAndSpentAndPagesWithACapitalFlag) {

@@ -207,4 +207,23 @@ TEST_F(WealthDetailViewControllerTest, UnderTheStatusBarTheBarsTabsAndTablesMove
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tables[i]->frame(), (Rect{i * 320.0, 20, 320, 464}));
 }
 
+TEST_F(WealthDetailViewControllerTest, AnAmountPastAnyPriceMakesTheAnswerBadAndShowsNoLine) {
+    for (const auto& [key, value] : {std::pair<const char*, double>{"amount", 1e308}, {"amount", -1e308},
+                                     {"balance", -1e308}, {"balance", 2e15}}) {
+        SCOPED_TRACE(std::string(key) + " " + std::to_string(value));
+        Json answer = entries(1, 3, false);
+        answer["info"][1][key] = value;
+        server.answerJson(kWealthDetail, answer);
+        const size_t asked =
+            server.requestsWhere([](const HarnessRequest& request) { return request.action == kWealthDetail; }).size();
+        auto screen = openScreen<WealthDetailViewController>(kWealthDetail, asked);
+        EXPECT_TRUE(screen->entriesOf(WealthDetailViewController::kAll)
+                        .value_or(std::vector<std::shared_ptr<WealthConsumeInfo>>{})
+                        .empty());
+        EXPECT_EQ(rowCount(*screen->allTableView), 1) << "the empty row alone";
+        navigation->popToRootViewControllerAnimated(false);
+        pump();
+    }
+}
+
 }  // namespace

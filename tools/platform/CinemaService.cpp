@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <cstdio>
-#include <ctime>
 #include <mutex>
 #include <random>
 #include <set>
@@ -16,6 +15,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -27,27 +27,9 @@ using platform::Json;
 
 namespace {
 
-constexpr long long kCinemaChinaOffset = 8 * 3600;
-constexpr long long kCinemaDay = 86400;
-
-long long cinemaNow() {
-    return static_cast<long long>(std::time(nullptr));
-}
-
 // "yyyy-MM-dd HH:mm:ss" (or its first `length` characters) of a moment, China time.
 std::string cinemaChinaText(long long seconds, size_t length = 19) {
-    const std::time_t shifted = seconds + kCinemaChinaOffset;
-    std::tm parts{};
-    gmtime_r(&shifted, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return std::string(text).substr(0, length);
-}
-
-// Midnight, China time, of the day `offset` days from today.
-long long cinemaMidnight(long long now, long long offset) {
-    const long long local = now + kCinemaChinaOffset;
-    return local - local % kCinemaDay - kCinemaChinaOffset + offset * kCinemaDay;
+    return ServiceClock::text(static_cast<double>(seconds)).substr(0, length);
 }
 
 // The yuan of a price column as the client shows it: "35.5", "65".
@@ -74,7 +56,8 @@ constexpr const char* kCinemaPlayColumns =
 long long cinemaStartOf(const Json& play, long long now) {
     const std::string starts = play["starts"].get<std::string>();
     const long long minutes = std::stoll(starts.substr(0, 2)) * 60 + std::stoll(starts.substr(3, 2));
-    return cinemaMidnight(now, play["dayoffset"].get<long long>()) + minutes * 60;
+    return ServiceClock::midnight(static_cast<double>(now), static_cast<int>(play["dayoffset"].get<long long>())) +
+           minutes * 60;
 }
 
 std::optional<Json> cinemaPlayOf(ServiceDatabase& database, long long playId) {
@@ -160,7 +143,7 @@ Json cinemaPlayItem(ServiceDatabase& database, const Json& play, long long now) 
 // tomorrow's showings, in start order.
 Json cinemaMoviePlays(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     const std::string moviesId = call.text("moviesid");
     Json movies = Json::array();
     for (const Json& movie : database.query(
@@ -278,7 +261,7 @@ std::string cinemaLockCode() {
 // them. One transaction: lapsed locks let their seats go, then every seat must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     const std::optional<Json> play = cinemaPlayOf(database, call.integer("playid"));
     if (!play) return ServiceAnswer::refused("场次不存在");
     const long long start = cinemaStartOf(*play, now);
@@ -357,7 +340,7 @@ ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
                 "SELECT l.lockid, l.seatcount, c.productid FROM cinema_seat_lock l "
                 "JOIN cinema_play c ON c.playid = l.playid WHERE l.lockcode = ? AND l.orderid = 0 AND l.sold = 0 "
                 "AND l.expiresat > ?",
-                {call.text("movieorderid"), cinemaNow()});
+                {call.text("movieorderid"), ServiceClock::seconds()});
             if (!lock) {
                 answer = ServiceAnswer::refused(CinemaService::kLapsedNotice);
                 return;
@@ -442,14 +425,14 @@ std::optional<std::string> CinemaService::unpayableTicket(ServiceDatabase& datab
     const std::optional<Json> lapsed = database.queryRow(
         "SELECT l.lockid FROM cinema_seat_lock l WHERE l.orderid = ? AND l.orderid <> 0 AND l.sold = 0 AND "
         "(l.expiresat <= ? OR (SELECT COUNT(*) FROM cinema_seat s WHERE s.lockid = l.lockid) <> l.seatcount)",
-        {orderId, cinemaNow()});
+        {orderId, ServiceClock::seconds()});
     if (lapsed) return std::string(kLapsedNotice);
     return std::nullopt;
 }
 
 std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, const std::string& playIdText,
                                                     const std::string& seatsText) {
-    const long long now = cinemaNow();
+    const long long now = ServiceClock::seconds();
     char* end = nullptr;
     const long long playId = std::strtoll(playIdText.c_str(), &end, 10);
     const std::optional<Json> play = playIdText.empty() || *end ? std::nullopt : cinemaPlayOf(database, playId);

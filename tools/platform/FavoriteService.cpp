@@ -8,6 +8,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -91,8 +92,8 @@ Json FavoriteService::manageFavorites(const ServiceCall& call) {
     if (favourite) return ServiceAnswer::refused(kAlreadyFavoriteNotice);
     call.database.execute(
         "INSERT INTO favorite (customerid, type, itemid, addtime) "
-        "VALUES (?, ?, ?, strftime('%Y-%m-%d %H:%M:%f', 'now'))",
-        {customerId, type, id});
+        "VALUES (?, ?, ?, ?)",
+        {customerId, type, id, ServiceClock::nowPreciseText()});
     return ServiceAnswer::accepted({}, "收藏成功");
 }
 

@@ -6,6 +6,7 @@
 #include "ActionTable.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "platform/foundation/Json.h"
@@ -114,10 +115,9 @@ Json MoreService::sendMessage(const ServiceCall& call) {
     call.database.transaction([&] {
         call.database.execute(
             "INSERT INTO letter (customerid, msgtype, title, content, nickname, iconurl, messagetype, isread, "
-            "status, touserid, tonickname, addtime) VALUES (?, ?, ?, ?, ?, '', ?, 1, 0, ?, ?, "
-            "datetime('now', '+8 hours'))",
+            "status, touserid, tonickname, addtime) VALUES (?, ?, ?, ?, ?, '', ?, 1, 0, ?, ?, ?)",
             {customerId, msgtype, title, content, nickname.empty() ? "我" : nickname,
-             kOwnMessage, field("touserId"), field("tonickname")});
+             kOwnMessage, field("touserId"), field("tonickname"), ServiceClock::nowText()});
     });
     return ServiceAnswer::accepted({}, "发送成功");
 }

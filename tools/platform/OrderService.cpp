@@ -1,7 +1,6 @@
 #include "OrderService.h"
 
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "service/Deployment.h"
 
@@ -25,7 +25,6 @@ constexpr long long kNotForSale = 8;
 // One order buys at most this many items.
 constexpr long long kMaxCount = 99;
 // China time, whatever the machine's zone.
-constexpr long long kChinaOffset = 8 * 3600;
 
 long long fenOf(double yuan) {
     return std::llround(yuan * 100);
@@ -45,7 +44,7 @@ std::optional<Json> productOf(ServiceDatabase& database, long long productId) {
 std::optional<std::string> unsellable(const Json& product, long long count) {
     const bool coupon = product["producttype"].get<long long>() == kCouponType;
     if (product["allowordertype"].get<long long>() == kNotForSale) return coupon ? "该优惠券不可下载" : "该商品暂停销售";
-    if (columnText(product["begindate"]) > OrderService::now()) return "该商品尚未开始销售";
+    if (columnText(product["begindate"]) > ServiceClock::nowText()) return "该商品尚未开始销售";
     if (product["nownumber"].get<long long>() + count > product["maxnumber"].get<long long>()) return "该商品已售完";
     return std::nullopt;
 }
@@ -103,15 +102,6 @@ void OrderService::addActions(ActionTable& table) {
     table.add(deployment::kCustomerHost, "CreateOrderUseIntegral", &OrderService::createOrderUseIntegral);
 }
 
-std::string OrderService::now() {
-    const std::time_t seconds = std::time(nullptr) + kChinaOffset;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
-
 std::optional<Json> OrderService::orderOf(ServiceDatabase& database, long long customerId,
                                           long long orderId) {
     return database.queryRow(
@@ -126,7 +116,7 @@ void OrderService::settle(ServiceDatabase& database, long long orderId) {
     database.transaction([&] {
         database.execute(
             "UPDATE customer_order SET orderstatus = ?, paidfen = totalfen, paytime = ? WHERE orderid = ?",
-            {kPaid, now(), orderId});
+            {kPaid, ServiceClock::nowText(), orderId});
         issueVouchers(database, orderId);
     });
 }
@@ -169,7 +159,7 @@ Json OrderService::placeOrder(ServiceDatabase& database, const Placement& placem
         const long long total = coupon ? 0 : placement.totalFen.value_or(unit * count);
         const long long orderId =
             insertOrder(database, {placement.customerId, row["productid"], count, unit, total, 0, kMoneyPayType,
-                                   atShop ? kNormal : kAwaitingPayment, "", "", "", "", now(), placement.groupId});
+                                   atShop ? kNormal : kAwaitingPayment, "", "", "", "", ServiceClock::nowText(), placement.groupId});
         takeStock(database, row["productid"].get<long long>(), count);
         // A free coupon is paid as it is taken; an order paid at the shop is used before it is paid.
         if (coupon) settle(database, orderId);
@@ -204,7 +194,7 @@ Json OrderService::createOrderUseIntegral(const ServiceCall& call) {
             insertOrder(database, {customerId, row["productid"], count, unit, unit * count,
                                    row["point"].get<long long>() * count, kPointsPayType, kAwaitingPayment,
                                    call.text("addressid"), call.text("buyname"), call.text("buytel"),
-                                   call.text("sendaddr"), now(), 0});
+                                   call.text("sendaddr"), ServiceClock::nowText(), 0});
         takeStock(database, row["productid"].get<long long>(), count);
         answer = ServiceAnswer::accepted({{"integralorderid", orderId}}, "下单成功");
     });

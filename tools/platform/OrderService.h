@@ -60,8 +60,6 @@ class OrderService {
     static std::optional<platform::Json> orderOf(ServiceDatabase& database, long long customerId, long long orderId);
     // Marks the order paid now and issues its vouchers (once).
     static void settle(ServiceDatabase& database, long long orderId);
-    // "yyyy-MM-dd HH:mm:ss" of now, China time.
-    static std::string now();
 
     static constexpr const char* kUnknownOrderNotice = "订单不存在";
     static constexpr const char* kPaidOrderNotice = "该订单已支付";

@@ -15,6 +15,7 @@
 #include "ReviewService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServiceForm.h"
 #include "model/RecordReader.h"
@@ -76,7 +77,7 @@ struct PlatformServer::Impl {
 
     void sweep() {
         try {
-            if (const long long removed = ReviewService::sweepPhotos(database, std::time(nullptr)))
+            if (const long long removed = ReviewService::sweepPhotos(database, ServiceClock::seconds()))
                 log("swept " + std::to_string(removed) + " photos no review named");
         } catch (const std::exception& error) {
             log(std::string("sweep failed: ") + error.what());

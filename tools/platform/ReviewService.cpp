@@ -9,6 +9,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "UploadedPicture.h"
@@ -131,7 +132,7 @@ Json ReviewService::uploadCommentFile(const ServiceCall& call) {
     // The new id comes from the insert itself, never from a query another request may run between.
     const auto row = call.database.queryRow(
         "INSERT INTO review_photo (customerid, jpeg_base64, uploadtime) VALUES (?, ?, ?) RETURNING photoid",
-        {customerId, files, static_cast<long long>(std::time(nullptr))});
+        {customerId, files, static_cast<long long>(ServiceClock::seconds())});
     if (!row) return ServiceAnswer::refused("图片保存失败");
     const long long photoId = (*row)["photoid"].get<long long>();
     return ServiceAnswer::accepted({{"photoid", std::to_string(photoId)}, {"photourl", photoAddress(photoId)}},
@@ -172,10 +173,11 @@ Json ReviewService::addComment(const ServiceCall& call) {
         const std::optional<Json> row = database.queryRow(
             "INSERT INTO review (customerid, nickname, partnerid, partnername, productid, productname, transid, "
             "commenttype, overallscore, score1, score2, score3, score4, avgprice, period, content, addtime) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, datetime('now', '+8 hours')) RETURNING commentid",
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING commentid",
             {customerId, call.text("nickname"), partnerId, partnerName, productId, productName,
              call.integer("transid"), type, overall, call.integer("score1"), call.integer("score2"),
-             call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content});
+             call.integer("score3"), call.integer("score4"), call.number("avgprice"), call.text("period"), content,
+             ServiceClock::nowText()});
         if (!row) throw std::runtime_error("the review was not written");
         commentId = (*row)["commentid"].get<long long>();
         for (size_t i = 0; i < photos->size(); ++i)

@@ -13,6 +13,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -270,7 +271,7 @@ Json SalonService::getSalonServices(const ServiceCall& call) {
                         {"iconurl", PictureMaker::addressOf(columnText(row["picture"]))},
                         {"positionid", row["positionid"]},
                         {"priceid", row["priceid"]}});
-    return ServiceAnswer::accepted({{"servicetime", OrderService::now()}, {"info", std::move(list)}});
+    return ServiceAnswer::accepted({{"servicetime", ServiceClock::nowText()}, {"info", std::move(list)}});
 }
 
 Json SalonService::getStylists(const ServiceCall& call) {
@@ -385,7 +386,7 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
             database.execute(
                 "INSERT INTO stylist_comment (stylistid, customerid, username, description, addtime) "
                 "VALUES (?, ?, ?, ?, ?)",
-                {stylistId, customerId, name, text, OrderService::now()});
+                {stylistId, customerId, name, text, ServiceClock::nowText()});
             database.execute("UPDATE stylist SET commentnum = commentnum + 1 WHERE customerid = ?", {stylistId});
         });
         return ServiceAnswer::accepted({}, "评论成功");
@@ -402,7 +403,7 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
         } else if (!unlike && !liked) {
             database.execute(
                 "INSERT INTO stylist_like (customerid, stylistid, photoid, addtime) VALUES (?, ?, ?, ?)",
-                {customerId, stylistId, call.integer("photoid"), OrderService::now()});
+                {customerId, stylistId, call.integer("photoid"), ServiceClock::nowText()});
             database.execute("UPDATE stylist SET likednum = likednum + 1 WHERE customerid = ?", {stylistId});
         }
     });
@@ -473,7 +474,7 @@ Json SalonService::createBooking(const ServiceCall& call) {
         database.execute(
             "INSERT INTO reservation (ordergroupid, customerid, partnerid, stylistid, contracttime, addtime) "
             "VALUES (?, ?, ?, ?, ?, ?)",
-            {group, customerId, partnerId, stylistId, *time, OrderService::now()});
+            {group, customerId, partnerId, stylistId, *time, ServiceClock::nowText()});
         answer = ServiceAnswer::accepted({{"orderid", made["orderid"]}, {"ordergroupid", group}}, "预约成功");
     });
     return answer;

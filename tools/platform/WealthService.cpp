@@ -4,6 +4,7 @@
 #include "PictureMaker.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
@@ -13,8 +14,6 @@ namespace quorvi {
 using platform::Json;
 
 namespace {
-
-constexpr const char* kWealthNow = "strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')";
 
 double wealthYuan(const Json& fen) { return static_cast<double>(fen.get<long long>()) / 100; }
 
@@ -72,9 +71,8 @@ void WealthService::recordCoins(ServiceDatabase& database, long long customerId,
         std::string("INSERT INTO wealth_entry (customerid, orderid, amountfen, balancefen, description, addtime) "
                     "SELECT c.customerid, ?, ?, CAST(ROUND(c.wealth * 100) AS INTEGER), "
                     "? || COALESCE((SELECT p.productname FROM customer_order o JOIN product p "
-                    "ON p.productid = o.productid WHERE o.orderid = ?), ''), ") +
-            kWealthNow + " FROM customer c WHERE c.customerid = ?",
-        {orderId, amountFen, amountFen > 0 ? kRefundPrefix : kSpentPrefix, orderId, customerId});
+                    "ON p.productid = o.productid WHERE o.orderid = ?), ''), ? FROM customer c WHERE c.customerid = ?"),
+        {orderId, amountFen, amountFen > 0 ? kRefundPrefix : kSpentPrefix, orderId, ServiceClock::nowText(), customerId});
 }
 
 Json WealthService::getCustomerWealthDetail(const ServiceCall& call) {
@@ -105,10 +103,9 @@ Json WealthService::getIntegralDetail(const ServiceCall& call) {
 
 void WealthService::recordPoints(ServiceDatabase& database, long long orderId) {
     database.execute(
-        std::string("INSERT INTO integral_entry (customerid, orderid, productid, count, integral, addtime) "
-                    "SELECT customerid, orderid, productid, count, integral, ") +
-            kWealthNow + " FROM customer_order WHERE orderid = ? AND integral > 0",
-        {orderId});
+        "INSERT INTO integral_entry (customerid, orderid, productid, count, integral, addtime) "
+        "SELECT customerid, orderid, productid, count, integral, ? FROM customer_order WHERE orderid = ? AND integral > 0",
+        {ServiceClock::nowText(), orderId});
 }
 
 Json WealthService::getLikePartnerCustomer(const ServiceCall& call) {

@@ -1,8 +1,10 @@
 #include "platform/foundation/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 namespace platform {
 
@@ -31,10 +33,68 @@ std::string quoted(const std::string& text) {
     return text.substr(0, cut) + "… (" + std::to_string(text.size() - cut) + " more bytes)";
 }
 
+bool isKeyCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Where `word` next starts in `text` from `from`, in any case; npos when nowhere.
+size_t findCaseless(const std::string& text, std::string_view word, size_t from) {
+    auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
+                             word.begin(), word.end(), [](char a, char b) {
+                                 return std::tolower(static_cast<unsigned char>(a)) ==
+                                        std::tolower(static_cast<unsigned char>(b));
+                             });
+    return found == text.end() ? std::string::npos : static_cast<size_t>(found - text.begin());
+}
+
+// Every field whose key names a password keeps its key and loses its value, even an encrypted
+// one, in each form a line quotes fields: JSON ("password":"…", also inside a JSON text as
+// \"password\":\"…\"), the console's "password = …;" and a form's password=…&.
+std::string withoutPasswords(const std::string& text) {
+    static constexpr std::string_view kWord = "password";
+    std::string out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while ((pos = findCaseless(text, kWord, pos)) != std::string::npos) {
+        size_t i = pos + kWord.size();
+        while (i < text.size() && isKeyCharacter(text[i])) ++i;
+        if (i < text.size() && text[i] == '\\') ++i;
+        if (i < text.size() && text[i] == '"') ++i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size() || (text[i] != ':' && text[i] != '=')) {
+            pos = i;
+            continue;
+        }
+        ++i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        const size_t valueStart = i;
+        std::string_view mask = "***";
+        if (text.compare(i, 2, "\\\"") == 0) {
+            const size_t close = text.find("\\\"", i + 2);
+            i = close == std::string::npos ? text.size() : close + 2;
+            mask = "\\\"***\\\"";
+        } else if (i < text.size() && text[i] == '"') {
+            ++i;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, text.size());
+            mask = "\"***\"";
+        } else {
+            while (i < text.size() && std::string_view(";,}&\" \n").find(text[i]) == std::string_view::npos) ++i;
+        }
+        out.append(text, copied, valueStart - copied);
+        out += mask;
+        copied = i;
+        pos = i;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 void Log::line(const std::string& text) {
-    const std::string shown = quoted(text);
+    const std::string shown = quoted(withoutPasswords(text));
     std::lock_guard lock(registryMutex());
     std::fprintf(stderr, "%s\n", shown.c_str());
     for (Capture* capture : captures()) capture->add(shown);

@@ -23,9 +23,18 @@ std::string& homeOverride() {
     return path;
 }
 
+// Folders made here are the user's alone (0700): the home holds the log, the login cache and the
+// keychain. A failure shows later, when a file is opened.
 std::string ensured(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    std::filesystem::create_directories(path, error);  // a failure shows later, when a file is opened
+    if (fs::is_directory(path, error)) return path;
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        if (fs::create_directory(made, error))
+            fs::permissions(made, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
     return path;
 }
 

@@ -12,9 +12,10 @@ namespace platform {
 
 namespace {
 
+// Never destroyed: a picker still presented at exit goes after the statics, and leaves it then.
 std::vector<AssetsPickerController*>& livePickers() {
-    static std::vector<AssetsPickerController*> live;
-    return live;
+    static auto* live = new std::vector<AssetsPickerController*>();
+    return *live;
 }
 
 // Nearest-pixel reduction; enough for a stand-in library.

@@ -17,9 +17,10 @@ struct PickerState {
     std::vector<ImagePickerController*> live;  // made and not yet destroyed
 };
 
+// Never destroyed: a picker still presented at exit goes after the statics, and leaves it then.
 PickerState& state() {
-    static PickerState s;
-    return s;
+    static auto* s = new PickerState();
+    return *s;
 }
 
 }  // namespace

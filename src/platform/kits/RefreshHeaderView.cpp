@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
+#include "platform/foundation/TimeZone.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -139,49 +139,7 @@ void RefreshHeaderView::refreshScrollViewDataSourceDidFinishedLoading(ScrollView
 }
 
 std::string RefreshHeaderView::formatDate(double date, const std::string& pattern) {
-    tzset();
-    std::time_t t = static_cast<std::time_t>(std::floor(date));
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    std::string out;
-    for (size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
-        int value = -1;
-        switch (c) {
-            case 'y':
-                value = tm.tm_year + 1900;
-                break;
-            case 'M':
-                value = tm.tm_mon + 1;
-                break;
-            case 'd':
-                value = tm.tm_mday;
-                break;
-            case 'H':
-                value = tm.tm_hour;
-                break;
-            case 'm':
-                value = tm.tm_min;
-                break;
-            case 's':
-                value = tm.tm_sec;
-                break;
-            default:
-                break;
-        }
-        if (value < 0) {
-            out.append(pattern, i, run);
-        } else {
-            if (c == 'y' && run == 2) value %= 100;
-            std::string digits = std::to_string(value);
-            if (digits.size() < run) digits.insert(0, run - digits.size(), '0');
-            out += digits;
-        }
-        i += run;
-    }
-    return out;
+    return TimeZone::format(date, pattern);
 }
 
 }  // namespace platform

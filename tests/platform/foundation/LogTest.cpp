@@ -62,3 +62,27 @@ TEST_F(LogTest, ALineQuotesAtMostFourKilobytesOfAnAnswer) {
     EXPECT_EQ(lines[1], std::string(4095, 'a') + "… (6 more bytes)");
     EXPECT_EQ(lines[2], "short");
 }
+
+TEST_F(LogTest, APasswordFieldKeepsItsKeyAndLosesItsValueInEveryFormALineQuotes) {
+    struct Case {
+        std::string line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {R"(params:{action = LoginClient; req = {"msisdn":"13838371234","password":"Yb3+/q==","imei":"ab12"}})",
+         R"(params:{action = LoginClient; req = {"msisdn":"13838371234","password":"***","imei":"ab12"}})"},
+        {R"({"oldpassword":"a\"b","newpassword" : "c","passWord":12345,"x":1})",
+         R"({"oldpassword":"***","newpassword" : "***","passWord":***,"x":1})"},
+        {R"({"req":"{\"password\":\"Yb3=\",\"imei\":\"ab12\"}"})", R"({"req":"{\"password\":\"***\",\"imei\":\"ab12\"}"})"},
+        {"password = Yb3=; imei = ab12", "password = ***; imei = ab12"},
+        {"tradeno=7&paypassword=123456&phone=1", "tradeno=7&paypassword=***&phone=1"},
+        {"retrievePassword result=1", "retrievePassword result=1"},
+        {"the password was wrong", "the password was wrong"},
+        {R"({"password":"unclosed)", R"({"password":"***")"},
+    };
+    Log::Capture capture;
+    for (const auto& c : cases) Log::line(c.line);
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].shown) << cases[i].line;
+}

@@ -24,6 +24,19 @@ TEST_F(PathsTest, FoldersLieUnderHomeAndExistOnFirstUse) {
     }
 }
 
+TEST_F(PathsTest, FoldersItMakesAreTheUsersAlone) {
+    const std::string fresh = home() + "/fresh";
+    Paths::setHome(fresh + "/quorvi");
+    const std::string documents = Paths::documents();
+    const std::string caches = Paths::caches();
+    Paths::setHome(home());
+    for (const std::string& folder : {fresh, fresh + "/quorvi", documents, fresh + "/quorvi/Library", caches}) {
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+}
+
 TEST_F(PathsTest, EnvironmentChoosesHomeAndResourcesWhenNotOverridden) {
     struct Restore {
         std::optional<std::string> home = get("QUORVI_HOME"), resources = get("QUORVI_RESOURCES");

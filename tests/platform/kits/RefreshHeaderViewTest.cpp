@@ -8,6 +8,7 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "support/ProcessZone.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
@@ -163,7 +164,7 @@ TEST_F(RefreshHeaderViewTest, WhileLoadingTheGapFollowsTheRowsAndFinishingCloses
     EXPECT_EQ(header().statusLabel()->text(), "loading");
 }
 
-TEST_F(RefreshHeaderViewTest, DatesAreFormattedInTheLocalTimeZone) {
+TEST_F(RefreshHeaderViewTest, DatesAreFormattedInThePhonesTimeZoneWhateverZoneTheMachineIsIn) {
     struct Case {
         const char* pattern;
         const char* expected;
@@ -173,10 +174,11 @@ TEST_F(RefreshHeaderViewTest, DatesAreFormattedInTheLocalTimeZone) {
         {"yy/M/d H:m:ss", "14/3/5 9:7:09"},
         {"MM月dd日", "03月05日"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RefreshHeaderView::formatDate(kUpdated, c.pattern), c.expected);
-
-    setenv("TZ", "UTC", 1);
-    EXPECT_EQ(RefreshHeaderView::formatDate(kUpdated, "yyyy-MM-dd HH:mm"), "2014-03-05 01:07");
+    for (const char* zone : {"Asia/Shanghai", "UTC", "Etc/GMT+12"}) {
+        SCOPED_TRACE(zone);
+        setProcessZone(zone);
+        for (const auto& c : cases) EXPECT_EQ(RefreshHeaderView::formatDate(kUpdated, c.pattern), c.expected);
+    }
 }
 
 }  // namespace
