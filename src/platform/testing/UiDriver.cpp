@@ -1,5 +1,7 @@
 #include "platform/testing/UiDriver.h"
 
+#include "platform/kits/MapView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -426,6 +428,34 @@ bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
     return true;
 }
 
+bool UiDriver::scrollToRowShowing(const std::string& text) {
+    auto s = scope();
+    const std::string action = "scroll to the row showing " + ScreenScope::quote(text);
+    auto showsIt = [&](TableView& table) {
+        s.layout();
+        for (const auto& cell : table.visibleCells()) {
+            if (s.whyNotVisible(*cell)) continue;
+            auto texts = ScreenScope::shownTexts(*cell);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
+        }
+        return false;
+    };
+    for (const auto& table : shownTables(s)) {
+        if (!table->isScrollEnabled() || s.whyNotTappable(*table)) continue;
+        const Point start = table->contentOffset();
+        // A page at a time, as a person looks down a list, a row's height kept in sight.
+        constexpr double kKeptInSight = 44;
+        const double page = std::max(kKeptInSight, driverShownPartOf(s, *table).size.height - kKeptInSight);
+        for (Point at = start; at.y < table->maximumContentOffset().y - 0.5;) {
+            at.y = std::min(at.y + page, table->maximumContentOffset().y);
+            dragScroller(s, table, at, action);
+            if (showsIt(*table)) return true;
+        }
+        if (std::abs(table->contentOffset().y - start.y) >= 0.5) dragScroller(s, table, start, action);
+    }
+    return false;
+}
+
 std::shared_ptr<View> UiDriver::fieldNamedBy(const View& label) const {
     auto s = scope();
     auto isInput = [](const std::shared_ptr<View>& v) {
@@ -539,6 +569,7 @@ void UiDriver::pinchAt(const ScreenScope& s, const std::shared_ptr<View>& view, 
             auto pinch = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer);
             if (pinch && pinch->isEnabled()) return pinch->pinch(at, scale);
         }
+        if (auto map = std::dynamic_pointer_cast<MapView>(v)) return map->pinchTo(scale);
         auto zooming = std::dynamic_pointer_cast<ScrollView>(v);
         if (zooming && zooming->maximumZoomScale() > zooming->minimumZoomScale())
             return zooming->setZoomScale(zooming->zoomScale() * scale);

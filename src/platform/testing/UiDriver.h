@@ -87,6 +87,9 @@ class UiDriver {
     // false when the table has no such row or nothing needed to move. Throws when no single
     // table is on screen.
     bool scrollRowIntoView(IndexPath indexPath);
+    // Turns the lists on screen down a page at a time until a row shows the text (exactly), as a
+    // person looks for it; false, each list put back, when none does.
+    bool scrollToRowShowing(const std::string& text);
     // The text input a label names: the one under it, else the nearest to its right on its line,
     // else the nearest just below it. None when no field on screen is there.
     std::shared_ptr<View> fieldNamedBy(const View& label) const;
