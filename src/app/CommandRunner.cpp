@@ -23,6 +23,9 @@
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
+#include "platform/kits/MapAnnotation.h"
+#include "platform/kits/MapAnnotationView.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenPictures.h"
@@ -183,10 +186,43 @@ void CommandRunner::scroll(const Command& command) {
     driver_.scroll(list, to);
 }
 
+void CommandRunner::tapPin(const std::shared_ptr<platform::View>& pin) {
+    // A pin under others is spread from them as a person does: the map pinched in around it.
+    auto annotated = std::dynamic_pointer_cast<platform::MapAnnotationView>(pin);
+    std::shared_ptr<platform::MapView> map;
+    for (auto up = pin->superview(); up && !map; up = up->superview()) map = std::dynamic_pointer_cast<platform::MapView>(up);
+    if (map && annotated && annotated->annotation()) {
+        auto centred = [&] {
+            auto region = map->region();
+            region.center = annotated->annotation()->coordinate();
+            map->setRegion(region, true);
+        };
+        // One off the region shown is panned to first.
+        if (driver_.scope().visibleRect(*pin).isEmpty()) centred();
+        constexpr int kPinchesAtMost = 12;
+        for (int i = 0; i < kPinchesAtMost && driver_.scope().coveredBy(*pin) &&
+                        map->region().span.latitudeDelta > platform::MapView::kNarrowestSpan;
+             ++i) {
+            centred();
+            map->pinchTo(2);
+        }
+    }
+    driver_.tap(pin);
+}
+
 void CommandRunner::pin(const Command& command) {
     // Only pins: a bubble's rows may show the same title.
     auto titled = [&](const std::string& title) {
-        return driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+        auto shown = driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+        if (!shown.empty()) return shown;
+        // Pins off the region shown print too: a map pans to them.
+        driver_.scope().walk([&](const std::shared_ptr<platform::View>& v) {
+            if (v->isHidden() || v->alpha() < 0.01) return false;
+            auto pinView = std::dynamic_pointer_cast<platform::MapAnnotationView>(v);
+            if (pinView && pinView->annotation() && pinView->annotation()->title() == title) shown.push_back(v);
+            return !pinView;
+        });
+        return shown;
     };
     std::string title = command.target;
     std::optional<size_t> index = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
@@ -199,8 +235,8 @@ void CommandRunner::pin(const Command& command) {
     }
     const std::string named = "pin " + ViewNames::asWord(title);
     if (pins.empty()) throw CommandError(named + ": no pin on the map is titled \"" + title + "\"");
-    if (index && *index < pins.size()) return driver_.tap(pins[*index]);
-    if (!index && pins.size() == 1) return driver_.tap(pins.front());
+    if (index && *index < pins.size()) return tapPin(pins[*index]);
+    if (!index && pins.size() == 1) return tapPin(pins.front());
     std::string list;
     for (size_t i = 0; i < pins.size(); ++i)
         list += "\n  " + named + " " + std::to_string(i + 1) + "    " +
@@ -320,6 +356,13 @@ std::string CommandRunner::run(const Command& command) {
                 // A row of the list past what shows: scrolled to, as a person would.
                 if (!driver_.scrollRowIntoView(*command.indexPath)) throw;
                 driver_.chooseRow(*command.indexPath);
+            }
+            return "";
+        case Command::Kind::Delete:
+            if (command.indexPath) {
+                driver_.deleteRow(*command.indexPath);
+            } else {
+                driver_.deleteRow(command.target);
             }
             return "";
         case Command::Kind::Scroll:

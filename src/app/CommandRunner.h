@@ -45,6 +45,7 @@ class CommandRunner {
     std::shared_ptr<platform::ScrollView> scroller(const Command& command);
     void scroll(const Command& command);
     void pin(const Command& command);
+    void tapPin(const std::shared_ptr<platform::View>& pin);
     std::string shake();
     // `back` on a screen presented without a navigation container of its own (a full-screen
     // photo) closes it; false when the top screen is no such one.

@@ -7,6 +7,7 @@
 
 #include "app/CommandParser.h"
 #include "app/LineReader.h"
+#include "app/ServicesProbe.h"
 #include "app/WebPages.h"
 #include "platform/kits/Toast.h"
 #include "platform/testing/UiDriverError.h"
@@ -98,6 +99,7 @@ bool Console::execute(const std::string& line) {
 
 void Console::settleAndShow(double limit) {
     const double pause = startingUp_ ? ConsoleLoop::kStartPause : ConsoleLoop::kPause;
+    const bool started = startingUp_;
     startingUp_ = false;
     // Toasts on screen when a print was made, and those seen only between prints.
     std::vector<std::string> shown = toastsShown_;
@@ -121,6 +123,18 @@ void Console::settleAndShow(double limit) {
             shown.push_back(text);
         }
     showChanges();
+    if (started) tellServicesDown();
+}
+
+void Console::tellServicesDown() {
+    const auto address = ServicesProbe::routedAddress();
+    if (!address) return;
+    if (auto why = ServicesProbe::whyNotAnswering(*address)) {
+        out_ << "services: " << *address << " does not answer (" << *why
+             << "): what the screens load stays empty; once it answers, open the screen again "
+                "(another tab, then back)\n";
+        out_.flush();
+    }
 }
 
 void Console::showChanges(bool evenUnchanged) {
@@ -145,6 +159,12 @@ int Console::runScript(std::istream& script) {
     }
     settleAndShow();
     return failed_ ? 1 : 0;
+}
+
+bool Console::betweenCommands(double limit) {
+    if (!loop_.settle(limit, 0)) return false;
+    noteChange();
+    return true;
 }
 
 void Console::noteChange() {
@@ -175,8 +195,7 @@ int Console::runInteractive(LineReader& input, Input from) {
         }
         if (input.finished()) break;
         // Between lines the application goes on: what lands later is printed as it lands.
-        if (loop_.settle(kTurn, 0)) {
-            noteChange();
+        if (betweenCommands(kTurn)) {
             loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
         }
     }

@@ -54,6 +54,10 @@ class Console {
     // the input or quit: 0 at the prompt, else 1 when a command failed.
     int runInteractive(LineReader& input, Input from);
 
+    // While the person reads or types: lets the application run what is ready and tells a change
+    // in one short line (once until the next command). True when the application had settled.
+    bool betweenCommands(double limit);
+
     bool failed() const { return failed_; }
     const std::shared_ptr<AppDelegate>& delegate() const { return delegate_; }
 
@@ -69,6 +73,8 @@ class Console {
     void showChanges(bool evenUnchanged = false);
     // Between commands: one short line for the first change, then nothing until the next command.
     void noteChange();
+    // At start-up: a line saying so when the routed services take no connection.
+    void tellServicesDown();
 
     std::shared_ptr<AppDelegate> delegate_;
     OutsideSteps steps_;

@@ -65,8 +65,13 @@ std::string byInnerLabels(const Button& button) {
         for (const auto& child : v.subviews()) {
             if (child->isHidden() || child->alpha() < 0.01) continue;
             auto* label = dynamic_cast<const Label*>(child.get());
-            if (label && child != button.titleLabel() && !label->text().empty())
-                text += (text.empty() ? "" : " ") + label->text();
+            if (label && child != button.titleLabel()) {
+                // Padding spaces that place a label are no part of what it reads.
+                const std::string& shown = label->text();
+                const size_t begin = shown.find_first_not_of(' ');
+                if (begin != std::string::npos)
+                    text += (text.empty() ? "" : " ") + shown.substr(begin, shown.find_last_not_of(' ') - begin + 1);
+            }
             step(*child);
         }
     };

@@ -104,9 +104,8 @@ void describeScreens(const ScreenScope& scope, Lines& out) {
 std::string buttonFace(const Button& button) {
     const std::string shown = By::shownText(button).value_or("");
     if (!button.currentTitle().empty() || !button.accessibilityLabel().empty()) return q(shown);
-    // Labels inside it name it before a background does.
-    if (auto picture = PictureName::of(button); picture && (shown.empty() || !button.currentImage()))
-        return "image " + q(*picture);
+    // Labels inside it name it before a picture does.
+    if (auto picture = PictureName::of(button); picture && shown.empty()) return "image " + q(*picture);
     return q(shown);
 }
 
@@ -245,7 +244,8 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         std::string line = "pin " + q(pin->annotation() ? pin->annotation()->title() : std::string());
         if (auto picture = pin->image(); picture && !picture->name().empty()) line += " image " + q(picture->name());
         if (pin->isSelected()) line += " selected";
-        out.push_back(withId(line, *view));
+        if (scope.visibleRect(*view).isEmpty()) line += " off the map";
+        out.push_back(withId(screenCovered(scope, *view, line), *view));
         return {};
     }
     if (auto overlay = std::dynamic_pointer_cast<MapOverlayView>(view)) {

@@ -625,9 +625,8 @@ void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
     tapRow(s, table, indexPath, action);
 }
 
-void UiDriver::chooseRow(const std::string& text) {
-    auto s = scope();
-    std::string action = "choose row " + ScreenScope::quote(text);
+std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const ScreenScope& s, const std::string& text,
+                                                                       const std::string& action) const {
     std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> matches;
     std::string rows;
     for (const auto& table : shownTables(s)) {
@@ -647,7 +646,43 @@ void UiDriver::chooseRow(const std::string& text) {
         for (const auto& [table, indexPath] : matches) list += " " + indexPath.description();
         fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; choose by index path");
     }
-    tapRow(s, matches.front().first, matches.front().second, action);
+    return matches.front();
+}
+
+void UiDriver::chooseRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "choose row " + ScreenScope::quote(text);
+    auto [table, indexPath] = rowShowing(s, text, action);
+    tapRow(s, table, indexPath, action);
+}
+
+void UiDriver::deleteRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "delete row " + ScreenScope::quote(text);
+    auto [table, indexPath] = rowShowing(s, text, action);
+    swipeAndDelete(s, table, indexPath, action);
+}
+
+void UiDriver::deleteRow(IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "delete row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1) fail(action, std::to_string(tables.size()) + " tables are on screen");
+    swipeAndDelete(s, tables.front(), indexPath, action);
+}
+
+void UiDriver::swipeAndDelete(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                              const std::string& action) {
+    auto cell = table->cellForRowAtIndexPath(indexPath);
+    if (!cell || s.whyNotVisible(*cell))
+        fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
+                         listRows(s, *table));
+    if (auto why = s.whyNotTappable(*table)) fail(action, *why);
+    if (!table->swipeToDeleteRowAtIndexPath(indexPath)) fail(action, "the row offers no delete when swiped");
+    s.layout();
+    auto button = table->deleteConfirmationButton();
+    if (!button) fail(action, "the swipe showed no delete button");
+    tapChecked(s, button, action);
 }
 
 void UiDriver::tapAlertButton(const std::string& title) {

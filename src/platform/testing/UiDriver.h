@@ -117,6 +117,10 @@ class UiDriver {
     void chooseRow(IndexPath indexPath);
     void chooseRow(const By& table, IndexPath indexPath);
     void chooseRow(const std::string& text);
+    // A swipe across the row (of the only table, or showing the text) and a tap on the delete
+    // button it shows. Throws when the row offers no delete.
+    void deleteRow(IndexPath indexPath);
+    void deleteRow(const std::string& text);
 
     // The alert or action sheet on top.
     void tapAlertButton(const std::string& title);
@@ -144,6 +148,10 @@ class UiDriver {
     // The one view on screen that matches; fails naming the action.
     std::shared_ptr<View> locate(const ScreenScope& scope, const By& by, const std::string& action) const;
     void tapChecked(const ScreenScope& scope, const std::shared_ptr<View>& view, const std::string& action);
+    std::pair<std::shared_ptr<TableView>, IndexPath> rowShowing(const ScreenScope& scope, const std::string& text,
+                                                                const std::string& action) const;
+    void swipeAndDelete(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                        const std::string& action);
     void tapRow(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
                 const std::string& action);
     void stroke(const ScreenScope& scope, const std::shared_ptr<View>& view, SwipeDirection direction,
