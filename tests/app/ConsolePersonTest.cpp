@@ -4,6 +4,7 @@
 
 #include "app/ConsoleTest.h"
 #include "app/LineReader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -99,6 +100,19 @@ TEST_F(ConsolePersonTest, TapPictureTakesThePrintedNumberAndBackClosesAPresented
     const std::string back = ran("back\n");
     EXPECT_EQ(back.find("PersonPhoto"), std::string::npos) << back;
     EXPECT_NE(back.find("PersonScreen \"验证\""), std::string::npos) << back;
+}
+
+TEST_F(ConsolePersonTest, SeveralMatchesAreListedEveryOne) {
+    auto screen = open();
+    for (int i = 0; i < 14; ++i) {
+        auto seat = std::make_shared<platform::Button>(Rect{static_cast<double>(20 * i), 300, 18, 30});
+        seat->setTitle("选座");
+        screen->view()->addSubview(seat);
+    }
+    const std::string printed = ran("tap 选座\n");
+    EXPECT_NE(printed.find("! tap 选座: 14 match; say which:"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\n  tap 选座 14    button \"选座\" enabled"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("more"), std::string::npos) << printed;
 }
 
 TEST_F(ConsolePersonTest, ControlBytesOfACommandOrAnAnswerReachTheTerminalEscaped) {

@@ -596,12 +596,18 @@ void UiDriver::dragScroller(const ScreenScope& s, const std::shared_ptr<View>& v
         fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
 }
 
-void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
-                      const std::string& action) {
+std::shared_ptr<TableViewCell> UiDriver::shownCell(const ScreenScope& s, const std::shared_ptr<TableView>& table,
+                                                   IndexPath indexPath, const std::string& action) const {
     auto cell = table->cellForRowAtIndexPath(indexPath);
     if (!cell || s.whyNotVisible(*cell))
         fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
                          listRows(s, *table));
+    return cell;
+}
+
+void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                      const std::string& action) {
+    auto cell = shownCell(s, table, indexPath, action);
     if (auto why = s.whyNotTappable(*cell)) fail(action, "row " + indexPath.description() + ": " + *why);
     if (!table->tapRowAtIndexPath(indexPath))
         fail(action, "the table does not let row " + indexPath.description() + " be selected");
@@ -673,10 +679,7 @@ void UiDriver::deleteRow(IndexPath indexPath) {
 
 void UiDriver::swipeAndDelete(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
                               const std::string& action) {
-    auto cell = table->cellForRowAtIndexPath(indexPath);
-    if (!cell || s.whyNotVisible(*cell))
-        fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
-                         listRows(s, *table));
+    shownCell(s, table, indexPath, action);
     if (auto why = s.whyNotTappable(*table)) fail(action, *why);
     if (!table->swipeToDeleteRowAtIndexPath(indexPath)) fail(action, "the row offers no delete when swiped");
     s.layout();

@@ -16,6 +16,7 @@
 namespace platform {
 
 class TableView;
+class TableViewCell;
 class View;
 class ViewController;
 class Window;
@@ -150,6 +151,9 @@ class UiDriver {
     void tapChecked(const ScreenScope& scope, const std::shared_ptr<View>& view, const std::string& action);
     std::pair<std::shared_ptr<TableView>, IndexPath> rowShowing(const ScreenScope& scope, const std::string& text,
                                                                 const std::string& action) const;
+    // The cell of a row on screen; fails naming the action and the rows that are.
+    std::shared_ptr<TableViewCell> shownCell(const ScreenScope& scope, const std::shared_ptr<TableView>& table,
+                                             IndexPath indexPath, const std::string& action) const;
     void swipeAndDelete(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
                         const std::string& action);
     void tapRow(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,

@@ -33,7 +33,7 @@ shows "tap 银联卡支付" 'pay success|fail|cancel answers it'
 shows "pay success" 'toast "支付成功"'
 shows "pay success" '"商品名称：嵩山少林景区"'
 # The card alone, then the order: its voucher, and the review written from it.
-shows "row 1 0" '"嵩山少林景区" | "成人门票1张"'
+shows "row 成人门票1张" '"嵩山少林景区" | "成人门票1张"'
 shows "tap 查看订单" 'NewOnlineOrderDetailViewController'
 shows "tap 查看订单" '【嵩山少林景区】成人门票1张'
 shows "tap 查看订单" '"未使用"'
@@ -43,8 +43,8 @@ lacks "tap 发表" 'PreCommentViewController'
 shows "row 我的点评" '"嵩山少林景区游客中心" | "'
 shows "row 我的点评" '"少林寺很值得一去，观光车省了不少脚力"'
 shows "row 我的优惠券" '【豫香阁烩面】凭券赠凉菜一份'
-shows "row 0 0" 'MyCouponDetailViewController'
-shows "row 0 0" 'QR "318204460112"'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" 'MyCouponDetailViewController'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" 'QR "318204460112"'
 logged "PayOrder result=1"
 logged "AddComment result=1"
 walk_ok "person"
