@@ -15,6 +15,7 @@ struct Command {
         Type,
         Clear,
         Row,
+        Delete,
         Scroll,
         Pinch,
         Back,

@@ -30,6 +30,8 @@ const Entry kCommands[] = {
      "that starts with a number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
     {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
+    {"delete", Command::Kind::Delete, "delete TEXT | delete S R",
+     "swipe across the row showing TEXT (or row R of section S) and tap the delete button it shows"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",
      "drag a page down, up, left or right the list holding TARGET (else the biggest that goes that "
      "way), or drag it to the offset X Y"},
@@ -263,6 +265,7 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
             if (command.text.empty()) throw usage();
             break;
         case Command::Kind::Row:
+        case Command::Kind::Delete:
             if (rest.empty()) throw usage();
             command.indexPath = indexPath(rest);
             if (!command.indexPath) command.target = wholeText(rest);

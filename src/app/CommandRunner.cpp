@@ -9,6 +9,7 @@
 
 #include "app/CommandError.h"
 #include "app/ConsoleLoop.h"
+#include "app/OutsideSteps.h"
 #include "app/OutsideWorld.h"
 #include "app/PageLinks.h"
 #include "app/ViewNames.h"
@@ -22,6 +23,9 @@
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/PushKit.h"
+#include "platform/kits/MapAnnotation.h"
+#include "platform/kits/MapAnnotationView.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ShareKit.h"
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenPictures.h"
@@ -31,9 +35,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/NavigationController.h"
 
 namespace quorvi {
 
@@ -77,9 +85,36 @@ int shareCode(const std::string& result) {
 }  // namespace
 
 void CommandRunner::tap(const Command& command) {
+    // "picture N" as the screen numbers its pictures, unless something shows that very text.
+    if (command.target == "picture" && command.choice && driver_.findAll(platform::By::text(command.whole)).empty()) {
+        const auto shown = platform::ScreenPictures::list(driver_.scope());
+        if (*command.choice > shown.size())
+            throw CommandError("tap picture " + std::to_string(*command.choice) + ": the screen shows " +
+                               std::to_string(shown.size()) + " picture(s)");
+        driver_.touch(shown[*command.choice - 1].view);
+        return;
+    }
     auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
     if (found.offScreen) driver_.scrollIntoView(found.view);
+    if (driver_.scope().coveredBy(*found.view)) bringOut(found.view);
+    if (auto cover = driver_.scope().coveredBy(*found.view))
+        throw CommandError("tap " + ViewNames::asWord(command.target) + ": it is covered by " +
+                           platform::ScreenScope::describe(*cover));
     driver_.touch(found.view);
+}
+
+void CommandRunner::bringOut(const std::shared_ptr<platform::View>& view) {
+    // The list holding it moves it to the top of what shows, clear of the bars over its foot.
+    for (auto up = view->superview(); up; up = up->superview()) {
+        auto list = std::dynamic_pointer_cast<platform::ScrollView>(up);
+        if (!list || !list->isScrollEnabled()) continue;
+        auto scope = driver_.scope();
+        const double rise = scope.visibleRect(*view).origin.y - scope.visibleRect(*list).origin.y;
+        auto to = list->contentOffset();
+        to.y = std::clamp(to.y + rise, list->minimumContentOffset().y, list->maximumContentOffset().y);
+        if (std::abs(to.y - list->contentOffset().y) >= 0.5) driver_.scroll(list, to);
+        return;
+    }
 }
 
 std::shared_ptr<platform::View> CommandRunner::field(const Command& command, const std::string& verb,
@@ -151,10 +186,43 @@ void CommandRunner::scroll(const Command& command) {
     driver_.scroll(list, to);
 }
 
+void CommandRunner::tapPin(const std::shared_ptr<platform::View>& pin) {
+    // A pin under others is spread from them as a person does: the map pinched in around it.
+    auto annotated = std::dynamic_pointer_cast<platform::MapAnnotationView>(pin);
+    std::shared_ptr<platform::MapView> map;
+    for (auto up = pin->superview(); up && !map; up = up->superview()) map = std::dynamic_pointer_cast<platform::MapView>(up);
+    if (map && annotated && annotated->annotation()) {
+        auto centred = [&] {
+            auto region = map->region();
+            region.center = annotated->annotation()->coordinate();
+            map->setRegion(region, true);
+        };
+        // One off the region shown is panned to first.
+        if (driver_.scope().visibleRect(*pin).isEmpty()) centred();
+        constexpr int kPinchesAtMost = 12;
+        for (int i = 0; i < kPinchesAtMost && driver_.scope().coveredBy(*pin) &&
+                        map->region().span.latitudeDelta > platform::MapView::kNarrowestSpan;
+             ++i) {
+            centred();
+            map->pinchTo(2);
+        }
+    }
+    driver_.tap(pin);
+}
+
 void CommandRunner::pin(const Command& command) {
     // Only pins: a bubble's rows may show the same title.
     auto titled = [&](const std::string& title) {
-        return driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+        auto shown = driver_.findAll(platform::By::text(title).ofClass("MapAnnotationView"));
+        if (!shown.empty()) return shown;
+        // Pins off the region shown print too: a map pans to them.
+        driver_.scope().walk([&](const std::shared_ptr<platform::View>& v) {
+            if (v->isHidden() || v->alpha() < 0.01) return false;
+            auto pinView = std::dynamic_pointer_cast<platform::MapAnnotationView>(v);
+            if (pinView && pinView->annotation() && pinView->annotation()->title() == title) shown.push_back(v);
+            return !pinView;
+        });
+        return shown;
     };
     std::string title = command.target;
     std::optional<size_t> index = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
@@ -167,13 +235,55 @@ void CommandRunner::pin(const Command& command) {
     }
     const std::string named = "pin " + ViewNames::asWord(title);
     if (pins.empty()) throw CommandError(named + ": no pin on the map is titled \"" + title + "\"");
-    if (index && *index < pins.size()) return driver_.tap(pins[*index]);
-    if (!index && pins.size() == 1) return driver_.tap(pins.front());
+    if (index && *index < pins.size()) return tapPin(pins[*index]);
+    if (!index && pins.size() == 1) return tapPin(pins.front());
     std::string list;
     for (size_t i = 0; i < pins.size(); ++i)
         list += "\n  " + named + " " + std::to_string(i + 1) + "    " +
                 platform::ScreenText::lineOf(driver_.scope(), pins[i]);
     throw CommandError(named + ": " + std::to_string(pins.size()) + " pins are titled so; say which:" + list);
+}
+
+bool CommandRunner::closePresented() {
+    auto scope = driver_.scope();
+    auto top = scope.topPresentedController();
+    if (!top || !top->presentingViewController() || scope.windows().size() > 1) return false;
+    // A presented screen with a navigation container of its own goes back in it.
+    for (std::shared_ptr<platform::ViewController> c = scope.topNavigationController(); c; c = c->parentViewController())
+        if (c == top) return false;
+    top->dismissViewControllerAnimated(true);
+    return true;
+}
+
+std::string CommandRunner::rowTookNothing(const Command& command) const {
+    std::string named = "row " + (command.indexPath ? command.indexPath->description() : ViewNames::asWord(command.target));
+    std::string text = named + ": the row took the tap and nothing changed";
+    // Its buttons, each by a name the console takes.
+    std::shared_ptr<platform::View> cell;
+    if (!command.indexPath)
+        for (const auto& v : driver_.findAll(platform::By::text(command.target)))
+            for (auto up = v; up && !cell; up = up->superview())
+                if (std::dynamic_pointer_cast<platform::TableViewCell>(up)) cell = up;
+    if (!cell) return text;
+    auto scope = driver_.scope();
+    std::vector<std::string> taps;
+    scope.walk([&](const std::shared_ptr<platform::View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (!std::dynamic_pointer_cast<platform::Button>(v) || !v->isDescendantOfView(cell.get())) return true;
+        std::string name = platform::By::shownText(*v).value_or("");
+        if (name.empty()) name = platform::PictureName::of(*v).value_or("");
+        if (name.empty()) return false;
+        bool offScreen = false;
+        const auto all = ViewNames(driver_).matches(name, &offScreen);
+        const auto at = std::find(all.begin(), all.end(), v);
+        if (at == all.end()) return false;
+        taps.push_back("tap " + ViewNames::asWord(name) + (all.size() > 1 ? " " + std::to_string(at - all.begin() + 1) : ""));
+        return false;
+    });
+    if (taps.empty()) return text;
+    text += "; its button" + std::string(taps.size() > 1 ? "s" : "") + ":";
+    for (size_t i = 0; i < taps.size(); ++i) text += (i ? ", " : " ") + taps[i];
+    return text;
 }
 
 std::string CommandRunner::shake() {
@@ -231,7 +341,13 @@ std::string CommandRunner::run(const Command& command) {
             return shake();
         case Command::Kind::Row:
             if (!command.indexPath) {
-                driver_.chooseRow(command.target);
+                try {
+                    driver_.chooseRow(command.target);
+                } catch (const platform::UiDriverError&) {
+                    // A row further down the list: looked for as a person scrolls.
+                    if (!driver_.scrollToRowShowing(command.target)) throw;
+                    driver_.chooseRow(command.target);
+                }
                 return "";
             }
             try {
@@ -240,6 +356,13 @@ std::string CommandRunner::run(const Command& command) {
                 // A row of the list past what shows: scrolled to, as a person would.
                 if (!driver_.scrollRowIntoView(*command.indexPath)) throw;
                 driver_.chooseRow(*command.indexPath);
+            }
+            return "";
+        case Command::Kind::Delete:
+            if (command.indexPath) {
+                driver_.deleteRow(*command.indexPath);
+            } else {
+                driver_.deleteRow(command.target);
             }
             return "";
         case Command::Kind::Scroll:
@@ -252,6 +375,7 @@ std::string CommandRunner::run(const Command& command) {
             return "";
         }
         case Command::Kind::Back:
+            if (closePresented()) return "";
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";
         case Command::Kind::Tab:
@@ -306,10 +430,14 @@ std::string CommandRunner::run(const Command& command) {
             platform::CardPayment::shared().answerNext(command.target);
             return "";
         }
-        case Command::Kind::Share:
-            if (!platform::ShareKit::shared().answerNextPost(shareCode(command.target)))
+        case Command::Kind::Share: {
+            auto& kit = platform::ShareKit::shared();
+            const auto posts = kit.posts();
+            auto open = std::find_if(posts.begin(), posts.end(), [](const auto& post) { return !post.responseCode; });
+            if (open == posts.end() || !kit.answerNextPost(shareCode(command.target)))
                 throw CommandError("nothing is waiting for a share result");
-            return "";
+            return OutsideSteps::describePost(*open) + " was answered " + command.target;
+        }
         case Command::Kind::Photo: {
             std::vector<std::shared_ptr<platform::Image>> files;
             if (command.target == "file") files = picturesFromFiles(command.text);

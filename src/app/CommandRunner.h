@@ -29,9 +29,14 @@ class CommandRunner {
     // What to tell the user ("" for nothing). Throws UiDriverError when the driver refuses, and
     // CommandError when nothing takes the command.
     std::string run(const Command& command);
+    // What to tell when a row command left the screen as it was: that it did, and the row's
+    // buttons as the console takes them.
+    std::string rowTookNothing(const Command& command) const;
 
   private:
     void tap(const Command& command);
+    // Scrolls the list holding a view that something in front covers (a tab bar) to uncover it.
+    void bringOut(const std::shared_ptr<platform::View>& view);
     // Writes the n-th picture shown (as the screen prints them) to a PNG file.
     std::string savePicture(const Command& command) const;
     // The text input the command names, scrolled into view: named itself, or by a label beside it.
@@ -40,7 +45,11 @@ class CommandRunner {
     std::shared_ptr<platform::ScrollView> scroller(const Command& command);
     void scroll(const Command& command);
     void pin(const Command& command);
+    void tapPin(const std::shared_ptr<platform::View>& pin);
     std::string shake();
+    // `back` on a screen presented without a navigation container of its own (a full-screen
+    // photo) closes it; false when the top screen is no such one.
+    bool closePresented();
 
     platform::UiDriver& driver_;
     OutsideWorld& world_;

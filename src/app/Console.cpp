@@ -7,6 +7,7 @@
 
 #include "app/CommandParser.h"
 #include "app/LineReader.h"
+#include "app/ServicesProbe.h"
 #include "app/WebPages.h"
 #include "platform/kits/Toast.h"
 #include "platform/testing/UiDriverError.h"
@@ -46,7 +47,7 @@ std::vector<std::string> consoleToastTexts() {
 }  // namespace
 
 Console::Console(std::ostream& out)
-    : out_(out), loop_(world_), runner_(driver_, world_, loop_), printer_(out) {}
+    : terminal_(out), out_(&terminal_), loop_(world_), runner_(driver_, world_, loop_), printer_(out) {}
 
 Console::~Console() = default;
 
@@ -74,6 +75,14 @@ bool Console::execute(const std::string& line) {
                 loop_.settle(kSettleLimit);
                 showChanges(true);
                 break;
+            case Command::Kind::Row: {
+                // A row whose tap changes nothing is told so: a person would wonder.
+                const std::string before = ScreenPrinter::current();
+                if (std::string said = runner_.run(*command); !said.empty()) out_ << said << "\n";
+                settleAndShow();
+                if (ScreenPrinter::current() == before) out_ << runner_.rowTookNothing(*command) << "\n";
+                break;
+            }
             default:
                 if (std::string said = runner_.run(*command); !said.empty()) out_ << said << "\n";
         }
@@ -90,6 +99,7 @@ bool Console::execute(const std::string& line) {
 
 void Console::settleAndShow(double limit) {
     const double pause = startingUp_ ? ConsoleLoop::kStartPause : ConsoleLoop::kPause;
+    const bool started = startingUp_;
     startingUp_ = false;
     // Toasts on screen when a print was made, and those seen only between prints.
     std::vector<std::string> shown = toastsShown_;
@@ -113,6 +123,18 @@ void Console::settleAndShow(double limit) {
             shown.push_back(text);
         }
     showChanges();
+    if (started) tellServicesDown();
+}
+
+void Console::tellServicesDown() {
+    const auto address = ServicesProbe::routedAddress();
+    if (!address) return;
+    if (auto why = ServicesProbe::whyNotAnswering(*address)) {
+        out_ << "services: " << *address << " does not answer (" << *why
+             << "): what the screens load stays empty; once it answers, open the screen again "
+                "(another tab, then back)\n";
+        out_.flush();
+    }
 }
 
 void Console::showChanges(bool evenUnchanged) {
@@ -121,6 +143,7 @@ void Console::showChanges(bool evenUnchanged) {
     if (printed || steps != stepsShown_) out_ << steps;
     out_.flush();
     stepsShown_ = std::move(steps);
+    noted_ = false;
     // Printed now or unchanged since the last print: either way on the screen as printed.
     toastsShown_ = consoleToastTexts();
 }
@@ -138,7 +161,28 @@ int Console::runScript(std::istream& script) {
     return failed_ ? 1 : 0;
 }
 
-int Console::runInteractive(LineReader& input, bool echo) {
+bool Console::betweenCommands(double limit) {
+    if (!loop_.settle(limit, 0)) return false;
+    noteChange();
+    return true;
+}
+
+void Console::noteChange() {
+    std::string steps = steps_.waiting();
+    if (steps != stepsShown_) {
+        out_ << steps;
+        stepsShown_ = std::move(steps);
+    }
+    if (noted_) return;
+    if (auto note = printer_.changeNote()) {
+        out_ << *note << "\n";
+        noted_ = true;
+    }
+    out_.flush();
+}
+
+int Console::runInteractive(LineReader& input, Input from) {
+    const bool echo = from == Input::Piped;
     settleAndShow();
     while (true) {
         // A line waits for the application to settle, as a person waits for the screen.
@@ -151,12 +195,12 @@ int Console::runInteractive(LineReader& input, bool echo) {
         }
         if (input.finished()) break;
         // Between lines the application goes on: what lands later is printed as it lands.
-        if (loop_.settle(kTurn, 0)) {
-            showChanges();
+        if (betweenCommands(kTurn)) {
             loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
         }
     }
-    return failed_ ? 1 : 0;
+    // A person at the prompt saw each failure as it came; quitting is no failure.
+    return echo && failed_ ? 1 : 0;
 }
 
 }  // namespace quorvi

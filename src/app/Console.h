@@ -10,6 +10,7 @@
 #include "app/OutsideSteps.h"
 #include "app/OutsideWorld.h"
 #include "app/ScreenPrinter.h"
+#include "app/TerminalBuffer.h"
 #include "platform/testing/UiDriver.h"
 
 namespace quorvi {
@@ -45,15 +46,24 @@ class Console {
     // Each line of the script echoed ("> line") and carried out once the application has settled;
     // 1 when a command failed, else 0.
     int runScript(std::istream& script);
-    // Lines as they come (echoed when asked, for input that is not typed), the screen printed
-    // whenever it settles on a change; ends with the input or quit. 1 when a command failed, else 0.
-    int runInteractive(LineReader& input, bool echo);
+    // Where the lines come from: typed at the prompt, or piped in (echoed, and a failed command
+    // fails the run as in a script).
+    enum class Input { Typed, Piped };
+    // Lines as they come, the screen printed after each; a change nobody asked for between lines
+    // (a timer's tick, a late answer) is told in one short line until the next command. Ends with
+    // the input or quit: 0 at the prompt, else 1 when a command failed.
+    int runInteractive(LineReader& input, Input from);
+
+    // While the person reads or types: lets the application run what is ready and tells a change
+    // in one short line (once until the next command). True when the application had settled.
+    bool betweenCommands(double limit);
 
     bool failed() const { return failed_; }
     const std::shared_ptr<AppDelegate>& delegate() const { return delegate_; }
 
   private:
-    std::ostream& out_;
+    TerminalBuffer terminal_;
+    std::ostream out_;
     OutsideWorld world_;
     ConsoleLoop loop_;
     platform::UiDriver driver_;
@@ -61,12 +71,17 @@ class Console {
     ScreenPrinter printer_;
     // Prints what changed since the last print: the screen, and the waiting steps.
     void showChanges(bool evenUnchanged = false);
+    // Between commands: one short line for the first change, then nothing until the next command.
+    void noteChange();
+    // At start-up: a line saying so when the routed services take no connection.
+    void tellServicesDown();
 
     std::shared_ptr<AppDelegate> delegate_;
     OutsideSteps steps_;
     std::string stepsShown_;
     std::vector<std::string> toastsShown_;
     bool startingUp_ = false;
+    bool noted_ = false;
     bool failed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/kits/ImagePickerController.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/testing/ScreenScope.h"
 
 namespace quorvi {
 
@@ -38,6 +39,15 @@ std::string outsideStepsJoined(const std::vector<std::string>& parts, const char
 
 }  // namespace
 
+std::string OutsideSteps::describePost(const platform::ShareKit::Post& post) {
+    const char* word = outsideStepsSheetWord(post.platform);
+    std::string text = std::string("a share post to ") + (word ? word : "the messenger") + " of " +
+                       platform::ScreenScope::quote(post.text);
+    if (!post.imageName.empty()) text += " with the picture " + platform::ScreenScope::quote(post.imageName);
+    if (!post.url.empty()) text += " and the link " + platform::ScreenScope::quote(post.url);
+    return text;
+}
+
 std::string OutsideSteps::waiting() {
     std::vector<std::string> lines;
     for (const auto& start : platform::CardPayment::shared().starts())
@@ -59,8 +69,7 @@ std::string OutsideSteps::waiting() {
         lines.push_back("the share sheet is open: sheet " + outsideStepsJoined(words, "|") + " picks where to share");
     }
     for (const auto& post : posts)
-        if (!post.responseCode)
-            lines.push_back("a share post is open: share success|cancel|fail answers it");
+        if (!post.responseCode) lines.push_back(describePost(post) + " is open: share success|cancel|fail answers it");
 
     for (const auto& album : platform::AssetsPickerController::openPickers())
         lines.push_back("the photo album is open for up to " + std::to_string(album->maximumNumberOfSelection()) +

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/kits/ShareKit.h"
+
 namespace quorvi {
 
 // The steps outside the application that wait for the console's answer (the card-payment
@@ -12,6 +14,8 @@ class OutsideSteps {
   public:
     // The lines for what waits now, "" when nothing does.
     std::string waiting();
+    // "a share post to weibo of \"TEXT\" with the picture \"…\" and the link \"…\"".
+    static std::string describePost(const platform::ShareKit::Post& post);
 
   private:
     // Share sheets shown before the last post was made have been answered by it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace quorvi {
@@ -15,6 +16,10 @@ class ScreenPrinter {
     // True when it printed.
     bool show(bool evenUnchanged = false);
     static std::string current();
+    // When the screen differs from what was printed last, one short line saying so, with the
+    // line that tells most (a new screen, an alert, a toast, else the first changed line);
+    // the screen itself is left to be printed later.
+    std::optional<std::string> changeNote() const;
 
   private:
     std::ostream& out_;

@@ -28,9 +28,6 @@ namespace {
 
 using platform::View;
 
-// Lists of choices stop here; the rest are counted.
-constexpr size_t kNamesListed = 12;
-
 bool viewNamesIsInput(const View& view) {
     return dynamic_cast<const platform::TextField*>(&view) || dynamic_cast<const platform::TextView*>(&view);
 }
@@ -175,10 +172,10 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
     auto list = [&] {
         auto scope = driver_.scope();
         std::string text;
-        for (size_t i = 0; i < found.size() && i < kNamesListed; ++i)
+        // Every one: a person picks by the number shown.
+        for (size_t i = 0; i < found.size(); ++i)
             text += "\n  " + named + " " + std::to_string(i + 1) + tail + "    " +
                     platform::ScreenText::lineOf(scope, found[i]);
-        if (found.size() > kNamesListed) text += "\n  ... and " + std::to_string(found.size() - kNamesListed) + " more";
         return text;
     };
     if (index) {

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     if (script) return console.runScript(file);
     if (isatty(STDIN_FILENO)) std::cout << "quorvi " << QUORVI_VERSION << ": type help for the commands\n";
     quorvi::LineReader input(std::cin);
-    const int status = console.runInteractive(input, !isatty(STDIN_FILENO));
+    const int status = console.runInteractive(
+        input, isatty(STDIN_FILENO) ? quorvi::Console::Input::Typed : quorvi::Console::Input::Piped);
     // The reader may still wait on the terminal: leave without unwinding it.
     std::cout.flush();
     std::_Exit(status);

@@ -842,6 +842,7 @@ void PartnerDetailsViewController::buildPageLayout(LayoutBuilder& b) {
     for (const auto& item : buttons) {
         auto button = std::make_shared<Button>(Rect{item.x, 3, 38, 39});
         button->setTitle(std::string(item.title));
+        button->setAccessibilityLabel(item.title);  // read out once the favourite empties its title
         navi.bar->addSubview(button);
         b.outlet(item.outlet, button);
         b.action(button, item.action);

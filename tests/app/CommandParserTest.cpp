@@ -151,12 +151,12 @@ TEST(CommandParserTest, RefusesWhatItCannotReadSayingWhy) {
 
 TEST(CommandParserTest, HelpGivesEveryCommandOneLineAndSaysHowToReachAViewWithoutText) {
     const std::string help = "\n" + CommandParser::help();
-    for (const char* name : {"tap", "pin", "type", "clear", "row", "scroll", "pinch", "back", "tab", "answer", "wait",
+    for (const char* name : {"tap", "pin", "type", "clear", "row", "delete", "scroll", "pinch", "back", "tab", "answer", "wait",
                              "location", "push", "link", "pay", "share", "photo", "sms", "sheet", "camera", "page", "save", "return",
                              "shake", "screen", "help", "quit"})
         EXPECT_NE(help.find(std::string("\n") + name + " "), std::string::npos) << name;
     const std::string commands = help.substr(0, help.find("\n\n") + 1);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 28);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), '\n'), 29);
     EXPECT_NE(help.find("image \"NAME\""), std::string::npos) << help;
 }
 

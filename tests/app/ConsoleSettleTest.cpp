@@ -234,7 +234,7 @@ TEST_F(ConsoleTest, EachOutsideStepThatWaitsSaysWhichCommandAnswersIt) {
     std::string output = printed("screen\n");
     for (const char* line :
          {"waiting: the card payment plug-in is open for trade 7001001: pay success|fail|cancel answers it\n",
-          "waiting: a share post is open: share success|cancel|fail answers it\n",
+          "waiting: a share post to friend of \"一起来\" is open: share success|cancel|fail answers it\n",
           "waiting: the photo album is open for up to 3 photos: photo picture|cancel|file PATH... answers it\n",
           "waiting: a text message to 13800000000 is being written: sms sent|cancel|fail answers it\n"}) {
         EXPECT_NE(output.find(line), std::string::npos) << line << output;
@@ -250,8 +250,11 @@ TEST_F(ConsoleTest, EachOutsideStepThatWaitsSaysWhichCommandAnswersIt) {
     output = after(printed("pay cancel\nshare cancel\nphoto cancel\nsms cancel\n"), "> sms cancel");
     EXPECT_EQ(output, "waiting: the share sheet is open: sheet weibo|friend picks where to share\n");
     output = after(printed("sheet friend\n"), "> sheet friend");
-    EXPECT_EQ(output, "waiting: a share post is open: share success|cancel|fail answers it\n");
-    output = after(printed("share success\nscreen\n"), "> screen");
+    EXPECT_EQ(output, "waiting: a share post to friend of \"好店\" is open: share success|cancel|fail answers it\n");
+    output = printed("share success\nscreen\n");
+    EXPECT_NE(output.find("> share success\na share post to friend of \"好店\" was answered success\n"), std::string::npos)
+        << output;
+    output = after(output, "> screen");
     EXPECT_EQ(output.find("waiting:"), std::string::npos) << output;
     platform::CardPayment::shared().reset();
     platform::ShareKit::shared().reset();

@@ -152,7 +152,7 @@ TEST_F(ConsoleTest, APushAndALinkOpenTheirScreens) {
 TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
     std::istringstream typed("wait 3.5\n\nbogus\ntab 2\r\n");
     LineReader input(typed);
-    EXPECT_EQ(console->runInteractive(input, true), 1);
+    EXPECT_EQ(console->runInteractive(input, Console::Input::Piped), 1);
     const std::string output = out.str();
     EXPECT_NE(output.find("> bogus\n! unknown command \"bogus\""), std::string::npos) << output;
     EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;

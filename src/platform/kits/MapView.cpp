@@ -27,6 +27,14 @@ void MapView::setRegion(const CoordinateRegion& region, bool animated) {
     if (owner) owner->regionDidChangeAnimated(*this, animated);
 }
 
+void MapView::pinchTo(double scale) {
+    if (!(scale > 0)) return;
+    CoordinateRegion to = region_;
+    to.span.latitudeDelta = std::clamp(region_.span.latitudeDelta / scale, kNarrowestSpan, 180.0);
+    to.span.longitudeDelta = std::clamp(region_.span.longitudeDelta / scale, kNarrowestSpan, 360.0);
+    setRegion(to, true);
+}
+
 void MapView::addAnnotation(const std::shared_ptr<MapAnnotation>& annotation) {
     if (!annotation || std::find(annotations_.begin(), annotations_.end(), annotation) != annotations_.end()) return;
     std::shared_ptr<MapAnnotationView> pin;

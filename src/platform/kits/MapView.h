@@ -41,6 +41,10 @@ class MapView : public View {
 
     const CoordinateRegion& region() const { return region_; }
     void setRegion(const CoordinateRegion& region, bool animated);
+    // Two fingers pinching to the scale: above 1 zooms in around the centre (the span shrinks by
+    // it, to the narrowest span), below 1 zooms out (to the whole earth); the delegate hears it
+    // as any region change.
+    void pinchTo(double scale);
     // How often the region was set, for tests of screens that must leave it alone.
     int regionChanges() const { return regionChanges_; }
     double zoomLevel() const { return zoomLevel_; }

@@ -1,5 +1,9 @@
 #include "platform/testing/By.h"
 
+#include <functional>
+
+#include "platform/foundation/Utf16.h"
+
 #include "platform/kits/MapAnnotation.h"
 #include "platform/kits/MapAnnotationView.h"
 
@@ -53,10 +57,36 @@ By& By::anywhere() {
     return *this;
 }
 
+namespace {
+
+std::string byInnerLabels(const Button& button) {
+    std::string text;
+    std::function<void(const View&)> step = [&](const View& v) {
+        for (const auto& child : v.subviews()) {
+            if (child->isHidden() || child->alpha() < 0.01) continue;
+            auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && child != button.titleLabel()) {
+                // Padding spaces that place a label are no part of what it reads.
+                const std::string& shown = label->text();
+                const size_t begin = shown.find_first_not_of(' ');
+                if (begin != std::string::npos)
+                    text += (text.empty() ? "" : " ") + shown.substr(begin, shown.find_last_not_of(' ') - begin + 1);
+            }
+            step(*child);
+        }
+    };
+    step(button);
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> By::shownText(const View& view) {
     if (auto* b = dynamic_cast<const Button*>(&view)) {
         // A button showing only a picture reads as its accessibility label.
         if (b->currentTitle().empty() && !b->accessibilityLabel().empty()) return b->accessibilityLabel();
+        // One whose title is made of labels inside it (a date over a weekday) reads as them.
+        if (b->currentTitle().empty()) return byInnerLabels(*b);
         return b->currentTitle();
     }
     if (auto* l = dynamic_cast<const Label*>(&view)) {
@@ -66,7 +96,13 @@ std::optional<std::string> By::shownText(const View& view) {
             return std::nullopt;
         return l->text();
     }
-    if (auto* f = dynamic_cast<const TextField*>(&view)) return f->text();
+    if (auto* f = dynamic_cast<const TextField*>(&view)) {
+        if (!f->isSecureTextEntry()) return f->text();
+        // A secure field shows a dot a character, as the phone does.
+        std::string dots;
+        for (size_t i = 0; i < Utf16::characters(f->text()).size(); ++i) dots += "\u2022";
+        return dots;
+    }
     if (auto* t = dynamic_cast<const TextView*>(&view)) return t->text();
     // A map pin goes by its annotation's title.
     if (auto* pin = dynamic_cast<const MapAnnotationView*>(&view))

@@ -10,7 +10,8 @@ namespace platform {
 std::optional<std::string> PictureName::of(const View& view) {
     auto* button = dynamic_cast<const Button*>(&view);
     if (!button || !button->currentTitle().empty()) return std::nullopt;
-    auto picture = button->currentImage();
+    // A picture drawn as the background (a check box) names the button as well.
+    auto picture = button->currentImage() ? button->currentImage() : button->currentBackgroundImage();
     if (!picture) return std::nullopt;
     if (!picture->name().empty()) return picture->name();
     // A downloaded picture goes by the last part of its address ("1001.png").

@@ -57,7 +57,7 @@ std::vector<ScreenPictures::Shown> ScreenPictures::list(const ScreenScope& scope
         if (imageView && !scope.visibleRect(*view).isEmpty()) {
             auto picture = imageView->displayedImage();
             if (picture && !screenPicturesDecoration(*imageView, *picture))
-                shown.push_back({picture, view->bounds().size});
+                shown.push_back({picture, view->bounds().size, view});
         }
         return true;
     });

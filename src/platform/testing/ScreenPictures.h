@@ -10,6 +10,7 @@ namespace platform {
 
 class Image;
 class ScreenScope;
+class View;
 
 // The pictures image views show on screen (not a button's: the screen prints a button by its
 // face; nor separator lines and bundle icons inside rows), numbered from 1 in screen order (back to front,
@@ -28,6 +29,7 @@ class ScreenPictures {
     struct Shown {
         std::shared_ptr<Image> picture;
         Size viewSize;
+        std::shared_ptr<View> view;
     };
 
     static std::vector<Shown> list(const ScreenScope& scope);

@@ -5,6 +5,7 @@
 
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/testing/By.h"
+#include "platform/testing/TerminalText.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -271,6 +272,47 @@ std::optional<std::string> ScreenScope::whyNotTappable(const View& view, Point* 
     return "it is covered by " + describe(*hit) + " at " + pointText(p);
 }
 
+namespace {
+
+// The chain from the view up to its window, the window first.
+std::vector<const View*> screenScopeChain(const View& view) {
+    std::vector<const View*> chain;
+    for (const View* a = &view; a; a = a->superview().get()) chain.insert(chain.begin(), a);
+    return chain;
+}
+
+// Whether `front` is drawn over `back` (neither holds the other).
+bool screenScopeDrawnOver(const View& front, const View& back) {
+    const auto f = screenScopeChain(front), b = screenScopeChain(back);
+    size_t i = 0;
+    while (i < f.size() && i < b.size() && f[i] == b[i]) ++i;
+    if (i == 0 || i >= f.size() || i >= b.size()) return false;
+    const auto& siblings = f[i - 1]->subviews();
+    auto at = [&](const View* v) {
+        return std::find_if(siblings.begin(), siblings.end(), [v](const auto& s) { return s.get() == v; });
+    };
+    return at(f[i]) > at(b[i]);
+}
+
+}  // namespace
+
+std::shared_ptr<View> ScreenScope::coveredBy(const View& view) const {
+    Window* w = view.windowPtr();
+    const Rect shown = visibleRect(view);
+    if (!w || shown.isEmpty()) return nullptr;
+    auto hit = w->hitTest(shown.center());
+    if (!hit || hit.get() == &view || hit->isDescendantOfView(&view) || view.isDescendantOfView(hit.get()))
+        return nullptr;
+    if (!screenScopeDrawnOver(*hit, view)) return nullptr;
+    // A control laid over the whole of it in the same list (an invisible button over a picture
+    // and its label) is what a finger on it means; a bar over a list is not.
+    std::shared_ptr<View> list;
+    for (auto a = view.superview(); a && !list; a = a->superview())
+        if (std::dynamic_pointer_cast<ScrollView>(a)) list = a;
+    const bool sameList = !list || hit->isDescendantOfView(list.get());
+    return sameList && visibleRect(*hit).contains(shown) ? nullptr : hit;
+}
+
 std::vector<std::string> ScreenScope::shownTexts(const View& view) {
     std::vector<std::string> texts;
     std::function<void(const View&)> step = [&](const View& v) {
@@ -303,7 +345,7 @@ std::string ScreenScope::quote(const std::string& text) {
                 out += c;
         }
     }
-    return out + "\"";
+    return TerminalText::printable(out + "\"");
 }
 
 std::string ScreenScope::describe(const View& view) {

@@ -52,6 +52,10 @@ class ScreenScope {
     // (by what: a popup, the progress overlay, another view); none when it would. `point` gets
     // the place to touch, in the view's window.
     std::optional<std::string> whyNotTappable(const View& view, Point* point = nullptr) const;
+    // What a finger on the middle of the view's visible part reaches instead when something in
+    // front of it takes the touch (a tab bar over a list's last row); none when nothing in front
+    // does (a label passing the touch to the control behind it is not covered).
+    std::shared_ptr<View> coveredBy(const View& view) const;
     // In the window, but beneath the top screen's view (a view of the window under it).
     bool beneathTopScreen(const View& view) const;
     // The part of the view on screen, in its window's coordinates; empty when none shows.

@@ -17,6 +17,7 @@
 #include "platform/testing/ScreenScope.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
+#include "platform/testing/By.h"
 #include "platform/testing/PictureName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -101,10 +102,41 @@ void describeScreens(const ScreenScope& scope, Lines& out) {
 // A button's title, else its accessibility label, or the picture it shows instead (by name, as
 // `tap` takes it).
 std::string buttonFace(const Button& button) {
-    if (button.currentTitle().empty() && !button.accessibilityLabel().empty())
-        return q(button.accessibilityLabel());
-    if (auto picture = PictureName::of(button)) return "image " + q(*picture);
-    return q(button.currentTitle());
+    const std::string shown = By::shownText(button).value_or("");
+    if (!button.currentTitle().empty() || !button.accessibilityLabel().empty()) return q(shown);
+    // Labels inside it name it before a picture does.
+    if (auto picture = PictureName::of(button); picture && shown.empty()) return "image " + q(*picture);
+    return q(shown);
+}
+
+// A button as a row's line lists it: its text, or its picture when it shows none, and its state.
+std::string rowButton(const Button& button) {
+    std::string part = By::shownText(button).value_or("").empty() ? "button " + buttonFace(button) : buttonFace(button);
+    if (button.isSelected()) part += " selected";
+    if (!button.isEnabled()) part += " disabled";
+    return part;
+}
+
+// What a row shows, in screen order: its texts, and its buttons with their state.
+std::vector<std::string> rowParts(const View& cell) {
+    std::vector<std::string> parts;
+    std::function<void(const View&)> step = [&](const View& v) {
+        if (v.isHidden() || v.alpha() < 0.01) return;
+        if (auto* button = dynamic_cast<const Button*>(&v)) {
+            parts.push_back(rowButton(*button));
+            return;
+        }
+        if (auto text = By::shownText(v); text && !text->empty()) parts.push_back(q(*text));
+        for (const auto& child : v.subviews()) step(*child);
+    };
+    step(cell);
+    return parts;
+}
+
+// A view something in front of it covers is marked so: a finger on it reaches that instead.
+std::string screenCovered(const ScreenScope& scope, const View& view, std::string line) {
+    if (scope.coveredBy(view)) line += " covered";
+    return line;
 }
 
 std::string barButton(const char* role, const std::shared_ptr<Button>& button) {
@@ -212,7 +244,8 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         std::string line = "pin " + q(pin->annotation() ? pin->annotation()->title() : std::string());
         if (auto picture = pin->image(); picture && !picture->name().empty()) line += " image " + q(picture->name());
         if (pin->isSelected()) line += " selected";
-        out.push_back(withId(line, *view));
+        if (scope.visibleRect(*view).isEmpty()) line += " off the map";
+        out.push_back(withId(screenCovered(scope, *view, line), *view));
         return {};
     }
     if (auto overlay = std::dynamic_pointer_cast<MapOverlayView>(view)) {
@@ -227,10 +260,10 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
             auto indexPath = table->indexPathForCell(cell);
             if (!shows || !indexPath || cell->isHidden() || scope.visibleRect(*cell).isEmpty()) continue;
             std::string line = "row " + indexPath->description();
-            auto texts = ScreenScope::shownTexts(*cell);
-            for (size_t i = 0; i < texts.size(); ++i) line += (i ? " | " : " ") + q(texts[i]);
+            auto parts = rowParts(*cell);
+            for (size_t i = 0; i < parts.size(); ++i) line += (i ? " | " : " ") + parts[i];
             if (cell->isSelected()) line += " selected";
-            out.push_back(withId(line, *cell));
+            out.push_back(withId(screenCovered(scope, *cell, line), *cell));
         }
         return rest;
     }
@@ -239,20 +272,20 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         std::string line =
             "button " + buttonFace(*button) + (button->isEnabled() ? " enabled" : " disabled");
         if (button->isSelected()) line += " selected";
-        out.push_back(withId(line, *view));
+        out.push_back(withId(screenCovered(scope, *view, line), *view));
         return {};
     }
     if (auto label = std::dynamic_pointer_cast<Label>(view)) {
-        if (!label->text().empty()) out.push_back(withId("label " + q(label->text()), *view));
+        if (!label->text().empty()) out.push_back(withId(screenCovered(scope, *view, "label " + q(label->text())), *view));
         return rest;
     }
     if (auto field = std::dynamic_pointer_cast<TextField>(view)) {
-        std::string line = "field " + q(field->text());
+        std::string line = "field " + q(By::shownText(*field).value_or(""));
         if (!field->placeholder().empty()) line += " placeholder " + q(field->placeholder());
         if (field->isSecureTextEntry()) line += " secure";
         if (!field->isEnabled()) line += " disabled";
         if (field->isEditing()) line += " editing";
-        out.push_back(withId(line, *view));
+        out.push_back(withId(screenCovered(scope, *view, line), *view));
         return rest;
     }
     if (auto text = std::dynamic_pointer_cast<TextView>(view)) {

@@ -1,5 +1,7 @@
 #include "platform/testing/UiDriver.h"
 
+#include "platform/kits/MapView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -426,6 +428,34 @@ bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
     return true;
 }
 
+bool UiDriver::scrollToRowShowing(const std::string& text) {
+    auto s = scope();
+    const std::string action = "scroll to the row showing " + ScreenScope::quote(text);
+    auto showsIt = [&](TableView& table) {
+        s.layout();
+        for (const auto& cell : table.visibleCells()) {
+            if (s.whyNotVisible(*cell)) continue;
+            auto texts = ScreenScope::shownTexts(*cell);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
+        }
+        return false;
+    };
+    for (const auto& table : shownTables(s)) {
+        if (!table->isScrollEnabled() || s.whyNotTappable(*table)) continue;
+        const Point start = table->contentOffset();
+        // A page at a time, as a person looks down a list, a row's height kept in sight.
+        constexpr double kKeptInSight = 44;
+        const double page = std::max(kKeptInSight, driverShownPartOf(s, *table).size.height - kKeptInSight);
+        for (Point at = start; at.y < table->maximumContentOffset().y - 0.5;) {
+            at.y = std::min(at.y + page, table->maximumContentOffset().y);
+            dragScroller(s, table, at, action);
+            if (showsIt(*table)) return true;
+        }
+        if (std::abs(table->contentOffset().y - start.y) >= 0.5) dragScroller(s, table, start, action);
+    }
+    return false;
+}
+
 std::shared_ptr<View> UiDriver::fieldNamedBy(const View& label) const {
     auto s = scope();
     auto isInput = [](const std::shared_ptr<View>& v) {
@@ -539,6 +569,7 @@ void UiDriver::pinchAt(const ScreenScope& s, const std::shared_ptr<View>& view, 
             auto pinch = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer);
             if (pinch && pinch->isEnabled()) return pinch->pinch(at, scale);
         }
+        if (auto map = std::dynamic_pointer_cast<MapView>(v)) return map->pinchTo(scale);
         auto zooming = std::dynamic_pointer_cast<ScrollView>(v);
         if (zooming && zooming->maximumZoomScale() > zooming->minimumZoomScale())
             return zooming->setZoomScale(zooming->zoomScale() * scale);
@@ -565,12 +596,18 @@ void UiDriver::dragScroller(const ScreenScope& s, const std::shared_ptr<View>& v
         fail(action, "it does not scroll (scrolling is off, or a finger is on it)");
 }
 
-void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
-                      const std::string& action) {
+std::shared_ptr<TableViewCell> UiDriver::shownCell(const ScreenScope& s, const std::shared_ptr<TableView>& table,
+                                                   IndexPath indexPath, const std::string& action) const {
     auto cell = table->cellForRowAtIndexPath(indexPath);
     if (!cell || s.whyNotVisible(*cell))
         fail(action, "row " + indexPath.description() + " is not on screen; the rows on screen are" +
                          listRows(s, *table));
+    return cell;
+}
+
+void UiDriver::tapRow(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                      const std::string& action) {
+    auto cell = shownCell(s, table, indexPath, action);
     if (auto why = s.whyNotTappable(*cell)) fail(action, "row " + indexPath.description() + ": " + *why);
     if (!table->tapRowAtIndexPath(indexPath))
         fail(action, "the table does not let row " + indexPath.description() + " be selected");
@@ -594,9 +631,8 @@ void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
     tapRow(s, table, indexPath, action);
 }
 
-void UiDriver::chooseRow(const std::string& text) {
-    auto s = scope();
-    std::string action = "choose row " + ScreenScope::quote(text);
+std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const ScreenScope& s, const std::string& text,
+                                                                       const std::string& action) const {
     std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> matches;
     std::string rows;
     for (const auto& table : shownTables(s)) {
@@ -616,7 +652,40 @@ void UiDriver::chooseRow(const std::string& text) {
         for (const auto& [table, indexPath] : matches) list += " " + indexPath.description();
         fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; choose by index path");
     }
-    tapRow(s, matches.front().first, matches.front().second, action);
+    return matches.front();
+}
+
+void UiDriver::chooseRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "choose row " + ScreenScope::quote(text);
+    auto [table, indexPath] = rowShowing(s, text, action);
+    tapRow(s, table, indexPath, action);
+}
+
+void UiDriver::deleteRow(const std::string& text) {
+    auto s = scope();
+    std::string action = "delete row " + ScreenScope::quote(text);
+    auto [table, indexPath] = rowShowing(s, text, action);
+    swipeAndDelete(s, table, indexPath, action);
+}
+
+void UiDriver::deleteRow(IndexPath indexPath) {
+    auto s = scope();
+    std::string action = "delete row " + indexPath.description();
+    auto tables = shownTables(s);
+    if (tables.size() != 1) fail(action, std::to_string(tables.size()) + " tables are on screen");
+    swipeAndDelete(s, tables.front(), indexPath, action);
+}
+
+void UiDriver::swipeAndDelete(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                              const std::string& action) {
+    shownCell(s, table, indexPath, action);
+    if (auto why = s.whyNotTappable(*table)) fail(action, *why);
+    if (!table->swipeToDeleteRowAtIndexPath(indexPath)) fail(action, "the row offers no delete when swiped");
+    s.layout();
+    auto button = table->deleteConfirmationButton();
+    if (!button) fail(action, "the swipe showed no delete button");
+    tapChecked(s, button, action);
 }
 
 void UiDriver::tapAlertButton(const std::string& title) {

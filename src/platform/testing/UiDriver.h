@@ -16,6 +16,7 @@
 namespace platform {
 
 class TableView;
+class TableViewCell;
 class View;
 class ViewController;
 class Window;
@@ -87,6 +88,9 @@ class UiDriver {
     // false when the table has no such row or nothing needed to move. Throws when no single
     // table is on screen.
     bool scrollRowIntoView(IndexPath indexPath);
+    // Turns the lists on screen down a page at a time until a row shows the text (exactly), as a
+    // person looks for it; false, each list put back, when none does.
+    bool scrollToRowShowing(const std::string& text);
     // The text input a label names: the one under it, else the nearest to its right on its line,
     // else the nearest just below it. None when no field on screen is there.
     std::shared_ptr<View> fieldNamedBy(const View& label) const;
@@ -114,6 +118,10 @@ class UiDriver {
     void chooseRow(IndexPath indexPath);
     void chooseRow(const By& table, IndexPath indexPath);
     void chooseRow(const std::string& text);
+    // A swipe across the row (of the only table, or showing the text) and a tap on the delete
+    // button it shows. Throws when the row offers no delete.
+    void deleteRow(IndexPath indexPath);
+    void deleteRow(const std::string& text);
 
     // The alert or action sheet on top.
     void tapAlertButton(const std::string& title);
@@ -141,6 +149,13 @@ class UiDriver {
     // The one view on screen that matches; fails naming the action.
     std::shared_ptr<View> locate(const ScreenScope& scope, const By& by, const std::string& action) const;
     void tapChecked(const ScreenScope& scope, const std::shared_ptr<View>& view, const std::string& action);
+    std::pair<std::shared_ptr<TableView>, IndexPath> rowShowing(const ScreenScope& scope, const std::string& text,
+                                                                const std::string& action) const;
+    // The cell of a row on screen; fails naming the action and the rows that are.
+    std::shared_ptr<TableViewCell> shownCell(const ScreenScope& scope, const std::shared_ptr<TableView>& table,
+                                             IndexPath indexPath, const std::string& action) const;
+    void swipeAndDelete(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
+                        const std::string& action);
     void tapRow(const ScreenScope& scope, const std::shared_ptr<TableView>& table, IndexPath indexPath,
                 const std::string& action);
     void stroke(const ScreenScope& scope, const std::shared_ptr<View>& view, SwipeDirection direction,

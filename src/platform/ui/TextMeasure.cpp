@@ -49,7 +49,14 @@ struct Engine {
         pango_font_description_set_absolute_size(desc, font.pointSize * PANGO_SCALE);
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
-        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        // Bytes that are not UTF-8 (from an answer) are measured as the replacement character.
+        if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+            pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        } else {
+            gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+            pango_layout_set_text(layout, valid, -1);
+            g_free(valid);
+        }
         pango_layout_set_width(layout, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
         pango_layout_set_wrap(layout,
                               mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);

@@ -43,8 +43,8 @@ lacks "tap 发表" 'PreCommentViewController'
 shows "row 我的点评" '"嵩山少林景区游客中心" | "'
 shows "row 我的点评" '"少林寺很值得一去，观光车省了不少脚力"'
 shows "row 我的优惠券" '【豫香阁烩面】凭券赠凉菜一份'
-shows "row 0 0" 'MyCouponDetailViewController'
-shows "row 0 0" 'QR "318204460112"'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" 'MyCouponDetailViewController'
+shows "row 【豫香阁烩面】凭券赠凉菜一份" 'QR "318204460112"'
 logged "PayOrder result=1"
 logged "AddComment result=1"
 walk_ok "person"

@@ -6,7 +6,11 @@
 # usage: salon.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
-walk "$here/walks/salon.script"
+# Tomorrow's day tab reads as its date and weekday.
+weekdays=(星期日 星期一 星期二 星期三 星期四 星期五 星期六)
+tomorrow="$(date -d tomorrow +%m-%d) ${weekdays[$(date -d tomorrow +%w)]}"
+sed "s|@TOMORROW@|$tomorrow|" "$here/walks/salon.script" >"$home/salon.script"
+walk "$home/salon.script"
 shows "tap 美发预约" 'NewSelfserviceViewController'
 shows "tap 美发预约" '学生剪发'
 shows "tap 选TA" '阿美'

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/kits/Toast.h"
 #include "platform/testing/PictureName.h"
@@ -141,14 +142,21 @@ class SampleMoreScreen : public ViewController, public TableViewDataSource, publ
     PLATFORM_CLASS(SampleMoreScreen)
 
   public:
-    int numberOfRowsInSection(TableView&, int) override { return 20; }
+    int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(shops.size()); }
     std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table,
                                                          const IndexPath& indexPath) override {
         auto cell = table.dequeueReusableCellWithIdentifier("shop");
         if (!cell) cell = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "shop");
-        cell->textLabel()->setText("商户 " + std::to_string(indexPath.row));
-        cell->detailTextLabel()->setText(std::to_string(indexPath.row) + " km");
+        const int shop = shops[static_cast<size_t>(indexPath.row)];
+        cell->textLabel()->setText("商户 " + std::to_string(shop));
+        cell->detailTextLabel()->setText(std::to_string(shop) + " km");
         return cell;
+    }
+    // Every shop but the first may be swiped away.
+    bool canEditRowAtIndexPath(TableView&, const IndexPath& indexPath) override { return indexPath.row > 0; }
+    void commitEditingStyle(TableView& table, TableViewCellEditingStyle, const IndexPath& indexPath) override {
+        shops.erase(shops.begin() + indexPath.row);
+        table.reloadData();
     }
     void didSelectRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
         chosen.push_back(indexPath);
@@ -174,6 +182,11 @@ class SampleMoreScreen : public ViewController, public TableViewDataSource, publ
 
     std::shared_ptr<View> card;
     std::shared_ptr<TableView> list;
+    std::vector<int> shops = [] {
+        std::vector<int> all;
+        for (int i = 0; i < 20; ++i) all.push_back(i);
+        return all;
+    }();
     std::vector<IndexPath> chosen;
     int leftSwipes = 0;
     int drags = 0;
@@ -392,8 +405,10 @@ TEST_F(UiDriverTest, TypingGoesThroughTheFieldsDelegate) {
 
     EXPECT_TRUE(driver.type(By::text("密码"), "pässword"));
     EXPECT_EQ(login->passwordField->text(), "pässword");
-    EXPECT_NE(driver.screenText().find("field \"pässword\" placeholder \"密码\" secure editing\n"),
-              std::string::npos);
+    // Shown as a phone shows it: a dot a character.
+    EXPECT_NE(driver.screenText().find("field \"\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\" placeholder \"密码\" secure editing\n"),
+              std::string::npos)
+        << driver.screenText();
 
     driver.clear(By::outlet("phoneField"));
     EXPECT_EQ(login->phoneField->text(), "");
@@ -577,6 +592,103 @@ TEST_F(UiDriverTest, RowsOnScreenAreReadChosenAndScrolledTo) {
                   driver.scroll(By::identifier("card"), {0, 0});
               }).find("not a scroll view"),
               std::string::npos);
+}
+
+TEST_F(UiDriverTest, ARowFurtherDownIsFoundPageByPageAndASwipedRowIsDeletedByItsButton) {
+    driver.chooseTab("更多");
+    EXPECT_TRUE(driver.scrollToRowShowing("商户 15"));
+    driver.chooseRow("商户 15");
+    EXPECT_EQ(more->chosen.back(), (IndexPath{0, 15}));
+    // What no row shows leaves the list where it was.
+    const Point before = more->list->contentOffset();
+    EXPECT_FALSE(driver.scrollToRowShowing("商户 99"));
+    EXPECT_EQ(more->list->contentOffset(), before);
+
+    driver.deleteRow("商户 15");
+    EXPECT_EQ(more->shops.size(), 19u);
+    EXPECT_FALSE(driver.exists(By::text("商户 15")));
+    EXPECT_TRUE(driver.exists(By::text("商户 16")));
+    driver.scroll(By::className("TableView"), {0, 0});
+    EXPECT_NE(failure([&] { driver.deleteRow("商户 0"); }).find("the row offers no delete"), std::string::npos);
+    EXPECT_EQ(more->shops.size(), 19u);
+}
+
+TEST_F(UiDriverTest, ButtonsReadByTheirLabelsOrPictureAndRowsListTheirButtonsWithTheirState) {
+    // A day tab: a date over a weekday, no title.
+    auto day = std::make_shared<Button>(Rect{20, 320, 60, 40});
+    for (auto [text, y] : {std::pair{"12-14", 0.0}, std::pair{"星期日", 20.0}}) {
+        auto label = std::make_shared<Label>(Rect{0, y, 60, 20});
+        label->setText(text);
+        day->addSubview(label);
+    }
+    int days = 0;
+    day->addAction([&](Control&) { ++days; }, ControlEvents::TouchUpInside);
+    login->view()->addSubview(day);
+    // A check box drawn as the background.
+    auto check = std::make_shared<Button>(Rect{200, 320, 40, 40});
+    check->setBackgroundImage(Image::named("box_off.png"), ControlState::Normal);
+    check->setBackgroundImage(Image::named("box_on.png"), ControlState::Selected);
+    login->view()->addSubview(check);
+    login->passwordField->setText("quorvi123");
+
+    std::string text = driver.screenText();
+    EXPECT_NE(text.find("button \"12-14 星期日\" enabled\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("button image \"box_off.png\" enabled\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("field \"\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\" placeholder \"密码\" secure\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("quorvi123"), std::string::npos) << text;
+    driver.tap(By::text("12-14 星期日"));
+    EXPECT_EQ(days, 1);
+
+    // In a row: its texts, then its buttons with their state.
+    driver.chooseTab("更多");
+    auto cell = more->list->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(cell);
+    auto mark = std::make_shared<Button>(Rect{270, 2, 40, 40});
+    mark->setBackgroundImage(Image::named("box_off.png"), ControlState::Normal);
+    mark->setBackgroundImage(Image::named("box_on.png"), ControlState::Selected);
+    mark->setSelected(true);
+    cell->addSubview(mark);
+    auto titled = std::make_shared<Button>(Rect{200, 2, 40, 40});
+    titled->setTitle("删");
+    titled->setEnabled(false);
+    cell->addSubview(titled);
+    text = driver.screenText();
+    EXPECT_NE(text.find("row [0, 1] \"商户 1\" | \"1 km\" | button image \"box_on.png\" selected | \"删\" disabled\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(UiDriverTest, AViewSomethingInFrontCoversIsMarkedCoveredAndAMapTakesAPinch) {
+    driver.chooseTab("更多");
+    // A bar over the foot of the list, as a tab bar over a screen's last row.
+    auto bar = std::make_shared<Button>(Rect{0, 400, 320, 50});
+    bar->setTitle("底栏");
+    more->view()->addSubview(bar);
+    std::string text = driver.screenText();
+    EXPECT_NE(text.find("row [0, 0] \"商户 0\" | \"0 km\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("row [0, 3] \"商户 3\" | \"3 km\" covered\n"), std::string::npos) << text;
+    // A button laid over a label in the same place is what a finger on the label means.
+    auto label = std::make_shared<Label>(Rect{20, 20, 100, 30});
+    label->setText("设置项");
+    auto over = std::make_shared<Button>(Rect{10, 10, 200, 50});
+    more->view()->addSubview(label);
+    more->view()->addSubview(over);
+    text = driver.screenText();
+    EXPECT_NE(text.find("label \"设置项\"\n"), std::string::npos) << text;
+
+    auto map = std::make_shared<MapView>(Rect{0, 60, 320, 180});
+    map->setRegion({{34.7466, 113.6254}, {0.4, 0.8}}, false);
+    more->view()->addSubview(map);
+    driver.pinch(map, 4);
+    EXPECT_DOUBLE_EQ(map->region().span.latitudeDelta, 0.1);
+    EXPECT_DOUBLE_EQ(map->region().span.longitudeDelta, 0.2);
+    EXPECT_DOUBLE_EQ(map->region().center.latitude, 34.7466);
+    driver.pinch(map, 0.5);
+    EXPECT_DOUBLE_EQ(map->region().span.latitudeDelta, 0.2);
+    driver.pinch(map, 1000);
+    EXPECT_DOUBLE_EQ(map->region().span.latitudeDelta, MapView::kNarrowestSpan);
 }
 
 TEST_F(UiDriverTest, ToastsAndPagesReadAsText) {

@@ -82,3 +82,11 @@ TEST(TextMeasureTest, LabelSizesRoundUpAndRespectLines) {
     EXPECT_EQ(label.frame().size.height, std::ceil(2 * label.font().lineHeight()));
     EXPECT_EQ(label.displayedLineCount(), 2);
 }
+
+TEST(TextMeasureTest, BytesThatAreNotUtf8AreMeasuredAsTheReplacementCharacter) {
+    const Font f = Font::systemFont(14);
+    const double replaced = TextMeasure::lineWidth("网络\xef\xbf\xbd给力", f);
+    EXPECT_GT(replaced, TextMeasure::lineWidth("网络给力", f));
+    EXPECT_EQ(TextMeasure::lineWidth("网络\xff给力", f), replaced);
+    EXPECT_EQ(TextMeasure::lineCount("网络\xff给力", f, 0, LineBreakMode::WordWrap), 1);
+}
