@@ -23,6 +23,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "service/TTLocationService.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -59,6 +60,7 @@ void PartnerMapViewController::bindings(LayoutBindings& b) {
 
 void PartnerMapViewController::viewDidLoad() {
     BaseMapViewController::viewDidLoad();
+    fitBelowStatusBar(navBgView.get(), nullptr, false);
     if (listMode) {
         showPage(1);
         return;
@@ -102,7 +104,11 @@ void PartnerMapViewController::showPage(int page) {
     }
     mapViewAutoFit(annotations);
     addPagePins();
-    if (mapView) mapView->addAnnotation(myPositionPin());
+    if (mapView) {
+        if (myPagePin_) mapView->removeAnnotation(myPagePin_);
+        myPagePin_ = myPositionPin();
+        mapView->addAnnotation(myPagePin_);
+    }
     const size_t last = first + shown;
     if (previousButton) previousButton->setHidden(page == 1);
     if (nextButton) nextButton->setHidden(!(last < partners.size() || hasMore));
