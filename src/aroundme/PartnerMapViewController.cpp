@@ -60,16 +60,19 @@ void PartnerMapViewController::bindings(LayoutBindings& b) {
 
 void PartnerMapViewController::viewDidLoad() {
     BaseMapViewController::viewDidLoad();
-    fitBelowStatusBar(navBgView.get(), nullptr, false);
+    // The map moves down with the taller bar: under it, a pin's bubble near the top could not
+    // be tapped.
+    fitBelowStatusBar(navBgView.get(), mapView.get(), true);
     if (listMode) {
         showPage(1);
         return;
     }
     if (mapView) {
         mapView->setZoomLevel(12);
+        const double top = navBgView ? navBgView->frame().maxY() : 44;
         Rect frame = view()->frame();
-        frame.origin.y = 44;
-        frame.size.height -= 44;
+        frame.origin.y = top;
+        frame.size.height -= top;
         mapView->setFrame(frame);
     }
     if (pageView) pageView->removeFromSuperview();

@@ -269,16 +269,21 @@ TEST_F(PartnerMapViewControllerTest, ARouteLeftUnansweredIsAskedAgainOnReturn) {
     EXPECT_EQ(MapRouteSearch::startedSearches().size(), 2u);
 }
 
-TEST_F(PartnerMapViewControllerTest, UnderTheStatusBarTheTitleBarGrowsTo64Points) {
+TEST_F(PartnerMapViewControllerTest, UnderTheStatusBarTheTitleBarGrowsTo64PointsAndTheMapMovesBelowIt) {
     ASSERT_EQ(Device::current().systemVersion(), "8.1");
     openList(3, false);
     EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 64, 320, 474})) << "the map moves down with it";
     openSingle(39.9174, 116.3842);
     EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(map->mapView->frame().origin.y, 64);
 
     Device::current().setSystemVersion(std::string("9.0"));
     openList(3, false);
     EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 44}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 44, 320, 494}));
+    openSingle(39.9174, 116.3842);
+    EXPECT_EQ(map->mapView->frame().origin.y, 44);
 }
 
 }  // namespace
