@@ -1,5 +1,6 @@
 #include "aroundme/AroundMeViewController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "aroundme/PartnerMapViewController.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextMeasure.h"
 #include "service/Area.h"
 #include "service/CoordinateText.h"
 #include "service/DeviceParameters.h"
@@ -37,6 +39,7 @@
 #include "shell/PullDownBar.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/TTPickerView.h"
 
 using namespace platform;
 
@@ -50,6 +53,23 @@ constexpr const char* kAroundMeClearCache = "clearCache";
 void aroundMePush(const std::shared_ptr<ViewController>& screen) {
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(screen, true);
+}
+
+// Where each filter button's slot starts: area, category, sort.
+constexpr double kAroundMeSlotOffsets[] = {0, 107, 216};
+
+// The icon and the label as one pair centred in the slot, the label as wide as its text.
+void aroundMeCentreInSlot(Label* label, View* icon, double offset) {
+    if (!label || !icon) return;
+    const double width = std::min(AroundMeViewController::kFilterLabelMostWidth,
+                                  TextMeasure::lineWidth(label->text(), label->font()));
+    Rect iconFrame = icon->frame();
+    iconFrame.origin.x = (AroundMeViewController::kFilterSlotWidth - (width + iconFrame.size.width) - 5) / 2 + offset;
+    icon->setFrame(iconFrame);
+    Rect labelFrame = label->frame();
+    labelFrame.size.width = width;
+    labelFrame.origin.x = iconFrame.maxX() + 1;
+    label->setFrame(labelFrame);
 }
 
 }  // namespace
@@ -71,6 +91,8 @@ void AroundMeViewController::bindings(LayoutBindings& b) {
 
 void AroundMeViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), nullptr, false);
+    pullDownStyle.indicatorX = {80, 183, 283};
+    pullDownStyle.marksOpenControl = true;
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
     _pageSize = 20;
@@ -307,7 +329,49 @@ void AroundMeViewController::switchCityRefresh() {
     if (sortLabel) sortLabel->setText("离我最近");
     curCategoryArray.clear();
     curbizzoneArray.clear();
+    changeAreaIIconFrame();
+    changeCategroyIconFrame();
+    changeSortIconFrame();
     refresh();
+}
+
+void AroundMeViewController::didSelectTopLevel(TTPickerView& picker, int32_t topLevel) {
+    const int32_t menu = selectItem;
+    PartnerBaseTableViewController::didSelectTopLevel(picker, topLevel);
+    // Still open: the second column waits for its choice.
+    if (!picker.isHidden()) return;
+    if (menu == kAreaMenu && topLevel == 0 && areaLabel) areaLabel->setText(kAllAreasCaption);
+    layOutFilterButton(menu);
+}
+
+void AroundMeViewController::didSelectLevelsAtIndexPath(TTPickerView& picker, const TTIndexPath& indexPath) {
+    const int32_t menu = selectItem;
+    PartnerBaseTableViewController::didSelectLevelsAtIndexPath(picker, indexPath);
+    if (picker.isHidden()) layOutFilterButton(menu);
+}
+
+void AroundMeViewController::layOutFilterButton(int32_t menu) {
+    if (menu == kAreaMenu) changeAreaIIconFrame();
+    else if (menu == kCategoryMenu) changeCategroyIconFrame();
+    else changeSortIconFrame();
+}
+
+void AroundMeViewController::changeAreaIIconFrame() {
+    aroundMeCentreInSlot(areaLabel.get(), areaIconButton.get(), kAroundMeSlotOffsets[kAreaMenu]);
+}
+
+void AroundMeViewController::changeCategroyIconFrame() {
+    aroundMeCentreInSlot(categoryLabel.get(), categoryIconButton.get(), kAroundMeSlotOffsets[kCategoryMenu]);
+}
+
+void AroundMeViewController::changeSortIconFrame() {
+    aroundMeCentreInSlot(sortLabel.get(), sortIconButton.get(), kAroundMeSlotOffsets[kSortMenu]);
+}
+
+void AroundMeViewController::initPickViewLabel() {
+    changeCategroyIconFrame();
+    changeAreaIIconFrame();
+    changeSortIconFrame();
 }
 
 void AroundMeViewController::clearCache() {

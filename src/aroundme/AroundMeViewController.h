@@ -33,6 +33,11 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     static constexpr double kMerchantMark = 50;
     static constexpr double kDealMark = 104;
     static constexpr const char* kRefusedMerchants = "网络数据加载失败，请稍后重试！";
+    static constexpr const char* kAllAreasCaption = "全部区域";
+    // A filter button's icon and label are centred in a slot this wide; the label is as wide as
+    // its text up to the most.
+    static constexpr double kFilterSlotWidth = 94;
+    static constexpr double kFilterLabelMostWidth = 60;
     // Where the list stands when the located city is not the home one.
     static constexpr double kFallbackLatitude = 39.9074;
     static constexpr double kFallbackLongitude = 116.3742;
@@ -61,6 +66,15 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     void switchCityRefresh();
     void clearCache();
     void failurePrompted(const std::string& text);
+
+    // A final choice also lays its button out again; the all-districts row captions "全部区域".
+    void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
+    void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    void changeAreaIIconFrame();
+    void changeCategroyIconFrame();
+    void changeSortIconFrame();
+    // Lays out the three buttons: category, area, sort.
+    void initPickViewLabel();
 
     std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(
         platform::TableView& tableView, const platform::IndexPath& indexPath) override;
@@ -95,6 +109,9 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     virtual void keepParameters(int part, const platform::Json& parameters);
     virtual platform::Json mapParameters(int part) const;
     void switchToPart(int part);
+
+  private:
+    void layOutFilterButton(int32_t menu);
 };
 
 }  // namespace quorvi

@@ -83,6 +83,10 @@ void BaseMapViewController::viewWillAppear(bool animated) {
     // A swipe pans the map instead of going back.
     _isUsedWithSwipeGesture = false;
     BaseViewController::viewWillAppear(animated);
+    if (routeAsked_) {
+        const RouteEnds ends = *routeAsked_;
+        driveRouteFrom(ends.from, ends.to);
+    }
 }
 
 void BaseMapViewController::viewWillDisappear(bool animated) {
@@ -140,11 +144,17 @@ void BaseMapViewController::driveRouteFrom(const std::shared_ptr<TTAnnotation>& 
     option.drivingPolicy = 0;
     routeSearch_ = std::make_shared<MapRouteSearch>();
     routeSearch_->setDelegate(sharedAs<MapRouteSearchDelegate>());
-    if (!routeSearch_->drivingSearch(option)) QLOG("BaseMapViewController-----search failed");
+    routeAsked_.reset();
+    if (!routeSearch_->drivingSearch(option)) {
+        QLOG("BaseMapViewController-----search failed");
+        return;
+    }
+    routeAsked_ = RouteEnds{from, to};
 }
 
 void BaseMapViewController::onGetDrivingRouteResult(MapRouteSearch&, const MapDrivingRouteResult& result, int error) {
     QLOG("onGetDrivingRouteResult:error:%d", error);
+    routeAsked_.reset();
     // A route that could not be found leaves the pins shown; only a route replaces them.
     if (error != kRouteNoError || result.routes.empty() || !mapView) return;
     mapView->removeAnnotations(mapView->annotations());

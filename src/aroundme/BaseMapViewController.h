@@ -89,7 +89,15 @@ class BaseMapViewController : public BaseViewController,
     void addPagePins();
 
   private:
+    struct RouteEnds {
+        std::shared_ptr<TTAnnotation> from;
+        std::shared_ptr<TTAnnotation> to;
+    };
+
     std::shared_ptr<platform::MapRouteSearch> routeSearch_;
+    // The route asked for and not answered yet; asked again when the screen comes back, since
+    // leaving drops its answer.
+    std::optional<RouteEnds> routeAsked_;
 };
 
 }  // namespace quorvi

@@ -20,6 +20,11 @@ void MallViewController::bindings(LayoutBindings& b) {
     AroundMeViewController::bindings(b);
 }
 
+void MallViewController::viewDidLoad() {
+    AroundMeViewController::viewDidLoad();
+    initPickViewLabel();
+}
+
 void MallViewController::initSort() {
     sortArray = {
         std::make_shared<SortInfo>("离我最近", "5"),

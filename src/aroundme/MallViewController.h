@@ -15,6 +15,7 @@ class MallViewController : public AroundMeViewController {
 
     using AroundMeViewController::AroundMeViewController;
 
+    void viewDidLoad() override;
     void initSort() override;
     void backClick(platform::Button& sender) override;
     platform::Json merchantParameters(int32_t page) override;

@@ -23,6 +23,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "service/TTLocationService.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -59,15 +60,19 @@ void PartnerMapViewController::bindings(LayoutBindings& b) {
 
 void PartnerMapViewController::viewDidLoad() {
     BaseMapViewController::viewDidLoad();
+    // The map moves down with the taller bar: under it, a pin's bubble near the top could not
+    // be tapped.
+    fitBelowStatusBar(navBgView.get(), mapView.get(), true);
     if (listMode) {
         showPage(1);
         return;
     }
     if (mapView) {
         mapView->setZoomLevel(12);
+        const double top = navBgView ? navBgView->frame().maxY() : 44;
         Rect frame = view()->frame();
-        frame.origin.y = 44;
-        frame.size.height -= 44;
+        frame.origin.y = top;
+        frame.size.height -= top;
         mapView->setFrame(frame);
     }
     if (pageView) pageView->removeFromSuperview();
@@ -102,7 +107,11 @@ void PartnerMapViewController::showPage(int page) {
     }
     mapViewAutoFit(annotations);
     addPagePins();
-    if (mapView) mapView->addAnnotation(myPositionPin());
+    if (mapView) {
+        if (myPagePin_) mapView->removeAnnotation(myPagePin_);
+        myPagePin_ = myPositionPin();
+        mapView->addAnnotation(myPagePin_);
+    }
     const size_t last = first + shown;
     if (previousButton) previousButton->setHidden(page == 1);
     if (nextButton) nextButton->setHidden(!(last < partners.size() || hasMore));

@@ -66,6 +66,8 @@ class PartnerMapViewController : public BaseMapViewController {
     void openPartner(int partnerId);
     // Single mode shows its merchant once, not again at every appearance.
     bool partnerShown_ = false;
+    // The user's own pin of list mode: one on the map whatever the page.
+    std::shared_ptr<TTAnnotation> myPagePin_;
 };
 
 }  // namespace quorvi

@@ -12,10 +12,12 @@
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/ScreenRequest.h"
+#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -26,6 +28,12 @@ void ProductMapViewController::bindings(LayoutBindings& b) {
 }
 
 void ProductMapViewController::viewDidLoad() {
+    fitBelowStatusBar(navBgView.get(), mapView.get(), true);
+    if (drawsUnderStatusBar()) {
+        auto statusBarBackground = std::make_shared<View>(Rect{0, 0, 320, 20});
+        statusBarBackground->setBackgroundColor(Color::black());
+        view()->addSubview(statusBarBackground);
+    }
     BaseMapViewController::viewDidLoad();
     loadDataForPage(1);
 }

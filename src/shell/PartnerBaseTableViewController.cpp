@@ -421,10 +421,10 @@ void PartnerBaseTableViewController::rotateWithHidePullFlag(bool open) {
     }
     auto arrow = arrows[current];
     if (!arrow) return;
-    // A half turn from where it stands: opening flips the arrow, closing flips it back.
-    View::animate(0.2, [arrow] {
-        const Transform now = arrow->transform();
-        arrow->setTransform(Transform::scale(-now.scaleX, -now.scaleY));
+    // Opening turns the arrow over, closing brings it to rest: a close with no menu open (the
+    // screen going out of view) must not turn a resting arrow over.
+    View::animate(0.2, [arrow, open] {
+        arrow->setTransform(open ? Transform::scale(-1, -1) : Transform::identity());
     });
 }
 

@@ -109,7 +109,8 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     void sortButtonAction(platform::Button& sender);
     void transparentViewPressed();
     void hidePullDownMenu();
-    // Turns the open menu's arrow (open: a menu opens) and marks its button.
+    // Opening turns the open menu's arrow over and marks its button; closing brings every arrow
+    // to rest.
     void rotateWithHidePullFlag(bool open);
     // Before a menu opens: a preset district / category becomes its row, and the second column
     // of the chosen row is built.

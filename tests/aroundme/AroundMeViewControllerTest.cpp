@@ -11,7 +11,9 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/MapView.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
@@ -251,6 +253,137 @@ TEST_F(AroundMeViewControllerTest, ANetworkFailureSaysSoAndKeepsTheRows) {
     EXPECT_NE(driver->screenText().find("网络不给力！"), std::string::npos);
     EXPECT_EQ(tab->dataArray().size(), 3u);
     EXPECT_FALSE(tab->isLoading());
+}
+
+TEST_F(AroundMeViewControllerTest, ALatePageOfThePartLeftDoesNotTouchThePartShown) {
+    open();
+    server.hold(kMerchants);
+    tapMoreRow(*driver, *tab->tableView());
+    ASSERT_TRUE(server.waitForRequest(kMerchants, 2));
+    server.stopHolding(kMerchants);
+    const size_t merchantPage = *server.lastIndexOf(kMerchants);
+    EXPECT_EQ(sent(kMerchants, "pageIndex"), "2");
+    // Away to another screen and back: the overlay goes with the screen, the page still loads.
+    show(std::make_shared<BaseViewController>());
+    navigation->popViewControllerAnimated(false);
+    advance(0.5);
+
+    server.answerJson(kDeals, aroundMeDeals(2));
+    driver->tap(By::text("团购"));
+    waitFor(kDeals);
+    ASSERT_EQ(tab->dataArray().size(), 2u);
+
+    server.respondJson(merchantPage, aroundMeMerchants(4, 5, true));
+    settle();
+    advance(0.5);
+    EXPECT_EQ(tab->showWhichPart, AroundMeViewController::kDealPart);
+    EXPECT_EQ(tab->dataArray().size(), 2u) << "the merchants of the part left are no deals";
+    EXPECT_EQ(tab->tableView()->numberOfRowsInSection(0), 2) << "nor do they bring back a more row";
+    EXPECT_EQ(driver->screenText().find("店5"), std::string::npos);
+    EXPECT_FALSE(tab->isLoading());
+}
+
+TEST_F(AroundMeViewControllerTest, LeavingTheTabLeavesItsArrowsAtRestSoAMenuStillTurnsItsArrowOver) {
+    open();
+    const std::shared_ptr<ImageView> arrows[] = {tab->addressImage, tab->categoryImage, tab->sortImage};
+    show(std::make_shared<BaseViewController>());
+    navigation->popViewControllerAnimated(false);
+    advance(0.5);
+    for (const auto& arrow : arrows) EXPECT_EQ(arrow->transform(), Transform::identity());
+
+    driver->tap(tab->areaButton);
+    advance(0.35);
+    EXPECT_NE(tab->addressImage->transform(), Transform::identity()) << "opening turns it over";
+    driver->tap(tab->areaButton);
+    advance(0.35);
+    EXPECT_EQ(tab->addressImage->transform(), Transform::identity()) << "closing brings it back";
+
+    // Twice away and back with no menu open: still at rest.
+    for (int i = 0; i < 2; ++i) {
+        show(std::make_shared<BaseViewController>());
+        navigation->popViewControllerAnimated(false);
+        advance(0.5);
+    }
+    driver->tap(tab->sortButton);
+    advance(0.35);
+    EXPECT_NE(tab->sortImage->transform(), Transform::identity());
+    window->tap({160, 450});  // the dimming cover below the open menu
+    advance(0.35);
+    for (const auto& arrow : arrows) EXPECT_EQ(arrow->transform(), Transform::identity());
+}
+
+TEST_F(AroundMeViewControllerTest, TheOpenMenuIsMarkedAndThePointerStandsUnderItsButton) {
+    open();
+    const Color highlight = Color::rgb255(0, 121, 216);
+    struct Case {
+        const char* button;
+        double pointerX;
+        int marked;
+    };
+    const std::shared_ptr<Label> labels[] = {tab->areaLabel, tab->categoryLabel, tab->sortLabel};
+    const std::shared_ptr<Button> icons[] = {tab->areaIconButton, tab->categoryIconButton, tab->sortIconButton};
+    for (const Case& c : {Case{"areaButton", 80, 0}, Case{"categroyButton", 183, 1}, Case{"sortButton", 283, 2}}) {
+        SCOPED_TRACE(c.button);
+        driver->tap(By::outlet(c.button));
+        advance(0.35);
+        EXPECT_EQ(tab->indicatorImage->frame(), (Rect{c.pointerX, 35, 14, 10}));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(icons[i]->isSelected(), i == c.marked) << i;
+            EXPECT_EQ(labels[i]->textColor(), i == c.marked ? highlight : Color::gray()) << i;
+        }
+    }
+    window->tap({160, 450});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(icons[i]->isSelected());
+        EXPECT_EQ(labels[i]->textColor(), Color::gray());
+    }
+}
+
+TEST_F(AroundMeViewControllerTest, AFinalChoiceCaptionsItsButtonAndSizesTheLabelToItsText) {
+    // A category name too wide for its button: 112 points of text in a label of at most 60.
+    Json categories = categoryAnswer();
+    categories["info"][1]["name"] = "休闲娱乐活动中心";
+    server.answerJson("GetCategoryList", categories);
+    open();
+    EXPECT_EQ(tab->areaLabel->frame().width(), 62) << "the layout's width until a choice";
+
+    driver->tap(tab->areaButton);
+    pick("全部地区");
+    waitFor(kMerchants);
+    EXPECT_EQ(sent(kMerchants, "districtcode"), "");
+    EXPECT_EQ(sent(kMerchants, "bizzonecode"), "");
+    EXPECT_EQ(tab->areaLabel->text(), "全部区域");
+    // Four characters of 14 points beside a 16-point icon, centred in the 94-point slot.
+    EXPECT_EQ(tab->areaIconButton->frame(), (Rect{8.5, 13, 16, 16}));
+    EXPECT_EQ(tab->areaLabel->frame(), (Rect{25.5, 11, 56, 20}));
+
+    driver->tap(tab->categroyButton);
+    pick("休闲娱乐活动中心");
+    waitFor(kMerchants);
+    EXPECT_EQ(tab->categoryLabel->text(), "休闲娱乐活动中心");
+    EXPECT_EQ(tab->categoryIconButton->frame(), (Rect{113.5, 13, 16, 16}));
+    EXPECT_EQ(tab->categoryLabel->frame(), (Rect{130.5, 11, 60, 20}));
+
+    driver->tap(tab->areaButton);
+    pick("金水区");
+    ASSERT_FALSE(tab->pickerView->isHidden()) << "金水区 waits for its zone";
+    EXPECT_EQ(tab->areaLabel->frame(), (Rect{25.5, 11, 56, 20}));
+    pick("花园路");
+    waitFor(kMerchants);
+    EXPECT_EQ(tab->areaLabel->text(), "花园路");
+    EXPECT_EQ(tab->areaIconButton->frame(), (Rect{15.5, 13, 16, 16}));
+    EXPECT_EQ(tab->areaLabel->frame(), (Rect{32.5, 11, 42, 20}));
+
+    driver->tap(tab->sortButton);
+    pick("卖的最多");
+    waitFor(kMerchants);
+    EXPECT_EQ(tab->sortIconButton->frame(), (Rect{224.5, 13, 16, 16}));
+    EXPECT_EQ(tab->sortLabel->frame(), (Rect{241.5, 11, 56, 20}));
+
+    NotificationCenter::defaultCenter().postNotificationName("switchcity_success");
+    waitFor(kMerchants);
+    EXPECT_EQ(tab->categoryLabel->frame(), (Rect{132.5, 11, 56, 20})) << "a new city lays the buttons out again";
+    EXPECT_EQ(tab->areaLabel->frame(), (Rect{25.5, 11, 56, 20}));
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ TEST_F(MallViewControllerTest, TheMallOpensOnDealsWithPointsAndSortsByPoints) {
     EXPECT_FALSE(sent.contains("citycode"));
     EXPECT_EQ(sent.size(), 19u);
     EXPECT_NE(driver->screenText().find("toast \"暂无数据~\""), std::string::npos);
+    // The three buttons are laid out at start: each label as wide as its four characters.
+    EXPECT_EQ(mall->areaLabel->frame(), (Rect{25.5, 11, 56, 20}));
+    EXPECT_EQ(mall->categoryIconButton->frame(), (Rect{115.5, 13, 16, 16}));
+    EXPECT_EQ(mall->categoryLabel->frame(), (Rect{132.5, 11, 56, 20}));
+    EXPECT_EQ(mall->sortLabel->frame(), (Rect{241.5, 11, 56, 20}));
 
     driver->tap(mall->sortButton);
     advance(0.5);

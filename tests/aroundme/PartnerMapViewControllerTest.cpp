@@ -93,12 +93,15 @@ TEST_F(PartnerMapViewControllerTest, HeldRowsArePagedTenAtATimeWithoutARequest) 
     EXPECT_EQ(map->currentPage, 2);
     EXPECT_EQ(map->pageLabel->text(), "第11-15家");
     EXPECT_EQ(map->annotations.size(), 5u);
+    EXPECT_EQ(pinsTitled("我的位置"), 1u) << "one own position whatever the page";
+    EXPECT_EQ(map->mapView->annotations().size(), 6u);
     EXPECT_TRUE(shown(map->previousButton));
     EXPECT_FALSE(shown(map->nextButton));
     EXPECT_EQ(requestCount(kAction), 0u);
 
     driver->tap(map->previousButton);
     EXPECT_EQ(map->pageLabel->text(), "第1-10家");
+    EXPECT_EQ(pinsTitled("我的位置"), 1u);
 }
 
 TEST_F(PartnerMapViewControllerTest, ARowWithoutCoordinatesGetsNoPinButKeepsItsPlace) {
@@ -237,6 +240,50 @@ TEST_F(PartnerMapViewControllerTest, ARouteThatFailsLeavesThePinsAndOneAnsweredA
     MapRouteSearch::answerHeld();
     pump();
     for (const auto& pin : left->mapView->annotations()) EXPECT_NE(pin->title(), "目的地");
+}
+
+TEST_F(PartnerMapViewControllerTest, ARouteLeftUnansweredIsAskedAgainOnReturn) {
+    MapRouteSearch::setHolding(true);
+    openSingle(39.9174, 116.3842);
+    advance(0.5);
+    ASSERT_EQ(MapRouteSearch::heldCount(), 1u);
+
+    show(std::make_shared<BaseViewController>());
+    MapRouteSearch::answerHeld();  // lands while the map is away: dropped
+    pump();
+    EXPECT_EQ(pinsTitled("目的地"), 0u);
+    navigation->popViewControllerAnimated(false);
+    advance(0.5);
+    ASSERT_EQ(MapRouteSearch::startedSearches().size(), 2u) << "asked again on return";
+    EXPECT_EQ(MapRouteSearch::startedSearches().back().to.name, "蜀香源");
+    ASSERT_EQ(MapRouteSearch::heldCount(), 1u);
+    MapRouteSearch::answerHeld();
+    pump();
+    EXPECT_EQ(pinsTitled("目的地"), 1u);
+    EXPECT_EQ(map->mapView->overlays().size(), 1u);
+
+    // Answered: a later return asks nothing.
+    show(std::make_shared<BaseViewController>());
+    navigation->popViewControllerAnimated(false);
+    advance(0.5);
+    EXPECT_EQ(MapRouteSearch::startedSearches().size(), 2u);
+}
+
+TEST_F(PartnerMapViewControllerTest, UnderTheStatusBarTheTitleBarGrowsTo64PointsAndTheMapMovesBelowIt) {
+    ASSERT_EQ(Device::current().systemVersion(), "8.1");
+    openList(3, false);
+    EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 64, 320, 474})) << "the map moves down with it";
+    openSingle(39.9174, 116.3842);
+    EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(map->mapView->frame().origin.y, 64);
+
+    Device::current().setSystemVersion(std::string("9.0"));
+    openList(3, false);
+    EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 44}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 44, 320, 494}));
+    openSingle(39.9174, 116.3842);
+    EXPECT_EQ(map->mapView->frame().origin.y, 44);
 }
 
 }  // namespace

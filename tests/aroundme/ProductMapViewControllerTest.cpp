@@ -11,6 +11,7 @@
 #include "model/QLXProduct.h"
 #include "platform/kits/MapView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
@@ -225,6 +226,26 @@ TEST_F(TTBubbleViewTest, TheKindOfBubbleDecidesItsSectionsRowsAndHeights) {
         bubble->setAnnotation(annotation);
         EXPECT_EQ(table.numberOfSections(), 0);
     }
+}
+
+TEST_F(ProductMapViewControllerTest, UnderTheStatusBarTheMapMovesDownBelowA64PointTitleBar) {
+    auto strips = [&] {
+        size_t n = 0;
+        for (const auto& view : map->view()->subviews())
+            n += view->frame() == Rect{0, 0, 320, 20} && view->backgroundColor() == Color::black();
+        return n;
+    };
+    ASSERT_EQ(Device::current().systemVersion(), "8.1");
+    open(2, Json::object(), productMapPage(1, 1, false));
+    EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 64}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 64, 320, 474}));
+    EXPECT_EQ(strips(), 1u) << "a black strip under the status bar";
+
+    Device::current().setSystemVersion(std::string("9.0"));
+    open(2, Json::object(), productMapPage(1, 1, false));
+    EXPECT_EQ(map->navBgView->frame(), (Rect{0, 0, 320, 44}));
+    EXPECT_EQ(map->mapView->frame(), (Rect{0, 44, 320, 494}));
+    EXPECT_EQ(strips(), 0u);
 }
 
 }  // namespace
