@@ -297,8 +297,7 @@ TEST_F(CinemaServiceTest, ALapsedLockIsNeitherPaidNorSellsItsSeatsASecondTime) {
         EXPECT_EQ(notice(refused), CinemaService::kLapsedNotice);
     }
     const PlatformWire wire(server_->port());
-    EXPECT_EQ(wire.get(std::string(PaymentService::kPagePath) + "card?tradeno=" + readText(card, "tradeno").value_or("")),
-              409);
+    EXPECT_EQ(wire.get(cardNotice(readText(card, "tradeno").value_or(""))), 409);
     EXPECT_EQ(wealthFen(late), 10000) << "no coin taken for a lapsed lock";
     ServiceDatabase database(dataFolder());
     EXPECT_EQ((*database.queryRow("SELECT COUNT(*) AS n FROM customer_order WHERE orderid IN (?, ?) AND orderstatus = ?",

@@ -165,11 +165,11 @@ TEST_F(SalonServiceTest, SalonsOfferingAServiceAreListedWithTheirScores) {
 }
 
 TEST_F(SalonServiceTest, SalonDistancesAreFromWhereTheDeviceLastSaidItWasElseFromTheCityCentre) {
-    // The salon list sends no position of its own.
-    auto nearest = [this](const std::string& device, const std::string& city) {
+    // The salon list sends no position of its own; each service is offered by its own salon.
+    auto salonsOf = [this](const std::string& device, const std::string& city, const std::string& product) {
         return PartnerInfo::partnerListWithDic(
                    post("GetPartnerByProductID", {{"msisdn", ""}, {"citycode", city}, {"bizzonecode", ""},
-                                                  {"districtcode", ""}, {"productid", "2025"}, {"ordertype", "5"},
+                                                  {"districtcode", ""}, {"productid", product}, {"ordertype", "5"},
                                                   {"isasc", "true"}, {"groupid", ""}, {"pageSize", "10"},
                                                   {"pageIndex", "1"}, {"provincecode", "122"}, {"imei", device},
                                                   {"ua", "iPhone"}, {"platform", "ios"}, {"source", "3"}}))
@@ -182,21 +182,21 @@ TEST_F(SalonServiceTest, SalonDistancesAreFromWhereTheDeviceLastSaidItWasElseFro
     struct Case {
         const char* device;
         const char* city;
-        const char* nearest;
-        int nearestFrom, nearestTo;  // metres
-        int fartherFrom, fartherTo;
+        const char* product;
+        const char* salon;
+        int from, to;  // metres
     };
-    for (const Case& c : {Case{"device-1", "122001", "1020", 0, 5, 1500, 2500},
-                          Case{"device-2", "122001", "1019", 8000, 8800, 8000, 9000},
-                          Case{"device-2", "122020", "1019", 0, 0, 0, 0}}) {
-        SCOPED_TRACE(std::string(c.device) + " in " + c.city);
-        const auto salons = nearest(c.device, c.city);
-        ASSERT_EQ(salons.size(), 2u);
-        EXPECT_EQ(salons[0]->partnerId.value_or(""), c.nearest);
-        EXPECT_GE(salons[0]->distance, c.nearestFrom);
-        EXPECT_LE(salons[0]->distance, c.nearestTo);
-        EXPECT_GE(salons[1]->distance, c.fartherFrom);
-        EXPECT_LE(salons[1]->distance, c.fartherTo);
+    for (const Case& c : {Case{"device-1", "122001", "2027", "1020", 0, 5},
+                          Case{"device-1", "122001", "2025", "1019", 1500, 2500},
+                          Case{"device-2", "122001", "2025", "1019", 8000, 8800},
+                          Case{"device-2", "122001", "2027", "1020", 8000, 9000},
+                          Case{"device-2", "122020", "2025", "1019", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.device) + " in " + c.city + " for " + c.product);
+        const auto salons = salonsOf(c.device, c.city, c.product);
+        ASSERT_EQ(salons.size(), 1u);
+        EXPECT_EQ(salons[0]->partnerId.value_or(""), c.salon);
+        EXPECT_GE(salons[0]->distance, c.from);
+        EXPECT_LE(salons[0]->distance, c.to);
     }
 }
 

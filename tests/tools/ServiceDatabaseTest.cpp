@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "QuorviTest.h"
+#include "support/QuorviTest.h"
 #include "ServiceDatabase.h"
 
 using namespace quorvi;
