@@ -32,7 +32,7 @@ shows "page" 'text "支付成功 已支付38.00元"'
 walk "$here/walks/webpay-orders.script"
 shows "row 已付款订单" '"【嵩山少林景区】成人门票1张"'
 # Newest first: the two deals just paid, each with its voucher.
-for row in "row 0 0" "row 0 1"; do
+for row in "row 订单号:700017" "row 订单号:700016"; do
     shows "$row" 'label "【嵩山少林景区】成人门票1张"'
     shows "$row" '"劵号:'
     shows "$row" '| "未使用"'

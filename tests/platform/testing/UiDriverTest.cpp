@@ -594,6 +594,23 @@ TEST_F(UiDriverTest, RowsOnScreenAreReadChosenAndScrolledTo) {
               std::string::npos);
 }
 
+TEST_F(UiDriverTest, TwoRowsShowingOneTextAreToldApartByAnotherOfTheirTexts) {
+    driver.chooseTab("更多");
+    more->shops = {1, 1, 2};
+    more->list->reloadData();
+    driver.pump();
+    auto second = more->list->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(second);
+    second->detailTextLabel()->setText("9 km");
+
+    EXPECT_NE(failure([&] { driver.chooseRow("商户 1"); }).find("2 rows show it: [0, 0] [0, 1]"), std::string::npos);
+    driver.chooseRow("商户 1 | 9 km");
+    driver.chooseRow("商户 1 | 1 km");
+    EXPECT_EQ(more->chosen, (std::vector<IndexPath>{{0, 1}, {0, 0}}));
+    EXPECT_NE(failure([&] { driver.chooseRow("商户 2 | 9 km"); }).find("no row on screen shows it"),
+              std::string::npos);
+}
+
 TEST_F(UiDriverTest, ARowFurtherDownIsFoundPageByPageAndASwipedRowIsDeletedByItsButton) {
     driver.chooseTab("更多");
     EXPECT_TRUE(driver.scrollToRowShowing("商户 15"));
