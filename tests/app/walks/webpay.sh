@@ -23,7 +23,8 @@ logged "POST /pay/mobile 200"
 logged "POST /pay/phonebill 400"
 logged "POST /pay/phonebill 200"
 
-walk "$here/walks/webpay-salon.script"
+sed "s|@DAY3@|$(day_tab 2)|" "$here/walks/webpay-salon.script" >"$home/webpay-salon.script"
+walk "$home/webpay-salon.script"
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 网页支付" 'web title "网页支付" address "about:blank"'
 shows "page submit 确认支付" 'web title "支付成功" address "http://m.quorvi.test/pay/web"'
