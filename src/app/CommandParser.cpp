@@ -29,7 +29,7 @@ const Entry kCommands[] = {
      "type TEXT into the field named as tap names it or by the label beside it (after N, quote a TEXT "
      "that starts with a number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
-    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT, or row R of section S"},
+    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S"},
     {"delete", Command::Kind::Delete, "delete TEXT | delete S R",
      "swipe across the row showing TEXT (or row R of section S) and tap the delete button it shows"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",

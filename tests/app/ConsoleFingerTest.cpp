@@ -172,9 +172,9 @@ TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndRetu
         << output;
     EXPECT_EQ(screen->returns, 1);
 
+    // The bare button over that label reads as it, and is no field.
     const std::string refused = ran("type 附近其他分店 1 x\n");
-    EXPECT_NE(refused.find("! type 附近其他分店: no field is beside or under the label \"附近其他分店\""),
-              std::string::npos)
+    EXPECT_NE(refused.find("! type 附近其他分店: it is button \"附近其他分店\" enabled, not a field"), std::string::npos)
         << refused;
 }
 

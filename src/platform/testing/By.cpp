@@ -7,6 +7,7 @@
 #include "platform/kits/MapAnnotation.h"
 #include "platform/kits/MapAnnotationView.h"
 
+#include "platform/testing/PictureName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -79,6 +80,19 @@ std::string byInnerLabels(const Button& button) {
     return text;
 }
 
+// A bare button laid over its bar cell reads as the label it lies on (a "全部地区" beside an arrow).
+std::string byLabelBeside(const Button& button) {
+    if (PictureName::of(button)) return {};
+    auto parent = button.superview();
+    if (!parent) return {};
+    for (const auto& sibling : parent->subviews()) {
+        if (sibling->isHidden() || sibling->alpha() < 0.01) continue;
+        auto* label = dynamic_cast<const Label*>(sibling.get());
+        if (label && !label->text().empty() && sibling->frame().intersects(button.frame())) return label->text();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> By::shownText(const View& view) {
@@ -86,7 +100,10 @@ std::optional<std::string> By::shownText(const View& view) {
         // A button showing only a picture reads as its accessibility label.
         if (b->currentTitle().empty() && !b->accessibilityLabel().empty()) return b->accessibilityLabel();
         // One whose title is made of labels inside it (a date over a weekday) reads as them.
-        if (b->currentTitle().empty()) return byInnerLabels(*b);
+        if (b->currentTitle().empty()) {
+            std::string inner = byInnerLabels(*b);
+            return inner.empty() ? byLabelBeside(*b) : inner;
+        }
         return b->currentTitle();
     }
     if (auto* l = dynamic_cast<const Label*>(&view)) {

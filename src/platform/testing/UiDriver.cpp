@@ -634,6 +634,14 @@ void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
 std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const ScreenScope& s, const std::string& text,
                                                                        const std::string& action) const {
     std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> matches;
+    // "A | B" names a row by several of its texts, as its line prints them.
+    std::vector<std::string> wanted;
+    for (size_t from = 0;;) {
+        const size_t bar = text.find(" | ", from);
+        wanted.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 3;
+    }
     std::string rows;
     for (const auto& table : shownTables(s)) {
         rows += listRows(s, *table);
@@ -641,7 +649,8 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
             auto indexPath = table->indexPathForCell(cell);
             if (!indexPath || s.whyNotVisible(*cell)) continue;
             auto texts = ScreenScope::shownTexts(*cell);
-            if (std::find(texts.begin(), texts.end(), text) != texts.end())
+            auto shows = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+            if (shows(text) || std::all_of(wanted.begin(), wanted.end(), shows))
                 matches.emplace_back(table, *indexPath);
         }
     }
@@ -650,7 +659,7 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
     if (matches.size() > 1) {
         std::string list;
         for (const auto& [table, indexPath] : matches) list += " " + indexPath.description();
-        fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; choose by index path");
+        fail(action, std::to_string(matches.size()) + " rows show it:" + list + "; add another text of the row (A | B) or choose by index path");
     }
     return matches.front();
 }

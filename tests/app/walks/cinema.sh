@@ -5,13 +5,15 @@
 # usage: cinema.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
-walk "$here/walks/cinema.script"
+# Tomorrow's tab reads as its date.
+sed "s|@TOMORROW@|明天$(date -d tomorrow +%-m月%-d日)|" "$here/walks/cinema.script" >"$home/cinema.script"
+walk "$home/cinema.script"
 shows "tap 影片详情" 'MovieDetailViewController'
 shows "tap 影片详情" '早点铺'
 shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'
 shows "tap 【绿城国际影城】2D电影票1张" '星际归途'
 shows "tap 【绿城国际影城】2D电影票1张" '温馨提示:影院提前15分钟关闭售票'
-shows "tap 选座 [1]" 'OnLineOrderViewController'
+shows 'row " 19:30"' 'OnLineOrderViewController'
 shows "page" '5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5'
 shows "page 5排6座" 'address "http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5,5-6"'
 # The seat lock, the product and the order: three requests in a row, all answered by the command.
@@ -21,6 +23,6 @@ shows "tap 银联卡支付" 'waiting: the card payment plug-in is open'
 shows "pay success" '订单状态：已支付'
 shows "pay success" 'BuySuccessViewController'
 shows "tap 查看订单" 'NewOnlineOrderDetailViewController'
-shows "scroll scrollView 0 400" '5排5座 5排6座'
+shows "scroll down" '5排5座 5排6座'
 logged "lockseat result=1"
 walk_ok "cinema"

@@ -33,7 +33,7 @@ shows "tap 银联卡支付" 'pay success|fail|cancel answers it'
 shows "pay success" 'toast "支付成功"'
 shows "pay success" '"商品名称：嵩山少林景区"'
 # The card alone, then the order: its voucher, and the review written from it.
-shows "row 1 0" '"嵩山少林景区" | "成人门票1张"'
+shows "row 嵩山少林景区 | 成人门票1张" '"嵩山少林景区" | "成人门票1张"'
 shows "tap 查看订单" 'NewOnlineOrderDetailViewController'
 shows "tap 查看订单" '【嵩山少林景区】成人门票1张'
 shows "tap 查看订单" '"未使用"'

@@ -7,9 +7,7 @@
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 # Tomorrow's day tab reads as its date and weekday.
-weekdays=(星期日 星期一 星期二 星期三 星期四 星期五 星期六)
-tomorrow="$(date -d tomorrow +%m-%d) ${weekdays[$(date -d tomorrow +%w)]}"
-sed "s|@TOMORROW@|$tomorrow|" "$here/walks/salon.script" >"$home/salon.script"
+sed "s|@TOMORROW@|$(day_tab 1)|" "$here/walks/salon.script" >"$home/salon.script"
 walk "$home/salon.script"
 shows "tap 美发预约" 'NewSelfserviceViewController'
 shows "tap 美发预约" '学生剪发'

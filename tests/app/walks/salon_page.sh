@@ -4,9 +4,11 @@
 # usage: salon_page.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
-walk "$here/walks/salon_page.script"
+# The third day's tab reads as its date and weekday.
+sed "s|@DAY3@|$(day_tab 2)|" "$here/walks/salon_page.script" >"$home/salon_page.script"
+walk "$home/salon_page.script"
 shows "tap 预约" 'ReserveChoseViewController'
-shows "tap ProductTableViewCell [1]" '已选:2 共:266元'
+shows "tap 【名剪造型】烫发或染发任选，含护理" '已选:2 共:266元'
 shows "tap 美发师" 'Kevin'
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 确认预约" '38.0元'

@@ -23,7 +23,8 @@ logged "POST /pay/mobile 200"
 logged "POST /pay/phonebill 400"
 logged "POST /pay/phonebill 200"
 
-walk "$here/walks/webpay-salon.script"
+sed "s|@DAY3@|$(day_tab 2)|" "$here/walks/webpay-salon.script" >"$home/webpay-salon.script"
+walk "$home/webpay-salon.script"
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 网页支付" 'web title "网页支付" address "about:blank"'
 shows "page submit 确认支付" 'web title "支付成功" address "http://m.quorvi.test/pay/web"'
@@ -32,7 +33,7 @@ shows "page" 'text "支付成功 已支付38.00元"'
 walk "$here/walks/webpay-orders.script"
 shows "row 已付款订单" '"【嵩山少林景区】成人门票1张"'
 # Newest first: the two deals just paid, each with its voucher.
-for row in "row 0 0" "row 0 1"; do
+for row in "row 订单号:700017" "row 订单号:700016"; do
     shows "$row" 'label "【嵩山少林景区】成人门票1张"'
     shows "$row" '"劵号:'
     shows "$row" '| "未使用"'

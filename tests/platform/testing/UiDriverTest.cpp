@@ -594,6 +594,23 @@ TEST_F(UiDriverTest, RowsOnScreenAreReadChosenAndScrolledTo) {
               std::string::npos);
 }
 
+TEST_F(UiDriverTest, TwoRowsShowingOneTextAreToldApartByAnotherOfTheirTexts) {
+    driver.chooseTab("更多");
+    more->shops = {1, 1, 2};
+    more->list->reloadData();
+    driver.pump();
+    auto second = more->list->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(second);
+    second->detailTextLabel()->setText("9 km");
+
+    EXPECT_NE(failure([&] { driver.chooseRow("商户 1"); }).find("2 rows show it: [0, 0] [0, 1]"), std::string::npos);
+    driver.chooseRow("商户 1 | 9 km");
+    driver.chooseRow("商户 1 | 1 km");
+    EXPECT_EQ(more->chosen, (std::vector<IndexPath>{{0, 1}, {0, 0}}));
+    EXPECT_NE(failure([&] { driver.chooseRow("商户 2 | 9 km"); }).find("no row on screen shows it"),
+              std::string::npos);
+}
+
 TEST_F(UiDriverTest, ARowFurtherDownIsFoundPageByPageAndASwipedRowIsDeletedByItsButton) {
     driver.chooseTab("更多");
     EXPECT_TRUE(driver.scrollToRowShowing("商户 15"));
@@ -640,6 +657,24 @@ TEST_F(UiDriverTest, ButtonsReadByTheirLabelsOrPictureAndRowsListTheirButtonsWit
     EXPECT_EQ(text.find("quorvi123"), std::string::npos) << text;
     driver.tap(By::text("12-14 星期日"));
     EXPECT_EQ(days, 1);
+
+    // A bar cell: a bare button laid over its label and beside its arrow reads as the label.
+    auto cellView = std::make_shared<View>(Rect{0, 380, 160, 40});
+    auto area = std::make_shared<Label>(Rect{40, 10, 80, 20});
+    area->setText("全部地区");
+    auto arrow = std::make_shared<Button>(Rect{130, 10, 20, 20});
+    arrow->setImage(Image::named("deal_area_icon.png"), ControlState::Normal);
+    auto bare = std::make_shared<Button>(Rect{0, 0, 160, 40});
+    int areas = 0;
+    bare->addAction([&](Control&) { ++areas; }, ControlEvents::TouchUpInside);
+    for (const auto& v : std::vector<std::shared_ptr<View>>{area, arrow, bare}) cellView->addSubview(v);
+    login->view()->addSubview(cellView);
+    text = driver.screenText();
+    EXPECT_NE(text.find("button \"全部地区\" enabled\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("button image \"deal_area_icon.png\" enabled\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("button \"\""), std::string::npos) << text;
+    driver.tap(By::text("全部地区").ofClass("Button"));
+    EXPECT_EQ(areas, 1);
 
     // In a row: its texts, then its buttons with their state.
     driver.chooseTab("更多");
