@@ -6,7 +6,7 @@
 
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
-#include "service/LocalCalendar.h"
+#include "platform/foundation/TimeZone.h"
 
 namespace quorvi {
 
@@ -67,6 +67,12 @@ bool readSeparator(std::string_view text, size_t& pos, char separator) {
     return true;
 }
 
+int daysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 }  // namespace
 
 std::optional<Date> dateFromServiceText(std::string_view text) {
@@ -78,11 +84,11 @@ std::optional<Date> dateFromServiceText(std::string_view text) {
                          readNumber(text, pos, 1, 2, hour) && readSeparator(text, pos, ':') &&
                          readNumber(text, pos, 1, 2, minute) && readSeparator(text, pos, ':') &&
                          readNumber(text, pos, 1, 2, second) && pos == text.size();
-    if (!matched || year < 1 || month < 1 || month > 12 || day < 1 || day > LocalCalendar::daysInMonth(year, month) ||
+    if (!matched || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
         hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    const double seconds = LocalCalendar::date(year, month, day, hour, minute, second);
+    const double seconds = platform::TimeZone::date(year, month, day, hour, minute, second);
     // The clock reaches the years 1678 to 2261: a later date (the 9999 of an offer that
     // never ends) is its last moment, an earlier one no date.
     constexpr double reach =
