@@ -22,6 +22,14 @@ std::shared_ptr<LoginInfo> LoginSession::loginInfo() {
     return current();
 }
 
+int LoginSession::customerId() {
+    return current() ? current()->customerId : 0;
+}
+
+std::string LoginSession::customerIdText() {
+    return std::to_string(customerId());
+}
+
 void LoginSession::setLoginInfo(std::shared_ptr<LoginInfo> loginInfo) {
     const std::shared_ptr<LoginInfo>& old = current();
     const bool sameCustomer = old && loginInfo && old->customerId == loginInfo->customerId;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace quorvi {
 
@@ -14,6 +15,9 @@ class LoginSession {
   public:
     static std::shared_ptr<LoginInfo> loginInfo();
     static void setLoginInfo(std::shared_ptr<LoginInfo> loginInfo);
+    // The logged-in customer's id, 0 when nobody is logged in; as text for the request forms.
+    static int customerId();
+    static std::string customerIdText();
 
     // Names the login in use: it changes when the customer logs out or another
     // logs in, not when the same customer's record is refreshed. A load keeps
