@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/NewProfileCellDelegate.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "account/UpdateViewControllerDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Geometry.h"

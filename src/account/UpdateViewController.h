@@ -6,7 +6,7 @@
 
 #include "account/UpdateCellDelegate.h"
 #include "account/UpdateViewControllerDelegate.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "checkout/BuyCountCellDelegate.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "checkout/SubmitOrderFooterViewDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/TableViewDataSource.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "platform/foundation/Json.h"
 
 namespace platform {

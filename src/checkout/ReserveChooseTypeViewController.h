@@ -12,6 +12,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/routes/ReserveChooseTypeRoute.h"
 
 namespace platform {
 class Button;
@@ -43,8 +44,7 @@ class ReserveChooseTypeViewController : public BaseViewController,
     static constexpr int kFromOrderList = 100;
     static constexpr int kWealthTag = 101;
     static constexpr double kRowPitch = 91;
-    using Item = std::variant<std::shared_ptr<ReserveProductInfo>, std::shared_ptr<OrderInfo>,
-                              std::shared_ptr<ReserveListInfo>>;
+    using Item = ReserveChooseTypeRoute::Item;
 
     using BaseViewController::BaseViewController;
     static std::shared_ptr<ReserveChooseTypeViewController> create();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/BaseViewController.h"

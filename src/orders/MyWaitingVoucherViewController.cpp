@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "checkout/ChooseTypeViewController.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "home/TitleBarViews.h"
 #include "model/ConsumerInfo.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "model/MyPreferInfo.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
 #include "orders/ReserveOrderCellDelegate.h"

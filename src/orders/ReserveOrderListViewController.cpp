@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"

@@ -1,6 +1,6 @@
 #include "orders/ReserveOrderPayCell.h"
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
 #include "model/ReserveListInfo.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
 #include "orders/WaitForPayCellDelegate.h"
 #include "platform/kits/WebImageLoader.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "deals/DealListRoutes.h"
 #include "model/LoginInfo.h"

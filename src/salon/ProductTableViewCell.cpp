@@ -1,6 +1,6 @@
 #include "salon/ProductTableViewCell.h"
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Color.h"

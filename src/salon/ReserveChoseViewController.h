@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "shell/BaseViewController.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "reviews/ImgShowViewController.h"
+#include "shell/routes/ImgShowRoute.h"
 
 using namespace platform;
 
@@ -84,7 +84,7 @@ std::shared_ptr<CollectionViewCell> ImgNewsViewController::cellForItemAtIndexPat
 
 void ImgNewsViewController::didSelectItemAtIndexPath(CollectionView&, const IndexPath& indexPath) {
     std::vector<std::shared_ptr<Image>> pictures(data.begin(), data.end());
-    auto viewer = std::make_shared<ImgShowViewController>(std::move(pictures), indexPath.item());
+    auto viewer = Route<ImgShowRoute>::make({std::move(pictures), indexPath.item()});
     auto container = std::make_shared<NavigationController>(viewer);
     presentViewController(container, true);
 }

@@ -1,12 +1,12 @@
 #include "shell/LoginPrompt.h"
 
-#include "account/LoginViewController.h"
 #include "model/LoginInfo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/routes/LoginRoute.h"
 
 namespace quorvi {
 
@@ -17,7 +17,7 @@ bool LoginPrompt::loggedInOrPresent() {
     auto window = delegate && delegate->window() ? delegate->window() : platform::Application::sharedApplication().keyWindow();
     auto root = window ? window->rootViewController() : nullptr;
     if (!root) return false;
-    auto container = std::make_shared<platform::NavigationController>(std::make_shared<LoginViewController>());
+    auto container = std::make_shared<platform::NavigationController>(Route<LoginRoute>::make({}));
     container->setNavigationBarHidden(true);
     root->presentViewController(container, true, [] {});
     return false;

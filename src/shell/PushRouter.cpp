@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,6 +14,9 @@
 #include "service/Deployment.h"
 #include "shell/AppDelegate.h"
 #include "shell/BrowserViewController.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 namespace quorvi {
 
@@ -82,19 +82,13 @@ std::optional<PushRouter::Route> PushRouter::routeForPush(const platform::Json& 
     const platform::Json* id = valueForKeyNotNull(payload, "Id");
     switch (intValue(valueForKeyNotNull(payload, "Type"))) {
         case 2: {
-            auto screen = std::make_shared<NewCouponDetailViewController>();
-            screen->setCouponId(intValue(id));
-            return Route{screen, "coupon"};
+            return Route{quorvi::Route<NewCouponDetailRoute>::make({.couponId = intValue(id)}), "coupon"};
         }
         case 3: {
-            auto screen = std::make_shared<GroupPurchaseDetailViewController>();
-            screen->setProductId(intValue(id));
-            return Route{screen, "grouppurchase"};
+            return Route{quorvi::Route<GroupPurchaseDetailRoute>::make({.productId = intValue(id)}), "grouppurchase"};
         }
         case 1: {
-            auto screen = std::make_shared<PartnerDetailsViewController>();
-            screen->setPartnerId(intValue(id));
-            return Route{screen, "partner"};
+            return Route{quorvi::Route<PartnerDetailsRoute>::make({.partnerId = intValue(id)}), "partner"};
         }
         case 0: {
             // A number stands for its decimal text; "0" and "" name no page.
@@ -115,21 +109,9 @@ std::shared_ptr<platform::ViewController> PushRouter::screenForLinkPath(const st
     if (pieces.size() != 3) return nullptr;
     const std::string& kind = pieces[1];
     int id = intValueOfText(pieces[2]);
-    if (kind == "youhui") {
-        auto screen = std::make_shared<NewCouponDetailViewController>();
-        screen->setCouponId(id);
-        return screen;
-    }
-    if (kind == "tuan") {
-        auto screen = std::make_shared<GroupPurchaseDetailViewController>();
-        screen->setProductId(id);
-        return screen;
-    }
-    if (kind == "Partner") {
-        auto screen = std::make_shared<PartnerDetailsViewController>();
-        screen->setPartnerId(id);
-        return screen;
-    }
+    if (kind == "youhui") return quorvi::Route<NewCouponDetailRoute>::make({.couponId = id});
+    if (kind == "tuan") return quorvi::Route<GroupPurchaseDetailRoute>::make({.productId = id});
+    if (kind == "Partner") return quorvi::Route<PartnerDetailsRoute>::make({.partnerId = id});
     return nullptr;
 }
 

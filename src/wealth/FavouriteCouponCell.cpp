@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/MyPreferInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"

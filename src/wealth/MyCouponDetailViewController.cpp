@@ -6,7 +6,7 @@
 
 #include "account/AccountLayout.h"
 #include "aroundme/PartnerMapViewController.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "coupons/CouponActions.h"
 #include "coupons/OtherStoresViewController.h"
 #include "merchants/PartnerDetailsViewController.h"

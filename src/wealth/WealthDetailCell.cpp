@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/WealthConsumeInfo.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"

@@ -4,7 +4,7 @@
 
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/CheckoutTest.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "orders/MyWaitingVoucherViewController.h"
 #include "platform/kits/CardPayment.h"
 #include "platform/ui/WebView.h"

@@ -3,7 +3,7 @@
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/CheckoutTest.h"
 #include "checkout/OnlineBuyViewController.h"
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/CardPayment.h"
 #include "model/FenField.h"

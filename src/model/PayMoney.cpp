@@ -1,4 +1,4 @@
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "checkout/PayMoney.h"
+#include "model/PayMoney.h"
 #include "model/FenField.h"
 
 using namespace quorvi;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/Route.h"
+
+namespace quorvi {
+
+// The customer's reviews.
+struct MyCommentRoute {};
+
+}  // namespace quorvi

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/Route.h"
+
+namespace quorvi {
+
+// The wealth (coins) screen.
+struct MyWealthRoute {};
+
+}  // namespace quorvi

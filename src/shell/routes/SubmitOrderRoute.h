@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/Route.h"
+
+namespace quorvi {
+
+class GroupPurchaseDetailInfo;
+
+// The order form of a deal bought with money.
+struct SubmitOrderRoute {
+    std::shared_ptr<GroupPurchaseDetailInfo> detailInfo;
+    int productId = 0;
+    int payType = 0;
+    bool isOnline = false;
+};
+
+}  // namespace quorvi
