@@ -36,6 +36,7 @@ const Route<CreatCommentRoute>::Registration creatCommentRoute{
         s->subCategory = d.subCategory;
         s->usedTime = d.usedTime;
         s->mDelegate = d.delegate;
+        s->detailInfo = d.detailInfo;
         return s;
     },
     isScreen<CreatCommentViewController>};

@@ -9,6 +9,7 @@
 namespace quorvi {
 
 class CreateCommentViewControllerDelegate;
+class MyPreferInfo;
 
 // The review of a used item; `delegate` is told when it went through.
 struct CreatCommentRoute {
@@ -18,6 +19,7 @@ struct CreatCommentRoute {
     int subCategory = 0;
     std::optional<Date> usedTime;
     std::weak_ptr<CreateCommentViewControllerDelegate> delegate;
+    std::shared_ptr<MyPreferInfo> detailInfo;
 };
 
 }  // namespace quorvi
