@@ -42,8 +42,10 @@ log_in_home() {
 }
 logged() { grep -q -- "$1" "$home/platform.log" || fail "the platform log lacks: $1"; }
 walk_ok() { echo "walk $1: ok"; }
+# A date as the app reckons it: in China time (UTC+8, no summer time), whatever zone the machine is in.
+china_date() { TZ=UTC-8 date "$@"; }
 # The day tab N days from today, as the booking screens print it: its date and weekday.
 day_tab() {
     local weekdays=(星期日 星期一 星期二 星期三 星期四 星期五 星期六)
-    echo "$(date -d "+$1 day" +%m-%d) ${weekdays[$(date -d "+$1 day" +%w)]}"
+    echo "$(china_date -d "+$1 day" +%m-%d) ${weekdays[$(china_date -d "+$1 day" +%w)]}"
 }

@@ -15,8 +15,7 @@ shows "tap 美发预约" '"总监洗剪吹" | "总监亲自操刀，洗剪吹一
 shows "tap selfsever_unselected 3" '"价格:38元" | button image "selfsever_selected" selected'
 shows "tap selfsever_unselected 3" 'label "共:38元"'
 # Tomorrow's tab reads as its date and weekday.
-weekdays=(星期日 星期一 星期二 星期三 星期四 星期五 星期六)
-tomorrow="$(date -d tomorrow +%m-%d) ${weekdays[$(date -d tomorrow +%w)]}"
+tomorrow="$(day_tab 1)"
 shows "tap 下一步" "button \"$tomorrow\" enabled"
 shows "pinch map 4" 'span (0.0729, 0.2170)'
 shows "pinch map 0.25" 'pin "【豫香阁烩面】羊肉烩面两碗加凉菜一份" image "ic_pin_food.png" covered'
