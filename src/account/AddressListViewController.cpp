@@ -125,7 +125,7 @@ void AddressListViewController::refreshHeaderDidTriggerRefresh(RefreshHeaderView
 }
 
 void AddressListViewController::scrollViewDidEndDragging(ScrollView& scrollView, bool willDecelerate) {
-    if (endOfTableView(scrollView) <= -kLoadMoreDragDistance && !_loading) {
+    if (dragAsksForMore(scrollView)) {
         if (moreButton) loadMore(*moreButton);
         return;
     }

@@ -32,10 +32,10 @@
 #include "platform/ui/TextMeasure.h"
 #include "service/Area.h"
 #include "service/CoordinateText.h"
-#include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/PullDownBar.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
@@ -162,35 +162,25 @@ void AroundMeViewController::refresh() {
 }
 
 Json AroundMeViewController::merchantParameters(int32_t page) {
-    auto login = LoginSession::loginInfo();
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
     const std::string districtCode = getDistrictCode();
     const auto sort = chosenSort();
     const std::string sortId = sort ? sort->sortId.value_or("5") : "5";
     const std::string category = getCategory();
-    Json device = DeviceParameters::parameters();
-    Json p = Json::object();
-    p["msisdn"] = login ? login->loginName.value_or("") : "";
-    p["longitude"] = formatCoordinate(longitude);
-    p["latitude"] = formatCoordinate(latitude);
-    p["keyword"] = "";
-    p["citycode"] = area && area->city() ? area->city()->cityCode().value_or("") : "";
-    p["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
-    p["districtcode"] = districtCode;
-    p["bizzonecode"] = getBizzoneCode(districtCode);
-    p["category"] = category;
-    p["subcategory"] = getSubCategory(category);
-    p["ordertype"] = sortId;
-    p["isasc"] = sortId == "5" || sortId == "6" ? "true" : "false";
-    p["groupid"] = "";
-    p["pageSize"] = "20";
-    p["pageIndex"] = std::to_string(page);
-    p["imei"] = device["imei"];
-    p["ua"] = device["ua"];
-    p["platform"] = "ios";
-    p["source"] = "3";
-    return p;
+    return PartnerListQuery()
+        .sender(PartnerListQuery::Sender::LoginName)
+        .position(longitude, latitude)
+        .keyword("")
+        .city(PartnerListQuery::chosenCityCode(""))
+        .province(PartnerListQuery::chosenProvinceCode())
+        .district(districtCode)
+        .bizzone(getBizzoneCode(districtCode))
+        .category(category, getSubCategory(category))
+        .sort(sortId, sortId == "5" || sortId == "6")
+        .group("")
+        .page(20, page)
+        .device()
+        .client()
+        .parameters();
 }
 
 Json AroundMeViewController::dealParameters(int32_t page) {

@@ -82,7 +82,6 @@ class BaseMapViewController : public BaseViewController,
     int fromType = 0;
     int isShowPP = 0;
 
-  protected:
     // Takes the pins of the page before off the map and empties `annotations`.
     void clearPagePins();
     // Adds `annotations` to the map.

@@ -2,13 +2,11 @@
 
 #include <cstdio>
 
+#include "aroundme/MapPinPages.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/TTAnnotation.h"
 #include "merchants/PartnerDetailsViewController.h"
-#include "model/CityInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
-#include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/kits/MapView.h"
@@ -16,12 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
-#include "service/Area.h"
-#include "service/CoordinateText.h"
-#include "service/DeviceParameters.h"
-#include "service/LoginSession.h"
-#include "service/TTLocationService.h"
-#include "shell/AppDelegate.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;
@@ -56,33 +49,22 @@ void MapViewController::viewDidLoad() {
 }
 
 void MapViewController::loadDataForPage(int page) {
-    auto login = LoginSession::loginInfo();
-    const Location position = TTLocationService::sharedService()->location();
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
-    Json device = DeviceParameters::parameters();
-    Json p = Json::object();
-    p["msisdn"] = login ? login->loginName.value_or("") : "";
-    p["longitude"] = formatCoordinate(position.longitude);
-    p["latitude"] = formatCoordinate(position.latitude);
-    p["keyword"] = keyword.value_or("");
-    p["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
-    p["citycode"] = area && area->city() ? area->city()->cityCode().value_or("0") : "0";
-    p["districtcode"] = district.value_or("");
-    p["bizzonecode"] = bizzone.value_or("");
-    p["category"] = category.value_or("");
-    p["subcategory"] = subcategory.value_or("");
-    p["ordertype"] = orderBy.value_or("");
-    p["isasc"] = "false";
-    p["minavgprice"] = "0";
-    p["maxavgprice"] = "0";
-    p["groupid"] = "";
-    p["pageSize"] = std::to_string(kPinsPerPage);
-    p["pageIndex"] = std::to_string(page);
-    p["imei"] = device["imei"];
-    p["ua"] = device["ua"];
-    p["platform"] = "ios";
-    p["source"] = "3";
+    const Json p = PartnerListQuery()
+                       .sender(PartnerListQuery::Sender::LoginName)
+                       .userPosition()
+                       .keyword(keyword.value_or(""))
+                       .province(PartnerListQuery::chosenProvinceCode())
+                       .city(PartnerListQuery::chosenCityCode())
+                       .district(district.value_or(""))
+                       .bizzone(bizzone.value_or(""))
+                       .category(category.value_or(""), subcategory.value_or(""))
+                       .sort(orderBy.value_or(""), false)
+                       .anyAveragePrice()
+                       .group("")
+                       .page(MapPinPages::kPinsPerPage, page)
+                       .device()
+                       .client()
+                       .parameters();
     auto self = sharedAs<MapViewController>();
     ScreenRequest::send(
         *this, kAction, p,
@@ -95,37 +77,19 @@ void MapViewController::loadDataForPage(int page) {
             const size_t before = self->partners->size();
             if (auto rows = PartnerInfo::partnerListWithDic(answer))
                 self->partners->insert(self->partners->end(), rows->begin(), rows->end());
-            self->hasMore = readBool(answer, "hasmore");
-            // A page that brings nothing new is the last, whatever it says of more.
-            if (self->partners->size() == before) self->hasMore = false;
+            self->hasMore = MapPinPages::moreAfter(answer, before, self->partners->size());
             self->showPage(page);
         },
         [self](const Json&) { self->showToast("加载出错"); });
 }
 
 void MapViewController::showPage(int page) {
-    const size_t held = partners ? partners->size() : 0;
-    const size_t first = static_cast<size_t>(std::max(0, page - 1) * kPinsPerPage);
-    if (page < 1 || first >= held) {
-        if (page >= 1 && hasMore) loadDataForPage(page);
-        return;
-    }
-    currentPage = page;
-    clearPagePins();
-    QLOG("partners count %zu", held);
-    size_t walked = 0;
-    for (size_t i = first; i < held && walked < kPinsPerPage; ++i, ++walked) {
-        if (auto pin = annotationFromPartner((*partners)[i])) annotations.push_back(pin);
-    }
-    addPagePins();
-    mapViewAutoFit(annotations);
-    if (previousButton) previousButton->setHidden(page == 1);
-    if (nextButton) nextButton->setHidden(!(first + walked < held || hasMore));
-    if (pageLabel) {
-        char text[64];
-        std::snprintf(text, sizeof text, "第%d-%d家", static_cast<int>(first + 1), static_cast<int>(first + walked));
-        pageLabel->setText(text);
-    }
+    QLOG("partners count %zu", partners ? partners->size() : 0);
+    MapPinPages::show(*this, page,
+                      {.held = partners ? partners->size() : 0,
+                       .hasMore = hasMore,
+                       .pinAt = [this](size_t row) { return annotationFromPartner((*partners)[row]); },
+                       .load = [this](int next) { loadDataForPage(next); }});
 }
 
 std::shared_ptr<TTAnnotation> MapViewController::annotationFromPartner(const std::shared_ptr<PartnerInfo>& partner) {

@@ -20,7 +20,6 @@ class MapViewController : public BaseMapViewController {
 
   public:
     static constexpr const char* kAction = "GetPartnerList";
-    static constexpr int kPinsPerPage = 10;
 
     static void bindings(platform::LayoutBindings& b);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "aroundme/MapPinPages.h"
 #include "aroundme/TTAnnotation.h"
 #include "aroundme/TTBubbleView.h"
 #include "merchants/PartnerDetailsViewController.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMeasure.h"
 #include "service/TTLocationService.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 
@@ -94,31 +96,17 @@ std::shared_ptr<PartnerInfo> PartnerMapViewController::partnerAt(size_t index) c
 }
 
 void PartnerMapViewController::showPage(int page) {
-    const size_t first = static_cast<size_t>(std::max(0, page - 1) * kPinsPerPage);
-    if (page < 1 || first >= partners.size()) {
-        if (page >= 1 && hasMore) loadDataForPage(page);
-        return;
-    }
-    currentPage = page;
-    clearPagePins();
-    size_t shown = 0;
-    for (size_t i = first; i < partners.size() && shown < kPinsPerPage; ++i, ++shown) {
-        if (auto pin = annotationFromPartner(partnerAt(i))) annotations.push_back(pin);
-    }
-    mapViewAutoFit(annotations);
-    addPagePins();
+    const bool shown =
+        MapPinPages::show(*this, page,
+                          {.held = partners.size(),
+                           .hasMore = hasMore,
+                           .pinAt = [this](size_t row) { return annotationFromPartner(partnerAt(row)); },
+                           .load = [this](int next) { loadDataForPage(next); }});
+    if (!shown) return;
     if (mapView) {
         if (myPagePin_) mapView->removeAnnotation(myPagePin_);
         myPagePin_ = myPositionPin();
         mapView->addAnnotation(myPagePin_);
-    }
-    const size_t last = first + shown;
-    if (previousButton) previousButton->setHidden(page == 1);
-    if (nextButton) nextButton->setHidden(!(last < partners.size() || hasMore));
-    if (pageLabel) {
-        char text[64];
-        std::snprintf(text, sizeof text, "第%d-%d家", static_cast<int>(first + 1), static_cast<int>(last));
-        pageLabel->setText(text);
     }
     layoutPageBar();
 }
@@ -133,9 +121,7 @@ void PartnerMapViewController::layoutPageBar() {
 }
 
 void PartnerMapViewController::loadDataForPage(int page) {
-    Json parameters = params.is_object() ? params : Json::object();
-    parameters["pageSize"] = std::to_string(kPinsPerPage);
-    parameters["pageIndex"] = std::to_string(page);
+    const Json parameters = PartnerListQuery(params).page(MapPinPages::kPinsPerPage, page).parameters();
     auto self = sharedAs<PartnerMapViewController>();
     ScreenRequest::send(
         *this, kAction, parameters,
@@ -148,9 +134,7 @@ void PartnerMapViewController::loadDataForPage(int page) {
             if (auto rows = PartnerInfo::partnerListWithDic(answer)) {
                 for (const auto& row : *rows) self->partners.emplace_back(row);
             }
-            self->hasMore = readBool(answer, "hasmore");
-            // A page that brings nothing new is the last, whatever it says of more.
-            if (self->partners.size() == before) self->hasMore = false;
+            self->hasMore = MapPinPages::moreAfter(answer, before, self->partners.size());
             self->showPage(page);
         },
         [self](const Json&) { self->showToast(kRefusedToast); });

@@ -29,7 +29,6 @@ class PartnerMapViewController : public BaseMapViewController {
 
   public:
     static constexpr const char* kAction = "GetPartnerList";
-    static constexpr int kPinsPerPage = 10;
     static constexpr const char* kRefusedToast = "加载失败，请检查网络稍后重试";
     static constexpr const char* kFailedToast = "网络出错，请检查网络设置稍后重试";
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "aroundme/MapPinPages.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/TTAnnotation.h"
 #include "aroundme/TTBubbleView.h"
@@ -40,7 +41,7 @@ void ProductMapViewController::viewDidLoad() {
 
 void ProductMapViewController::loadDataForPage(int page) {
     Json parameters = params.is_object() ? params : Json::object();
-    parameters["pagesize"] = std::to_string(kPinsPerPage);
+    parameters["pagesize"] = std::to_string(MapPinPages::kPinsPerPage);
     parameters["pageindex"] = std::to_string(page);
     QLOG("params %s", parameters.dump().c_str());
     auto self = sharedAs<ProductMapViewController>();
@@ -59,36 +60,18 @@ void ProductMapViewController::loadDataForPage(int page) {
                     if (auto product = QLXProduct::productWithDictionary(item)) self->products->push_back(product);
                 }
             }
-            self->hasMore = readBool(answer, "hasmore");
-            // A page that brings nothing new is the last, whatever it says of more.
-            if (self->products->size() == before) self->hasMore = false;
+            self->hasMore = MapPinPages::moreAfter(answer, before, self->products->size());
             self->showPage(page);
         },
         [self](const Json&) { self->showToast(PartnerMapViewController::kRefusedToast); });
 }
 
 void ProductMapViewController::showPage(int page) {
-    const size_t held = products ? products->size() : 0;
-    const size_t first = static_cast<size_t>(std::max(0, page - 1) * kPinsPerPage);
-    if (page < 1 || first >= held) {
-        if (page >= 1 && hasMore) loadDataForPage(page);
-        return;
-    }
-    currentPage = page;
-    clearPagePins();
-    size_t shown = 0;
-    for (size_t i = first; i < held && shown < kPinsPerPage; ++i, ++shown) {
-        if (auto pin = annotationFromProduct((*products)[i])) annotations.push_back(pin);
-    }
-    mapViewAutoFit(annotations);
-    addPagePins();
-    if (previousButton) previousButton->setHidden(page == 1);
-    if (nextButton) nextButton->setHidden(!(first + shown < held || hasMore));
-    if (pageLabel) {
-        char text[64];
-        std::snprintf(text, sizeof text, "第%d-%d家", static_cast<int>(first + 1), static_cast<int>(first + shown));
-        pageLabel->setText(text);
-    }
+    MapPinPages::show(*this, page,
+                      {.held = products ? products->size() : 0,
+                       .hasMore = hasMore,
+                       .pinAt = [this](size_t row) { return annotationFromProduct((*products)[row]); },
+                       .load = [this](int next) { loadDataForPage(next); }});
 }
 
 int ProductMapViewController::pinTypeForCategory(const std::string& category, const std::string& subCategory) {

@@ -21,7 +21,6 @@ class ProductMapViewController : public BaseMapViewController {
 
   public:
     static constexpr const char* kAction = "GetPartnerProduct";
-    static constexpr int kPinsPerPage = 10;
     static constexpr int kMixedProducts = 0;
     static constexpr int kCoupons = 1;
     static constexpr int kDeals = 2;

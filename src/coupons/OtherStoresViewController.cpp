@@ -10,7 +10,6 @@
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordText.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/TableView.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;
@@ -75,33 +75,25 @@ void OtherStoresViewController::clickedButtonAtIndex(AlertView&, int buttonIndex
 
 void OtherStoresViewController::loadDataWithGroupId(int32_t group) {
     QLOG("param grouid:%d", group);
-    auto login = LoginSession::loginInfo();
-    const Location location = TTLocationService::sharedService()->location();
-    Json parameters = Json::object();
-    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
-    parameters["longitude"] = std::to_string(location.longitude);
-    parameters["latitude"] = std::to_string(location.latitude);
-    parameters["provincecode"] = "";
-    parameters["citycode"] = "";
-    parameters["bizzonecode"] = "";
-    parameters["districtcode"] = "";
-    parameters["category"] = "0";
-    parameters["subcategory"] = "0";
-    parameters["ordertype"] = "1";
-    parameters["isasc"] = "false";
-    parameters["minavgprice"] = "0";
-    parameters["maxavgprice"] = "0";
-    parameters["groupid"] = std::to_string(group);
-    parameters["pageSize"] = "10";
-    parameters["pageIndex"] = "1";
-    parameters["imei"] = Device::current().identifier();
-    parameters["ua"] = Device::current().model();
-    parameters["keyword"] = "";
-    parameters["platform"] = "ios";
-    parameters["source"] = "3";
+    const Json parameters = PartnerListQuery()
+                                .sender(PartnerListQuery::Sender::LoginName)
+                                .userPosition()
+                                .province("")
+                                .city("")
+                                .bizzone("")
+                                .district("")
+                                .category("0", "0")
+                                .sort("1", false)
+                                .anyAveragePrice()
+                                .group(std::to_string(group))
+                                .page(10, 1)
+                                .device()
+                                .keyword("")
+                                .client()
+                                .parameters();
     QLOG("param:%s", consoleJson(parameters).c_str());
     auto self = sharedAs<OtherStoresViewController>();
-    ScreenRequest::send(*this, "GetPartnerList", parameters,
+    ScreenRequest::send(*this, PartnerListQuery::kAction, parameters,
                         ScreenRequest::Style{.overlayText = "加载中...",
                                              .refusal = ScreenRequest::RefusalNotice::TextToast,
                                              .refusalText = "加载失败",

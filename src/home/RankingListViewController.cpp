@@ -1,17 +1,12 @@
 #include "home/RankingListViewController.h"
 
-#include "service/CoordinateText.h"
-
 #include <algorithm>
 #include <cstdio>
 
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerTableViewCell.h"
 #include "model/CategoryInfo.h"
-#include "model/CityInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
-#include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -25,12 +20,9 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasure.h"
-#include "service/Area.h"
-#include "service/DeviceParameters.h"
-#include "service/LoginSession.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/MoreButton.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/TitleBar.h"
 
 using namespace platform;
@@ -200,40 +192,27 @@ void RankingListViewController::scrollViewDidEndDecelerating(ScrollView& scrollV
 void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
     if (!isTab(type)) return;
 
-    auto login = LoginSession::loginInfo();
-    const Location position = TTLocationService::sharedService()->location();
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
-    std::string provinceCode;
-    if (area && area->province()) provinceCode = area->province()->provinceCode();
-    std::string cityCode;
-    if (area && area->city()) cityCode = area->city()->cityCode().value_or("");
-    if (cityCode.empty()) cityCode = "0";
     auto category = getCategory();
-
-    Json device = DeviceParameters::parameters();
-    Json parameters = Json::object();
-    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
-    parameters["longitude"] = formatCoordinate(position.longitude);
-    parameters["latitude"] = formatCoordinate(position.latitude);
-    parameters["keyword"] = "";
-    parameters["provincecode"] = provinceCode;
-    parameters["citycode"] = cityCode;
-    parameters["bizzonecode"] = "";
-    parameters["districtcode"] = "";
-    parameters["category"] = category ? category->parentId.value_or("") : "";
-    parameters["subcategory"] = category ? category->categoryId.value_or("") : "";
-    parameters["ordertype"] = kOrderTypes[type];
-    parameters["isasc"] = "false";
-    parameters["minavgprice"] = "0";
-    parameters["maxavgprice"] = "0";
-    parameters["groupid"] = "";
-    parameters["pageSize"] = kPageSize;
-    parameters["pageIndex"] = std::to_string(page);
-    parameters["imei"] = device["imei"];
-    parameters["ua"] = device["ua"];
-    parameters["platform"] = device["platform"];
-    parameters["source"] = device["source"];
+    // A city without a code, or with an empty one, is sent as "0".
+    std::string cityCode = PartnerListQuery::chosenCityCode("");
+    if (cityCode.empty()) cityCode = "0";
+    const Json parameters = PartnerListQuery()
+                                .sender(PartnerListQuery::Sender::PhoneNumber)
+                                .userPosition()
+                                .keyword("")
+                                .province(PartnerListQuery::chosenProvinceCode())
+                                .city(cityCode)
+                                .bizzone("")
+                                .district("")
+                                .category(category ? category->parentId.value_or("") : "",
+                                          category ? category->categoryId.value_or("") : "")
+                                .sort(kOrderTypes[type], false)
+                                .anyAveragePrice()
+                                .group("")
+                                .page(kPageSize, page)
+                                .device()
+                                .client()
+                                .parameters();
 
     auto self = sharedAs<RankingListViewController>();
     tabs_.load(

@@ -41,7 +41,7 @@ class RankingListViewController : public BaseViewController,
     static constexpr double kMoreRowHeight = 44;
     static constexpr double kMenuRowHeight = 38;
     static constexpr const char* kAction = "GetPartnerList";
-    static constexpr const char* kPageSize = "20";
+    static constexpr int kPageSize = 20;
 
     using BaseViewController::BaseViewController;
 

@@ -29,6 +29,7 @@
 #include "shell/MoreButton.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
+#include "shell/TTRefreshTableViewController.h"
 #include "wealth/FavouriteCouponCell.h"
 
 using namespace platform;
@@ -213,15 +214,6 @@ void VoucherTabsViewController::pushScreen(const std::shared_ptr<ViewController>
 
 // Drags and pull-to-refresh
 
-double VoucherTabsViewController::tableViewHeight(const TableView& tableView) {
-    return std::max(tableView.frame().height(), tableView.contentSize().height);
-}
-
-double VoucherTabsViewController::endOfTableView(const TableView& tableView) {
-    const Rect bounds = tableView.bounds();
-    return tableViewHeight(tableView) - bounds.origin.y - bounds.height();
-}
-
 int VoucherTabsViewController::typeOfTable(const ScrollView& view) const {
     for (int type : kVoucherListTypes)
         if (&view == tableOf(type).get()) return type;
@@ -237,7 +229,7 @@ void VoucherTabsViewController::scrollViewDidEndDragging(ScrollView& scrollView,
     const int type = typeOfTable(scrollView);
     if (type < 0) return;
     auto& state = list(type);
-    if (endOfTableView(*tableOf(type)) <= -kLoadMoreDragDistance && !state.loading) {
+    if (TTRefreshTableViewController::dragEndsPastMore(scrollView) && !state.loading) {
         if (state.moreButton) loadMore(*state.moreButton);
         return;
     }

@@ -54,7 +54,6 @@ class VoucherTabsViewController : public BaseViewController,
     static constexpr double kVoucherRowHeight = 93;
     static constexpr double kMoreRowHeight = 44;
     static constexpr double kUsedHeaderHeight = 40;
-    static constexpr double kLoadMoreDragDistance = 65;
     static constexpr const char* kPageSize = "20";
     static constexpr const char* kMoreCellIdentifier = "MoreCell";
     static constexpr const char* kNoDataIdentifier = "noDataIdentifier";
@@ -86,11 +85,6 @@ class VoucherTabsViewController : public BaseViewController,
     void commentSent() override {}
     // Fewer than 3 screens: pops one; otherwise pops to the nearest screen below not of this class.
     void backAction(platform::View& sender) override;
-
-    // The larger of the table's frame height and its content height.
-    static double tableViewHeight(const platform::TableView& tableView);
-    // Negative once dragged past the end.
-    static double endOfTableView(const platform::TableView& tableView);
 
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,

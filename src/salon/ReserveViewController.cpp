@@ -3,7 +3,6 @@
 #include "aroundme/ProductMapViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -13,9 +12,8 @@
 #include "platform/ui/TableView.h"
 #include "salon/SalonListRows.h"
 #include "service/Area.h"
-#include "service/DeviceParameters.h"
-#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/PullDownBar.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
@@ -90,28 +88,22 @@ void ReserveViewController::viewWillAppear(bool animated) {
 }
 
 Json ReserveViewController::listParameters(int32_t page) const {
-    auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
     auto city = delegate && delegate->area() ? delegate->area()->city() : nullptr;
-    Json device = DeviceParameters::parameters();
-    Json p = Json::object();
-    p["msisdn"] = login ? login->loginName.value_or("") : "";
-    p["citycode"] = city ? city->cityCode().value_or("0") : "0";
     // The menus narrow nothing: every page asks for all the city's salons.
-    p["bizzonecode"] = "";
-    p["districtcode"] = "";
-    p["category"] = kCategory;
-    p["subcategory"] = kSubCategory;
-    p["isasc"] = "false";
-    p["groupid"] = "";
-    p["pageSize"] = "20";
-    p["pageIndex"] = std::to_string(page);
-    p["provincecode"] = city ? city->provinceCode().value_or("") : "";
-    p["imei"] = device["imei"];
-    p["ua"] = device["ua"];
-    p["platform"] = "ios";
-    p["source"] = "3";
-    return p;
+    return PartnerListQuery()
+        .sender(PartnerListQuery::Sender::LoginName)
+        .city(PartnerListQuery::chosenCityCode())
+        .bizzone("")
+        .district("")
+        .category(kCategory, kSubCategory)
+        .ascending(false)
+        .group("")
+        .page(20, page)
+        .province(city ? city->provinceCode().value_or("") : "")
+        .device()
+        .client()
+        .parameters();
 }
 
 void ReserveViewController::loadDataForPage(int32_t page) {

@@ -107,8 +107,18 @@ void TTRefreshTableViewController::scrollViewDidScroll(ScrollView& scrollView) {
     if (_refreshHeaderView) _refreshHeaderView->refreshScrollViewDidScroll(scrollView);
 }
 
+bool TTRefreshTableViewController::dragEndsPastMore(const ScrollView& list) {
+    const Rect bounds = list.bounds();
+    const double end = std::max(list.frame().height(), list.contentSize().height) - bounds.origin.y - bounds.height();
+    return end <= -kLoadMoreDragDistance;
+}
+
+bool TTRefreshTableViewController::dragAsksForMore(ScrollView& scrollView) {
+    return endOfTableView(scrollView) <= -kLoadMoreDragDistance && !_loading;
+}
+
 void TTRefreshTableViewController::scrollViewDidEndDragging(ScrollView& scrollView, bool /*willDecelerate*/) {
-    if (endOfTableView(scrollView) <= -kLoadMoreDragDistance && !_loading) {
+    if (dragAsksForMore(scrollView)) {
         loadMore();
         return;
     }

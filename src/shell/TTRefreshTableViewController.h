@@ -85,6 +85,11 @@ class TTRefreshTableViewController : public BaseViewController,
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
 
+    // The drag-to-more rule, for lists beside this base too: a drag that ends with the visible
+    // bottom of `list` at least kLoadMoreDragDistance points past the end of its content (or of its
+    // frame, when the content is shorter) asks for the next page.
+    static bool dragEndsPastMore(const platform::ScrollView& list);
+
     void refreshHeaderDidTriggerRefresh(platform::RefreshHeaderView& view) override;
     bool refreshHeaderDataSourceIsLoading(platform::RefreshHeaderView& view) override;
     // The current date and time.
@@ -123,6 +128,9 @@ class TTRefreshTableViewController : public BaseViewController,
     const std::shared_ptr<MoreButton>& moreButton() const { return _moreButton; }
 
   protected:
+    // The rule on this list's table, while no page loads.
+    bool dragAsksForMore(platform::ScrollView& scrollView);
+
     // The page step: `rows` reads the records of an accepted answer; page 1 replaces the rows,
     // later pages append; the load ends with doneLoadingData().
     template <class T>

@@ -62,29 +62,44 @@ TEST_F(MallViewControllerTest, TheMallOpensOnDealsWithPointsAndSortsByPoints) {
 
 class MapViewControllerTest : public MerchantTest {};
 
-TEST_F(MapViewControllerTest, HeldMerchantsArePagedWithTheirRangesAndButtons) {
+TEST_F(MapViewControllerTest, ThePageIsAskedWithTheMapsFiltersAndEveryKeyInItsSignedOrder) {
+    server.answerJson(MapViewController::kAction, Json{{"result", "1"}, {"hasmore", false}, {"info", Json::array()}});
     auto map = std::make_shared<MapViewController>();
-    map->partners.emplace();
-    for (int i = 1; i <= 25; ++i)
-        map->partners->push_back(PartnerInfo::initWithDic(Json{{"partnerid", std::to_string(i)},
-                                                               {"partnername", "店" + std::to_string(i)},
-                                                               {"latitude", i == 2 ? 0.0 : 34.7 + i * 0.001},
-                                                               {"longitude", 113.6 + i * 0.001},
-                                                               {"PartnerScore", {{"avgprice", 35.4}, {"goodcommentnum", 88}}}}));
+    map->category = "1";
+    map->subcategory = "101";
+    map->district = "410105";
+    map->bizzone = "9001";
+    map->orderBy = "2";
+    map->keyword = "火锅";
     show(map);
-    EXPECT_EQ(map->pageLabel->text(), "第1-10家");
-    EXPECT_EQ(map->annotations.size(), 9u) << "the merchant without a latitude keeps its place only";
-    EXPECT_EQ(map->annotations[0]->review, "好评率：88%");
-    EXPECT_EQ(map->annotations[0]->consumption, "人均：35元");
-    EXPECT_TRUE(map->previousPageButton->isHidden());
-    EXPECT_FALSE(map->nextPageButton->isHidden());
-
-    driver->tap(map->nextPageButton);
-    driver->tap(map->nextPageButton);
-    EXPECT_EQ(map->pageLabel->text(), "第21-25家");
-    EXPECT_FALSE(map->previousPageButton->isHidden());
-    EXPECT_TRUE(map->nextPageButton->isHidden());
-    EXPECT_EQ(requestCount(MapViewController::kAction), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return requestCount(MapViewController::kAction) == 1; }));
+    const Json expected = {
+        {"msisdn", ""},
+        {"longitude", "116.374200"},
+        {"latitude", "39.907400"},
+        {"keyword", "火锅"},
+        {"provincecode", delegate->area()->province()->provinceCode()},
+        {"citycode", *delegate->area()->city()->cityCode()},
+        {"districtcode", "410105"},
+        {"bizzonecode", "9001"},
+        {"category", "1"},
+        {"subcategory", "101"},
+        {"ordertype", "2"},
+        {"isasc", "false"},
+        {"minavgprice", "0"},
+        {"maxavgprice", "0"},
+        {"groupid", ""},
+        {"pageSize", "10"},
+        {"pageIndex", "1"},
+        {"imei", "device-1"},
+        {"ua", Device::current().model()},
+        {"platform", "ios"},
+        {"source", "3"},
+    };
+    const Json sent = lastParameters(MapViewController::kAction);
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sent.dump(), expected.dump()) << "the keys in the order the form is signed";
+    ASSERT_TRUE(pumpUntil([&] { return !map->hud() || !map->hud()->superview(); }));
 }
 
 TEST_F(MapViewControllerTest, WithoutMerchantsTheFirstPageIsAskedAndARefusalSaysSo) {

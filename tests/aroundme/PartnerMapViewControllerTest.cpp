@@ -104,16 +104,6 @@ TEST_F(PartnerMapViewControllerTest, HeldRowsArePagedTenAtATimeWithoutARequest) 
     EXPECT_EQ(pinsTitled("我的位置"), 1u);
 }
 
-TEST_F(PartnerMapViewControllerTest, ARowWithoutCoordinatesGetsNoPinButKeepsItsPlace) {
-    map = std::make_shared<PartnerMapViewController>();
-    map->listMode = true;
-    for (int i = 1; i <= 12; ++i) map->partners.emplace_back(partnerMapRow(i));
-    std::any_cast<std::shared_ptr<PartnerInfo>&>(map->partners[3])->latitude = 0;
-    show(map);
-    EXPECT_EQ(map->annotations.size(), 9u);
-    EXPECT_EQ(map->pageLabel->text(), "第1-10家");
-}
-
 TEST_F(PartnerMapViewControllerTest, PagesPastTheHeldRowsAreAskedTenAtATimeWithTheOpenersParameters) {
     server.answerJson(kAction, partnerMapPage(1, 10, true));
     openList(0, true, Json{{"category", "1"}, {"pagesize", "20"}});

@@ -106,6 +106,37 @@ TEST_F(OtherStoresViewControllerTest, TheStoresOfAChainKeepEveryStoreAndAnEmptyC
     EXPECT_EQ(navigation->topViewController(), screen);
 }
 
+TEST_F(OtherStoresViewControllerTest, TheChainsStoresAreAskedWithEveryKeyInItsSignedOrder) {
+    logIn();
+    open(1, "GetPartnerList", stores(Json::array({store("1001", "A")})));
+    const Json expected = {
+        {"msisdn", "13838371234"},
+        {"longitude", "116.374200"},
+        {"latitude", "39.907400"},
+        {"provincecode", ""},
+        {"citycode", ""},
+        {"bizzonecode", ""},
+        {"districtcode", ""},
+        {"category", "0"},
+        {"subcategory", "0"},
+        {"ordertype", "1"},
+        {"isasc", "false"},
+        {"minavgprice", "0"},
+        {"maxavgprice", "0"},
+        {"groupid", "21"},
+        {"pageSize", "10"},
+        {"pageIndex", "1"},
+        {"imei", "device-1"},
+        {"ua", Device::current().model()},
+        {"keyword", ""},
+        {"platform", "ios"},
+        {"source", "3"},
+    };
+    const Json sent = lastParameters("GetPartnerList");
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sent.dump(), expected.dump()) << "the keys in the order the form is signed";
+}
+
 TEST_F(OtherStoresViewControllerTest, FailuresKeepTheListAndOtherSourcesLoadNothing) {
     auto refused = open(2, "GetPartnerByProductID", Json{{"result", "0"}});
     expectToast("加载失败");

@@ -198,6 +198,28 @@ TEST_F(TTRefreshTableViewControllerTest, DraggingPastTheEndLoadsFrom65Points) {
     }
 }
 
+TEST(TTRefreshDragRule, AListBesideTheBaseAsksForMoreFrom65PointsPastItsEnd) {
+    struct Case {
+        const char* name;
+        double content;  // the list's content height; its frame is 400 high
+        double offset;   // where the drag ends
+        bool more;
+    };
+    const Case cases[] = {
+        {"long list, 64 past", 1000, 664, false}, {"long list, 65 past", 1000, 665, true},
+        {"long list, 90 past", 1000, 690, true},  {"long list, above the end", 1000, 300, false},
+        {"short list, 64 past", 100, 64, false},  {"short list, 65 past", 100, 65, true},
+        {"short list, pulled down", 100, -80, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = std::make_shared<ScrollView>(Rect{0, 20, 320, 400});
+        list->setContentSize({320, c.content});
+        list->setContentOffset({0, c.offset});
+        EXPECT_EQ(TTRefreshTableViewController::dragEndsPastMore(*list), c.more);
+    }
+}
+
 TEST_F(TTRefreshTableViewControllerTest, PullToRefreshAsksForPageOneAndShowsTheUpdateTime) {
     EXPECT_EQ(header()->frame(), (Rect{0, -504, 320, 504}));
     EXPECT_EQ(header()->superview(), list->tableView());
