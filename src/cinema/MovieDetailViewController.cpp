@@ -8,7 +8,6 @@
 #include "model/MovieDetailInfo.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
-#include "model/ResponseState.h"
 #include "more/ShareViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
@@ -31,7 +30,6 @@
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
-#include "shell/SysFunction.h"
 
 using namespace platform;
 
@@ -108,24 +106,11 @@ void MovieDetailViewController::share(Button&) {
 void MovieDetailViewController::favoriteAction() {
     QLOG("favorite");
     if (!LoginPrompt::loggedInOrPresent()) return;
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(movieLogin()->customerId);
-    // A film opened from an order or a cinema has no id: the id goes empty.
-    parameters["id"] = info ? info->moviesid.value_or("") : "";
-    parameters["type"] = "2";
-    parameters["optype"] = "1";
     auto self = sharedAs<MovieDetailViewController>();
-    ScreenRequest::send(*this, "ManageFavorites", parameters,
-                        ScreenRequest::Style{.overlayText = std::string("提交中..."),
-                                             .rule = AnswerRule::ResponseState,
-                                             .refusal = ScreenRequest::RefusalNotice::None,
-                                             .failure = ScreenRequest::FailureNotice::Toast,
-                                             .failureText = "网络不给力！"},
-                        [self](const Json&) { self->showToast(kLiked); },
-                        [](const Json& answer) {
-                            const auto state = ResponseState::responseStateWithDic(answer.is_object() ? answer : Json::object());
-                            SysFunction::AlertWithMessage(state ? state->responseMessage.value_or("") : "");
-                        });
+    // A film opened from an order or a cinema has no id: the id goes empty.
+    FavouriteRequest::add(
+        *this, info ? info->moviesid.value_or("") : "", FavouriteRequest::kProductType,
+        [self] { self->showToast(kLiked); }, FavouriteRequest::RefusalAlert::BlankTitle);
 }
 
 void MovieDetailViewController::shareAction() {

@@ -123,18 +123,8 @@ class GroupPurchaseDetailViewController : public BaseViewController,
     std::shared_ptr<platform::View> layoverView;
 
   private:
-    std::shared_ptr<platform::TableViewCell> pictureCell(platform::TableView& tableView);
-    std::shared_ptr<platform::TableViewCell> bodyCell(platform::TableView& tableView);
-    std::shared_ptr<platform::TableViewCell> otherDealCell(platform::TableView& tableView, int row);
-    // Entry row - 1 of otherProductList; none outside it.
-    const platform::Json* otherProduct(int row) const;
-    int otherProductCount() const;
     // Slides the telephone panel and its dimming view out of sight.
     void hidePhonePanel();
-    // The review form, or the login first.
-    void writeReview();
-    // Pushes on the screen's own navigation container, animated.
-    void push(const std::shared_ptr<platform::ViewController>& screen);
 
     int productId_ = 0;
     bool isScoreCanBuy_ = false;

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "model/LoginInfo.h"
+#include "model/RecordReader.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "service/APIClient.h"
 #include "service/LoginSession.h"
 #include "shell/ScreenRequest.h"
+#include "shell/SysFunction.h"
 
 using namespace platform;
 
@@ -34,7 +36,7 @@ Json favouriteLikedParameters(const std::string& productType, std::optional<int>
 }  // namespace
 
 void FavouriteRequest::add(BaseViewController& screen, const std::string& id, const std::string& type,
-                           std::function<void()> liked) {
+                           std::function<void()> liked, RefusalAlert refusal) {
     Json parameters = Json::object();
     parameters["customerid"] = favouriteCustomerId();
     parameters["id"] = id;
@@ -43,11 +45,17 @@ void FavouriteRequest::add(BaseViewController& screen, const std::string& id, co
     ScreenRequest::send(screen, kAddAction, parameters,
                         ScreenRequest::Style{.overlayText = "提交中...",
                                              .rule = AnswerRule::ResponseState,
-                                             .refusal = ScreenRequest::RefusalNotice::Alert,
+                                             .refusal = refusal == RefusalAlert::Untitled
+                                                            ? ScreenRequest::RefusalNotice::Alert
+                                                            : ScreenRequest::RefusalNotice::None,
                                              .failure = ScreenRequest::FailureNotice::Toast,
                                              .failureText = "网络不给力！"},
                         [liked = std::move(liked)](const Json&) {
                             if (liked) liked();
+                        },
+                        [refusal](const Json& answer) {
+                            if (refusal == RefusalAlert::BlankTitle)
+                                SysFunction::AlertWithMessage(readText(answer, "notice").value_or(""));
                         });
 }
 

@@ -19,11 +19,15 @@ class FavouriteRequest {
     static constexpr const char* kMerchantType = "1";
     static constexpr const char* kProductType = "2";
 
+    // The alert a refused add shows: Untitled has no title and, without a "notice", no message;
+    // BlankTitle (the film page's) has the title "" and the message "" when no "notice" came.
+    enum class RefusalAlert { Untitled, BlankTitle };
+
     // "ManageFavorites" adding the item: overlay "提交中..."; an accepted answer ("result" reads
     // true) goes to `liked`; a refusal shows its "notice" in an alert; a failure the toast
     // "网络不给力！". The request holds the screen.
     static void add(BaseViewController& screen, const std::string& id, const std::string& type,
-                    std::function<void()> liked);
+                    std::function<void()> liked, RefusalAlert refusal = RefusalAlert::Untitled);
     // "GetFavoriteProduct" of a product ("producttype" "1" coupon, "2" deal): `done` hears whether
     // the answer lists it, i.e. any "info" that is not null, whatever "result" says. A failure is
     // only logged. The caller decides how its screen is held.

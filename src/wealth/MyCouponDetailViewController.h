@@ -100,13 +100,6 @@ class MyCouponDetailViewController : public BaseViewController, public platform:
     std::shared_ptr<platform::Label> partnerName;
     std::shared_ptr<platform::Label> partnerAddress;
     std::shared_ptr<platform::Label> partnerDistance;
-
-  private:
-    // Builds the rows of facts once; the running height grows past them.
-    void buildInfoRows(double& y);
-    void layOutLowerBlocks(double y);
-    void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
-    void share(int index);
 };
 
 }  // namespace quorvi

@@ -155,6 +155,30 @@ TEST_F(MovieDetailTest, ALikeIsSentAndItsRefusalOrFailureSaid) {
     expectToast("网络不给力！");
 }
 
+TEST_F(MovieDetailTest, ARefusedLikeAlwaysAlertsUnderABlankTitleWithTheNoticeOrNothing) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a notice", R"({"result":"0","notice":"已经喜欢过了"})", "已经喜欢过了"},
+        {"no notice", R"({"result":"0"})", ""},
+        {"an empty notice", R"({"result":"0","notice":""})", ""},
+    };
+    auto screen = openMovie(movieAnswer(0, ""));
+    size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer("ManageFavorites", 200, "application/json", c.body);
+        driver->tap(screen->favoritebtn);
+        waitForRequest("ManageFavorites", ++n);
+        pump();
+        expectAlert(std::string(""), c.message);
+        advance(0.5);
+    }
+}
+
 TEST_F(MovieDetailTest, APullLoadsTheFilmAgainAndEndsItsLoading) {
     auto screen = openMovie(movieAnswer(1, "短简介"));
     server.answerJson("GetMovieDetail", movieAnswer(3, "新简介"));
