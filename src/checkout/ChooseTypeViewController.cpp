@@ -6,8 +6,10 @@
 
 #include "account/AccountLayout.h"
 #include "checkout/BuySuccessViewController.h"
+#include "checkout/FilmOrderCountdown.h"
 #include "checkout/OnlineBuyViewController.h"
 #include "checkout/PaymentLayout.h"
+#include "checkout/PaymentRouteRows.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/PayOrderResult.h"
 #include "model/RecordReader.h"
@@ -36,71 +38,69 @@ namespace quorvi {
 
 namespace {
 
-constexpr int kMoneyPayType = 1;
-constexpr int kPointsPayType = 2;
-constexpr double kWealthBlockY = 84;
-
-std::string twoDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+// The order's lines, the blocks and the cinema lines.
+void bindOrderOutlets(LayoutBindings& b) {
+    using C = ChooseTypeViewController;
+    b.outlet("navBgView", &C::navBgView)
+        .outlet("mScrollView", &C::mScrollView)
+        .outlet("scrollView", &C::scrollView)
+        .outlet("popupView", &C::popupView)
+        .outlet("webView", &C::webView)
+        .outlet("orderMsgBgView", &C::orderMsgBgView)
+        .outlet("wealthPayBgView", &C::wealthPayBgView)
+        .outlet("scorePayBgView", &C::scorePayBgView)
+        .outlet("payBgView", &C::payBgView)
+        .outlet("orderBgImageView", &C::orderBgImageView)
+        .outlet("payInfoBgImageView", &C::payInfoBgImageView)
+        .outlet("payTypeBgImageView", &C::payTypeBgImageView)
+        .outlet("nameLabel", &C::nameLabel)
+        .outlet("totalLabel", &C::totalLabel)
+        .outlet("restTotalLabel", &C::restTotalLabel)
+        .outlet("redTipLabel", &C::redTipLabel)
+        .outlet("telLabel", &C::telLabel)
+        .outlet("film_NameLabel", &C::film_NameLabel)
+        .outlet("film_TimeLabel", &C::film_TimeLabel)
+        .outlet("film_HallLabel", &C::film_HallLabel)
+        .outlet("film_SeatsLabel", &C::film_SeatsLabel)
+        .outlet("film_TotalFeeLabel", &C::film_TotalFeeLabel)
+        .outlet("film_LockTimeLabel", &C::film_LockTimeLabel);
 }
 
-void hide(const std::shared_ptr<View>& view, bool hidden) {
-    if (view) view->setHidden(hidden);
+// The routes' rows: coins, points, the pages, phone bill and mobile payment.
+void bindRouteOutlets(LayoutBindings& b) {
+    using C = ChooseTypeViewController;
+    b.outlet("choseScoreBtn", &C::choseScoreBtn)
+        .outlet("wealthButton", &C::wealthButton)
+        .outlet("canuseWealthLabel", &C::canuseWealthLabel)
+        .outlet("payWealthLabel", &C::payWealthLabel)
+        .outlet("leftPayButton", &C::leftPayButton)
+        .outlet("payCountTextField", &C::payCountTextField)
+        .outlet("leftLabel", &C::leftLabel)
+        .outlet("scoreButton", &C::scoreButton)
+        .outlet("canusescoreLabel", &C::canusescoreLabel)
+        .outlet("codeTextField", &C::codeTextField)
+        .outlet("appPayButton", &C::appPayButton)
+        .outlet("wapPayButton", &C::wapPayButton)
+        .outlet("confirmPayButton", &C::confirmPayButton)
+        .outlet("costPayBtn", &C::costPayBtn)
+        .outlet("costPayIamge", &C::costPayIamge)
+        .outlet("costPayIcon", &C::costPayIcon)
+        .outlet("firstLineImage", &C::firstLineImage)
+        .outlet("costHelpButton", &C::costHelpButton)
+        .outlet("costLabel", &C::costLabel)
+        .outlet("phonePayBtn", &C::phonePayBtn)
+        .outlet("phonePayIamge", &C::phonePayIamge)
+        .outlet("phonePayIcon", &C::phonePayIcon)
+        .outlet("lastLineImage", &C::lastLineImage);
 }
 
 }  // namespace
 
 void ChooseTypeViewController::bindings(LayoutBindings& b) {
     BaseViewController::bindings(b);
-    b.outlet("navBgView", &ChooseTypeViewController::navBgView)
-        .outlet("mScrollView", &ChooseTypeViewController::mScrollView)
-        .outlet("scrollView", &ChooseTypeViewController::scrollView)
-        .outlet("popupView", &ChooseTypeViewController::popupView)
-        .outlet("webView", &ChooseTypeViewController::webView)
-        .outlet("orderMsgBgView", &ChooseTypeViewController::orderMsgBgView)
-        .outlet("wealthPayBgView", &ChooseTypeViewController::wealthPayBgView)
-        .outlet("scorePayBgView", &ChooseTypeViewController::scorePayBgView)
-        .outlet("payBgView", &ChooseTypeViewController::payBgView)
-        .outlet("orderBgImageView", &ChooseTypeViewController::orderBgImageView)
-        .outlet("payInfoBgImageView", &ChooseTypeViewController::payInfoBgImageView)
-        .outlet("payTypeBgImageView", &ChooseTypeViewController::payTypeBgImageView)
-        .outlet("nameLabel", &ChooseTypeViewController::nameLabel)
-        .outlet("totalLabel", &ChooseTypeViewController::totalLabel)
-        .outlet("restTotalLabel", &ChooseTypeViewController::restTotalLabel)
-        .outlet("redTipLabel", &ChooseTypeViewController::redTipLabel)
-        .outlet("telLabel", &ChooseTypeViewController::telLabel)
-        .outlet("film_NameLabel", &ChooseTypeViewController::film_NameLabel)
-        .outlet("film_TimeLabel", &ChooseTypeViewController::film_TimeLabel)
-        .outlet("film_HallLabel", &ChooseTypeViewController::film_HallLabel)
-        .outlet("film_SeatsLabel", &ChooseTypeViewController::film_SeatsLabel)
-        .outlet("film_TotalFeeLabel", &ChooseTypeViewController::film_TotalFeeLabel)
-        .outlet("film_LockTimeLabel", &ChooseTypeViewController::film_LockTimeLabel)
-        .outlet("choseScoreBtn", &ChooseTypeViewController::choseScoreBtn)
-        .outlet("wealthButton", &ChooseTypeViewController::wealthButton)
-        .outlet("canuseWealthLabel", &ChooseTypeViewController::canuseWealthLabel)
-        .outlet("payWealthLabel", &ChooseTypeViewController::payWealthLabel)
-        .outlet("leftPayButton", &ChooseTypeViewController::leftPayButton)
-        .outlet("payCountTextField", &ChooseTypeViewController::payCountTextField)
-        .outlet("leftLabel", &ChooseTypeViewController::leftLabel)
-        .outlet("scoreButton", &ChooseTypeViewController::scoreButton)
-        .outlet("canusescoreLabel", &ChooseTypeViewController::canusescoreLabel)
-        .outlet("codeTextField", &ChooseTypeViewController::codeTextField)
-        .outlet("appPayButton", &ChooseTypeViewController::appPayButton)
-        .outlet("wapPayButton", &ChooseTypeViewController::wapPayButton)
-        .outlet("confirmPayButton", &ChooseTypeViewController::confirmPayButton)
-        .outlet("costPayBtn", &ChooseTypeViewController::costPayBtn)
-        .outlet("costPayIamge", &ChooseTypeViewController::costPayIamge)
-        .outlet("costPayIcon", &ChooseTypeViewController::costPayIcon)
-        .outlet("firstLineImage", &ChooseTypeViewController::firstLineImage)
-        .outlet("costHelpButton", &ChooseTypeViewController::costHelpButton)
-        .outlet("costLabel", &ChooseTypeViewController::costLabel)
-        .outlet("phonePayBtn", &ChooseTypeViewController::phonePayBtn)
-        .outlet("phonePayIamge", &ChooseTypeViewController::phonePayIamge)
-        .outlet("phonePayIcon", &ChooseTypeViewController::phonePayIcon)
-        .outlet("lastLineImage", &ChooseTypeViewController::lastLineImage)
-        .action("payAction:", &ChooseTypeViewController::payAction)
+    bindOrderOutlets(b);
+    bindRouteOutlets(b);
+    b.action("payAction:", &ChooseTypeViewController::payAction)
         .action("leftPayAction:", &ChooseTypeViewController::leftPayAction)
         .action("editingChange:", &ChooseTypeViewController::editingChange)
         .action("choseScoreClick:", &ChooseTypeViewController::choseScoreClick)
@@ -125,8 +125,8 @@ void ChooseTypeViewController::viewDidLoad() {
     rest = core.dueFen;
     initSubviews();
     setPaymentInfo();
-    if (payType == kMoneyPayType || payType == kPointsPayType) loadWealthInfo();
-    if (payType == kPointsPayType) loadScore();
+    if (payType == PaymentRouteRows::kMoneyPayType || payType == PaymentRouteRows::kPointsPayType) loadWealthInfo();
+    if (payType == PaymentRouteRows::kPointsPayType) loadScore();
 
     std::weak_ptr<ChooseTypeViewController> weakSelf = sharedAs<ChooseTypeViewController>();
     NotificationCenter::defaultCenter().addObserver(sharedAs<ChooseTypeViewController>(), "order_payed",
@@ -145,10 +145,7 @@ void ChooseTypeViewController::viewDidLoad() {
     sethuafeizhifu();
     getOrderDetail();
     PaymentCore::loadPayWay(*this, [weakSelf](const Json& answer) {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (!readBool(answer, "phonefeepay")) self->setPhoneBillRowHidden(true);
-        self->setMobileRowHidden(!readBool(answer, self->mobileRowKey()));
+        if (auto self = weakSelf.lock()) PaymentRouteRows::showPayWays(*self, answer, self->mobileRowKey());
     });
     if (isFilm() && scrollView) scrollView->setContentSize(Size{320, 700});
 }
@@ -157,7 +154,7 @@ void ChooseTypeViewController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
     const bool again = appearedOnce_;
     appearedOnce_ = true;
-    if (again && !core.paid() && (payType == kMoneyPayType || payType == kPointsPayType)) loadWealthInfo();
+    if (again && !core.paid() && (payType == PaymentRouteRows::kMoneyPayType || payType == PaymentRouteRows::kPointsPayType)) loadWealthInfo();
 }
 
 void ChooseTypeViewController::viewWillDisappear(bool animated) {
@@ -167,7 +164,7 @@ void ChooseTypeViewController::viewWillDisappear(bool animated) {
 void ChooseTypeViewController::viewDidDisappear(bool animated) {
     BaseViewController::viewDidDisappear(animated);
     // Popped: the countdown has nobody to count for.
-    if (!inNavigationStack()) stopCountdown();
+    if (!FilmOrderCountdown::inNavigationStack(*this)) FilmOrderCountdown::stop(*this);
 }
 
 void ChooseTypeViewController::initSubviews() {
@@ -175,124 +172,31 @@ void ChooseTypeViewController::initSubviews() {
 }
 
 void ChooseTypeViewController::setPaymentInfo() {
-    totalLabel->setText(PayMoney::text(core.dueFen) + "元");
-    if (payType == kMoneyPayType) {
-        if (restTotalLabel) restTotalLabel->setText("剩余还需支付: " + PayMoney::twoDecimals(rest) + "元");
-        scorePayBgView->setHidden(true);
-        wealthPayBgView->setHidden(false);
-        Rect frame = wealthPayBgView->frame();
-        frame.origin.y = kWealthBlockY;
-        wealthPayBgView->setFrame(frame);
-    } else if (payType == kPointsPayType) {
-        if (restTotalLabel) restTotalLabel->setText("剩余还需支付: " + PayMoney::twoDecimals(core.dueFen) + "元");
-        scorePayBgView->setHidden(false);
-        wealthPayBgView->setHidden(false);
-    }
-    nameLabel->setText(productName.value_or(""));
+    PaymentRouteRows::showPaymentInfo(*this);
 }
 
 void ChooseTypeViewController::sethuafeizhifu() {
-    Fen bill = 0;
-    if (detailInfo) {
-        if (!boolValue(&detailInfo->allowPhoneFeePay)) {
-            setPhoneBillRowHidden(true);
-            return;
-        }
-        bill = PayMoney::priceFen(detailInfo->costValueFen, detailInfo->costValue) * count;
-    } else {
-        if (isCostPay == 0) {
-            setPhoneBillRowHidden(true);
-            return;
-        }
-        bill = PayMoney::fenOf(costPayValue) * count;
-    }
-    costLabel->setText("(" + PayMoney::text(bill) + "元，含手续费" + PayMoney::text(bill - core.dueFen) + "元)");
+    PaymentRouteRows::showPhoneBill(*this);
 }
 
 void ChooseTypeViewController::setPhoneBillRowHidden(bool hidden) {
-    for (const auto& view : std::initializer_list<std::shared_ptr<View>>{costPayBtn, costPayIamge, costPayIcon,
-                                                                         firstLineImage, costHelpButton})
-        hide(view, hidden);
+    PaymentRouteRows::setPhoneBillRowHidden(*this, hidden);
 }
 
 void ChooseTypeViewController::setMobileRowHidden(bool hidden) {
-    for (const auto& view :
-         std::initializer_list<std::shared_ptr<View>>{phonePayBtn, phonePayIamge, phonePayIcon, lastLineImage})
-        hide(view, hidden);
+    PaymentRouteRows::setMobileRowHidden(*this, hidden);
 }
 
 void ChooseTypeViewController::getOrderDetail() {
     std::weak_ptr<ChooseTypeViewController> weakSelf = sharedAs<ChooseTypeViewController>();
     PaymentCore::loadOrderDetail(*this, orderId, [weakSelf](const Json& answer) {
         auto self = weakSelf.lock();
-        if (self && self->isFilm()) self->showFilmOrder(answer);
+        if (self && self->isFilm()) FilmOrderCountdown::showFilmOrder(*self, answer);
     });
-}
-
-void ChooseTypeViewController::showFilmOrder(const Json& answer) {
-    const Json* infos = valueForKeyNotNull(answer, "ordermovieinfos");
-    if (!infos || !infos->is_array() || infos->empty() || !(*infos)[0].is_object()) return;
-    const Json& film = (*infos)[0];
-    film_NameLabel->setText(readText(film, "moviename").value_or(""));
-    film_SeatsLabel->setText(readText(film, "seatinfo").value_or(""));
-    film_TimeLabel->setText(readText(film, "playtime").value_or(""));
-    film_HallLabel->setText(readText(film, "hallname").value_or(""));
-    if (scoreSumValue > 0)
-        film_TotalFeeLabel->setText(PayMoney::twoDecimals(core.dueFen) + "元 或 " + twoDecimals(scoreSumValue));
-
-    const std::optional<double> locked = NSDateEx::dateFromString(readText(film, "locktime").value_or(""));
-    // A lock time that cannot be read cannot be paid against.
-    remainTime = locked ? kLockWindow - std::trunc(WallClock::now() + 0.01 - *locked) : 0;
-    if (remainTime <= 0) {
-        showTimeoutAlert();
-        return;
-    }
-    // The platform's window is 900 s; the lock time may run ahead of the phone's clock.
-    remainTime = std::min<double>(remainTime, kPayWindow);
-    showAlertWithTitle(PaymentCore::kTitle, "选座票购买后无法退换,请仔细核对购票信息");
-    std::weak_ptr<ChooseTypeViewController> weakSelf = sharedAs<ChooseTypeViewController>();
-    stopCountdown();
-    countdown_ = Timer::scheduledTimer(1.0, true, weakSelf, [weakSelf](Timer&) {
-        if (auto self = weakSelf.lock()) self->changeRemainTimePay();
-    });
-    changeRemainTimePay();
 }
 
 void ChooseTypeViewController::changeRemainTimePay() {
-    if (!inNavigationStack() || core.paid()) {
-        stopCountdown();
-        return;
-    }
-    remainTime -= 1;
-    const int left = static_cast<int>(remainTime);
-    if (left <= 0) {
-        stopCountdown();
-        if (left == 0) showTimeoutAlert();
-        return;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "剩余支付时间 %d : %.2d", left / 60, left % 60);
-    film_LockTimeLabel->setText(text);
-}
-
-void ChooseTypeViewController::stopCountdown() {
-    if (countdown_) countdown_->invalidate();
-    countdown_.reset();
-}
-
-void ChooseTypeViewController::showTimeoutAlert() {
-    if (!inNavigationStack() || core.paid()) return;
-    auto alert = std::make_shared<AlertView>(std::string(PaymentCore::kTitle), std::string(kTimeoutMessage),
-                                             sharedAs<ChooseTypeViewController>(), "确定");
-    alert->setTag(kTimeoutTag);
-    alert->show();
-}
-
-bool ChooseTypeViewController::inNavigationStack() const {
-    auto navigation = navigationController();
-    if (!navigation) return false;
-    const auto& stack = navigation->viewControllers();
-    return std::find(stack.begin(), stack.end(), shared_from_this()) != stack.end();
+    FilmOrderCountdown::tick(*this);
 }
 
 void ChooseTypeViewController::loadWealthInfo() {
@@ -321,7 +225,7 @@ void ChooseTypeViewController::loadScore() {
 
 void ChooseTypeViewController::payAction(Button&) {
     auto self = sharedAs<ChooseTypeViewController>();
-    if (payType == kPointsPayType) {
+    if (payType == PaymentRouteRows::kPointsPayType) {
         core.confirmPoints(*this, codeTextField->text(), scoreSumValue, [self] { self->paySuccess(); });
         return;
     }
@@ -451,7 +355,7 @@ void ChooseTypeViewController::paySuccess() {
 }
 
 void ChooseTypeViewController::pushSuccess(bool withDeal, bool withName) {
-    stopCountdown();
+    FilmOrderCountdown::stop(*this);
     core.pushSuccess(*this, PaymentCore::Success{.orderId = orderId,
                                                  .productId = productId,
                                                  .count = count,

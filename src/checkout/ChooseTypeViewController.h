@@ -179,10 +179,7 @@ class ChooseTypeViewController : public BaseViewController,
     void payWithWealth(platform::Label& noCoinsLabel);
 
   private:
-    void showTimeoutAlert();
-    bool inNavigationStack() const;
-    void stopCountdown();
-    void showFilmOrder(const platform::Json& answer);
+    friend class FilmOrderCountdown;
 
     std::shared_ptr<platform::Timer> countdown_;
     bool appearedOnce_ = false;

@@ -371,9 +371,10 @@ void PaymentCore::loadOrderDetail(BaseViewController& screen, int orderId,
         answered(body);
     };
     ScreenRequest::Style style;
-    style.failure = ScreenRequest::FailureNotice::None;
     // The block reads what it needs from any answer.
-    ScreenRequest::send(screen, "GetOrderDetail", parameters, style, shown, shown);
+    style.rule = AnswerRule::AnyAnswer;
+    style.failure = ScreenRequest::FailureNotice::None;
+    ScreenRequest::send(screen, "GetOrderDetail", parameters, style, shown);
 }
 
 void PaymentCore::pushSuccess(BaseViewController& screen, Success facts) {

@@ -1,12 +1,13 @@
 #include "cinema/CinemaGroupTableViewCell.h"
 
+#include "cinema/CinemaRowLayout.h"
 #include "model/FilmProduct.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "platform/ui/TextMeasure.h"
+#include "platform/ui/Font.h"
 #include "shell/CellLayout.h"
 
 using namespace platform;
@@ -30,13 +31,9 @@ void CinemaGroupTableViewCell::configCell(const std::shared_ptr<FilmProduct>& pr
     productLabel->setText(product->productname.value_or(""));
     priceLabel->setText(product->onlineprice.value_or("") + "元");
     orginLabel->setText(product->primeprice.value_or("") + "元");
-    jifenLabel->setText(product->point.value_or("") + "积分");
-    const bool points = intValueOfText(product->point.value_or("")) != 0;
-    jifenLabel->setHidden(!points);
-    orLabel->setHidden(!points);
-    Rect name = productLabel->frame();
-    name.size.width = TextMeasure::boundingSize(productLabel->text(), Font::boldSystemFont(16), kNameWidth).width;
-    productLabel->setFrame(name);
+    const std::string points = product->point.value_or("");
+    CinemaRowLayout::fillPoints(*orLabel, *jifenLabel, intValueOfText(points) != 0, points);
+    CinemaRowLayout::fitName(*productLabel, kNameWidth);
 }
 
 // Picture left; name, prices and the points price beside it.

@@ -10,7 +10,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "platform/ui/TextMeasure.h"
 #include "shell/CellLayout.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
@@ -37,19 +36,8 @@ void CinemaHeaderTableViewCell::configCell(const std::shared_ptr<MoviesPartnerLi
     if (!cinema) return;
     filmNameLabel->setText(cinema->partnername.value_or(""));
     placeLabel->setText(cinema->address.value_or(""));
-    if (intValueOfText(cinema->grouppurchase.value_or("")) == 0) tuanIcon->setHidden(true);
-    if (intValueOfText(cinema->seatselect.value_or("")) == 0) zuoIcon->setHidden(true);
-
-    const Size measured = TextMeasure::boundingSize(filmNameLabel->text(), Font::boldSystemFont(16), kNameWidth);
-    Rect name = filmNameLabel->frame();
-    if (measured.width <= kNameWidth) name.size.width = measured.width;
-    filmNameLabel->setFrame(name);
-    Rect tuan = tuanIcon->frame();
-    tuan.origin.x = name.origin.x + name.size.width + 10;
-    tuanIcon->setFrame(tuan);
-    Rect zuo = zuoIcon->frame();
-    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
-    zuoIcon->setFrame(zuo);
+    CinemaRowLayout::fillNameAndBadges(*filmNameLabel, *tuanIcon, *zuoIcon, kNameWidth, cinema->grouppurchase,
+                                       cinema->seatselect);
 
     const double score = scoreOf(cinema->PartnerScore);
     char text[32];

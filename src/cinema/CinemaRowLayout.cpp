@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "model/RecordReader.h"
+#include "platform/ui/TextMeasure.h"
 #include "shell/CellLayout.h"
 
 using namespace platform;
@@ -29,6 +31,34 @@ void CinemaRowLayout::priceOrPoints(CellLayout& layout, const char* priceOutlet)
     orWord->setText("或");
     layout.add(orWord, "orLabel");
     layout.add(CellLayout::label(Rect{125, 34, 90, 20}, 13, Color::orange()), "jifenLabel");
+}
+
+void CinemaRowLayout::fitName(Label& name, double maxWidth) {
+    const Size measured = TextMeasure::boundingSize(name.text(), Font::boldSystemFont(16), maxWidth);
+    Rect frame = name.frame();
+    frame.size.width = measured.width <= maxWidth ? measured.width : maxWidth;
+    name.setFrame(frame);
+}
+
+void CinemaRowLayout::fillNameAndBadges(Label& name, View& tuanIcon, View& zuoIcon, double maxWidth,
+                                        const std::optional<std::string>& groupPurchase,
+                                        const std::optional<std::string>& seatSelect) {
+    fitName(name, maxWidth);
+    const Rect fitted = name.frame();
+    Rect tuan = tuanIcon.frame();
+    tuan.origin.x = fitted.origin.x + fitted.size.width + 10;
+    tuanIcon.setFrame(tuan);
+    Rect zuo = zuoIcon.frame();
+    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
+    zuoIcon.setFrame(zuo);
+    tuanIcon.setHidden(intValueOfText(groupPurchase.value_or("")) == 0);
+    zuoIcon.setHidden(intValueOfText(seatSelect.value_or("")) == 0);
+}
+
+void CinemaRowLayout::fillPoints(Label& orLabel, Label& jifenLabel, bool shown, const std::string& points) {
+    orLabel.setHidden(!shown);
+    jifenLabel.setHidden(!shown);
+    jifenLabel.setText(points + "积分");
 }
 
 }  // namespace quorvi

@@ -1,5 +1,6 @@
 #include "cinema/CinemaTicketsTableViewCell.h"
 
+#include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaTicketsTableViewCellDelegate.h"
 #include "model/PlayInfo.h"
 #include "model/RecordReader.h"
@@ -44,10 +45,8 @@ void CinemaTicketsTableViewCell::configCell(const std::shared_ptr<PlayInfo>& pla
     priceLabel->setText(play->price.value_or("") + "元");
     hallNumLabel->setText(play->hallname.value_or(""));
     orginPriceLabel->setText(play->marketprice.value_or("") + "元");
-    const bool points = intValueOfText(play->buypoint.value_or("")) > 0;
-    orLabel->setHidden(!points);
-    jifenLabel->setHidden(!points);
-    if (points) jifenLabel->setText(play->buypoint.value_or("") + "积分");
+    const std::string points = play->buypoint.value_or("");
+    CinemaRowLayout::fillPoints(*orLabel, *jifenLabel, intValueOfText(points) > 0, points);
     const bool open = isOpen(play->starttime, WallClock::now());
     selectButton->setEnabled(open);
     selectButton->setTitleColor(open ? Color::orange() : Color::gray());

@@ -118,7 +118,6 @@ class CinemaViewController : public BaseViewController,
     void chooseShowtime(int row, bool selectable);
     const std::vector<std::shared_ptr<PlayInfo>>* activeDay() const;
     bool isExpandRow(int row) const;
-    void fillMovieRow(SelectGroupTableViewCell& cell);
 
     std::weak_ptr<SelectGroupTableViewCell> movieCell_;
 };

@@ -11,7 +11,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "platform/ui/TextMeasure.h"
 #include "service/DistrictManager.h"
 #include "shell/AppDelegate.h"
 #include "shell/CellLayout.h"
@@ -57,7 +56,6 @@ double FilmTableViewCell::ratingOf(const Json& partnerScore) {
 void FilmTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cinema) {
     if (!cinema) return;
     filmNameLabel->setText(cinema->partnername.value_or(""));
-    tuanIcon->setHidden(intValueOfText(cinema->grouppurchase.value_or("")) == 0);
     distanceLabel->setAdjustsFontSizeToFitWidth(true);
     const int metres = intValueOfText(cinema->distance.value_or(""));
     char text[64];
@@ -67,26 +65,14 @@ void FilmTableViewCell::configCell(const std::shared_ptr<MoviesPartnerList>& cin
         std::snprintf(text, sizeof text, "%.2f千米", metres / 1000.0);
     }
     distanceLabel->setText(text);
-    zuoIcon->setHidden(intValueOfText(cinema->seatselect.value_or("")) == 0);
     const std::string points = cinema->minpointvalue.value_or("");
-    const bool noPoints = intValueOfText(points) == 0;
-    jifenLabel->setHidden(noPoints);
-    orLabel->setHidden(noPoints);
-    if (!noPoints) jifenLabel->setText(points + "积分");
+    CinemaRowLayout::fillPoints(*orLabel, *jifenLabel, intValueOfText(points) != 0, points);
     placeLabel->setText(filmRowDistrictName(cinema->districtcode.value_or("")).value_or(""));
     std::snprintf(text, sizeof text, "最低￥%d", intValueOfText(cinema->minproductprice.value_or("")));
     lowPriceLabel->setText(text);
 
-    const Size measured = TextMeasure::boundingSize(filmNameLabel->text(), Font::boldSystemFont(16), kNameWidth);
-    Rect name = filmNameLabel->frame();
-    if (measured.width <= kNameWidth) name.size.width = measured.width;
-    filmNameLabel->setFrame(name);
-    Rect tuan = tuanIcon->frame();
-    tuan.origin.x = name.origin.x + name.size.width + 10;
-    tuanIcon->setFrame(tuan);
-    Rect zuo = zuoIcon->frame();
-    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
-    zuoIcon->setFrame(zuo);
+    CinemaRowLayout::fillNameAndBadges(*filmNameLabel, *tuanIcon, *zuoIcon, kNameWidth, cinema->grouppurchase,
+                                       cinema->seatselect);
 
     // One star view per cell, reused by every configuration.
     const Rect outlet = ratingView ? ratingView->frame() : Rect{};

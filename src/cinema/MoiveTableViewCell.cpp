@@ -10,7 +10,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "platform/ui/TextMeasure.h"
 #include "shell/CellLayout.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
@@ -44,24 +43,11 @@ void MoiveTableViewCell::configCell(const std::shared_ptr<MoviesNearbyPartnerLis
     std::snprintf(text, sizeof text, "平均￥%d", intValueOfText(cinema->avgprice.value_or("")));
     priceLabel->setText(text);
 
-    const Size measured = TextMeasure::boundingSize(cinemaLabel->text(), Font::boldSystemFont(16), kNameWidth);
-    Rect name = cinemaLabel->frame();
-    name.size.width = measured.width <= kNameWidth ? measured.width : kNameWidth;
-    cinemaLabel->setFrame(name);
-    Rect tuan = tuanIcon->frame();
-    tuan.origin.x = name.origin.x + name.size.width + 10;
-    tuanIcon->setFrame(tuan);
-    Rect zuo = zuoIcon->frame();
-    zuo.origin.x = tuan.origin.x + tuan.size.width + 10;
-    zuoIcon->setFrame(zuo);
-    zuoIcon->setHidden(intValueOfText(cinema->seatselect.value_or("")) == 0);
-    tuanIcon->setHidden(intValueOfText(cinema->grouppurchase.value_or("")) == 0);
+    CinemaRowLayout::fillNameAndBadges(*cinemaLabel, *tuanIcon, *zuoIcon, kNameWidth, cinema->grouppurchase,
+                                       cinema->seatselect);
 
     const std::string points = cinema->pointbuy.value_or("");
-    const bool noPoints = intValueOfText(points) == 0;
-    jifenLabel->setHidden(noPoints);
-    orLabel->setHidden(noPoints);
-    jifenLabel->setText(points + "积分");
+    CinemaRowLayout::fillPoints(*orLabel, *jifenLabel, intValueOfText(points) != 0, points);
 
     distenLabel->setAdjustsFontSizeToFitWidth(true);
     const std::string distanceText = cinema->distance.value_or("");

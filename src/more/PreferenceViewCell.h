@@ -8,6 +8,7 @@
 namespace platform {
 class ImageView;
 class Label;
+class LayoutBuilder;
 }  // namespace platform
 
 namespace quorvi {
@@ -23,6 +24,9 @@ class PreferenceViewCell : public platform::TableViewCell, public platform::Layo
     static void bindings(platform::LayoutBindings& b);
     void awakeFromLayout() override { awakeFromNib(); }
     void awakeFromNib();
+
+    // Icon at the left, the title beside it, the second text at the right; `cell` is the layout's top.
+    static void layOut(platform::LayoutBuilder& b, std::shared_ptr<PreferenceViewCell> cell, const char* identifier);
 
     std::shared_ptr<platform::Label> dataLabel;
     std::shared_ptr<platform::Label> phoneLabel;

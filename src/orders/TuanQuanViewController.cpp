@@ -113,12 +113,12 @@ void TuanQuanViewController::loadDataForPage(int32_t page, int32_t type) {
     auto logAnswer = [](const Json& answer) { QLOG("TuanQuanVC JSON:%s", answer.dump().c_str()); };
     ScreenRequest::send(*this, request.action, parameters,
                         ScreenRequest::Style{.overlayText = "加载中...",
-                                             .rule = AnswerRule::ResponseState,
+                                             .rule = AnswerRule::AnyAnswer,
                                              .refusal = ScreenRequest::RefusalNotice::None,
                                              .refusalText = "",
                                              .failure = ScreenRequest::FailureNotice::None,
                                              .failureText = ""},
-                        logAnswer, logAnswer);
+                        logAnswer);
 }
 
 int TuanQuanViewController::getTableRowNum(const std::vector<std::shared_ptr<MyPreferInfo>>& list, bool hasMore) {

@@ -337,7 +337,8 @@ TEST_F(ChooseTypeViewControllerTest, APaymentInFlightOrDoneIgnoresMoreTapsAndLat
 
 class CinemaCountdownTest : public ChooseTypeViewControllerTest {
   protected:
-    std::shared_ptr<ChooseTypeViewController> openFilm(double lockedSecondsAgo) {
+    // The order's answer says `result`, which the film lines do not read.
+    std::shared_ptr<ChooseTypeViewController> openFilm(double lockedSecondsAgo, const Json& result = Json("1")) {
         logIn();
         // Lock times are whole seconds: start a tenth into a second, so the push's 0.35 s stay
         // inside it.
@@ -345,7 +346,7 @@ class CinemaCountdownTest : public ChooseTypeViewControllerTest {
         advance(1.1 - (now - std::floor(now)));
         scriptAccount(0, 0, 0);
         server.answerJson("GetOrderDetail",
-                          Json{{"result", "1"},
+                          Json{{"result", result},
                                {"ordermovieinfos",
                                 Json::array({Json{{"moviename", "星际远航"},
                                                   {"seatinfo", "5排7座"},
@@ -370,6 +371,19 @@ TEST_F(CinemaCountdownTest, TheWindowIsClampedToFifteenMinutesAndCountsDownEachS
         EXPECT_EQ(labelText(screen->film_LockTimeLabel), "剩余支付时间 14 : 58");
         advance(838);
         EXPECT_EQ(labelText(screen->film_LockTimeLabel), "剩余支付时间 1 : 00");
+        app->navigationController()->popToRootViewControllerAnimated(false);
+        advance(0.35);
+    }
+}
+
+TEST_F(CinemaCountdownTest, TheFilmLinesAndTheCountdownShowWhateverTheOrderAnswersResultSays) {
+    for (const Json& result : {Json("0"), Json("false")}) {
+        SCOPED_TRACE(result.dump());
+        auto screen = openFilm(45, result);
+        EXPECT_EQ(labelText(screen->film_SeatsLabel), "5排7座");
+        EXPECT_EQ(labelText(screen->film_HallLabel), "3号厅");
+        expectAlert(std::string("提示"), "选座票购买后无法退换,请仔细核对购票信息");
+        EXPECT_EQ(labelText(screen->film_LockTimeLabel), "剩余支付时间 14 : 59");
         app->navigationController()->popToRootViewControllerAnimated(false);
         advance(0.35);
     }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cinema/CinemaHeaderTableViewCell.h"
 #include "cinema/CinemaTicketsTableViewCell.h"
 #include "cinema/CinemaViewController.h"
 #include "cinema/FilmTableViewCell.h"
+#include "cinema/MoiveTableViewCell.h"
 #include "cinema/SelectGroupTableViewCell.h"
+#include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/PlayInfo.h"
 #include "platform/ui/Button.h"
@@ -217,6 +221,66 @@ TEST_F(CinemaRowsTest, TheOlderCinemaRowShowsItsOwnPricesDistanceAndOneReusedSta
         EXPECT_EQ(starViews(*cell), 1) << "one star view, reused";
     }
     EXPECT_DOUBLE_EQ(FilmTableViewCell::ratingOf(Json{{"goodcommentnum", 3}, {"commentnum", 4}}), 3.75);
+}
+
+TEST_F(CinemaRowsTest, AReusedCinemaRowIsFilledAsAFreshOneWithItsDealBadgeShownAgain) {
+    const std::string shortName = "影城";
+    const std::string longName = "绿城国际影城绿城国际影城绿城国际影城绿城国际影城";
+    using Parts = std::pair<std::shared_ptr<Label>, std::shared_ptr<ImageView>>;
+    auto cinema = [](const std::string& name, const char* deal) {
+        auto record = std::make_shared<MoviesPartnerList>();
+        record->partnername = name;
+        record->grouppurchase = deal;
+        record->seatselect = "1";
+        return record;
+    };
+    struct Row {
+        const char* cell;
+        // A row of a fresh layout, filled with a cinema of that name and deal flag: the name and the deal badge.
+        std::function<std::function<Parts(const std::string&, const char*)>()> fresh;
+    };
+    const Row rows[] = {
+        {"CinemaHeaderTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier);
+             return [cell, cinema](const std::string& name, const char* deal) {
+                 cell->configCell(cinema(name, deal));
+                 return Parts{cell->filmNameLabel, cell->tuanIcon};
+             };
+         }},
+        {"FilmTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier);
+             return [cell, cinema](const std::string& name, const char* deal) {
+                 cell->configCell(cinema(name, deal));
+                 return Parts{cell->filmNameLabel, cell->tuanIcon};
+             };
+         }},
+        {"MoiveTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<MoiveTableViewCell>(MoiveTableViewCell::kIdentifier);
+             return [cell](const std::string& name, const char* deal) {
+                 auto record = std::make_shared<MoviesNearbyPartnerListInfo>();
+                 record->partnername = name;
+                 record->grouppurchase = deal;
+                 record->seatselect = "1";
+                 cell->configCell(record);
+                 return Parts{cell->cinemaLabel, cell->tuanIcon};
+             };
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cell);
+        const auto [freshName, freshDeal] = row.fresh()(longName, "1");
+        auto reused = row.fresh();
+        auto [name, deal] = reused(shortName, "0");
+        EXPECT_LT(name->frame().size.width, freshName->frame().size.width);
+        EXPECT_TRUE(deal->isHidden());
+        std::tie(name, deal) = reused(longName, "1");
+        EXPECT_DOUBLE_EQ(name->frame().size.width, freshName->frame().size.width);
+        EXPECT_DOUBLE_EQ(deal->frame().origin.x, freshDeal->frame().origin.x);
+        EXPECT_FALSE(deal->isHidden());
+    }
 }
 
 TEST_F(CinemaRowsTest, EveryCinemaLayoutBindsItsOutletsAndActions) {

@@ -49,15 +49,16 @@ class CinemaScreenTest : public CinemaTest {
         return Json{{"result", "1"}, {"notice", ""}, {"address", "大学路与航海路交叉口"}, {"product", list}};
     }
 
-    // With a detail answer given, that one instead of the cinema's products.
+    // With a detail (or showtime) answer given, that one instead of the cinema's products (or films).
     std::shared_ptr<CinemaViewController> openCinema(int products = 3, bool loggedIn = true,
-                                                     const Json& detailAnswer = Json()) {
+                                                     const Json& detailAnswer = Json(),
+                                                     const Json& playsAnswer = Json()) {
         if (loggedIn) {
             logIn();
         } else if (!app) {
             start();
         }
-        server.answerJson("GetMoviePlays", plays());
+        server.answerJson("GetMoviePlays", playsAnswer.is_null() ? plays() : playsAnswer);
         server.answerJson("GetPartnerDetail", detailAnswer.is_null() ? detail(products) : detailAnswer);
         auto cinema = std::make_shared<MoviesPartnerList>();
         cinema->partnerid = "1015";
@@ -224,6 +225,28 @@ TEST_F(CinemaScreenTest, ARefusedCinemaDetailSaysLoadFailedWhateverItsNotice) {
         expectToast("加载失败");
         EXPECT_FALSE(shows("progress"));
         EXPECT_EQ(screen->groupTableView->numberOfRowsInSection(0), 0);
+        app->navigationController()->popToRootViewControllerAnimated(false);
+        advance(0.35);
+    }
+}
+
+TEST_F(CinemaScreenTest, TheFilmsAreShownWhateverTheShowtimeAnswersResultSays) {
+    for (const Json& result : {Json("0"), Json("false"), Json()}) {
+        SCOPED_TRACE(result.dump());
+        Json answer = plays();
+        if (result.is_null()) {
+            answer.erase("result");
+        } else {
+            answer["result"] = result;
+        }
+        const size_t before = sent("GetMoviePlays");
+        auto screen = openCinema(3, true, Json(), answer);
+        ASSERT_EQ(sent("GetMoviePlays"), before + 1);
+        EXPECT_FALSE(shows("progress"));
+        auto film = filmRow(*screen);
+        ASSERT_TRUE(film);
+        EXPECT_EQ(film->movieNameLabel->text(), "星际归途");
+        EXPECT_EQ(screen->onlineTableView->numberOfRowsInSection(0), 2);
         app->navigationController()->popToRootViewControllerAnimated(false);
         advance(0.35);
     }

@@ -7,12 +7,17 @@
 #include "more/AboutUsViewController.h"
 #include "more/FeedBackViewController.h"
 #include "more/InvitationViewController.h"
+#include "more/PreferenceViewCell.h"
+#include "more/PreferenceViewCell2.h"
 #include "more/MoreTest.h"
 #include "more/PreferenceViewController.h"
 #include "more/QRCodeScannerViewController.h"
 #include "more/SettingViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "service/CacheUtil.h"
 
@@ -131,6 +136,30 @@ TEST_F(PreferenceViewControllerTest, LogoutDropsTheLoginItsCacheAndTheMicroBlogA
     EXPECT_EQ(rowsPerSection(*screen), (std::vector<int>{2, 1, 4, 0}));
     EXPECT_EQ(server.requests().size(), requests);
     EXPECT_EQ(driver->topScreen(), screen);
+}
+
+TEST_F(PreferenceViewControllerTest, TheTwoRowsAreLaidOutAlikeEachUnderItsOwnIdentifier) {
+    struct Case {
+        const char* layout;
+        const char* identifier;
+        bool logoutRow;
+    };
+    const Case cases[] = {
+        {PreferenceViewCell::kLayout, "preferenceCellidentifer", false},
+        {PreferenceViewCell2::kLayout, "PreferenceViewCell2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        EXPECT_EQ(LayoutResource::check(c.layout), std::vector<std::string>{});
+        auto cell = LayoutResource::loadFirst<PreferenceViewCell>(c.layout);
+        ASSERT_TRUE(cell);
+        // A shared identifier would hand a plain row the logout row's button, or the other way round.
+        EXPECT_EQ(cell->reuseIdentifier(), c.identifier);
+        EXPECT_EQ(std::dynamic_pointer_cast<PreferenceViewCell2>(cell) != nullptr, c.logoutRow);
+        EXPECT_DOUBLE_EQ(cell->frame().size.height, 40);
+        ASSERT_TRUE(cell->dataLabel && cell->phoneLabel && cell->iconImageView);
+        EXPECT_DOUBLE_EQ(cell->phoneLabel->frame().origin.x, 200);
+    }
 }
 
 TEST_F(PreferenceViewControllerTest, TheServiceRowAndTheLogoutRowBesideItsButtonCallTheHotline) {
