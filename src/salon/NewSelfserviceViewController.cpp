@@ -856,31 +856,24 @@ void NewSelfserviceViewController::hairManNumBtnOneAction(Button&) {
 void NewSelfserviceViewController::addLikeHairManRequest() {
     auto record = selectedReserverHairManListInfo;
     if (!record) return;
-    Json parameters = selfserviceLoginKeys(Json::object());
-    parameters["partnercustomerid"] = std::to_string(record->productId);
-    parameters["photoid"] = record->photoid.value_or("");
-    parameters["liketype"] = "1";
-    parameters["addtype"] = record->isFavoured != 0 ? "1" : "0";
-    parameters["iscomment"] = "2";
     auto self = sharedAs<NewSelfserviceViewController>();
-    ScreenRequest::send(
-        *this, kLikeAction, parameters,
-        ScreenRequest::Style{.overlayText = "加载中...",
-                             .rule = AnswerRule::AcceptedAnswer,
-                             .refusal = ScreenRequest::RefusalNotice::Toast,
-                             .failure = ScreenRequest::FailureNotice::None},
-        [self, record](const Json&) {
-            record->isFavoured = record->isFavoured == 0 ? 1 : 0;
-            const int count = std::atoi(record->likedNum.value_or("0").c_str());
-            if (record->isFavoured == 1) {
-                record->likedNum = std::to_string(count + 1);
-                self->showToast("添加喜欢成功");
-            } else {
-                record->likedNum = std::to_string(count - 1);
-                self->showToast("取消喜欢成功");
-            }
-            if (record == self->selectedReserverHairManListInfo) self->hairManNumCountConfig(record);
-        });
+    HairManLikeRequest::sendLike(*this,
+                                 HairManLikeRequest::likeParameters(std::to_string(record->productId),
+                                                                    record->photoid.value_or(""),
+                                                                    HairManLikeRequest::likeFor(record->isFavoured)),
+                                 [self, record] {
+                                     record->isFavoured = HairManLikeRequest::flipped(record->isFavoured);
+                                     const int count = std::atoi(record->likedNum.value_or("0").c_str());
+                                     if (record->isFavoured == 1) {
+                                         record->likedNum = std::to_string(count + 1);
+                                         self->showToast("添加喜欢成功");
+                                     } else {
+                                         record->likedNum = std::to_string(count - 1);
+                                         self->showToast("取消喜欢成功");
+                                     }
+                                     if (record == self->selectedReserverHairManListInfo)
+                                         self->hairManNumCountConfig(record);
+                                 });
 }
 
 void NewSelfserviceViewController::showAndHiddenViewWith(bool show) {
@@ -932,14 +925,9 @@ void NewSelfserviceViewController::sendHairmanComment() {
     auto record = selectedReserverHairManListInfo;
     if (!record) return;
     auto login = LoginSession::loginInfo();
-    Json parameters = selfserviceLoginKeys(Json::object());
-    parameters["partnercustomerid"] = std::to_string(record->productId);
-    parameters["photoid"] = record->photoid.value_or("");
-    parameters["liketype"] = "1";
-    parameters["addtype"] = "0";
-    parameters["iscomment"] = "1";
-    parameters["comment"] = commentTextFile->text();
-    parameters["customername"] = login ? login->nickName.value_or("") : "";
+    const Json parameters =
+        HairManLikeRequest::commentParameters(std::to_string(record->productId), record->photoid.value_or(""),
+                                              commentTextFile->text(), login ? login->nickName.value_or("") : "");
     auto self = sharedAs<NewSelfserviceViewController>();
     auto hideMask = [self] {
         self->commentTextFile->resignFirstResponder();

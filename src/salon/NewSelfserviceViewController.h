@@ -14,6 +14,7 @@
 #include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "salon/FiltersView.h"
 #include "salon/HairManCollectionViewCell.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/MoreButtonCell.h"
 #include "salon/SelfserverHairManCell.h"
 #include "salon/SelfserverProductCell.h"
@@ -68,7 +69,7 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr const char* kProductsAction = "GetProductIndexList";
     static constexpr const char* kPartnersAction = "GetPartnerByProductID";
     static constexpr const char* kHairMenAction = "GetPartnerCustomerList";
-    static constexpr const char* kLikeAction = "likeartnercustomeradd";
+    static constexpr const char* kLikeAction = HairManLikeRequest::kAction;
     static constexpr const char* kOrderAction = "CreateOrder";
     static constexpr int kServiceStep = 0;
     static constexpr int kHairManStep = 1;
