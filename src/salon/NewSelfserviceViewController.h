@@ -82,6 +82,9 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr double kStepDelay = 0.2;
     static constexpr double kLoadMoreDrag = 65;
     static constexpr double kPhotoWidth = 140;
+    static constexpr double kHairManTileWidth = 85;
+    static constexpr double kHairManTileHeight = 90;
+    static constexpr const char* kNetworkToast = "网络请求失败";
     static constexpr int kMinComment = 5;
     static constexpr int kMaxComment = 200;
 
