@@ -140,15 +140,7 @@ void NewSelfserviceViewController::viewDidLoad() {
     fitBelowStatusBar(nullptr, tabView.get(), false);
     fitBelowStatusBar(nullptr, scrollView.get(), true);
     auto self = sharedAs<NewSelfserviceViewController>();
-    for (const auto& table : {tableOne, tableThree}) {
-        auto header = std::make_shared<RefreshHeaderView>(
-            Rect{0, -table->frame().height(), kSelfserviceScreenWidth, table->frame().height()});
-        header->setDelegate(sharedAs<RefreshHeaderViewDelegate>());
-        header->setTag(table->tag());
-        table->addSubview(header);
-        header->refreshLastUpdatedDate();
-        (table == tableOne ? refreshHeaderOne : refreshHeaderThree) = header;
-    }
+    addRefreshHeaders();
     scrollView->setScrollEnabled(false);
     scrollView->setContentSize(Size{kSelfserviceScreenWidth * 4, 0});
     scrollView->setPagingEnabled(true);
@@ -184,6 +176,27 @@ void NewSelfserviceViewController::viewDidLoad() {
     hairManProductBtn->setSelected(true);
     noHairManView->setHidden(true);
 
+    observeKeyboard();
+    showAndHiddenViewWith(false);
+
+    switchTab(*buttonOne);
+    tabView->setUserInteractionEnabled(true);
+}
+
+void NewSelfserviceViewController::addRefreshHeaders() {
+    for (const auto& table : {tableOne, tableThree}) {
+        auto header = std::make_shared<RefreshHeaderView>(
+            Rect{0, -table->frame().height(), kSelfserviceScreenWidth, table->frame().height()});
+        header->setDelegate(sharedAs<RefreshHeaderViewDelegate>());
+        header->setTag(table->tag());
+        table->addSubview(header);
+        header->refreshLastUpdatedDate();
+        (table == tableOne ? refreshHeaderOne : refreshHeaderThree) = header;
+    }
+}
+
+void NewSelfserviceViewController::observeKeyboard() {
+    auto self = sharedAs<NewSelfserviceViewController>();
     std::weak_ptr<NewSelfserviceViewController> weak = self;
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(self, Keyboard::WillShowNotification, [weak](const Notification& note) {
@@ -192,10 +205,6 @@ void NewSelfserviceViewController::viewDidLoad() {
     center.addObserver(self, Keyboard::WillHideNotification, [weak](const Notification&) {
         if (auto strong = weak.lock()) strong->keyboardWillHide();
     });
-    showAndHiddenViewWith(false);
-
-    switchTab(*buttonOne);
-    tabView->setUserInteractionEnabled(true);
 }
 
 void NewSelfserviceViewController::viewDidAppear(bool animated) {

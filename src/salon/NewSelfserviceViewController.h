@@ -268,6 +268,10 @@ class NewSelfserviceViewController : public BaseViewController,
     static std::string priceBandTitle(const ReserveHairManPriceInfo& band);
 
   private:
+    void addRefreshHeaders();
+    void observeKeyboard();
+    // The salon list's request for `page` with the menus' choices.
+    platform::Json partnerListParameters(int32_t page) const;
     void sendFilterList(const char* action, const platform::Json& parameters,
                         std::function<void(const platform::Json&)> refill);
     void advanceTo(int step);

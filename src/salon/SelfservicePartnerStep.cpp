@@ -80,7 +80,7 @@ void NewSelfserviceViewController::selfserverPartnerCellCellSelectPartner(Selfse
     if (selectedPartner && !selectedPartner->isSelected) selectedPartner = nullptr;
 }
 
-void NewSelfserviceViewController::loadDataPartner(int32_t page) {
+Json NewSelfserviceViewController::partnerListParameters(int32_t page) const {
     auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
     auto area = delegate ? delegate->area() : nullptr;
@@ -103,6 +103,11 @@ void NewSelfserviceViewController::loadDataPartner(int32_t page) {
     parameters["ua"] = device["ua"];
     parameters["platform"] = device["platform"];
     parameters["source"] = device["source"];
+    return parameters;
+}
+
+void NewSelfserviceViewController::loadDataPartner(int32_t page) {
+    const Json parameters = partnerListParameters(page);
     partnersProductId_ = selectedProduct ? selectedProduct->productId : 0;
     auto self = sharedAs<NewSelfserviceViewController>();
     // Whether this load was taken, refused or failed, for the message at its end.
