@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/ReserveHairManListInfo.h"
 #include "platform/foundation/Json.h"
 #include "service/LoginSession.h"
 #include "shell/BaseViewController.h"
@@ -29,6 +30,11 @@ Json hairManLikeKeys(const std::string& stylistId, const std::string& photoId, c
 
 Json HairManLikeRequest::likeParameters(const std::string& stylistId, const std::string& photoId, Like like) {
     return hairManLikeKeys(stylistId, photoId, like == Like::TakeBack ? "1" : "0", "2");
+}
+
+Json HairManLikeRequest::likeParameters(const ReserveHairManListInfo& stylist) {
+    return likeParameters(std::to_string(stylist.productId), stylist.photoid.value_or(""),
+                          likeFor(stylist.isFavoured));
 }
 
 Json HairManLikeRequest::commentParameters(const std::string& stylistId, const std::string& photoId,

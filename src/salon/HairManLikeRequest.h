@@ -8,6 +8,7 @@
 namespace quorvi {
 
 class BaseViewController;
+class ReserveHairManListInfo;
 
 // The stylist like and comment request of the logged-in customer. A stylist counts as liked when
 // its `isFavoured` is not 0: a like then takes the like back, and an accepted one flips the mark
@@ -24,6 +25,8 @@ class HairManLikeRequest {
     static Like likeFor(int isFavoured) { return isLiked(isFavoured) ? Like::TakeBack : Like::Add; }
 
     static platform::Json likeParameters(const std::string& stylistId, const std::string& photoId, Like like);
+    // The like that flips this stylist's mark.
+    static platform::Json likeParameters(const ReserveHairManListInfo& stylist);
     static platform::Json commentParameters(const std::string& stylistId, const std::string& photoId,
                                             const std::string& comment, const std::string& customerName);
 

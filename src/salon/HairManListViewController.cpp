@@ -71,9 +71,7 @@ void HairManListViewController::loadDataLikeAction(const std::shared_ptr<Reserve
     likedRecord = record;
     auto self = sharedAs<HairManListViewController>();
     HairManLikeRequest::sendLike(*this,
-                                 HairManLikeRequest::likeParameters(std::to_string(record->productId),
-                                                                    record->photoid.value_or(""),
-                                                                    HairManLikeRequest::likeFor(record->isFavoured)),
+                                 HairManLikeRequest::likeParameters(*record),
                                  [self, record] {
                                      // Each answer flips the record its own request was built from.
                                      record->isFavoured = HairManLikeRequest::flipped(record->isFavoured);

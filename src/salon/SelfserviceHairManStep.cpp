@@ -4,57 +4,27 @@
 #include <cmath>
 #include <cstdio>
 
-#include "checkout/PayMoney.h"
-#include "checkout/ReserveChooseTypeViewController.h"
-#include "deals/DealListRoutes.h"
 #include "model/LoginInfo.h"
-#include "model/PartnerInfo.h"
-#include "model/ReserveHairManCommentInfo.h"
 #include "model/ReserveHairManListInfo.h"
-#include "model/ReserveHairManPostionInfo.h"
-#include "model/ReserveHairManPriceInfo.h"
-#include "model/ReserveHairManProductInfo.h"
-#include "model/ReserveProductInfo.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/kits/RefreshHeaderView.h"
+#include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/LayoutResource.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/LayoutResource.h"
-#include "platform/foundation/Utf16.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "account/AccountLayout.h"
-#include "salon/HairManViewCommentCell.h"
-#include "salon/ReserveBookingGrid.h"
-#include "salon/ProductIndexQuery.h"
-#include "salon/ReserveDateTab.h"
-#include "salon/SelfservicePartnerMenus.h"
-#include "salon/UIButtonNoHight.h"
-#include "model/ProvinceInfo.h"
-#include "service/APIClient.h"
-#include "service/Area.h"
-#include "service/DeviceParameters.h"
-#include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
-#include "shell/AppDelegate.h"
-#include "shell/EmptyListCell.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
-#include "shell/StatusBar.h"
 
 using namespace platform;
 
@@ -293,9 +263,7 @@ void NewSelfserviceViewController::addLikeHairManRequest() {
     if (!record) return;
     auto self = sharedAs<NewSelfserviceViewController>();
     HairManLikeRequest::sendLike(*this,
-                                 HairManLikeRequest::likeParameters(std::to_string(record->productId),
-                                                                    record->photoid.value_or(""),
-                                                                    HairManLikeRequest::likeFor(record->isFavoured)),
+                                 HairManLikeRequest::likeParameters(*record),
                                  [self, record] {
                                      record->isFavoured = HairManLikeRequest::flipped(record->isFavoured);
                                      const int count = std::atoi(record->likedNum.value_or("0").c_str());

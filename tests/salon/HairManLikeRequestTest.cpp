@@ -31,10 +31,10 @@ TEST(HairManLikeRequestTest, TheAnswersMarkDecidesWhetherTheNextPressLikesOrTake
         auto stylist = ReserveHairManListInfo::initWithDic(answer);
         ASSERT_TRUE(stylist);
         EXPECT_EQ(HairManLikeRequest::isLiked(stylist->isFavoured), c.liked);
-        const Json sent = HairManLikeRequest::likeParameters(std::to_string(stylist->productId),
-                                                             stylist->photoid.value_or(""),
-                                                             HairManLikeRequest::likeFor(stylist->isFavoured));
+        const Json sent = HairManLikeRequest::likeParameters(*stylist);
         EXPECT_EQ(sent["addtype"], c.addtype);
+        EXPECT_EQ(sent["partnercustomerid"], "20101");
+        EXPECT_EQ(sent["photoid"], "p7");
         const int after = HairManLikeRequest::flipped(stylist->isFavoured);
         EXPECT_EQ(after, c.afterAcceptedLike);
         // The press after an accepted one asks the other way round.
