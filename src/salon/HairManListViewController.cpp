@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/HairManViewController.h"
 #include "service/LoginSession.h"
 #include "shell/ScreenRequest.h"
@@ -68,26 +69,17 @@ void HairManListViewController::hairManListCellLikeTapAction(HairManListCell& ce
 
 void HairManListViewController::loadDataLikeAction(const std::shared_ptr<ReserveHairManListInfo>& record) {
     likedRecord = record;
-    auto login = LoginSession::loginInfo();
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["partnercustomerid"] = std::to_string(record->productId);
-    parameters["photoid"] = record->photoid.value_or("");
-    parameters["liketype"] = "1";
-    parameters["addtype"] = record->isFavoured == 1 ? "1" : "0";
-    parameters["iscomment"] = "2";
     auto self = sharedAs<HairManListViewController>();
-    ScreenRequest::send(*this, kLikeAction, parameters,
-                        ScreenRequest::Style{.overlayText = "加载中...",
-                                             .rule = AnswerRule::AcceptedAnswer,
-                                             .refusal = ScreenRequest::RefusalNotice::Toast,
-                                             .failure = ScreenRequest::FailureNotice::None},
-                        [self, record](const Json&) {
-                            // Each answer flips the record its own request was built from.
-                            record->isFavoured = record->isFavoured == 0 ? 1 : 0;
-                            self->sourceTableView->reloadData();
-                            self->showToast(record->isFavoured == 1 ? "我已喜欢该美发师" : "取消喜欢该美发师");
-                        });
+    HairManLikeRequest::sendLike(*this,
+                                 HairManLikeRequest::likeParameters(*record),
+                                 [self, record] {
+                                     // Each answer flips the record its own request was built from.
+                                     record->isFavoured = HairManLikeRequest::flipped(record->isFavoured);
+                                     self->sourceTableView->reloadData();
+                                     self->showToast(HairManLikeRequest::isLiked(record->isFavoured)
+                                                         ? "我已喜欢该美发师"
+                                                         : "取消喜欢该美发师");
+                                 });
 }
 
 // The bar with its back button over the table.

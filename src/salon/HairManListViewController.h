@@ -6,6 +6,7 @@
 
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/HairManListCell.h"
 #include "shell/BaseViewController.h"
 
@@ -27,7 +28,7 @@ class HairManListViewController : public BaseViewController,
     PLATFORM_CLASS(HairManListViewController)
 
   public:
-    static constexpr const char* kLikeAction = "likeartnercustomeradd";
+    static constexpr const char* kLikeAction = HairManLikeRequest::kAction;
 
     using BaseViewController::BaseViewController;
     static void bindings(platform::LayoutBindings& b);

@@ -23,6 +23,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "salon/FairPhotoViewController.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/ReserveChoseViewController.h"
 #include "service/Area.h"
 #include "service/LoginSession.h"
@@ -192,25 +193,15 @@ void HairManViewController::favourityAction(Button&) {
 }
 
 void HairManViewController::loadDataLikeAction(int stylistId, const std::optional<std::string>& photoid) {
-    auto login = LoginSession::loginInfo();
-    Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
-    parameters["partnercustomerid"] = std::to_string(stylistId);
-    parameters["photoid"] = photoid.value_or("");
-    parameters["liketype"] = "1";
-    parameters["addtype"] = info && info->isFavoured != 0 ? "1" : "0";
-    parameters["iscomment"] = "2";
+    const auto like = HairManLikeRequest::likeFor(info ? info->isFavoured : 0);
     auto self = sharedAs<HairManViewController>();
-    ScreenRequest::send(*this, kLikeAction, parameters,
-                        ScreenRequest::Style{.overlayText = "加载中...",
-                                             .rule = AnswerRule::AcceptedAnswer,
-                                             .refusal = ScreenRequest::RefusalNotice::Toast,
-                                             .failure = ScreenRequest::FailureNotice::None},
-                        [self](const Json&) {
-                            if (!self->info) return;
-                            self->info->isFavoured = self->info->isFavoured == 0 ? 1 : 0;
-                            self->showToast(self->info->isFavoured == 1 ? "我已喜欢该美发师" : "取消喜欢该美发师");
-                        });
+    HairManLikeRequest::sendLike(
+        *this, HairManLikeRequest::likeParameters(std::to_string(stylistId), photoid.value_or(""), like), [self] {
+            if (!self->info) return;
+            self->info->isFavoured = HairManLikeRequest::flipped(self->info->isFavoured);
+            self->showToast(HairManLikeRequest::isLiked(self->info->isFavoured) ? "我已喜欢该美发师"
+                                                                                 : "取消喜欢该美发师");
+        });
 }
 
 void HairManViewController::reserveAction(Button&) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "salon/HairManLikeRequest.h"
 #include "shell/AWActionSheetDelegate.h"
 #include "shell/BaseViewController.h"
 
@@ -28,7 +29,7 @@ class HairManViewController : public BaseViewController, public AWActionSheetDel
     PLATFORM_CLASS(HairManViewController)
 
   public:
-    static constexpr const char* kLikeAction = "likeartnercustomeradd";
+    static constexpr const char* kLikeAction = HairManLikeRequest::kAction;
     static constexpr int kFromStylist = 10;
     static constexpr int kFromFavourites = 11;
     static constexpr double kPhotoWidth = 80;

@@ -14,6 +14,7 @@
 #include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "salon/FiltersView.h"
 #include "salon/HairManCollectionViewCell.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/MoreButtonCell.h"
 #include "salon/SelfserverHairManCell.h"
 #include "salon/SelfserverProductCell.h"
@@ -68,7 +69,7 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr const char* kProductsAction = "GetProductIndexList";
     static constexpr const char* kPartnersAction = "GetPartnerByProductID";
     static constexpr const char* kHairMenAction = "GetPartnerCustomerList";
-    static constexpr const char* kLikeAction = "likeartnercustomeradd";
+    static constexpr const char* kLikeAction = HairManLikeRequest::kAction;
     static constexpr const char* kOrderAction = "CreateOrder";
     static constexpr int kServiceStep = 0;
     static constexpr int kHairManStep = 1;
@@ -81,6 +82,9 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr double kStepDelay = 0.2;
     static constexpr double kLoadMoreDrag = 65;
     static constexpr double kPhotoWidth = 140;
+    static constexpr double kHairManTileWidth = 85;
+    static constexpr double kHairManTileHeight = 90;
+    static constexpr const char* kNetworkToast = "网络请求失败";
     static constexpr int kMinComment = 5;
     static constexpr int kMaxComment = 200;
 
@@ -264,6 +268,10 @@ class NewSelfserviceViewController : public BaseViewController,
     static std::string priceBandTitle(const ReserveHairManPriceInfo& band);
 
   private:
+    void addRefreshHeaders();
+    void observeKeyboard();
+    // The salon list's request for `page` with the menus' choices.
+    platform::Json partnerListParameters(int32_t page) const;
     void sendFilterList(const char* action, const platform::Json& parameters,
                         std::function<void(const platform::Json&)> refill);
     void advanceTo(int step);

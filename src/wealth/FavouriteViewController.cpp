@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "salon/HairManLikeRequest.h"
 #include "salon/HairManListCell.h"
 #include "salon/HairManViewController.h"
 #include "service/LoginSession.h"
@@ -280,13 +281,9 @@ void FavouriteViewController::deleteFavouriteWithType(int kind, int row) {
     const std::string id = std::to_string(idOf(kind, record));
     if (kind == kStylists) {
         const auto& stylist = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
-        sendDeletion(kind, record, "likeartnercustomeradd",
-                     Json{{"customerid", favouriteCustomerId()},
-                          {"partnercustomerid", id},
-                          {"photoid", stylist->photoid.value_or("")},
-                          {"liketype", "1"},
-                          {"addtype", "1"},
-                          {"iscomment", "2"}});
+        sendDeletion(kind, record, HairManLikeRequest::kAction,
+                     HairManLikeRequest::likeParameters(id, stylist->photoid.value_or(""),
+                                                        HairManLikeRequest::Like::TakeBack));
         return;
     }
     sendDeletion(kind, record, "ManageFavorites",

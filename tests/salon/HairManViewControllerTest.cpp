@@ -116,7 +116,9 @@ TEST_F(HairManViewControllerTest, TheStylistListLikesFromItsRowsAndOpensAStylist
     };
     server.answerJson(HairManListViewController::kLikeAction, {{"result", "1"}});
     for (const Case& c : {Case{0, "0", HairManListCell::kLikedIcon, "我已喜欢该美发师"},
-                          Case{1, "1", HairManListCell::kNotLikedIcon, "取消喜欢该美发师"}}) {
+                          Case{1, "1", HairManListCell::kNotLikedIcon, "取消喜欢该美发师"},
+                          // Any mark but 0 reads as liked, as the flip after the answer reads it.
+                          Case{2, "1", HairManListCell::kNotLikedIcon, "取消喜欢该美发师"}}) {
         SCOPED_TRACE(c.liked);
         auto list = std::make_shared<HairManListViewController>();
         list->hairManArray = {record(1, c.liked)};
