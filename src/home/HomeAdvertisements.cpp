@@ -50,6 +50,10 @@ void HomeAdvertisements::load(const std::string& area, const std::string& cacheF
         });
 }
 
+std::shared_ptr<ADInfo> HomeAdvertisements::coverAd(const Ads& ads, size_t index) {
+    return ads.empty() ? nullptr : ads[index % ads.size()];
+}
+
 std::shared_ptr<HomeBtnTableViewCell> HomeAdvertisements::headerRow(TableView& tableView, const Ads& rollAds,
                                                                     const Ads& ads) {
     auto cell = std::dynamic_pointer_cast<HomeBtnTableViewCell>(

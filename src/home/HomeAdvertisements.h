@@ -27,6 +27,9 @@ class HomeAdvertisements {
 
     // The header row: the slider's pictures and the picture ads, and no address without
     // location services.
+    // The older cover flow's item `index`: the picture ads taken round; none without ads.
+    static std::shared_ptr<ADInfo> coverAd(const Ads& ads, size_t index);
+
     static std::shared_ptr<HomeBtnTableViewCell> headerRow(platform::TableView& tableView, const Ads& rollAds,
                                                            const Ads& ads);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "home/CitySwitchViewController.h"
 #include "home/HomeLocatedCity.h"
 #include "home/HomeViewController.h"
 #include "model/CityInfo.h"
@@ -11,6 +12,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/ui/NavigationController.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/Area.h"
@@ -122,6 +124,20 @@ std::optional<HomeCityList::Groups> HomeCityList::group(const std::optional<std:
         }
     }
     return groups;
+}
+
+void HomeCityList::openPicker(const std::string& currentCity,
+                              std::weak_ptr<CitySwitchViewControllerDelegate> delegate,
+                              const std::optional<Groups>& groups) {
+    auto picker = std::make_shared<CitySwitchViewController>();
+    picker->currentCity = currentCity;
+    picker->mDelegate = std::move(delegate);
+    if (groups) {
+        picker->cityPYArray = groups->letters;
+        picker->cityArray = groups->cities;
+    }
+    auto app = AppDelegate::shared();
+    if (app && app->navigationController()) app->navigationController()->pushViewController(picker, true);
 }
 
 }  // namespace quorvi

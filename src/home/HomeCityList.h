@@ -9,6 +9,7 @@
 namespace quorvi {
 
 class CityInfo;
+class CitySwitchViewControllerDelegate;
 
 // The cities the city picker offers, and their grouping by the first letter of their pinyin.
 class HomeCityList {
@@ -33,6 +34,10 @@ class HomeCityList {
     // Cities of the same letter together, in the order the letters first come; none when the
     // letters do not match the cities one to one.
     static std::optional<Groups> group(const std::optional<std::vector<std::string>>& letters, const Cities& cities);
+
+    // The city picker on the shell's stack, the current city marked.
+    static void openPicker(const std::string& currentCity, std::weak_ptr<CitySwitchViewControllerDelegate> delegate,
+                           const std::optional<Groups>& groups);
 };
 
 }  // namespace quorvi

@@ -7,10 +7,12 @@
 #include "model/CityInfo.h"
 #include "model/RecordReader.h"
 #include "platform/kits/GeoCodeSearch.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "service/AppContext.h"
 #include "service/Area.h"
 #include "service/DataSource.h"
+#include "service/DistrictManager.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -85,6 +87,23 @@ bool HomeLocatedCity::isAmong(const std::vector<std::shared_ptr<CityInfo>>& citi
         if (containsText(name, locatedName) || containsText(locatedName, name)) return true;
     }
     return false;
+}
+
+void HomeLocatedCity::offerSwitch(const CityInfo& located, std::weak_ptr<AlertViewDelegate> delegate, int tag) {
+    auto alert = std::make_shared<AlertView>("提示", "检测到您所在的城市为“" + located.cityName.value_or("") + "”，是否切换？",
+                                             std::move(delegate), "取消", std::vector<std::string>{"确定"});
+    alert->setTag(tag);
+    alert->show();
+}
+
+void HomeLocatedCity::choose(const std::shared_ptr<CityInfo>& city) {
+    auto delegate = AppDelegate::shared();
+    if (!city || !delegate || !delegate->area()) return;
+    const int previous = chosenCityCode();
+    delegate->area()->setCity(city);
+    auto code = city->cityCode();
+    if (code && !code->empty() && codeNumber(code) != previous && delegate->districtManager())
+        delegate->districtManager()->getDistrictListFromNetwork();
 }
 
 }  // namespace quorvi

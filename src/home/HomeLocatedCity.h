@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace platform {
+class AlertViewDelegate;
 struct AddressComponent;
 }  // namespace platform
 
@@ -36,6 +37,10 @@ class HomeLocatedCity {
     static std::shared_ptr<CityInfo> locate(const std::string& locatedName);
     // Whether one of `cities` and the located name contain each other.
     static bool isAmong(const std::vector<std::shared_ptr<CityInfo>>& cities, const std::string& locatedName);
+    // "检测到您所在的城市为“<city>”，是否切换？" with "取消" and "确定".
+    static void offerSwitch(const CityInfo& located, std::weak_ptr<platform::AlertViewDelegate> delegate, int tag);
+    // Makes `city` the chosen one; its districts are asked for when its code is another city's.
+    static void choose(const std::shared_ptr<CityInfo>& city);
 };
 
 }  // namespace quorvi

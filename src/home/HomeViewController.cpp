@@ -1,7 +1,6 @@
 #include "home/HomeViewController.h"
 
 #include "home/AdLinkRouter.h"
-#include "home/CitySwitchViewController.h"
 #include "home/CoverFlowView.h"
 #include "home/HomeAdvertisements.h"
 #include "home/HomeBtnTableViewCell.h"
@@ -253,11 +252,7 @@ void HomeViewController::reverseGeocoderDidFinish(const Notification& notificati
     firstReverse = false;
     if (matched && located &&
         HomeLocatedCity::chosenCityCode() != HomeLocatedCity::codeNumber(located->cityCode())) {
-        auto alert = std::make_shared<AlertView>(
-            "提示", "检测到您所在的城市为“" + located->cityName.value_or("") + "”，是否切换？",
-            sharedAs<AlertViewDelegate>(), "取消", std::vector<std::string>{"确定"});
-        alert->setTag(kCitySwitchAlertTag);
-        alert->show();
+        HomeLocatedCity::offerSwitch(*located, sharedAs<AlertViewDelegate>(), kCitySwitchAlertTag);
     } else {
         resetMenu(HomeLocatedCity::isLocal());
     }
@@ -306,15 +301,10 @@ void HomeViewController::switchCity(Button&) {
     cityPYUp();
     auto sorted = cityArraySort();
     cityGroupAction(cityPY(sorted), sorted);
-
-    auto picker = std::make_shared<CitySwitchViewController>();
-    picker->currentCity = switchCityButton ? switchCityButton->currentTitle() : "";
-    picker->mDelegate = sharedAs<CitySwitchViewControllerDelegate>();
-    picker->cityPYArray = cityPYGroupArray.value_or(std::vector<std::vector<std::string>>{});
-    picker->cityArray = cityGroupArray.value_or(std::vector<std::vector<std::shared_ptr<CityInfo>>>{});
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController())
-        delegate->navigationController()->pushViewController(picker, true);
+    std::optional<HomeCityList::Groups> groups;
+    if (cityPYGroupArray && cityGroupArray) groups = HomeCityList::Groups{*cityPYGroupArray, *cityGroupArray};
+    HomeCityList::openPicker(switchCityButton ? switchCityButton->currentTitle() : "",
+                             sharedAs<CitySwitchViewControllerDelegate>(), groups);
 }
 
 void HomeViewController::cityPYUp() {
@@ -342,14 +332,8 @@ void HomeViewController::cityGroupAction(const std::optional<std::vector<std::st
 
 void HomeViewController::citySwitchViewControllerDidSelectCity(const std::shared_ptr<CityInfo>& city) {
     if (!city) return;
-    const int previous = HomeLocatedCity::chosenCityCode();
     setCityName(city->cityName.value_or(""));
-    auto delegate = AppDelegate::shared();
-    if (!delegate || !delegate->area()) return;
-    delegate->area()->setCity(city);
-    auto code = city->cityCode();
-    if (code && !code->empty() && HomeLocatedCity::codeNumber(code) != previous && delegate->districtManager())
-        delegate->districtManager()->getDistrictListFromNetwork();
+    HomeLocatedCity::choose(city);
 }
 
 // The same switch as the city list's: the districts, and with them the list, follow the city.
@@ -510,7 +494,7 @@ void HomeViewController::pageTurn() {
 
 void HomeViewController::requestImageForItemAtIndex(CoverFlowView& coverFlow, size_t index) {
     if (adArray.empty()) return;
-    const auto& ad = adArray[index % adArray.size()];
+    auto ad = HomeAdvertisements::coverAd(adArray, index);
     coverFlow.loadImageForItemAtIndex(index, ad ? ad->imageUrl.value_or("") : "");
 }
 
@@ -519,8 +503,7 @@ std::shared_ptr<Image> HomeViewController::defaultImage(CoverFlowView&) {
 }
 
 void HomeViewController::didSelectItemAtIndex(CoverFlowView&, size_t index) {
-    if (adArray.empty()) return;
-    if (const auto& ad = adArray[index % adArray.size()]) AdLinkRouter::open(*ad);
+    if (auto ad = HomeAdvertisements::coverAd(adArray, index)) AdLinkRouter::open(*ad);
 }
 
 void HomeViewController::autoScrollView() {
