@@ -457,27 +457,29 @@ std::shared_ptr<HomeBtnTableViewCell> HomeViewController::headerCell() const {
 }
 
 void HomeViewController::loadAd() {
-    auto self = sharedAs<HomeViewController>();
-    HomeAdvertisements::load(
-        "102", kAdCacheFile,
-        [self](HomeAdvertisements::Ads ads) {
-            self->adFailed_ = false;
-            self->adArray = std::move(ads);
-            self->initFourAd(self->adArray);
-        },
-        [self] { self->adFailed_ = true; });
+    loadAdvertisements("102", kAdCacheFile, true);
 }
 
 void HomeViewController::loadRollAd() {
+    loadAdvertisements("104", kRollAdCacheFile, false);
+}
+
+void HomeViewController::loadAdvertisements(const std::string& area, const std::string& cacheFile,
+                                            bool pictureAds) {
     auto self = sharedAs<HomeViewController>();
     HomeAdvertisements::load(
-        "104", kRollAdCacheFile,
-        [self](HomeAdvertisements::Ads ads) {
-            self->rollAdFailed_ = false;
-            self->rollAdArray = std::move(ads);
-            self->initRollAd(self->rollAdArray);
+        area, cacheFile,
+        [self, pictureAds](HomeAdvertisements::Ads ads) {
+            (pictureAds ? self->adFailed_ : self->rollAdFailed_) = false;
+            if (pictureAds) {
+                self->adArray = std::move(ads);
+                self->initFourAd(self->adArray);
+            } else {
+                self->rollAdArray = std::move(ads);
+                self->initRollAd(self->rollAdArray);
+            }
         },
-        [self] { self->rollAdFailed_ = true; });
+        [self, pictureAds] { (pictureAds ? self->adFailed_ : self->rollAdFailed_) = true; });
 }
 
 void HomeViewController::initFourAd(const std::vector<std::shared_ptr<ADInfo>>& ads) {

@@ -206,6 +206,8 @@ class HomeViewController : public HomeProudctBaseTableViewController,
   private:
     // Row 0 while it is on screen.
     std::shared_ptr<HomeBtnTableViewCell> headerCell() const;
+    // One kind of advertisement: the picture ads or the slider's.
+    void loadAdvertisements(const std::string& area, const std::string& cacheFile, bool pictureAds);
 
     std::shared_ptr<platform::Timer> sliderTimer_;
 };

@@ -1,6 +1,5 @@
 #include "merchants/PartnerDetailsLoad.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "service/APIClient.h"
+#include "service/CoordinateText.h"
 #include "service/DeviceParameters.h"
 #include "service/LoginSession.h"
 #include "shell/BaseViewController.h"
@@ -23,12 +23,6 @@ using namespace platform;
 namespace quorvi {
 
 namespace {
-
-std::string sixDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
-}
 
 // The answer's "partnerid" of one listed favourite, a text or a number.
 std::optional<long long> listedPartnerId(const Json& entry) {
@@ -65,8 +59,8 @@ void PartnerDetailsLoad::loadDetail(BaseViewController& screen, int partnerId, d
     parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
     parameters["imei"] = DeviceParameters::parameters()["imei"];
     parameters["partnerid"] = std::to_string(partnerId);
-    parameters["longitude"] = sixDecimals(longitude);
-    parameters["latitude"] = sixDecimals(latitude);
+    parameters["longitude"] = formatCoordinate(longitude);
+    parameters["latitude"] = formatCoordinate(latitude);
     auto self = screen.sharedAs<BaseViewController>();
     APIClient::sharedClient().postAction(
         kDetailAction, parameters,
