@@ -6,7 +6,7 @@
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 # Tomorrow's tab reads as its date.
-sed "s|@TOMORROW@|明天$(date -d tomorrow +%-m月%-d日)|" "$here/walks/cinema.script" >"$home/cinema.script"
+sed "s|@TOMORROW@|明天$(TZ=Asia/Shanghai date -d tomorrow +%-m月%-d日)|" "$here/walks/cinema.script" >"$home/cinema.script"
 walk "$home/cinema.script"
 shows "tap 影片详情" 'MovieDetailViewController'
 shows "tap 影片详情" '早点铺'
