@@ -9,6 +9,7 @@
 #include "home/CoverFlowViewDataSource.h"
 #include "home/CoverFlowViewDelegate.h"
 #include "home/HomeProudctBaseTableViewController.h"
+#include "home/HomeLayout.h"
 #include "home/HomeSearchViewControllerDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/AlertView.h"
@@ -61,7 +62,7 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     static constexpr double kHeaderHeight = 435;
     static constexpr double kDealRowHeight = 100;
     static constexpr double kMoreRowHeight = 34;
-    static constexpr double kCityButtonWidth = 60;
+    static constexpr double kCityButtonWidth = HomeLayout::kCityButtonWidth;
     static constexpr const char* kFlowPlaceholder = "flow_default_pic.png";
     static constexpr double kAutoScrollDuration = 0.876;
 
@@ -203,13 +204,10 @@ class HomeViewController : public HomeProudctBaseTableViewController,
     const std::shared_ptr<platform::Timer>& sliderTimer() const { return sliderTimer_; }
 
   private:
-    // YES when the located city lies in the home province.
-    bool locatedCityIsLocal();
     // Row 0 while it is on screen.
     std::shared_ptr<HomeBtnTableViewCell> headerCell() const;
-    // One kind of advertisement: the area's list, or the cached one when the answer has none.
+    // One kind of advertisement: the picture ads or the slider's.
     void loadAdvertisements(const std::string& area, const std::string& cacheFile, bool pictureAds);
-    void pushOnShell(const std::shared_ptr<platform::ViewController>& screen);
 
     std::shared_ptr<platform::Timer> sliderTimer_;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "merchants/PartnerDetailRow.h"
+#include "merchants/PartnerDetailsActions.h"
+#include "merchants/PartnerDetailsLoad.h"
 #include "platform/foundation/Json.h"
 #include "platform/kits/MessageComposeViewController.h"
 #include "platform/ui/ActionSheet.h"
@@ -40,16 +42,16 @@ class PartnerDetailsViewController : public BaseViewController,
     PLATFORM_CLASS(PartnerDetailsViewController)
 
   public:
-    static constexpr const char* kDetailAction = "GetPartnerDetail";
-    static constexpr const char* kProductsAction = "GetPartnersAllProduct";
-    static constexpr const char* kFavoriteStateAction = "GetFavoritePartner";
+    static constexpr const char* kDetailAction = PartnerDetailsLoad::kDetailAction;
+    static constexpr const char* kProductsAction = PartnerDetailsLoad::kProductsAction;
+    static constexpr const char* kFavoriteStateAction = PartnerDetailsLoad::kFavoriteStateAction;
     static constexpr const char* kFavoriteAction = "ManageFavorites";
     static constexpr const char* kCommentSentNotification = "comment_sent";
     static constexpr int kAddressRow = 2010;
     static constexpr int kPhoneRow = 2011;
     static constexpr int kDealsTitleRow = 2012;
-    static constexpr int kGroupDinnerSheetTag = 2;
-    static constexpr int kPhoneSheetTag = 3;
+    static constexpr int kGroupDinnerSheetTag = PartnerDetailsActions::kGroupDinnerSheetTag;
+    static constexpr int kPhoneSheetTag = PartnerDetailsActions::kPhoneSheetTag;
     static constexpr double kHeaderHeight = 115;
     static constexpr double kRowHeight = 44;
     static constexpr double kDealRowHeight = 100;
@@ -179,8 +181,8 @@ class PartnerDetailsViewController : public BaseViewController,
     void showShareSheet(const std::string& text);
 
   private:
-    std::shared_ptr<platform::TableViewCell> detailCell(platform::TableView& tableView);
-    std::shared_ptr<platform::TableViewCell> headerCell(platform::TableView& tableView);
+    // The row at `indexPath`, none outside the sections.
+    const PartnerDetailRow* rowAt(const platform::IndexPath& indexPath) const;
     void showPhoneSheet();
     void sendGroupDinnerMessage();
     void mergeProducts();
