@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountLayout.h"
 #include "account/AddressRequests.h"
 #include "account/AreaViewController.h"
 #include "account/SystemVersion.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "service/APIClient.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -237,9 +237,9 @@ void AddAddressViewController::keyboardWillHide(const Notification&) {
 
 // The bar, then the fields in a scroll view; the mask behind them ends editing when tapped.
 PLATFORM_LAYOUT(AddAddressViewController, "AddAddressViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto navBg = AccountLayout::navigationBar("收货地址", &back);
+    auto navBg = ScreenLayout::navigationBar("收货地址", &back);
 
     auto scroll = std::make_shared<ScrollView>(Rect{0, 44, 320, 524});
     auto mask = std::make_shared<View>(Rect{0, 0, 320, 524});

@@ -1,7 +1,6 @@
 #include "account/AddressListViewController.h"
 
 #include "account/AddAddressViewController.h"
-#include "account/AccountLayout.h"
 #include "account/AddressRequests.h"
 #include "account/AddressTableViewCell.h"
 #include "account/SystemVersion.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
 #include "shell/MoreButton.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;
@@ -243,9 +243,9 @@ void AddressListViewController::clickedButtonAtIndex(AlertView&, int buttonIndex
 
 // The bar with its back button, the table, and the add button below it.
 PLATFORM_LAYOUT(AddressListViewController, "AddressListViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto navBg = AccountLayout::navigationBar("收货地址", &back);
+    auto navBg = ScreenLayout::navigationBar("收货地址", &back);
 
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 464});
     auto add = std::make_shared<Button>(Rect{20, 518, 280, 40});

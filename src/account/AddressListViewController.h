@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AddressListViewDelegate.h"
 #include "account/AddressTableViewCellDelegate.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/AlertView.h"
+#include "shell/AddressListViewDelegate.h"
 #include "shell/TTRefreshTableViewController.h"
 
 namespace platform {

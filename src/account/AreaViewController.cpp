@@ -1,9 +1,7 @@
 #include "account/AreaViewController.h"
 
-#include "account/AccountLayout.h"
 #include "account/AddAddressViewController.h"
 #include "account/CityViewController.h"
-#include "account/AccountScreenLayout.h"
 #include "account/UpdateCell.h"
 #include "model/CityInfo.h"
 #include "model/ProvinceInfo.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "service/DataSource.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -80,7 +79,7 @@ void AreaViewController::didSelectRowAtIndexPath(TableView& table, const IndexPa
 }
 
 PLATFORM_LAYOUT(AreaViewController, "AreaViewController", b) {
-    AccountScreenLayout::list(b, "选择省份", "backAction:");
+    ScreenLayout::list(b, "选择省份", "backAction:");
 }
 
 }  // namespace quorvi

@@ -1,11 +1,9 @@
 #include "account/CityViewController.h"
 
-#include "account/AccountLayout.h"
 #include "account/AddAddressViewController.h"
 #include "account/AreaViewController.h"
 #include "account/DistrictViewController.h"
 #include "account/ProfileSave.h"
-#include "account/AccountScreenLayout.h"
 #include "account/UpdateCell.h"
 #include "account/UpdateViewController.h"
 #include "model/CityInfo.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -108,7 +107,7 @@ void CityViewController::backToAddressVC(const std::shared_ptr<ProvinceAndCityIn
 }
 
 PLATFORM_LAYOUT(CityViewController, "CityViewController", b) {
-    AccountScreenLayout::list(b, "选择城市");
+    ScreenLayout::list(b, "选择城市");
 }
 
 }  // namespace quorvi

@@ -1,9 +1,7 @@
 #include "account/DistrictViewController.h"
 
-#include "account/AccountLayout.h"
 #include "account/AddAddressViewController.h"
 #include "account/AreaViewController.h"
-#include "account/AccountScreenLayout.h"
 #include "account/UpdateCell.h"
 #include "model/CityInfo.h"
 #include "model/DistrictInfo.h"
@@ -16,6 +14,7 @@
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/DeviceParameters.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -107,7 +106,7 @@ void DistrictViewController::backButtonAction(View&) {
 }
 
 PLATFORM_LAYOUT(DistrictViewController, "DistrictViewController", b) {
-    AccountScreenLayout::list(b, "选择区县");
+    ScreenLayout::list(b, "选择区县");
 }
 
 }  // namespace quorvi

@@ -1,14 +1,13 @@
 #include "account/GenderViewController.h"
 
-#include "account/AccountLayout.h"
 #include "account/ProfileSave.h"
-#include "account/AccountScreenLayout.h"
 #include "account/UpdateCell.h"
 #include "account/UpdateViewController.h"
 #include "model/LoginInfo.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -69,7 +68,7 @@ void GenderViewController::backButtonAction() {
 }
 
 PLATFORM_LAYOUT(GenderViewController, "GenderViewController", b) {
-    AccountScreenLayout::list(b, "性别");
+    ScreenLayout::list(b, "性别");
 }
 
 }  // namespace quorvi

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "account/AccountLayout.h"
 #include "account/CustomerRecord.h"
 #include "account/EditProfileViewController.h"
 #include "account/MenuCell.h"
@@ -32,6 +31,7 @@
 #include "service/CacheUtil.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/MyCouponViewController.h"
 #include "wealth/MyWealthViewController.h"
@@ -293,8 +293,8 @@ void MineViewController::didSelectRowAtIndexPath(TableView& tableView, const Ind
 }
 
 PLATFORM_LAYOUT(MineViewController, "MineViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
-    auto navBg = AccountLayout::navigationBar("我的");
+    auto root = b.top(ScreenLayout::screenView());
+    auto navBg = ScreenLayout::navigationBar("我的");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 475});
     table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     root->addSubview(table);

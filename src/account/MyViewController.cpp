@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "account/AccountLayout.h"
-#include "account/CustomerRecord.h"
 #include "account/AddressListViewController.h"
+#include "account/CustomerRecord.h"
 #include "account/MyListCell.h"
 #include "account/NewProfileCell.h"
 #include "account/UpdateViewController.h"
@@ -38,6 +37,7 @@
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/PointsHeldLoad.h"
+#include "shell/ScreenLayout.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/MyCouponViewController.h"
 #include "wealth/ScoreListViewController.h"

@@ -1,7 +1,5 @@
 #include "account/NameViewController.h"
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "account/ProfileSave.h"
 #include "account/UpdateViewController.h"
 #include "model/LoginInfo.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -61,7 +60,7 @@ void NameViewController::backButtonAction() {
 }
 
 PLATFORM_LAYOUT(NameViewController, "NameViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "修改名字", "backButtonAction:");
+    auto root = ScreenLayout::withBar(b, "修改名字", "backButtonAction:");
     auto save = std::make_shared<Button>(Rect{262, 0, 58, 44});
     save->setTitle("保存");
     root->subviews().back()->addSubview(save);

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "account/AccountLayout.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Color.h"
+#include "shell/ScreenLayout.h"
 
 namespace quorvi {
 

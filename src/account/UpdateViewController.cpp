@@ -2,20 +2,18 @@
 
 #include <cstdio>
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
+#include "account/AreaViewController.h"
 #include "account/ChangeNumViewController.h"
 #include "account/ChangePsViewController.h"
-#include "account/AreaViewController.h"
 #include "account/GenderViewController.h"
 #include "account/NameViewController.h"
 #include "account/UpdateCell.h"
 #include "model/CityInfo.h"
 #include "model/ConsumerInfo.h"
+#include "model/PhoneMask.h"
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
-#include "model/PhoneMask.h"
 #include "platform/foundation/Utf16.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/TableView.h"
 #include "service/DataSource.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 #include "wealth/MyWealthViewController.h"
 
 using namespace platform;
@@ -261,7 +260,7 @@ void UpdateViewController::returnUnchanged(NavigationController& navigation) {
 }
 
 PLATFORM_LAYOUT(UpdateViewController, "UpdateViewController", b) {
-    AccountScreenLayout::list(b, "个人信息", "backAction:", "mTableView");
+    ScreenLayout::list(b, "个人信息", "backAction:", "mTableView");
 }
 
 }  // namespace quorvi

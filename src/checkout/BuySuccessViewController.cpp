@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "checkout/BuySuccessTableViewCell.h"
 #include "checkout/ChooseTypeViewController.h"
 #include "checkout/OnlineBuyViewController.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/TableView.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;
@@ -196,7 +195,7 @@ std::shared_ptr<View> BuySuccessViewController::viewForFooterInSection(TableView
 
 // The bar, then the table of the four lines.
 PLATFORM_LAYOUT(BuySuccessViewController, "BuySuccessViewController", b) {
-    AccountScreenLayout::list(b, "购买成功", "backButtonAction:", "tableView");
+    ScreenLayout::list(b, "购买成功", "backButtonAction:", "tableView");
 }
 
 }  // namespace quorvi

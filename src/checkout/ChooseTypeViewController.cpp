@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "account/AccountLayout.h"
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/FilmOrderCountdown.h"
 #include "checkout/OnlineBuyViewController.h"
@@ -31,6 +30,7 @@
 #include "service/WallClock.h"
 #include "shell/AppDelegate.h"
 #include "shell/BrowserViewController.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 

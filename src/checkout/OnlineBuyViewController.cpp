@@ -1,7 +1,5 @@
 #include "checkout/OnlineBuyViewController.h"
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/PaymentLayout.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "service/PriceFormatter.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -211,7 +210,7 @@ void OnlineBuyViewController::backAction() {
 
 // The code panel, the order, the amounts with the balance and the payment choices, stacked.
 PLATFORM_LAYOUT(OnlineBuyViewController, "OnlineBuyViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "积分支付", "backAction:");
+    auto root = ScreenLayout::withBar(b, "积分支付", "backAction:");
     auto page = std::make_shared<ScrollView>(Rect{0, 64, 320, 504});
     root->addSubview(page);
     b.outlet("mScrollView", page);

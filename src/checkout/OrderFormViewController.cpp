@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "account/AccountLayout.h"
 #include "account/ChangeNumViewController.h"
 #include "checkout/BindPhoneNumberCell.h"
 #include "checkout/BuyCountCell.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;

@@ -1,6 +1,5 @@
 #include "checkout/PaymentLayout.h"
 
-#include "account/AccountScreenLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebView.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -93,7 +93,7 @@ void PaymentLayout::popup(View& root, LayoutBuilder& b) {
 }
 
 void PaymentLayout::paymentMethodScreen(LayoutBuilder& b, const std::string& title, Options options) {
-    auto root = AccountScreenLayout::withBar(b, title, "backAction:");
+    auto root = ScreenLayout::withBar(b, title, "backAction:");
     auto page = std::make_shared<ScrollView>(Rect{0, 64, 320, 504});
     root->addSubview(page);
     b.outlet("mScrollView", page);

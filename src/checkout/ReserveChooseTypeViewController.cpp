@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/HairProductTableViewCell.h"
 #include "checkout/OnlineBuyViewController.h"
@@ -25,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebView.h"
 #include "shell/AppDelegate.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -408,7 +407,7 @@ void ReserveChooseTypeViewController::backAction() {
 
 // Salon, time and stylist; the booked services; the wealth coins and the ways to pay below them.
 PLATFORM_LAYOUT(ReserveChooseTypeViewController, "ReserveChooseTypeViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "预约支付", "backAction:");
+    auto root = ScreenLayout::withBar(b, "预约支付", "backAction:");
     auto page = std::make_shared<ScrollView>(Rect{0, 64, 320, 504});
     root->addSubview(page);
     b.outlet("mScrollView", page);

@@ -1,6 +1,5 @@
 #include "checkout/ScoreSubmitOrderViewController.h"
 
-#include "account/AccountScreenLayout.h"
 #include "account/AddressListViewController.h"
 #include "checkout/ChooseTypeViewController.h"
 #include "checkout/OrderAddressDetailCell.h"
@@ -11,9 +10,6 @@
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
-#include "shell/AppDelegate.h"
-#include "shell/PointsHeldLoad.h"
-#include "shell/ScreenRequest.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Font.h"
@@ -22,6 +18,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "service/PriceFormatter.h"
+#include "shell/AppDelegate.h"
+#include "shell/PointsHeldLoad.h"
+#include "shell/ScreenLayout.h"
+#include "shell/ScreenRequest.h"
 
 using namespace platform;
 
@@ -221,7 +221,7 @@ std::shared_ptr<View> ScoreSubmitOrderViewController::viewForFooterInSection(Tab
 
 // The bar over the form's table.
 PLATFORM_LAYOUT(ScoreSubmitOrderViewController, "ScoreSubmitOrderViewController", b) {
-    AccountScreenLayout::list(b, "积分兑换", "backButtonAction:", "sumbitOrderTable");
+    ScreenLayout::list(b, "积分兑换", "backButtonAction:", "sumbitOrderTable");
 }
 
 }  // namespace quorvi

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "account/AddressListViewDelegate.h"
 #include "checkout/OrderFormViewController.h"
+#include "shell/AddressListViewDelegate.h"
 
 namespace quorvi {
 

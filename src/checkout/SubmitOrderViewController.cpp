@@ -1,6 +1,5 @@
 #include "checkout/SubmitOrderViewController.h"
 
-#include "account/AccountScreenLayout.h"
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/ChooseTypeViewController.h"
 #include "checkout/OrderFormViews.h"
@@ -8,6 +7,7 @@
 #include "model/GroupPurchaseDetailInfo.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -88,7 +88,7 @@ std::shared_ptr<View> SubmitOrderViewController::viewForFooterInSection(TableVie
 
 // The bar over the form's table.
 PLATFORM_LAYOUT(SubmitOrderViewController, "SubmitOrderViewController", b) {
-    AccountScreenLayout::list(b, "确认订单", "backButtonAction:", "sumbitOrderTable");
+    ScreenLayout::list(b, "确认订单", "backButtonAction:", "sumbitOrderTable");
 }
 
 }  // namespace quorvi

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "deals/CommentView.h"
 #include "model/CommentInfo.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
 

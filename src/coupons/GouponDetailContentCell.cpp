@@ -2,7 +2,6 @@
 
 #include "coupons/CouponDetailText.h"
 #include "coupons/CouponReviewBlock.h"
-#include "deals/CommentView.h"
 #include "model/CouponDetail.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "reviews/CommentViewController.h"
+#include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
 
 using namespace platform;

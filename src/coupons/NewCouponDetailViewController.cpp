@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "account/AccountLayout.h"
 #include "coupons/CouponActions.h"
 #include "coupons/CouponDetailLoad.h"
 #include "coupons/CouponDetailText.h"
@@ -14,7 +13,6 @@
 #include "coupons/GouponDetailContentHeader.h"
 #include "coupons/GouponPartnerDetailCell.h"
 #include "coupons/GroupPurchaseDetailImageCell.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/CommentInfo.h"
 #include "model/CouponDetail.h"
@@ -35,6 +33,8 @@
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerDetailCell.h"
+#include "shell/ScreenLayout.h"
 #include "wealth/MyCouponDetailViewController.h"
 
 using namespace platform;

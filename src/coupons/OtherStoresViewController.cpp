@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "account/AccountLayout.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "coupons/OtherStoresCell.h"
 #include "merchants/PartnerDetailsViewController.h"
@@ -20,6 +19,7 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/PartnerListQuery.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;

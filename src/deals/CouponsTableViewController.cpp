@@ -1,6 +1,5 @@
 #include "deals/CouponsTableViewController.h"
 
-#include "account/AccountLayout.h"
 #include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
 #include "home/HomeSearchViewController.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 

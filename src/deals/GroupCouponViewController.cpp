@@ -2,7 +2,6 @@
 
 #include "aroundme/ProductMapViewController.h"
 #include "deals/DealListRoutes.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/RecordReader.h"
 #include "model/RecordText.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shell/AppDelegate.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 #include "shell/PullDownBar.h"
 
 using namespace platform;

@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "account/AccountLayout.h"
-#include "deals/CommentView.h"
-#include "deals/FrameEdit.h"
 #include "deals/GroupPurchaseDetailContentCellDelegate.h"
-#include "deals/TextBox.h"
 #include "model/CommentInfo.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "platform/ui/Button.h"
@@ -16,9 +12,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
+#include "shell/CommentView.h"
+#include "shell/FrameEdit.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
 #include "shell/RefundBadge.h"
+#include "shell/ScreenLayout.h"
+#include "shell/TextBox.h"
 
 using namespace platform;
 

@@ -1,7 +1,5 @@
 #include "deals/GroupPurchaseDetailContentHeader.h"
 
-#include "deals/FrameEdit.h"
-#include "deals/TextBox.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Button.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
 #include "service/PriceFormatter.h"
+#include "shell/FrameEdit.h"
+#include "shell/TextBox.h"
 
 using namespace platform;
 

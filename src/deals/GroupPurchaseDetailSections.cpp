@@ -6,7 +6,6 @@
 #include "deals/GroupPurchaseDetailContentHeader.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "deals/GroupPurchaseNewDetailImageCell.h"
-#include "merchants/PartnerDetailCell.h"
 #include "model/CommentInfo.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/TableView.h"
 #include "service/AppContext.h"
 #include "service/LocalCalendar.h"
+#include "shell/PartnerDetailCell.h"
 
 using namespace platform;
 

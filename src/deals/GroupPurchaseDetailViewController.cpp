@@ -1,6 +1,5 @@
 #include "deals/GroupPurchaseDetailViewController.h"
 
-#include "account/AccountLayout.h"
 #include "deals/GroupPurchaseDetailContentHeader.h"
 #include "deals/GroupPurchaseDetailLikeShare.h"
 #include "deals/GroupPurchaseDetailLoad.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/TableView.h"
 #include "service/LoginSession.h"
 #include "shell/LoginPrompt.h"
+#include "shell/ScreenLayout.h"
 #include "shell/TelephoneCall.h"
 
 using namespace platform;

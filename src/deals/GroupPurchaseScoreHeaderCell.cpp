@@ -1,8 +1,6 @@
 #include "deals/GroupPurchaseScoreHeaderCell.h"
 
-#include "deals/FrameEdit.h"
 #include "deals/GroupPurchaseDetailContentHeader.h"
-#include "deals/TextBox.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Button.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
 #include "service/PriceFormatter.h"
+#include "shell/FrameEdit.h"
+#include "shell/TextBox.h"
 
 using namespace platform;
 

@@ -9,8 +9,6 @@
 
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
-#include "shell/PullDownBar.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
@@ -31,6 +29,8 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/PullDownBar.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/TitleBar.h"

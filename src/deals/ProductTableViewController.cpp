@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "account/AccountLayout.h"
 #include "aroundme/ProductMapViewController.h"
 #include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "home/HomeSearchViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/GroupPurchaseInfo.h"
@@ -24,6 +22,8 @@
 #include "platform/ui/TableView.h"
 #include "service/AppContext.h"
 #include "shell/AppDelegate.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 

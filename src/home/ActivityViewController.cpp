@@ -5,7 +5,6 @@
 #include "home/AdLinkRouter.h"
 #include "home/CoverFlowView.h"
 #include "home/TagTapGestureRecognizer.h"
-#include "home/TitleBarViews.h"
 #include "model/ADInfo.h"
 #include "model/CityInfo.h"
 #include "model/LoginInfo.h"
@@ -22,6 +21,7 @@
 #include "service/APIClient.h"
 #include "service/Area.h"
 #include "shell/AppDelegate.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

@@ -6,7 +6,6 @@
 #include "home/CategoryCell.h"
 #include "home/CategoryItemCell.h"
 #include "home/CategoryView.h"
-#include "home/TitleBarViews.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerTableViewController.h"
 #include "model/BizzoneInfo.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shell/AppDelegate.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

@@ -2,7 +2,6 @@
 
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "model/CityInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
@@ -15,6 +14,7 @@
 #include "service/CoordinateText.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 
 using namespace platform;
 

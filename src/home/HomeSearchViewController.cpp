@@ -8,11 +8,9 @@
 
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "deals/ProductTableViewController.h"
 #include "home/CityLetterGroups.h"
 #include "home/CitySwitchViewController.h"
-#include "home/TitleBarViews.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
 #include "model/GroupPurchaseInfo.h"
@@ -37,6 +35,8 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "home/TitleBarViews.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/kits/WebImageLoader.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "service/APIClient.h"
 #include "service/AppContext.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerTableViewCell.h"
 #include "model/CategoryInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -23,6 +22,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/MoreButton.h"
 #include "shell/PartnerListQuery.h"
+#include "shell/PartnerTableViewCell.h"
 #include "shell/TitleBar.h"
 
 using namespace platform;

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "deals/GroupPurchaseTableViewCell.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerHeaderCell.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/PartnerInfo.h"
@@ -16,8 +14,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
-#include "reviews/NewCommentCell.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/NewCommentCell.h"
+#include "shell/PartnerDetailCell.h"
 #include "shell/RatingView.h"
 
 using namespace platform;

@@ -1,12 +1,12 @@
 #include "merchants/PartnerDetailsRows.h"
 
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsActions.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/PartnerDetail.h"
 #include "model/RecordReader.h"
 #include "platform/ui/LayoutResource.h"
-#include "reviews/NewCommentCell.h"
+#include "shell/NewCommentCell.h"
+#include "shell/PartnerDetailCell.h"
 
 using namespace platform;
 

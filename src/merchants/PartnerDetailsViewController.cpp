@@ -1,11 +1,9 @@
 #include "merchants/PartnerDetailsViewController.h"
 
-#include "account/AccountLayout.h"
 #include "account/LoginViewController.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsActions.h"
 #include "merchants/PartnerDetailsCells.h"
 #include "merchants/PartnerDetailsLoad.h"
@@ -33,6 +31,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
+#include "shell/PartnerDetailCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/SysFunction.h"
 #include "shell/TitleBar.h"
 

@@ -1,6 +1,5 @@
 #include "merchants/PartnerHairDetailsViewController.h"
 
-#include "account/AccountLayout.h"
 #include "coupons/OtherStoresViewController.h"
 #include "merchants/DetailCommentCell.h"
 #include "merchants/PartnerHeaderCell.h"
@@ -13,13 +12,14 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "salon/HairManListCell.h"
 #include "salon/HairManListViewController.h"
 #include "salon/HairManViewController.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/HairManListCell.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "home/TitleBarViews.h"
 #include "merchants/ImageViewController.h"
 #include "merchants/TravelCell.h"
 #include "model/TravelInfo.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "shell/AppDelegate.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

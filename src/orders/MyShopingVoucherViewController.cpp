@@ -13,8 +13,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "service/LoginSession.h"
+#include "shell/FavouriteCouponCell.h"
 #include "shell/StatusBar.h"
-#include "wealth/FavouriteCouponCell.h"
 
 using namespace platform;
 

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "checkout/ChooseTypeViewController.h"
-#include "model/PayMoney.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "home/TitleBarViews.h"
 #include "model/ConsumerInfo.h"
 #include "model/OrderInfo.h"
+#include "model/PayMoney.h"
 #include "model/RecordReader.h"
 #include "orders/WaitForPayCell.h"
 #include "platform/foundation/Json.h"
@@ -29,6 +28,7 @@
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "account/AccountScreenLayout.h"
 #include "cinema/CinemaViewController.h"
 #include "cinema/MovieDetailViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
@@ -34,6 +33,7 @@
 #include "reviews/PreCommentViewController.h"
 #include "service/LocalCalendar.h"
 #include "shell/RatingView.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -328,7 +328,7 @@ std::shared_ptr<TableViewCell> NewOnlineOrderDetailViewController::cellForRowAtI
 // Bar; in the scroll area the order head, the voucher table, the notice, the description and
 // the lower block with the merchant and product buttons, the pay facts, the stars and the film.
 PLATFORM_LAYOUT(NewOnlineOrderDetailViewController, "NewOnlineOrderDetailViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "订单详情", "backButtonAction:");
+    auto root = ScreenLayout::withBar(b, "订单详情", "backButtonAction:");
     OrderDetailLayout layout(b);
     auto scroll = layout.scrollArea(*root);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/AccountScreenLayout.h"
 #include "aroundme/ProductMapViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMeasure.h"
 #include "shell/QRCodePicture.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -199,7 +199,7 @@ void OfflineOrderDetailViewController::configView() {
 // Bar; in the scroll area a rounded card with the product, pay mode, state, expiry, QR picture
 // and code, the refund badges, the merchant's description and the buttons beneath it.
 PLATFORM_LAYOUT(OfflineOrderDetailViewController, "OfflineOrderDetailViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "订单详情", "backButtonAction:");
+    auto root = ScreenLayout::withBar(b, "订单详情", "backButtonAction:");
     OrderDetailLayout layout(b);
     auto scroll = layout.scrollArea(*root);
 

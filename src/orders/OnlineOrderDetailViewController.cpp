@@ -3,7 +3,6 @@
 #include <any>
 #include <vector>
 
-#include "account/AccountScreenLayout.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/RecordText.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -168,7 +168,7 @@ void OnlineOrderDetailViewController::fitScrollContent() {
 // panel (validity, pay mode, order and pay times, the product button); the lower panel with the
 // merchant and map buttons.
 PLATFORM_LAYOUT(OnlineOrderDetailViewController, "OnlineOrderDetailViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "订单详情", "backButtonAction:");
+    auto root = ScreenLayout::withBar(b, "订单详情", "backButtonAction:");
     OrderDetailLayout layout(b);
     auto scroll = layout.scrollArea(*root);
 

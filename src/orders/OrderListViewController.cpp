@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/OrderListInfo.h"
 #include "orders/NewOnlineOrderDetailViewController.h"
@@ -18,6 +17,7 @@
 #include "reviews/PreCommentViewController.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -144,9 +144,9 @@ void OrderListViewController::didSelectRowAtIndexPath(TableView& tableView, cons
 
 // The bar (back, title), the two tabs over their marker, the list below.
 PLATFORM_LAYOUT(OrderListViewController, "OrderListViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("已付款订单", &back);
+    auto bar = ScreenLayout::navigationBar("已付款订单", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backButton:");
 

@@ -1,8 +1,8 @@
 #include "orders/ReserveOrderLayout.h"
 
-#include "home/TitleBarViews.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/View.h"
+#include "shell/TitleBarViews.h"
 
 using namespace platform;
 

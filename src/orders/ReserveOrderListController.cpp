@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"
@@ -27,6 +26,7 @@
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/EmptyListCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
@@ -389,9 +389,9 @@ void ReserveOrderListController::didSelectRowAtIndexPath(TableView& tableView, c
 // The bar (back, title, edit), the three tabs over their marker, and the pager holding the three
 // tables side by side.
 PLATFORM_LAYOUT(ReserveOrderListController, "ReserveOrderListController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("预定订单", &back);
+    auto bar = ScreenLayout::navigationBar("预定订单", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto edit = std::make_shared<Button>(Rect{260, 0, 60, 44});

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "orders/VoucherTabsViewController.h"
+#include "shell/VoucherTabsViewController.h"
 
 namespace quorvi {
 

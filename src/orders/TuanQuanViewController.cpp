@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/MyPreferInfo.h"
 #include "platform/foundation/Log.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/TabbedLists.h"
 
@@ -154,9 +154,9 @@ void TuanQuanViewController::didSelectRowAtIndexPath(TableView&, const IndexPath
 // The bar (back, title, edit), the three tabs over their marker, and the pager with the three
 // tables side by side.
 PLATFORM_LAYOUT(TuanQuanViewController, "TuanQuanViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("团购券", &back);
+    auto bar = ScreenLayout::navigationBar("团购券", &back);
     b.action(back, "backAction:");
     auto edit = std::make_shared<Button>(Rect{260, 0, 60, 44});
     edit->setTitle(std::string("编辑"));

@@ -1,6 +1,5 @@
 #include "reviews/CommentDetailViewController.h"
 
-#include "account/AccountScreenLayout.h"
 #include "model/CommentInfo.h"
 #include "model/PhoneMask.h"
 #include "platform/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/ScreenLayout.h"
 #include "shell/TKPlaceHolderTextView.h"
 
 using namespace platform;
@@ -36,7 +36,7 @@ void CommentDetailViewController::replyAction(Button&) {}
 
 // The bar, the name line and the text over its stretched background.
 PLATFORM_LAYOUT(CommentDetailViewController, "CommentDetailViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "点评详情", "backAction:");
+    auto root = ScreenLayout::withBar(b, "点评详情", "backAction:");
     auto title = std::make_shared<Label>(Rect{10, 54, 300, 24});
     title->setFont(Font::systemFont(15));
     auto background = std::make_shared<ImageView>(Rect{10, 84, 300, 300});

@@ -1,7 +1,5 @@
 #include "reviews/CommentViewController.h"
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "model/CommentInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
@@ -17,10 +15,11 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 #include "reviews/ImgShowViewController.h"
-#include "reviews/NewCommentCell.h"
 #include "reviews/PreCommentViewController.h"
 #include "reviews/ReviewListRows.h"
 #include "shell/LoginPrompt.h"
+#include "shell/NewCommentCell.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -154,7 +153,7 @@ std::optional<double> CommentViewController::heightForRowAtIndexPath(TableView&,
 
 // The bar with back, title and the add-review button, over the table.
 PLATFORM_LAYOUT(CommentViewController, "CommentViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "评论", "backAction:");
+    auto root = ScreenLayout::withBar(b, "评论", "backAction:");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});
     table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     root->insertSubview(table, 0);

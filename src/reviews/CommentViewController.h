@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "reviews/CommentDelegate.h"
-#include "reviews/NewCommentCellDelegate.h"
+#include "shell/NewCommentCellDelegate.h"
 #include "shell/TTRefreshTableViewController.h"
 
 namespace platform {

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "model/CommentCategory.h"
 #include "model/LoginInfo.h"
 #include "model/MyPreferInfo.h"
@@ -19,10 +17,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
-#include "reviews/CreateCommentViewControllerDelegate.h"
 #include "service/LoginSession.h"
+#include "shell/CreateCommentViewControllerDelegate.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/TKPlaceHolderTextView.h"
 
@@ -233,7 +232,7 @@ void CreatCommentViewController::sendCommentConent() {
 // The bar over a scroll view: the rating rows (added by the screen), the price row, then the
 // judgement, the text and the photo slots; the screen adds the send button below them.
 PLATFORM_LAYOUT(CreatCommentViewController, "CreatCommentViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "评价", "backAction:");
+    auto root = ScreenLayout::withBar(b, "评价", "backAction:");
     auto scroll = std::make_shared<ScrollView>(Rect{0, 44, 320, 524});
     scroll->setContentSize(Size{320, 700});
     root->insertSubview(scroll, 0);

@@ -1,7 +1,5 @@
 #include "reviews/MyCommentViewController.h"
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "model/CommentInfo.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
@@ -10,10 +8,11 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "reviews/ImgShowViewController.h"
-#include "reviews/NewCommentCell.h"
 #include "reviews/ReviewListRows.h"
 #include "service/LoginSession.h"
 #include "shell/MoreButton.h"
+#include "shell/NewCommentCell.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -126,7 +125,7 @@ std::optional<double> MyCommentViewController::heightForRowAtIndexPath(TableView
 
 // The bar with back and title over the table.
 PLATFORM_LAYOUT(MyCommentViewController, "MyCommentViewController", b) {
-    AccountScreenLayout::list(b, "我的点评", "backAction:", "sourceTableView");
+    ScreenLayout::list(b, "我的点评", "backAction:", "sourceTableView");
 }
 
 }  // namespace quorvi

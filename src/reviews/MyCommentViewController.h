@@ -7,8 +7,8 @@
 
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "reviews/NewCommentCellDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/NewCommentCellDelegate.h"
 #include "shell/PageLoader.h"
 
 namespace platform {

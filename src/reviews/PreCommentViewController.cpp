@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "account/AccountLayout.h"
-#include "account/AccountScreenLayout.h"
 #include "model/LoginInfo.h"
 #include "model/ResponseState.h"
 #include "platform/foundation/Log.h"
@@ -22,6 +20,7 @@
 #include "service/LoginSession.h"
 #include "service/WallClock.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/SysFunction.h"
 #include "shell/TKPlaceHolderTextView.h"
@@ -170,7 +169,7 @@ void PreCommentViewController::sendCommentConent() {
 // The bar with back and title; below it the star rows, the price, the text, the three photo slots
 // and the send button.
 PLATFORM_LAYOUT(PreCommentViewController, "PreCommentViewController", b) {
-    auto root = AccountScreenLayout::withBar(b, "发表点评", "back:");
+    auto root = ScreenLayout::withBar(b, "发表点评", "back:");
     root->setBackgroundColor(Color::rgb255(245, 245, 245));
 
     auto form = std::make_shared<View>(Rect{0, 44, 320, 524});

@@ -7,7 +7,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "reviews/NewCommentCell.h"
+#include "shell/NewCommentCell.h"
 
 using namespace platform;
 

@@ -1,7 +1,5 @@
 #include "salon/CommentCell.h"
 
-#include "deals/CommentView.h"
-#include "deals/TextBox.h"
 #include "model/CommentInfo.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -11,8 +9,10 @@
 #include "service/NSDateEx.h"
 #include "service/PriceFormatter.h"
 #include "shell/CellLayout.h"
+#include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/TextBox.h"
 
 using namespace platform;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/AccountLayout.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -68,10 +68,10 @@ void FairPhotoViewController::backAction(View&) {
 
 // The bar with back and the page label over the paging view on black.
 PLATFORM_LAYOUT(FairPhotoViewController, "FairPhotoViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     root->setBackgroundColor(Color::black());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("作品", &back);
+    auto bar = ScreenLayout::navigationBar("作品", &back);
     b.action(back, "backAction:");
     auto page = std::make_shared<Label>(Rect{250, 12, 60, 20});
     page->setTextColor(Color::white());

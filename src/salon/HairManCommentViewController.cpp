@@ -1,6 +1,5 @@
 #include "salon/HairManCommentViewController.h"
 
-#include "account/AccountLayout.h"
 #include "model/CommentInfo.h"
 #include "model/ReserveHairManCommentInfo.h"
 #include "platform/foundation/Json.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "salon/HairManViewCommentCell.h"
 #include "shell/EmptyListCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 
 using namespace platform;
@@ -105,9 +105,9 @@ std::optional<double> HairManCommentViewController::heightForRowAtIndexPath(Tabl
 
 // The bar with its back button over the table.
 PLATFORM_LAYOUT(HairManCommentViewController, "HairManCommentViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("服务点评", &back);
+    auto bar = ScreenLayout::navigationBar("服务点评", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto add = std::make_shared<Button>(Rect{260, 7, 50, 30});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "platform/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "salon/HairManLikeRequest.h"
 #include "salon/HairManViewController.h"
 #include "service/LoginSession.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 
@@ -84,9 +84,9 @@ void HairManListViewController::loadDataLikeAction(const std::shared_ptr<Reserve
 
 // The bar with its back button over the table.
 PLATFORM_LAYOUT(HairManListViewController, "HairManListViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("本店美发师", &back);
+    auto bar = ScreenLayout::navigationBar("本店美发师", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});

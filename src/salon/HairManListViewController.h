@@ -7,8 +7,8 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "salon/HairManLikeRequest.h"
-#include "salon/HairManListCell.h"
 #include "shell/BaseViewController.h"
+#include "shell/HairManListCell.h"
 
 namespace platform {
 class TableView;

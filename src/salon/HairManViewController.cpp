@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "account/AccountLayout.h"
 #include "model/CityInfo.h"
 #include "model/LikedHairManListInfo.h"
 #include "model/LoginInfo.h"
@@ -31,6 +30,7 @@
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 
@@ -218,11 +218,11 @@ void HairManViewController::reserveAction(Button&) {
 // The bar with back and share; picture, name, position, likes and city; the description, the works
 // strip with its "more" button, the comment space and the like and booking buttons.
 PLATFORM_LAYOUT(HairManViewController, "HairManViewController", b) {
-    const auto plain = AccountLayout::screenView();
+    const auto plain = ScreenLayout::screenView();
     auto root = b.top(std::make_shared<HairManPageView>(plain->frame()));
     root->setBackgroundColor(plain->backgroundColor());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("发型师详情", &back);
+    auto bar = ScreenLayout::navigationBar("发型师详情", &back);
     b.action(back, "backAction:");
     auto share = std::make_shared<Button>(Rect{270, 7, 44, 30});
     share->setTitle(std::string("分享"));

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "account/AccountLayout.h"
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "home/HomeSearchViewController.h"
-#include "model/RecordReader.h"
 #include "model/LoginInfo.h"
+#include "model/RecordReader.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/foundation/Json.h"
@@ -21,15 +20,16 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "salon/HairManView.h"
+#include "salon/ProductIndexQuery.h"
 #include "salon/ProductTableViewCell.h"
 #include "salon/ReserveBookingGrid.h"
-#include "salon/ProductIndexQuery.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/UIButtonNoHight.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 
@@ -395,9 +395,9 @@ void ReserveChoseViewController::compliteCreateOrderTo() {
 // Title bar, the five-day row above the main panel, the side tabs left of it, the count and
 // price, the submit button.
 PLATFORM_LAYOUT(ReserveChoseViewController, "ReserveChoseViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("", &back);
+    auto bar = ScreenLayout::navigationBar("", &back);
     bar->setTag(ReserveChoseViewController::kTitleBarTag);
     b.action(back, "backAction:");
     auto title = std::make_shared<Label>(Rect{60, 12, 200, 20});

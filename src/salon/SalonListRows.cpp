@@ -1,12 +1,12 @@
 #include "salon/SalonListRows.h"
 
-#include "merchants/PartnerTableViewCell.h"
 #include "model/PartnerInfo.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "salon/ReserveChoseViewController.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerTableViewCell.h"
 #include "shell/TTRefreshTableViewController.h"
 
 using namespace platform;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "account/AccountLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "salon/UIButtonNoHight.h"
+#include "shell/ScreenLayout.h"
 
 using namespace platform;
 
@@ -210,9 +210,9 @@ class SelfserviceLayoutParts {
 // The bar with its title, the four step tabs over the red line, the four pages side by side, the
 // bottom bar with the total and the submit button, and the comment bar below the screen.
 PLATFORM_LAYOUT(NewSelfserviceViewController, "NewSelfserviceViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("自助预约", &back);
+    auto bar = ScreenLayout::navigationBar("自助预约", &back);
     b.outlet("navBgView", bar);
     b.outlet("backButton", back);
     b.action(back, "backClick:");

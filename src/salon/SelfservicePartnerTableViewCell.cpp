@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "merchants/PartnerTableViewCell.h"
 #include "model/PartnerInfo.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Color.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "salon/UIButtonNoHight.h"
 #include "shell/CellLayout.h"
+#include "shell/PartnerTableViewCell.h"
 #include "shell/RatingView.h"
 
 using namespace platform;

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "account/AccountLayout.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerTableViewCell.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LikedHairManListInfo.h"
 #include "model/LoginInfo.h"
@@ -26,11 +23,14 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "salon/HairManLikeRequest.h"
-#include "salon/HairManListCell.h"
 #include "salon/HairManViewController.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/HairManListCell.h"
 #include "shell/MoreButton.h"
+#include "shell/PartnerTableViewCell.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 
@@ -445,9 +445,9 @@ void FavouriteViewController::commitEditingStyle(TableView& tableView, TableView
 // The navigation bar (back, title, edit), the three tab buttons with the marker, and the paged
 // area whose first page is empty and whose next three hold the deal, merchant and stylist tables.
 PLATFORM_LAYOUT(FavouriteViewController, "FavouriteViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("我的收藏", &back);
+    auto bar = ScreenLayout::navigationBar("我的收藏", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto edit = std::make_shared<Button>(Rect{260, 0, 60, 44});

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountLayout.h"
 #include "coupons/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/MyPreferInfo.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "shell/FavouriteRequest.h"
+#include "shell/ScreenLayout.h"
 #include "shell/TelephoneCall.h"
 #include "wealth/MyCouponDetailFill.h"
 #include "wealth/MyCouponDetailLayout.h"
@@ -207,9 +207,9 @@ void MyCouponDetailViewController::favoriteAction(Button& /*sender*/) {
 
 // The bar (back at the very corner, title, share) over the scrolling page.
 PLATFORM_LAYOUT(MyCouponDetailViewController, "MyCouponDetailViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("优惠券详情", &back);
+    auto bar = ScreenLayout::navigationBar("优惠券详情", &back);
     // Narrow, at the very corner: a page that shows this screen inside its own keeps its popup
     // beside it.
     back->setFrame(Rect{0, 0, 44, 44});

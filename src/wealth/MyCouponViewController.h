@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "orders/VoucherTabsViewController.h"
+#include "shell/VoucherTabsViewController.h"
 
 namespace quorvi {
 

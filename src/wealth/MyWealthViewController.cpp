@@ -1,6 +1,5 @@
 #include "wealth/MyWealthViewController.h"
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/WealthInfo.h"
 #include "platform/foundation/Json.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "service/LoginSession.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 #include "wealth/WealthDetailViewController.h"
@@ -62,9 +62,9 @@ void MyWealthViewController::loadMyWealth() {
 
 // The navigation bar, the three counts in a box with the history button, and what coins are.
 PLATFORM_LAYOUT(MyWealthViewController, "MyWealthViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("我的财富", &back);
+    auto bar = ScreenLayout::navigationBar("我的财富", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto box = std::make_shared<View>(Rect{10, 58, 300, 170});

@@ -1,6 +1,5 @@
 #include "wealth/ScoreListViewController.h"
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/ScoreInfo.h"
 #include "platform/foundation/Device.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "service/LoginSession.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 #include "wealth/ScoreListCell.h"
 
@@ -106,9 +106,9 @@ void ScoreListViewController::didSelectRowAtIndexPath(TableView& tableView, cons
 
 // The navigation bar over the table of the history.
 PLATFORM_LAYOUT(ScoreListViewController, "ScoreListViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("积分明细", &back);
+    auto bar = ScreenLayout::navigationBar("积分明细", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto table = std::make_shared<TableView>(Rect{0, 44, 320, 524});

@@ -1,6 +1,5 @@
 #include "wealth/WealthDetailViewController.h"
 
-#include "account/AccountLayout.h"
 #include "model/LoginInfo.h"
 #include "model/WealthConsumeInfo.h"
 #include "platform/foundation/Json.h"
@@ -14,6 +13,7 @@
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
 #include "shell/MoreButton.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
 #include "wealth/WealthDetailCell.h"
 
@@ -194,9 +194,9 @@ std::shared_ptr<TableViewCell> WealthDetailViewController::moreCell(TableView& t
 // The navigation bar, the three tab buttons with the marker, and the paged area of the all,
 // earned and spent tables.
 PLATFORM_LAYOUT(WealthDetailViewController, "WealthDetailViewController", b) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar("财富明细", &back);
+    auto bar = ScreenLayout::navigationBar("财富明细", &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
     auto tabs = std::make_shared<View>(Rect{0, 44, 320, 40});

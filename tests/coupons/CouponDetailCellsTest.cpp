@@ -9,7 +9,6 @@
 #include "coupons/GouponDetailContentCell.h"
 #include "coupons/GouponPartnerDetailCell.h"
 #include "coupons/GroupPurchaseDetailImageCell.h"
-#include "deals/CommentView.h"
 #include "model/CommentInfo.h"
 #include "model/CouponDetail.h"
 #include "platform/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "reviews/CommentViewController.h"
+#include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
 

@@ -7,7 +7,6 @@
 #include "coupons/CouponDetailViewController.h"
 #include "coupons/CouponTest.h"
 #include "coupons/OtherStoresViewController.h"
-#include "deals/CommentView.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/PartnerDetail.h"
 #include "more/ShareViewController.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewTransition.h"
 #include "reviews/PreCommentViewController.h"
+#include "shell/CommentView.h"
 #include "wealth/MyCouponDetailViewController.h"
 #include "wealth/MyCouponViewController.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "account/LoginViewController.h"
 #include "coupons/CouponPopup.h"
+#include "coupons/CouponTest.h"
 #include "coupons/GouponCommentContentCell.h"
 #include "coupons/GouponDetailContentHeader.h"
 #include "coupons/GouponPartnerDetailCell.h"
 #include "coupons/NewCouponDetailViewController.h"
-#include "coupons/CouponTest.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "more/ShareViewController.h"
 #include "platform/ui/ActionSheet.h"
@@ -17,9 +17,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "reviews/CommentViewController.h"
-#include "account/LoginViewController.h"
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
+#include "shell/PartnerDetailCell.h"
 #include "wealth/MyCouponDetailViewController.h"
 
 using namespace platform;

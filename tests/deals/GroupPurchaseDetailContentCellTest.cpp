@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "deals/CommentView.h"
 #include "deals/GroupPurchaseDetailContentCell.h"
 #include "deals/GroupPurchaseDetailContentCellDelegate.h"
 #include "model/CommentInfo.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "service/LocalCalendar.h"
+#include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
 #include "support/QuorviTest.h"

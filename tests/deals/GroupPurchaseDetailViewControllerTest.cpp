@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/LoginViewController.h"
 #include "checkout/ScoreSubmitOrderViewController.h"
 #include "checkout/SubmitOrderViewController.h"
 #include "coupons/OtherStoresViewController.h"
@@ -8,8 +9,6 @@
 #include "deals/GroupPurchaseDetailContentHeader.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "deals/GroupPurchaseNewDetailImageCell.h"
-#include "account/LoginViewController.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -25,6 +24,7 @@
 #include "reviews/CommentViewController.h"
 #include "reviews/PreCommentViewController.h"
 #include "shell/BrowserViewController.h"
+#include "shell/PartnerDetailCell.h"
 
 using namespace platform;
 using namespace quorvi;

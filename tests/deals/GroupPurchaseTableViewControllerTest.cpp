@@ -2,7 +2,6 @@
 
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "deals/GroupPurchaseTableViewController.h"
 #include "merchants/MerchantTest.h"
 #include "model/BizzoneInfo.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 #include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 

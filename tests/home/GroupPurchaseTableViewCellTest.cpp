@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "model/GroupPurchaseInfo.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TextMeasure.h"
 #include "service/SharedServicesTest.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;

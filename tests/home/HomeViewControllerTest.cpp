@@ -2,7 +2,6 @@
 
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "home/HomeBtnTableViewCell.h"
 #include "home/HomeTest.h"
 #include "model/CityInfo.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 #include "shell/ListGestures.h"
 
 using namespace platform;

@@ -8,9 +8,9 @@
 
 #include "HomeTest.h"
 #include "account/LoginViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Label.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 
 using namespace platform;
 using namespace quorvi;

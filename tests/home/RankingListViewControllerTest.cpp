@@ -5,7 +5,6 @@
 #include "home/RankingListViewController.h"
 #include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerTableViewCell.h"
 #include "model/CategoryInfo.h"
 #include "model/PartnerInfo.h"
 #include "platform/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "shell/MoreButton.h"
+#include "shell/PartnerTableViewCell.h"
 
 using namespace platform;
 using namespace quorvi;

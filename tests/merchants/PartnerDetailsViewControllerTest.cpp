@@ -4,9 +4,7 @@
 #include "aroundme/PartnerMapViewController.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/GroupPurchaseTableViewCell.h"
 #include "merchants/MerchantTest.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHeaderCell.h"
 #include "merchants/TradeDetailViewController.h"
@@ -26,6 +24,8 @@
 #include "platform/ui/TableViewCell.h"
 #include "reviews/CommentViewController.h"
 #include "reviews/PreCommentViewController.h"
+#include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/PartnerDetailCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -2,7 +2,6 @@
 
 #include "coupons/OtherStoresViewController.h"
 #include "merchants/MerchantTest.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "merchants/PartnerHeaderCell.h"
 #include "merchants/TradeDetailViewController.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "salon/HairManListViewController.h"
 #include "salon/HairManViewController.h"
+#include "shell/PartnerDetailCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -2,7 +2,6 @@
 
 #include "merchants/DetailCommentCell.h"
 #include "merchants/MerchantTest.h"
-#include "merchants/PartnerDetailCell.h"
 #include "merchants/PartnerHeaderCell.h"
 #include "model/PartnerDetail.h"
 #include "model/SimpleCommentInfo.h"
@@ -13,6 +12,7 @@
 #include "salon/FairPhotoViewController.h"
 #include "salon/ReserveChoseViewController.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/PartnerDetailCell.h"
 #include "shell/RatingView.h"
 
 using namespace platform;

@@ -4,7 +4,6 @@
 #include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
-#include "merchants/PartnerTableViewCell.h"
 #include "merchants/PartnerTableViewController.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "shell/ListGestures.h"
+#include "shell/PartnerTableViewCell.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;

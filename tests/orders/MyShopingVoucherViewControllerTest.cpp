@@ -11,7 +11,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "service/AppContext.h"
-#include "wealth/FavouriteCouponCell.h"
+#include "shell/FavouriteCouponCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -16,8 +16,8 @@
 #include "platform/ui/TableView.h"
 #include "reviews/CreatCommentViewController.h"
 #include "service/AppContext.h"
+#include "shell/FavouriteCouponCell.h"
 #include "shell/MoreButton.h"
-#include "wealth/FavouriteCouponCell.h"
 
 using namespace platform;
 using namespace quorvi;

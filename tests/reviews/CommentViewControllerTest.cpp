@@ -10,9 +10,9 @@
 #include "platform/ui/TableViewCell.h"
 #include "reviews/CommentViewController.h"
 #include "reviews/ImgShowViewController.h"
-#include "reviews/NewCommentCell.h"
 #include "reviews/PreCommentViewController.h"
 #include "reviews/ReviewTest.h"
+#include "shell/NewCommentCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -6,9 +6,9 @@
 #include "platform/ui/TableViewCell.h"
 #include "reviews/ImgShowViewController.h"
 #include "reviews/MyCommentViewController.h"
-#include "reviews/NewCommentCell.h"
 #include "reviews/ReviewTest.h"
 #include "shell/MoreButton.h"
+#include "shell/NewCommentCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -9,11 +9,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "salon/FairPhotoViewController.h"
-#include "salon/HairManListCell.h"
 #include "salon/HairManListViewController.h"
 #include "salon/HairManViewController.h"
 #include "salon/ReserveChoseViewController.h"
 #include "salon/SalonBookingTest.h"
+#include "shell/HairManListCell.h"
 #include "wealth/FavouriteViewController.h"
 
 using namespace platform;

@@ -10,11 +10,11 @@
 #include "model/PartnerInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "salon/HairManListCell.h"
+#include "platform/ui/ScrollView.h"
 #include "salon/HairManViewController.h"
+#include "shell/HairManListCell.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/WealthTest.h"
 

@@ -1,4 +1,4 @@
-#include "deals/TextBox.h"
+#include "shell/TextBox.h"
 
 #include <algorithm>
 

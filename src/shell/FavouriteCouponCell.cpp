@@ -1,9 +1,9 @@
-#include "wealth/FavouriteCouponCell.h"
+#include "shell/FavouriteCouponCell.h"
 
 #include <chrono>
 
-#include "model/PayMoney.h"
 #include "model/MyPreferInfo.h"
+#include "model/PayMoney.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"

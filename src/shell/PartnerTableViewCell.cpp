@@ -1,4 +1,4 @@
-#include "merchants/PartnerTableViewCell.h"
+#include "shell/PartnerTableViewCell.h"
 
 #include <algorithm>
 #include <cmath>

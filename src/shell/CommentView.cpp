@@ -1,6 +1,5 @@
-#include "deals/CommentView.h"
+#include "shell/CommentView.h"
 
-#include "deals/TextBox.h"
 #include "model/CommentInfo.h"
 #include "model/PhoneMask.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "service/PriceFormatter.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/TextBox.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "merchants/PartnerDetailCell.h"
+#include "shell/PartnerDetailCell.h"
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"

@@ -1,10 +1,9 @@
-#include "orders/VoucherTabsViewController.h"
+#include "shell/VoucherTabsViewController.h"
 
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
 
-#include "account/AccountLayout.h"
 #include "model/ConsumerInfo.h"
 #include "model/LoginInfo.h"
 #include "model/MyPreferInfo.h"
@@ -22,15 +21,16 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "reviews/CreatCommentViewController.h"
 #include "service/LoginSession.h"
 #include "service/PriceFormatter.h"
 #include "service/WallClock.h"
+#include "shell/FavouriteCouponCell.h"
 #include "shell/MoreButton.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/TTRefreshTableViewController.h"
-#include "wealth/FavouriteCouponCell.h"
+#include "shell/routes/CreatCommentRoute.h"
 
 using namespace platform;
 
@@ -191,15 +191,13 @@ void VoucherTabsViewController::loadMore(Button& sender) {
 void VoucherTabsViewController::commentAction(Button& sender) {
     auto voucher = recordAt<MyPreferInfo>(kUsed, sender.tag());
     if (!voucher) return;
-    auto writer = std::make_shared<CreatCommentViewController>();
-    writer->productId = voucher->productId;
-    writer->partnerId = voucher->latestPartnerId;
-    writer->category = voucher->category;
-    writer->subCategory = voucher->subCategory;
-    writer->usedTime = voucher->usedDate;
-    writer->detailInfo = voucher;
-    writer->mDelegate = sharedAs<CreateCommentViewControllerDelegate>();
-    pushScreen(writer);
+    pushScreen(Route<CreatCommentRoute>::make({.productId = voucher->productId,
+                                               .partnerId = voucher->latestPartnerId,
+                                               .category = voucher->category,
+                                               .subCategory = voucher->subCategory,
+                                               .usedTime = voucher->usedDate,
+                                               .delegate = sharedAs<CreateCommentViewControllerDelegate>(),
+                                               .detailInfo = voucher}));
 }
 
 void VoucherTabsViewController::backAction(View& /*sender*/) {
@@ -369,9 +367,9 @@ void VoucherTabsViewController::didSelectRowAtIndexPath(TableView& tableView, co
 // The navigation bar (back, title), the tab bar with the marker under the chosen tab, and the
 // paged area holding the usable, used and expired tables side by side.
 void VoucherTabsViewController::buildLayout(LayoutBuilder& b, const std::string& title, bool extraTab) {
-    auto root = b.top(AccountLayout::screenView());
+    auto root = b.top(ScreenLayout::screenView());
     std::shared_ptr<Button> back;
-    auto bar = AccountLayout::navigationBar(title, &back);
+    auto bar = ScreenLayout::navigationBar(title, &back);
     b.outlet("navBgView", bar);
     b.action(back, "backAction:");
 

@@ -11,8 +11,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/FavouriteCouponCell.h"
 #include "support/QuorviTest.h"
-#include "wealth/FavouriteCouponCell.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -1,4 +1,4 @@
-#include "salon/HairManListCell.h"
+#include "shell/HairManListCell.h"
 
 #include "model/LikedHairManListInfo.h"
 #include "model/ReserveHairManListInfo.h"

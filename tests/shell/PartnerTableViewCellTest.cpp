@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "merchants/PartnerTableViewCell.h"
 #include "model/PartnerInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "shell/PartnerTableViewCell.h"
 #include "shell/RatingView.h"
 #include "support/QuorviTest.h"
 

@@ -1,4 +1,4 @@
-#include "reviews/NewCommentCell.h"
+#include "shell/NewCommentCell.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasure.h"
-#include "reviews/NewCommentCellDelegate.h"
+#include "shell/NewCommentCellDelegate.h"
 #include "shell/RatingView.h"
 
 using namespace platform;

@@ -12,8 +12,8 @@
 #include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "reviews/CreateCommentViewControllerDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/CreateCommentViewControllerDelegate.h"
 #include "shell/TabbedLists.h"
 
 namespace platform {

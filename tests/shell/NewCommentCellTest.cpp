@@ -7,8 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TextMeasure.h"
-#include "reviews/NewCommentCell.h"
-#include "reviews/NewCommentCellDelegate.h"
+#include "shell/NewCommentCell.h"
+#include "shell/NewCommentCellDelegate.h"
 #include "shell/RatingView.h"
 #include "support/QuorviTest.h"
 

@@ -1,6 +1,6 @@
-#include "deals/GroupPurchaseTableViewCell.h"
+#include "shell/GroupPurchaseTableViewCell.h"
 
-#include "deals/FrameEdit.h"
+#include "shell/FrameEdit.h"
 
 #include <cmath>
 #include <cstdio>
