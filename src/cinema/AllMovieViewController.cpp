@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
@@ -49,7 +50,7 @@ bool AllMovieViewController::showingNow() const {
 void AllMovieViewController::refreshFilm(bool) {
     auto login = AppDelegate::currentLogin();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["source"] = "3";
     for (const char* key : {"longitude", "latitude", "producttype", "citycode", "bigzonecode", "districtcode",

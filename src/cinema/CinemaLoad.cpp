@@ -7,6 +7,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Json.h"
 #include "service/CoordinateText.h"
+#include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
@@ -24,11 +25,6 @@ std::string cinemaPhone() {
 }
 
 }  // namespace
-
-int CinemaLoad::customerId() {
-    auto login = AppDelegate::currentLogin();
-    return login ? login->customerId : 0;
-}
 
 void CinemaLoad::loadPartnerDetail(BaseViewController& screen, const std::string& partnerId,
                                    std::function<void(const Json& answer)> loaded) {
@@ -57,7 +53,7 @@ void CinemaLoad::loadPartnerDetail(BaseViewController& screen, const std::string
 
 Json CinemaLoad::moviePlaysParameters(const std::string& partnerId) {
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["imei"] = Device::current().identifier();
     parameters["msisdn"] = cinemaPhone();
     parameters["source"] = "0";

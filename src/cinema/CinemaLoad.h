@@ -23,8 +23,6 @@ class CinemaLoad {
     // failure says nothing.
     static void loadMoviePlays(BaseViewController& screen, const platform::Json& parameters,
                                std::function<void(const platform::Json& answer)> answered);
-    // The logged-in customer's id, 0 when nobody is logged in.
-    static int customerId();
 };
 
 }  // namespace quorvi

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "aroundme/ProductMapViewController.h"
 #include "cinema/CinemaFilmStrip.h"
 #include "cinema/CinemaGroupTableViewCell.h"
 #include "cinema/CinemaHeaderTableViewCell.h"
@@ -16,9 +15,6 @@
 #include "cinema/OnLineOrderViewController.h"
 #include "cinema/SelectGroupTableViewCell.h"
 #include "cinema/SelectImageViewButton.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "home/HomeSearchViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/FilmProduct.h"
 #include "model/MoviePlaysListInfo.h"
 #include "model/MoviesPartnerList.h"
@@ -26,7 +22,6 @@
 #include "model/PlayInfo.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
-#include "more/ShareViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -35,11 +30,17 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "service/LocalCalendar.h"
+#include "service/LoginSession.h"
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/HomeSearchRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/ProductMapRoute.h"
+#include "shell/routes/ShareRoute.h"
 
 using namespace platform;
 
@@ -89,14 +90,15 @@ void CinemaViewController::viewDidLoad() {
 // ---- the bar
 
 void CinemaViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 2;
+    auto map = Route<ProductMapRoute>::make({.productType = 2});
+    if (!map) return;
     if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 
 void CinemaViewController::searchAction(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+    auto search = Route<HomeSearchRoute>::make({});
+    if (!search) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(search, true);
 }
 
 void CinemaViewController::share(Button&) {
@@ -111,13 +113,13 @@ void CinemaViewController::shareAction() {
 }
 
 void CinemaViewController::DidTapOnItemAtIndex(int index) {
-    auto composer = ShareViewController::forSheetItem(index);
-    if (!composer) return;
-    composer->flag = 0;
-    composer->shareName = partnerInfo ? partnerInfo->partnername.value_or("") : "";
     const std::string icon = partnerInfo ? partnerInfo->iconurl.value_or("") : "";
-    composer->contentUrl = icon;
-    if (index >= 2) composer->imageUrl = icon;
+    auto composer = Route<ShareRoute>::make({.sheetItem = index,
+                                             .flag = 0,
+                                             .shareName = partnerInfo ? partnerInfo->partnername.value_or("") : "",
+                                             .contentUrl = icon,
+                                             .imageUrl = index >= 2 ? icon : ""});
+    if (!composer) return;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 
@@ -252,7 +254,7 @@ void CinemaViewController::chooseShowtime(int row, bool selectable) {
     const auto& day = todayFlag ? todayArray : tomorrowArray;
     if (row < 0 || row >= static_cast<int>(day.size())) return;
     const std::shared_ptr<PlayInfo>& play = day[static_cast<size_t>(row)];
-    if (CinemaLoad::customerId() == 0) {
+    if (LoginSession::customerId() == 0) {
         if (auto app = AppDelegate::shared()) app->showLogin();
         return;
     }
@@ -331,9 +333,9 @@ std::shared_ptr<TableViewCell> CinemaViewController::cellForRowAtIndexPath(Table
 void CinemaViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& path) {
     auto navigation = navigationController();
     if (&table == tableView.get()) {
-        auto partner = std::make_shared<PartnerDetailsViewController>();
-        partner->setPartnerId(partnerInfo ? intValueOfText(partnerInfo->partnerid.value_or("")) : 0);
-        if (navigation) navigation->pushViewController(partner, true);
+        auto partner = Route<PartnerDetailsRoute>::make(
+            {.partnerId = partnerInfo ? intValueOfText(partnerInfo->partnerid.value_or("")) : 0});
+        if (navigation && partner) navigation->pushViewController(partner, true);
     } else if (&table == groupTableView.get()) {
         if (isExpandRow(path.row)) {
             showAll = true;
@@ -342,9 +344,9 @@ void CinemaViewController::didSelectRowAtIndexPath(TableView& table, const Index
             return;
         }
         if (path.row >= static_cast<int>(productArray.size())) return;
-        auto deal = std::make_shared<GroupPurchaseDetailViewController>();
-        deal->setProductId(intValueOfText(productArray[static_cast<size_t>(path.row)]->productid.value_or("")));
-        if (navigation) navigation->pushViewController(deal, true);
+        auto deal = Route<GroupPurchaseDetailRoute>::make(
+            {.productId = intValueOfText(productArray[static_cast<size_t>(path.row)]->productid.value_or(""))});
+        if (navigation && deal) navigation->pushViewController(deal, true);
     } else if (&table == selectTableView.get()) {
         auto poster = std::make_shared<PosterInfoList>();
         poster->movienum = movienum;

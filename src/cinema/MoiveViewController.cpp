@@ -1,13 +1,9 @@
 #include "cinema/MoiveViewController.h"
 
-#include "aroundme/ProductMapViewController.h"
 #include "cinema/CinemaViewController.h"
 #include "cinema/MoiveHeaderTableViewCell.h"
 #include "cinema/MoiveTableViewCell.h"
 #include "cinema/MovieDetailViewController.h"
-#include "deals/DealListRoutes.h"
-#include "home/HomeSearchViewController.h"
-#include "more/ShareViewController.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/DistrictInfo.h"
@@ -32,9 +28,13 @@
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/PullDownBar.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/routes/HomeSearchRoute.h"
+#include "shell/routes/ProductMapRoute.h"
+#include "shell/routes/ShareRoute.h"
 
 using namespace platform;
 
@@ -98,7 +98,7 @@ void MoiveViewController::getMoviesNearbyPartnerList() {
     parameters["latitude"] = formatCoordinate(here.latitude);
     parameters["keyword"] = "";
     parameters["provincecode"] = " ";
-    parameters["citycode"] = DealListRoutes::cityCode();
+    parameters["citycode"] = PartnerListQuery::chosenCityCode();
     parameters["bigzonecode"] = " ";
     parameters["districtcode"] = " ";
     parameters["category"] = "2";
@@ -137,13 +137,14 @@ void MoiveViewController::refresh() {
 }
 
 void MoiveViewController::searchAction(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+    auto search = Route<HomeSearchRoute>::make({});
+    if (!search) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(search, true);
 }
 
 void MoiveViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 2;
+    auto map = Route<ProductMapRoute>::make({.productType = 2});
+    if (!map) return;
     if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 
@@ -160,9 +161,8 @@ void MoiveViewController::shareAction() {
 
 // The composer starts blank: no name, link or picture.
 void MoiveViewController::DidTapOnItemAtIndex(int index) {
-    auto composer = ShareViewController::forSheetItem(index);
+    auto composer = Route<ShareRoute>::make({.sheetItem = index, .flag = 0});
     if (!composer) return;
-    composer->flag = 0;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 

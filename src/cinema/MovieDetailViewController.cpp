@@ -8,7 +8,6 @@
 #include "model/MovieDetailInfo.h"
 #include "model/PosterInfoList.h"
 #include "model/RecordReader.h"
-#include "more/ShareViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Utf16.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "service/APIClient.h"
+#include "service/LoginSession.h"
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
@@ -30,18 +30,11 @@
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/ShareRoute.h"
 
 using namespace platform;
 
 namespace quorvi {
-
-namespace {
-
-std::shared_ptr<LoginInfo> movieLogin() {
-    return AppDelegate::currentLogin();
-}
-
-}  // namespace
 
 void MovieDetailViewController::bindings(LayoutBindings& b) {
     TTRefreshTableViewController::bindings(b);
@@ -70,7 +63,7 @@ void MovieDetailViewController::loadDataForPage(int32_t page) {
 
 void MovieDetailViewController::loadDetail(bool fromPull) {
     if (!fromPull) showLoadingViewWithMessage(std::string("加载中..."));
-    auto login = movieLogin();
+    auto login = AppDelegate::currentLogin();
     params = Json::object();
     params["movienum"] = info ? info->movienum.value_or("") : "";
     params["imei"] = Device::current().identifier();
@@ -78,16 +71,16 @@ void MovieDetailViewController::loadDetail(bool fromPull) {
     QLOG("request params %s", params.dump().c_str());
     auto self = sharedAs<MovieDetailViewController>();
     // The answer's "result" is not consulted: "info" alone makes the record.
-    auto answered = [self](const Json& answer) {
-        self->detailInfo = MovieDetailInfo::movieDetailInfoWithDic(answer);
-        self->hideLoadingView();
-        self->doneLoadingData();
-    };
     ScreenRequest::send(*this, "GetMovieDetail", params,
                         ScreenRequest::Style{.overlayText = std::nullopt,
-                                             .rule = AnswerRule::ResponseState,
+                                             .rule = AnswerRule::AnyAnswer,
                                              .failure = ScreenRequest::FailureNotice::None},
-                        answered, answered, [self] {
+                        [self](const Json& answer) {
+                            self->detailInfo = MovieDetailInfo::movieDetailInfoWithDic(answer);
+                            self->hideLoadingView();
+                            self->doneLoadingData();
+                        },
+                        {}, [self] {
                             self->hideLoadingView();
                             self->doneLoadingData();
                         });
@@ -121,13 +114,13 @@ void MovieDetailViewController::shareAction() {
 }
 
 void MovieDetailViewController::DidTapOnItemAtIndex(int index) {
-    auto composer = ShareViewController::forSheetItem(index);
-    if (!composer) return;
-    composer->flag = 0;
     const std::string picture = info ? info->moviesimg.value_or("") : "";
-    composer->shareName = info ? info->moviesname.value_or("") : "";
-    composer->contentUrl = picture;
-    if (index >= 2) composer->imageUrl = picture;
+    auto composer = Route<ShareRoute>::make({.sheetItem = index,
+                                             .flag = 0,
+                                             .shareName = info ? info->moviesname.value_or("") : "",
+                                             .contentUrl = picture,
+                                             .imageUrl = index >= 2 ? picture : ""});
+    if (!composer) return;
     if (auto navigation = navigationController()) navigation->pushViewController(composer, true);
 }
 
@@ -206,7 +199,7 @@ void MovieDetailViewController::expandCommentPublishView(float height) {
 }
 
 bool MovieDetailViewController::publishComment(const std::string& text) {
-    if (!movieLogin() || movieLogin()->customerId == 0) {
+    if (LoginSession::customerId() == 0) {
         showToast(kCommentNeedsLogin, 2.0f);
         if (auto app = AppDelegate::shared()) app->showLogin();
         return false;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "checkout/ChooseTypeViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/PlayInfo.h"
@@ -20,11 +19,13 @@
 #include "platform/ui/WebView.h"
 #include "service/APIClient.h"
 #include "service/CoordinateText.h"
+#include "service/LoginSession.h"
 #include "service/SeatPageHosts.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/ChooseTypeRoute.h"
 
 using namespace platform;
 
@@ -57,15 +58,10 @@ std::vector<std::string> seatSplit(const std::string& text, char separator) {
     return parts;
 }
 
-// The logged-in customer's number and id as the order requests send them.
+// The logged-in customer's number as the order requests send it.
 std::string seatPhone() {
     auto login = AppDelegate::currentLogin();
     return login ? login->phonenum.value_or("") : "";
-}
-
-int seatCustomerId() {
-    auto login = AppDelegate::currentLogin();
-    return login ? login->customerId : 0;
 }
 
 }  // namespace
@@ -227,7 +223,7 @@ void OnLineOrderViewController::loadProductDetail() {
 void OnLineOrderViewController::createOrder() {
     Json parameters = Json::object();
     parameters["msisdn"] = seatPhone();
-    parameters["customerid"] = std::to_string(seatCustomerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["isonline"] = "true";
     parameters["movieorderid"] = ticketslockOrderId;
     parameters["productid"] = qlxproductid;
@@ -285,22 +281,23 @@ void OnLineOrderViewController::doAfterSubmitOrderSuccess() {
         QLOG("order %d made after the seat page was left", orderId);
         return;
     }
-    auto payment = std::make_shared<ChooseTypeViewController>(std::string(kPaymentLayout));
     const int count = lockedSeats().value_or(0);
     const int buypoint = info ? intValueOfText(info->buypoint.value_or("")) : 0;
-    payment->orderId = orderId;
-    payment->setTotalFen(seatFen().value_or(0) * count);
-    payment->payType = 2;
-    payment->phonenum = seatPhone();
-    payment->count = count;
-    payment->scoreValue = static_cast<float>(buypoint);
-    payment->scoreSumValue = static_cast<float>(buypoint * count);
-    payment->productName = info ? info->moviename : std::nullopt;
-    payment->detailInfo = detailInfo;
     // Every ticket may go on the phone bill; without the product there is nothing to price it from.
     if (detailInfo) detailInfo->allowPhoneFeePay = 1;
-    payment->isCostPay = detailInfo ? 2 : 0;
-    payment->flag = ChooseTypeViewController::kFilm;
+    auto payment = Route<ChooseTypeRoute>::make({.layout = kPaymentLayout,
+                                                 .orderId = orderId,
+                                                 .count = count,
+                                                 .phonenum = seatPhone(),
+                                                 .detailInfo = detailInfo,
+                                                 .productName = info ? info->moviename : std::nullopt,
+                                                 .isCostPay = detailInfo ? 2 : 0,
+                                                 .payType = 2,
+                                                 .scoreValue = static_cast<float>(buypoint),
+                                                 .scoreSumValue = static_cast<float>(buypoint * count),
+                                                 .flag = std::string(ChooseTypeRoute::kFilm),
+                                                 .totalFen = seatFen().value_or(0) * count});
+    if (!payment) return;
     navigation->pushViewController(payment, true);
 }
 

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "checkout/ChooseTypeViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
 #include "model/ConsumerInfo.h"
 #include "model/OrderInfo.h"
 #include "model/PayMoney.h"
@@ -29,15 +27,12 @@
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
 #include "shell/TitleBarViews.h"
+#include "shell/routes/ChooseTypeRoute.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
 
 using namespace platform;
 
 namespace quorvi {
-
-std::string MyWaitingVoucherViewController::customerIdText() {
-    auto login = LoginSession::loginInfo();
-    return std::to_string(login ? login->customerId : 0);
-}
 
 MyWaitingVoucherViewController::~MyWaitingVoucherViewController() {
     NotificationCenter::defaultCenter().removeObserver(this);
@@ -92,23 +87,27 @@ void MyWaitingVoucherViewController::didPayOrder(WaitForPayCell& cell) {
     const auto order = cell.orderInfo;
     if (!order || (order->seatselect != kSeatOrder && order->seatselect != kOrdinaryOrder)) return;
     const bool seatOrder = order->seatselect == kSeatOrder;
-    auto payment = seatOrder ? std::make_shared<ChooseTypeViewController>(std::string(kSeatOrderLayout))
-                             : std::make_shared<ChooseTypeViewController>();
-    if (seatOrder) payment->flag = std::string(ChooseTypeViewController::kFilm);
-    payment->orderId = order->orderId;
-    payment->couponId = order->productId;
-    payment->productId = order->productId;
-    payment->count = order->count;
-    payment->productName = order->productName;
-    payment->prise = order->sellingPrice;
-    payment->isCostPay = order->isPhonefeepay ? 1 : 0;
-    payment->costPayValue = order->phonefee;
+    ChooseTypeRoute route;
+    if (seatOrder) {
+        route.layout = kSeatOrderLayout;
+        route.flag = std::string(ChooseTypeRoute::kFilm);
+    }
+    route.orderId = order->orderId;
+    route.couponId = order->productId;
+    route.productId = order->productId;
+    route.count = order->count;
+    route.productName = order->productName;
+    route.prise = order->sellingPrice;
+    route.isCostPay = order->isPhonefeepay ? 1 : 0;
+    route.costPayValue = order->phonefee;
     auto context = AppContext::sharedContext();
-    payment->payType = context && context->isMobile() ? kPointsPayType : kMoneyPayType;
-    payment->setTotalFen(PayMoney::priceFen(order->sellingPriceFen, order->sellingPrice) * order->count);
-    payment->scoreValue = order->scoreValue;
-    payment->scoreSumValue = static_cast<float>(order->count) * order->scoreValue;
-    if (seatOrder) payment->payType = kPointsPayType;
+    route.payType = context && context->isMobile() ? kPointsPayType : kMoneyPayType;
+    route.totalFen = PayMoney::priceFen(order->sellingPriceFen, order->sellingPrice) * order->count;
+    route.scoreValue = order->scoreValue;
+    route.scoreSumValue = static_cast<float>(order->count) * order->scoreValue;
+    if (seatOrder) route.payType = kPointsPayType;
+    auto payment = Route<ChooseTypeRoute>::make(route);
+    if (!payment) return;
     if (auto navigation = navigationController()) navigation->pushViewController(payment, true);
 }
 
@@ -116,7 +115,7 @@ void MyWaitingVoucherViewController::didCancelOrder(WaitForPayCell& cell) {
     const auto order = cell.orderInfo;
     if (!order) return;
     Json parameters = Json::object();
-    parameters["customerid"] = customerIdText();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["orderid"] = std::to_string(order->orderId);
     parameters["couponid"] = std::to_string(order->productId);
     auto self = sharedAs<MyWaitingVoucherViewController>();
@@ -141,7 +140,7 @@ void MyWaitingVoucherViewController::didCancelOrder(WaitForPayCell& cell) {
 void MyWaitingVoucherViewController::loadDataWithType(int kind, int32_t page) {
     _pageSize = kListPageSize;
     Json parameters = Json::object();
-    parameters["customerid"] = customerIdText();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["producttype"] = std::to_string(kind);
     parameters["couponstatus"] = "0";
     parameters["status"] = "1";
@@ -167,7 +166,7 @@ void MyWaitingVoucherViewController::reloadOrder() {
 
 void MyWaitingVoucherViewController::loadConsumerInfo() {
     Json parameters = Json::object();
-    parameters["customerid"] = customerIdText();
+    parameters["customerid"] = LoginSession::customerIdText();
     auto self = sharedAs<MyWaitingVoucherViewController>();
     ScreenRequest::send(*this, kCustomerAction, parameters,
                         ScreenRequest::Style{.overlayText = std::nullopt,
@@ -178,7 +177,7 @@ void MyWaitingVoucherViewController::loadConsumerInfo() {
                                              .failureText = {}},
                         [self](const Json& answer) {
                             Json record = answer;
-                            record["customerid"] = customerIdText();
+                            record["customerid"] = LoginSession::customerIdText();
                             self->consumerInfo = ConsumerInfo::initWithDic(record);
                         });
 }
@@ -213,9 +212,8 @@ void MyWaitingVoucherViewController::didSelectRowAtIndexPath(TableView& tableVie
     tableView.deselectRowAtIndexPath(indexPath, true);
     auto order = orderAtRow(indexPath.row);
     if (!order) return;  // the more or the no-data row
-    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-    detail->setProductId(order->productId);
-    detail->setIsScoreCanBuy(order->isPointBuy);
+    auto detail = Route<GroupPurchaseDetailRoute>::make({.productId = order->productId, .isScoreCanBuy = order->isPointBuy});
+    if (!detail) return;
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

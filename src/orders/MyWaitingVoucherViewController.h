@@ -96,10 +96,6 @@ class MyWaitingVoucherViewController : public TTRefreshTableViewController, publ
     std::shared_ptr<platform::Button> shopButton;
     std::shared_ptr<platform::ImageView> slideImageView;
     std::shared_ptr<platform::View> navBgView;
-
-  private:
-    // The logged-in customer's id as text, "0" when nobody is.
-    static std::string customerIdText();
 };
 
 }  // namespace quorvi

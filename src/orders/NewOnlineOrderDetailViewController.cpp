@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cinema/CinemaViewController.h"
-#include "cinema/MovieDetailViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/OrderDetailInfo.h"
@@ -30,11 +28,13 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/LocalCalendar.h"
 #include "shell/RatingView.h"
 #include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/CinemaRoute.h"
+#include "shell/routes/MovieDetailRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -180,8 +180,8 @@ void NewOnlineOrderDetailViewController::detailProductTarget(Button&) {
     cinema->grouppurchase = "1";
     cinema->seatselect = "1";
     cinema->partnername = orderDetailInfo->partnerName;
-    auto screen = std::make_shared<CinemaViewController>();
-    screen->partnerInfo = cinema;
+    auto screen = Route<CinemaRoute>::make({.partnerInfo = cinema});
+    if (!screen) return;
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
@@ -191,20 +191,22 @@ void NewOnlineOrderDetailViewController::movieDetail(Button&) {
     auto poster = std::make_shared<PosterInfoList>();
     poster->movienum = readText(*movie, "movienum");
     poster->moviesname = readText(*movie, "moviename");
-    auto screen = std::make_shared<MovieDetailViewController>();
-    screen->info = poster;
+    auto screen = Route<MovieDetailRoute>::make({.info = poster});
+    if (!screen) return;
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 void NewOnlineOrderDetailViewController::evaluateClick(Button&) {
     // The review is of this order's merchant and product: without them the platform refuses it.
-    auto review = std::make_shared<PreCommentViewController>();
+    PreCommentRoute route;
     if (orderDetailInfo) {
-        review->partnerId = orderDetailInfo->partnerId;
-        review->partnerName = orderDetailInfo->partnerName;
-        review->productId = orderDetailInfo->productId;
-        review->productName = orderDetailInfo->productName;
+        route.partnerId = orderDetailInfo->partnerId;
+        route.partnerName = orderDetailInfo->partnerName;
+        route.productId = orderDetailInfo->productId;
+        route.productName = orderDetailInfo->productName;
     }
+    auto review = Route<PreCommentRoute>::make(route);
+    if (!review) return;
     if (auto navigation = navigationController()) navigation->presentViewController(review, true, [] {});
 }
 

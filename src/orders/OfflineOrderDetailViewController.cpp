@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aroundme/ProductMapViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/SimpleCouponInfo.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "shell/QRCodePicture.h"
 #include "shell/ScreenLayout.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -109,8 +109,9 @@ void OfflineOrderDetailViewController::backButtonAction(View&) {
 }
 
 void OfflineOrderDetailViewController::mapButtonAction(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<ProductMapViewController>(), true);
+    auto map = Route<ProductMapRoute>::make({});
+    if (!map) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 
 void OfflineOrderDetailViewController::partnerInfoButtonAction(Button&) {

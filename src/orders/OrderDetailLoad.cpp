@@ -17,9 +17,8 @@ namespace quorvi {
 
 void OrderDetailLoad::loadOrder(BaseViewController& screen, const std::optional<std::string>& orderId,
                                 std::function<void(const Json& answer)> loaded) {
-    const auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["orderid"] = orderId.value_or("");
     auto self = screen.sharedAs<BaseViewController>();
     ScreenRequest::send(screen, "GetOrderDetail", parameters,

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "aroundme/PartnerMapViewController.h"
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/OrderDetailInfo.h"
 #include "model/PartnerDetail.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -21,7 +21,7 @@ void OrderDetailRoutes::back(ViewController& screen) {
     if (!navigation) return;
     const auto stack = navigation->viewControllers();
     for (const auto& below : stack) {
-        if (std::dynamic_pointer_cast<GroupPurchaseDetailViewController>(below)) {
+        if (Route<GroupPurchaseDetailRoute>::shows(below)) {
             navigation->popToViewController(below, true);
             return;
         }
@@ -36,8 +36,8 @@ void OrderDetailRoutes::openMerchant(ViewController& screen, const std::shared_p
     const int ordered = order ? order->partnerId : 0;
     const int partnerId = ordered >= 1 ? ordered : (product ? product->partnerId : 0);
     QLOG("partnerid:%d", partnerId);
-    auto merchant = std::make_shared<PartnerDetailsViewController>("PartnerDetailsViewController");
-    merchant->setPartnerId(partnerId);
+    auto merchant = Route<PartnerDetailsRoute>::make({.partnerId = partnerId});
+    if (!merchant) return;
     navigation->pushViewController(merchant, true);
 }
 
@@ -54,10 +54,8 @@ void OrderDetailRoutes::openStoreMap(ViewController& screen, const std::shared_p
         store->longitude = product->longitude;
         store->latitude = product->latitude;
     }
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->partners = {store};
-    map->hasMore = false;
+    auto map = Route<PartnerMapRoute>::make({.listMode = false, .partners = {store}, .hasMore = false});
+    if (!map) return;
     navigation->pushViewController(map, true);
 }
 
@@ -65,14 +63,13 @@ void OrderDetailRoutes::openProduct(ViewController& screen, const OrderDetailInf
     auto navigation = screen.navigationController();
     if (!navigation) return;
     if (order.productType == kCouponType) {
-        auto coupon = std::make_shared<NewCouponDetailViewController>();
-        coupon->setCouponId(order.productId);
+        auto coupon = Route<NewCouponDetailRoute>::make({.couponId = order.productId});
+        if (!coupon) return;
         navigation->pushViewController(coupon, true);
         return;
     }
-    auto deal = std::make_shared<GroupPurchaseDetailViewController>();
-    deal->setProductId(order.productId);
-    deal->setIsScoreCanBuy(false);
+    auto deal = Route<GroupPurchaseDetailRoute>::make({.productId = order.productId, .isScoreCanBuy = false});
+    if (!deal) return;
     navigation->pushViewController(deal, true);
 }
 

@@ -13,12 +13,12 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "reviews/CreatCommentViewController.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
 #include "shell/ScreenLayout.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/CreatCommentRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -63,8 +63,9 @@ void OrderListViewController::backButton(Button&) {
 }
 
 void OrderListViewController::commentAction(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<CreatCommentViewController>(), true);
+    auto review = Route<CreatCommentRoute>::make({});
+    if (!review) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(review, true);
 }
 
 void OrderListViewController::orderListCellDidClickCommentBtn() {
@@ -72,8 +73,9 @@ void OrderListViewController::orderListCellDidClickCommentBtn() {
 }
 
 void OrderListViewController::evaluateBtnClick() {
-    if (auto navigation = navigationController())
-        navigation->presentViewController(std::make_shared<PreCommentViewController>(), true, [] {});
+    auto review = Route<PreCommentRoute>::make({});
+    if (!review) return;
+    if (auto navigation = navigationController()) navigation->presentViewController(review, true, [] {});
 }
 
 void OrderListViewController::loadDataForPage(int32_t page) {
@@ -81,9 +83,8 @@ void OrderListViewController::loadDataForPage(int32_t page) {
 }
 
 void OrderListViewController::loadProductWithPage(int32_t page, int32_t type) {
-    auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["producttype"] = std::to_string(type);
     parameters["orderid"] = "0";
     parameters["couponid"] = "0";

@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "cinema/MovieDetailViewController.h"
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerHairDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/OrderDetailInfo.h"
@@ -33,7 +29,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/CoordinateText.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
@@ -41,6 +36,11 @@
 #include "shell/RatingView.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/MovieDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerHairDetailsRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -142,7 +142,7 @@ Json ReserveOrderDetailViewController::customerParameters() const {
     Json parameters = Json::object();
     parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
     parameters["imei"] = Device::current().identifier();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     return parameters;
 }
 
@@ -332,6 +332,7 @@ void ReserveOrderDetailViewController::fillFilm() {
 }
 
 void ReserveOrderDetailViewController::push(const std::shared_ptr<ViewController>& screen) {
+    if (!screen) return;
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
@@ -348,19 +349,13 @@ void ReserveOrderDetailViewController::partnerInfoButtonAction(Button&) {
 void ReserveOrderDetailViewController::orderInfoButtonAction(Button&) {
     if (!orderDetailInfo) return;
     if (orderDetailInfo->productType == 1) {
-        auto coupon = std::make_shared<NewCouponDetailViewController>();
-        coupon->setCouponId(orderDetailInfo->productId);
-        return push(coupon);
+        return push(Route<NewCouponDetailRoute>::make({.couponId = orderDetailInfo->productId}));
     }
-    auto deal = std::make_shared<GroupPurchaseDetailViewController>();
-    deal->setProductId(orderDetailInfo->productId);
-    push(deal);
+    push(Route<GroupPurchaseDetailRoute>::make({.productId = orderDetailInfo->productId}));
 }
 
 void ReserveOrderDetailViewController::partnerDetailAction(Button&) {
-    auto salon = std::make_shared<PartnerHairDetailsViewController>();
-    salon->setPartnerId(intValueOfText(contractpartnerid.value_or("")));
-    push(salon);
+    push(Route<PartnerHairDetailsRoute>::make({.partnerId = intValueOfText(contractpartnerid.value_or(""))}));
 }
 
 void ReserveOrderDetailViewController::movieDetail(Button&) {
@@ -368,14 +363,13 @@ void ReserveOrderDetailViewController::movieDetail(Button&) {
     auto film = std::make_shared<PosterInfoList>();
     film->movienum = readText(movie, "movienum");
     film->moviesname = readText(movie, "moviename");
-    auto screen = std::make_shared<MovieDetailViewController>();
-    screen->info = film;
-    push(screen);
+    push(Route<MovieDetailRoute>::make({.info = film}));
 }
 
 void ReserveOrderDetailViewController::evaluateClick(Button&) {
-    if (auto navigation = navigationController())
-        navigation->presentViewController(std::make_shared<PreCommentViewController>(), true);
+    auto review = Route<PreCommentRoute>::make({});
+    if (!review) return;
+    if (auto navigation = navigationController()) navigation->presentViewController(review, true);
 }
 
 void ReserveOrderDetailViewController::detailProductTarget(Button&) {}

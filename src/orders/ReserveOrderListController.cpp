@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "checkout/ReserveChooseTypeViewController.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
@@ -30,6 +29,7 @@
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/ReserveChooseTypeRoute.h"
 
 using namespace platform;
 
@@ -38,11 +38,6 @@ namespace quorvi {
 namespace {
 
 constexpr int32_t kStates[] = {1, 8, 64};
-
-std::string bookingCustomerIdText() {
-    auto login = LoginSession::loginInfo();
-    return std::to_string(login ? login->customerId : 0);
-}
 
 }  // namespace
 
@@ -175,14 +170,14 @@ void ReserveOrderListController::reserveOrderPayPayAction(ReserveOrderPayCell& c
     auto order = cell.reserveListInfo;
     if (!order || order->quanArray.empty() || !order->quanArray.back()) return;
     const auto& last = order->quanArray.back();
-    auto payment = ReserveChooseTypeViewController::create();
-    payment->fromWhere = ReserveChooseTypeViewController::kFromOrderList;
-    payment->nameLabel->setText(order->partnerName.value_or(""));
-    payment->timeLabel->setText(last->orderTime.value_or(""));
-    payment->hairdresserLabel->setText(order->hairManName.value_or(""));
-    payment->setProductsArray({ReserveChooseTypeViewController::Item(order)});
-    payment->setBookingOrders(order->quanArray);
-    payment->productName = last->productName;
+    auto payment = Route<ReserveChooseTypeRoute>::make({.fromOrderList = true,
+                                                        .name = order->partnerName.value_or(""),
+                                                        .time = last->orderTime.value_or(""),
+                                                        .hairdresser = order->hairManName.value_or(""),
+                                                        .items = {ReserveChooseTypeRoute::Item(order)},
+                                                        .bookingOrders = order->quanArray,
+                                                        .productName = last->productName});
+    if (!payment) return;
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);
 }
@@ -190,7 +185,7 @@ void ReserveOrderListController::reserveOrderPayPayAction(ReserveOrderPayCell& c
 void ReserveOrderListController::didCancelOrder(ReserveOrderPayCell& cell) {
     QLOG("点击了didCancelOrder");
     Json parameters = Json::object();
-    parameters["customerid"] = bookingCustomerIdText();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["ordergroupid"] = cell.orderid;
     parameters["couponid"] = "0";
     auto self = sharedAs<ReserveOrderListController>();
@@ -229,7 +224,7 @@ void ReserveOrderListController::loadDataWith(int32_t state, int32_t page) {
     const int32_t part = partOfStatus(state);
     if (!isTab(part)) return;
     Json parameters = Json::object();
-    parameters["customerid"] = bookingCustomerIdText();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = std::to_string(page);
     parameters["status"] = std::to_string(state);

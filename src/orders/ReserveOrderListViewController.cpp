@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "model/PayMoney.h"
-#include "checkout/ReserveChooseTypeViewController.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"
 #include "model/RecordReader.h"
@@ -28,6 +27,7 @@
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/ReserveChooseTypeRoute.h"
 
 using namespace platform;
 
@@ -43,11 +43,6 @@ std::optional<int> reserveOrderState(const ReserveListInfo& order) {
 
 std::shared_ptr<OrderInfo> firstVoucher(const ReserveListInfo& order) {
     return order.quanArray.empty() ? nullptr : order.quanArray.front();
-}
-
-std::string reserveListCustomerId() {
-    auto login = LoginSession::loginInfo();
-    return std::to_string(login ? login->customerId : 0);
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void ReserveOrderListViewController::loadData() {
 
 void ReserveOrderListViewController::loadDataForPage(int32_t page) {
     Json parameters = Json::object();
-    parameters["customerid"] = reserveListCustomerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = std::to_string(page);
     parameters["status"] = "0";
@@ -128,19 +123,19 @@ void ReserveOrderListViewController::reserveOrderPayPayAction(ReserveOrderPayCel
     auto order = cell.reserveListInfo;
     auto voucher = order ? firstVoucher(*order) : nullptr;
     if (!voucher) return;
-    auto pay = ReserveChooseTypeViewController::create();
-    pay->nameLabel->setText(order->partnerName.value_or(""));
-    pay->timeLabel->setText(order->orderTime.value_or(""));
-    pay->hairdresserLabel->setText(order->hairManName.value_or(""));
-    std::vector<ReserveChooseTypeViewController::Item> services(order->quanArray.begin(), order->quanArray.end());
-    pay->setProductsArray(std::move(services));
-    pay->setBookingOrders(order->quanArray);
+    auto pay = Route<ReserveChooseTypeRoute>::make(
+        {.name = order->partnerName.value_or(""),
+         .time = order->orderTime.value_or(""),
+         .hairdresser = order->hairManName.value_or(""),
+         .items = std::vector<ReserveChooseTypeRoute::Item>(order->quanArray.begin(), order->quanArray.end()),
+         .bookingOrders = order->quanArray});
+    if (!pay) return;
     if (auto navigation = navigationController()) navigation->pushViewController(pay, true);
 }
 
 void ReserveOrderListViewController::didCancelOrder(ReserveOrderPayCell& cell) {
     Json parameters = Json::object();
-    parameters["customerid"] = reserveListCustomerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["ordergroupid"] = cell.orderid;
     parameters["couponid"] = "0";
     showLoadingView();

@@ -102,9 +102,8 @@ void TuanQuanViewController::pressedMoreButton(Button&) {}
 
 void TuanQuanViewController::loadDataForPage(int32_t page, int32_t type) {
     const VoucherListRequest request = voucherListRequest(type);
-    auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["producttype"] = request.productType;
     parameters["couponstatus"] = request.couponStatus;
     parameters["status"] = "1";

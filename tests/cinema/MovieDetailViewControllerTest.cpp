@@ -99,6 +99,32 @@ TEST_F(MovieDetailTest, TheFilmLoadsItsPicturesAndSynopsisIntoTheOneHeaderRow) {
     }
 }
 
+TEST_F(MovieDetailTest, TheFilmShowsWhateverTheAnswersResultSays) {
+    struct Case {
+        const char* name;
+        Json result;
+    };
+    size_t loads = 0;
+    for (const Case& c : {Case{"refused", "0"}, Case{"false", false}, Case{"none", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        Json answer = movieAnswer(1, "照样显示");
+        if (c.result.is_null()) {
+            answer.erase("result");
+        } else {
+            answer["result"] = c.result;
+        }
+        auto screen = openMovie(answer);
+        waitForRequest("GetMovieDetail", ++loads);
+        pump();
+        EXPECT_FALSE(screen->isLoading());
+        ASSERT_TRUE(screen->detailInfo);
+        auto cell = header(*screen);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->detailLabel->text(), "照样显示");
+        EXPECT_FALSE(shows("progress"));
+    }
+}
+
 TEST_F(MovieDetailTest, ALongSynopsisOpensToItsHeightAndClosesAgain) {
     auto screen = openMovie(movieAnswer(0, longSynopsis()));
     auto cell = header(*screen);

@@ -29,6 +29,8 @@ struct ChooseTypeRoute {
     float scoreSumValue = 0;
     std::optional<std::string> flag;
     Fen totalFen = 0;
+    // The `flag` of a film order.
+    static constexpr const char* kFilm = "film";
 };
 
 }  // namespace quorvi
