@@ -5,10 +5,6 @@
 
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/ProductMapViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "home/HomeSearchViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerHairDetailsViewController.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
@@ -40,6 +36,10 @@
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/HomeSearchRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerHairDetailsRoute.h"
 
 using namespace platform;
 
@@ -52,7 +52,8 @@ constexpr const char* kAroundMeClearCache = "clearCache";
 
 void aroundMePush(const std::shared_ptr<ViewController>& screen) {
     auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(screen, true);
+    if (screen && delegate && delegate->navigationController())
+        delegate->navigationController()->pushViewController(screen, true);
 }
 
 // Where each filter button's slot starts: area, category, sort.
@@ -192,7 +193,7 @@ Json AroundMeViewController::dealParameters(int32_t page) {
     const std::string sortId = sort ? sort->sortId.value_or("5") : "5";
     const std::string category = getCategory();
     Json p = Json::object();
-    p["customerid"] = std::to_string(login ? login->customerId : 0);
+    p["customerid"] = LoginSession::customerIdText();
     p["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     p["source"] = "0";
     p["longitude"] = formatCoordinate(longitude);
@@ -302,8 +303,8 @@ void AroundMeViewController::showMap(Button&) {
 }
 
 void AroundMeViewController::showSearch(Button&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+    auto search = Route<HomeSearchRoute>::make({});
+    if (auto navigation = navigationController(); navigation && search) navigation->pushViewController(search, true);
 }
 
 void AroundMeViewController::backClick(Button&) {}
@@ -405,25 +406,18 @@ bool AroundMeViewController::opensSalonPage(const PartnerInfo& partner) const {
 void AroundMeViewController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
     if (auto deal = rowAtIndex<GroupPurchaseInfo>(indexPath.row)) {
-        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-        detail->setProductId(deal->productId);
-        detail->setIsScoreCanBuy(boolValue(&deal->isScoreBuy));
-        aroundMePush(detail);
+        aroundMePush(Route<GroupPurchaseDetailRoute>::make(
+            {.productId = deal->productId, .isScoreCanBuy = boolValue(&deal->isScoreBuy)}));
         return;
     }
     auto partner = rowAtIndex<PartnerInfo>(indexPath.row);
     if (!partner) return;  // the load-more row
     const int partnerId = intValueOfText(partner->partnerId.value_or("0"));
     if (opensSalonPage(*partner)) {
-        auto salon = std::make_shared<PartnerHairDetailsViewController>();
-        salon->setPartnerId(partnerId);
-        aroundMePush(salon);
+        aroundMePush(Route<PartnerHairDetailsRoute>::make({.partnerId = partnerId}));
         return;
     }
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerInfo(partner);
-    detail->setPartnerId(partnerId);
-    aroundMePush(detail);
+    aroundMePush(Route<PartnerDetailsRoute>::make({.partnerId = partnerId, .partnerInfo = partner}));
 }
 
 // The bar (search, the two part buttons with their underline, title, map), the filter bar, the

@@ -5,7 +5,6 @@
 #include "aroundme/MapPinPages.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/TTAnnotation.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "shell/PartnerListQuery.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -108,9 +108,8 @@ std::shared_ptr<TTAnnotation> MapViewController::annotationFromPartner(const std
 void MapViewController::showPartnerDetail(const std::shared_ptr<TTAnnotation>& annotation) {
     auto navigation = navigationController();
     if (!annotation || !navigation) return;
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerId(intValueOfText(annotation->identifier));
-    navigation->pushViewController(detail, true);
+    auto detail = Route<PartnerDetailsRoute>::make({.partnerId = intValueOfText(annotation->identifier)});
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 // The bar with back and title, the map, the page bar at the bottom.

@@ -7,7 +7,6 @@
 #include "aroundme/MapPinPages.h"
 #include "aroundme/TTAnnotation.h"
 #include "aroundme/TTBubbleView.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/PartnerDetail.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -26,6 +25,7 @@
 #include "shell/PartnerListQuery.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -247,9 +247,8 @@ void PartnerMapViewController::enterPartner(TTBubbleView& bubble) {
 void PartnerMapViewController::openPartner(int partnerId) {
     auto navigation = navigationController();
     if (!navigation) return;
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerId(partnerId);
-    navigation->pushViewController(detail, true);
+    auto detail = Route<PartnerDetailsRoute>::make({.partnerId = partnerId});
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 // The bar with back and title, the map, the page bar at the bottom.

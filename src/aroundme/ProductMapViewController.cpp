@@ -6,9 +6,6 @@
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/TTAnnotation.h"
 #include "aroundme/TTBubbleView.h"
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/QLXProduct.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
@@ -19,6 +16,9 @@
 #include "platform/ui/NavigationController.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -107,26 +107,24 @@ void ProductMapViewController::bubbleClicked(TTBubbleView& bubble) {
 void ProductMapViewController::showGroupBuyDetail(const std::shared_ptr<TTAnnotation>& annotation) {
     auto navigation = navigationController();
     if (!annotation || !navigation) return;
-    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-    detail->setProductId(intValueOfText(annotation->identifier));
-    navigation->pushViewController(detail, true);
+    auto detail = Route<GroupPurchaseDetailRoute>::make({.productId = intValueOfText(annotation->identifier)});
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 void ProductMapViewController::showCouponDetail(const std::shared_ptr<TTAnnotation>& annotation) {
     auto navigation = navigationController();
     if (!annotation || !navigation) return;
-    auto detail = std::make_shared<NewCouponDetailViewController>();
-    detail->setCouponId(intValueOfText(annotation->identifier));
-    navigation->pushViewController(detail, true);
+    auto detail = Route<NewCouponDetailRoute>::make({.couponId = intValueOfText(annotation->identifier)});
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 void ProductMapViewController::enterPartner(TTBubbleView& bubble) {
     auto annotation = bubble.annotation();
     auto navigation = navigationController();
     if (!annotation || !annotation->product || !navigation) return;
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerId(intValueOfText(annotation->product->partnerId.value_or("0")));
-    navigation->pushViewController(detail, true);
+    auto detail =
+        Route<PartnerDetailsRoute>::make({.partnerId = intValueOfText(annotation->product->partnerId.value_or("0"))});
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 void ProductMapViewController::enterProduct(TTBubbleView& bubble, int index) {
@@ -138,15 +136,13 @@ void ProductMapViewController::enterProduct(TTBubbleView& bubble, int index) {
     const Json& offer = list[static_cast<size_t>(index)];
     const int type = readInt(offer, "producttype");
     const int id = readInt(offer, "productid");
+    std::shared_ptr<ViewController> detail;
     if (type == kCoupons) {
-        auto detail = std::make_shared<NewCouponDetailViewController>();
-        detail->setCouponId(id);
-        navigation->pushViewController(detail, true);
+        detail = Route<NewCouponDetailRoute>::make({.couponId = id});
     } else if (type == kDeals) {
-        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-        detail->setProductId(id);
-        navigation->pushViewController(detail, true);
+        detail = Route<GroupPurchaseDetailRoute>::make({.productId = id});
     }
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 // The bar with back and title, the map, the page bar at the bottom.

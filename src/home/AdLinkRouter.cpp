@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/ADInfo.h"
 #include "shell/AppDelegate.h"
 #include "shell/BrowserViewController.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 namespace quorvi {
 
@@ -21,29 +21,20 @@ bool AdLinkRouter::open(const ADInfo& ad) {
             screen = browser;
             break;
         }
-        case 1: {
-            auto partner = std::make_shared<PartnerDetailsViewController>();
-            partner->setPartnerId(ad.relationId);
-            screen = partner;
+        case 1:
+            screen = Route<PartnerDetailsRoute>::make({.partnerId = ad.relationId});
             break;
-        }
-        case 2: {
-            auto coupon = std::make_shared<NewCouponDetailViewController>();
-            coupon->setCouponId(ad.relationId);
-            screen = coupon;
+        case 2:
+            screen = Route<NewCouponDetailRoute>::make({.couponId = ad.relationId});
             break;
-        }
-        case 3: {
-            auto deal = std::make_shared<GroupPurchaseDetailViewController>();
-            deal->setProductId(ad.relationId);
-            screen = deal;
+        case 3:
+            screen = Route<GroupPurchaseDetailRoute>::make({.productId = ad.relationId});
             break;
-        }
         default:
             return false;
     }
     auto delegate = AppDelegate::shared();
-    if (!delegate) return false;
+    if (!delegate || !screen) return false;
     delegate->pushController(screen);
     return true;
 }

@@ -6,8 +6,6 @@
 #include "home/CategoryCell.h"
 #include "home/CategoryItemCell.h"
 #include "home/CategoryView.h"
-#include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerTableViewController.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/DistrictInfo.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/TableView.h"
 #include "shell/AppDelegate.h"
 #include "shell/TitleBarViews.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerTableRoute.h"
 
 using namespace platform;
 
@@ -42,6 +42,11 @@ std::shared_ptr<CategoryInfo> makeCategory(const std::string& name, const std::s
     category->name = name;
     category->categoryId = id;
     return category;
+}
+
+// The merchant list whose filters this screen sets.
+std::shared_ptr<PartnerBaseTableViewController> makePartnerList() {
+    return std::dynamic_pointer_cast<PartnerBaseTableViewController>(Route<PartnerTableRoute>::make({}));
 }
 
 template <class T>
@@ -119,10 +124,8 @@ void CategoryViewController::pushOnOuterContainer(const std::shared_ptr<ViewCont
 void CategoryViewController::detailPartnerInfo(Button& sender) {
     auto partner = rowAtIndex<PartnerInfo>(sender.tag());
     if (!partner) return;
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerInfo(partner);
-    detail->setPartnerId(intValueOfText(partner->partnerId.value_or("0")));
-    pushOnOuterContainer(detail);
+    pushOnOuterContainer(Route<PartnerDetailsRoute>::make(
+        {.partnerId = intValueOfText(partner->partnerId.value_or("0")), .partnerInfo = partner}));
 }
 
 std::shared_ptr<DistrictInfo> CategoryViewController::getDistrictByBizzoneParentId(
@@ -147,11 +150,12 @@ std::shared_ptr<TableViewCell> CategoryViewController::getCategoryItemCell(Table
 
 void CategoryViewController::clickBizzoneOrFood(Button& sender) {
     const int tag = sender.tag();
-    std::shared_ptr<PartnerTableViewController> list;
+    std::shared_ptr<PartnerBaseTableViewController> list;
     if (tag >= 0 && tag < CategoryCell::kFoodTagBase) {
         auto zone = entryAt(sortedBizzoneArray, tag);
         if (!zone) return;
-        list = std::make_shared<PartnerTableViewController>();
+        list = makePartnerList();
+        if (!list) return;
         list->setCategory(makeCategory("全部分类", "0"));
         list->setCategorySelectIndex(-1);
         list->setDistrictSelectIndex(-1);
@@ -161,7 +165,8 @@ void CategoryViewController::clickBizzoneOrFood(Button& sender) {
     } else if (tag >= CategoryCell::kFoodTagBase && tag < kFoodTagEnd) {
         auto food = foodArray ? entryAt(*foodArray, tag - CategoryCell::kFoodTagBase) : nullptr;
         if (!food) return;
-        list = std::make_shared<PartnerTableViewController>();
+        list = makePartnerList();
+        if (!list) return;
         list->setCategory(makeCategory("美食--", "1"));
         list->setCategorySelectIndex(-1);
         list->setSubCategorySelectIndex(-1);
@@ -258,7 +263,7 @@ void CategoryViewController::didSelectRowAtIndexPath(TableView& tableView, const
         {"美食", "1"}, {"休闲娱乐", "2"}, {"生活服务", "7"}, {"丽人", "3"}, {"购物", "5"}};
     if (indexPath.section != kCategorySection || indexPath.row < 0 || indexPath.row >= 5) return;
     const auto& [name, id] = kTopCategories[indexPath.row];
-    auto list = std::make_shared<PartnerTableViewController>();
+    auto list = makePartnerList();
     list->setCategorySelectIndex(-1);
     list->setCategory(makeCategory(name, id));
     pushOnOuterContainer(list);

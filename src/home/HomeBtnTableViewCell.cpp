@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "deals/ProductTableViewController.h"
 #include "home/AdLinkRouter.h"
 #include "home/CategoryViewController.h"
 #include "home/HomeBtnTableViewCellDelegate.h"
@@ -23,9 +22,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/foundation/Timer.h"
-#include "salon/NewSelfserviceViewController.h"
 #include "service/Deployment.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerBaseTableViewController.h"
+#include "shell/routes/NewSelfserviceRoute.h"
+#include "shell/routes/ProductTableRoute.h"
 
 using namespace platform;
 
@@ -45,7 +46,8 @@ std::shared_ptr<CategoryInfo> categoryNamed(const char* id, const char* name) {
 // The deal list of one category, and of one of its sub-categories when one is given.
 void openDealList(const char* categoryId, const char* categoryName, const char* subId = nullptr,
                   const char* subName = nullptr) {
-    auto list = std::make_shared<ProductTableViewController>();
+    auto list = std::dynamic_pointer_cast<PartnerBaseTableViewController>(Route<ProductTableRoute>::make({}));
+    if (!list) return;
     list->setCategory(categoryNamed(categoryId, categoryName));
     list->setCategorySelectIndex(-1);
     if (subId) {
@@ -254,8 +256,8 @@ void HomeBtnTableViewCell::scoreButtonAction(Button&) {
 }
 
 void HomeBtnTableViewCell::scenicSpotButtonAction(Button&) {
-    if (auto delegate = AppDelegate::shared())
-        delegate->pushController(std::make_shared<NewSelfserviceViewController>());
+    auto booking = Route<NewSelfserviceRoute>::make({});
+    if (auto delegate = AppDelegate::shared(); delegate && booking) delegate->pushController(booking);
 }
 
 void HomeBtnTableViewCell::couponButtonAction(Button&) {

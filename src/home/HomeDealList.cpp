@@ -1,7 +1,5 @@
 #include "home/HomeDealList.h"
 
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
 #include "model/CityInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LoginInfo.h"
@@ -12,9 +10,12 @@
 #include "platform/ui/TableView.h"
 #include "service/Area.h"
 #include "service/CoordinateText.h"
+#include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
 
 using namespace platform;
 
@@ -29,7 +30,7 @@ Json HomeDealList::parameters(const Filter& filter, int32_t page) {
     if (area && area->city()) cityCode = area->city()->cityCode().value_or("0");
 
     Json parameters = Json::object();
-    parameters["customerid"] = login ? std::to_string(login->customerId) : "0";
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = login ? std::to_string(login->customerLevel) : "0";
     parameters["source"] = "0";
     parameters["longitude"] = formatCoordinate(position.longitude);
@@ -67,16 +68,14 @@ void HomeDealList::open(const GroupPurchaseInfo& item) {
     auto delegate = AppDelegate::shared();
     auto navigation = delegate ? delegate->navigationController() : nullptr;
     if (!navigation) return;
+    std::shared_ptr<ViewController> detail;
     if (item.productType == 1) {
-        auto detail = std::make_shared<NewCouponDetailViewController>();
-        detail->setCouponId(item.productId);
-        navigation->pushViewController(detail, true);
+        detail = Route<NewCouponDetailRoute>::make({.couponId = item.productId});
     } else if (item.productType == 2) {
-        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-        detail->setProductId(item.productId);
-        detail->setIsScoreCanBuy(boolValue(&item.isScoreBuy));
-        navigation->pushViewController(detail, true);
+        detail = Route<GroupPurchaseDetailRoute>::make(
+            {.productId = item.productId, .isScoreCanBuy = boolValue(&item.isScoreBuy)});
     }
+    if (detail) navigation->pushViewController(detail, true);
 }
 
 }  // namespace quorvi

@@ -1,14 +1,14 @@
 #include "home/HomeHeaderButtons.h"
 
-#include "aroundme/ProductMapViewController.h"
-#include "deals/GroupPurchaseTableViewController.h"
 #include "home/AdLinkRouter.h"
 #include "home/RankingListViewController.h"
-#include "merchants/TravelListViewController.h"
 #include "model/ADInfo.h"
-#include "more/QRCodeScannerViewController.h"
 #include "platform/foundation/Json.h"
 #include "shell/AppDelegate.h"
+#include "shell/routes/GroupPurchaseTableRoute.h"
+#include "shell/routes/ProductMapRoute.h"
+#include "shell/routes/QRCodeScannerRoute.h"
+#include "shell/routes/TravelListRoute.h"
 
 using namespace platform;
 
@@ -17,30 +17,26 @@ namespace quorvi {
 namespace {
 
 void pushOnShell(const std::shared_ptr<ViewController>& screen) {
+    if (!screen) return;
     if (auto delegate = AppDelegate::shared()) delegate->pushController(screen);
 }
 
 }  // namespace
 
 void HomeHeaderButtons::openScanner() {
-    pushOnShell(std::make_shared<QRCodeScannerViewController>());
+    pushOnShell(Route<QRCodeScannerRoute>::make({}));
 }
 
 void HomeHeaderButtons::openMap(const Json& listParameters) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 0;
-    map->params = listParameters;
-    pushOnShell(map);
+    pushOnShell(Route<ProductMapRoute>::make({.productType = 0, .params = listParameters}));
 }
 
 void HomeHeaderButtons::openTravel() {
-    pushOnShell(std::make_shared<TravelListViewController>());
+    pushOnShell(Route<TravelListRoute>::make({}));
 }
 
 void HomeHeaderButtons::openGroupPurchases() {
-    auto list = std::make_shared<GroupPurchaseTableViewController>();
-    list->fromType = 0;
-    pushOnShell(list);
+    pushOnShell(Route<GroupPurchaseTableRoute>::make({.fromType = 0}));
 }
 
 void HomeHeaderButtons::openRankingList() {

@@ -5,6 +5,7 @@
 #include "platform/foundation/Json.h"
 #include "service/AppContext.h"
 #include "service/CacheUtil.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/PointsHeldLoad.h"
 
@@ -16,7 +17,7 @@ void HomePointsLine::load(std::function<void(std::optional<std::string>, bool)> 
     auto delegate = AppDelegate::shared();
     if (!delegate) return;
     auto login = delegate->loginInfo();
-    const bool forCustomer = login && login->customerId != 0;
+    const bool forCustomer = LoginSession::customerId() != 0;
     PointsHeldLoad::load(login, [forCustomer, loaded = std::move(loaded)](const Json& body) {
         const auto points = readText(body, "integralvalue");
         const bool carrierSubscriber = readBool(body, "iscorviayidongmobile");

@@ -6,9 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "deals/ProductTableViewController.h"
 #include "home/CityLetterGroups.h"
 #include "home/CitySwitchViewController.h"
 #include "model/CategoryInfo.h"
@@ -36,7 +33,11 @@
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/PartnerBaseTableViewController.h"
 #include "shell/TitleBarViews.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/ProductTableRoute.h"
 
 using namespace platform;
 
@@ -194,7 +195,7 @@ void HomeSearchViewController::loadDataWithKeyword(const std::string& keyword) {
     const Location position = TTLocationService::sharedService()->location();
 
     Json parameters = Json::object();
-    parameters["customerid"] = login ? std::to_string(login->customerId) : "0";
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = login ? std::to_string(login->customerLevel) : "0";
     parameters["source"] = "3";
     parameters["longitude"] = formatCoordinate(position.longitude);
@@ -356,7 +357,8 @@ bool HomeSearchViewController::textFieldShouldReturn(TextField&) {
 void HomeSearchViewController::openProductList(
     const std::string& name, const std::string& id,
     const std::optional<std::pair<std::string, std::string>>& subCategory) {
-    auto list = std::make_shared<ProductTableViewController>();
+    auto list = std::dynamic_pointer_cast<PartnerBaseTableViewController>(Route<ProductTableRoute>::make({}));
+    if (!list) return;
     auto category = std::make_shared<CategoryInfo>();
     category->name = name;
     category->categoryId = id;
@@ -474,14 +476,10 @@ void HomeSearchViewController::didSelectRowAtIndexPath(TableView& tableView, con
         return;
     }
     if (item->productType == 1) {
-        auto detail = std::make_shared<NewCouponDetailViewController>();
-        detail->setCouponId(item->productId);
-        pushOnOuterContainer(detail);
+        pushOnOuterContainer(Route<NewCouponDetailRoute>::make({.couponId = item->productId}));
     } else {
-        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-        detail->setProductId(item->productId);
-        detail->setIsScoreCanBuy(boolValue(&item->isScoreBuy));
-        pushOnOuterContainer(detail);
+        pushOnOuterContainer(Route<GroupPurchaseDetailRoute>::make(
+            {.productId = item->productId, .isScoreCanBuy = boolValue(&item->isScoreBuy)}));
     }
 }
 

@@ -1,23 +1,20 @@
 #include "home/HomeVersionCheck.h"
 
 #include "home/HomeViewController.h"
-#include "model/LoginInfo.h"
 #include "model/VersonInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "service/APIClient.h"
 #include "service/AppContext.h"
-#include "shell/AppDelegate.h"
+#include "service/LoginSession.h"
 
 using namespace platform;
 
 namespace quorvi {
 
 void HomeVersionCheck::check(std::function<void(const std::string&, const std::string&)> offered) {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     auto context = AppContext::sharedContext();
     parameters["version"] = context ? context->appVersion() : std::string("1.0");
     parameters["devicetype"] = "ios";

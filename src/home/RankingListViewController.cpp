@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
@@ -24,6 +23,7 @@
 #include "shell/PartnerListQuery.h"
 #include "shell/PartnerTableViewCell.h"
 #include "shell/TitleBar.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -325,11 +325,10 @@ void RankingListViewController::didSelectRowAtIndexPath(TableView& tableView, co
     if (type < 0) return;
     if (indexPath.row < 0 || indexPath.row >= static_cast<int>(rowCount(type))) return;  // the more row
     const auto partner = tabs_.recordAt<PartnerInfo>(type, indexPath.row);
-    auto detail = std::make_shared<PartnerDetailsViewController>();
-    detail->setPartnerInfo(partner);
-    detail->setPartnerId(partner ? intValueOfText(partner->partnerId.value_or("0")) : 0);
+    auto detail = Route<PartnerDetailsRoute>::make(
+        {.partnerId = partner ? intValueOfText(partner->partnerId.value_or("0")) : 0, .partnerInfo = partner});
     auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController())
+    if (detail && delegate && delegate->navigationController())
         delegate->navigationController()->pushViewController(detail, true);
 }
 
