@@ -12,6 +12,7 @@
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerListQuery.h"
 
 namespace quorvi {
 
@@ -21,10 +22,7 @@ static void pushOnOuter(const std::shared_ptr<platform::ViewController>& screen)
 }
 
 std::string DealListRoutes::cityCode() {
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
-    if (!area || !area->city()) return "0";
-    return area->city()->cityCode().value_or("0");
+    return PartnerListQuery::chosenCityCode();
 }
 
 platform::Json DealListRoutes::dealListParameters() {

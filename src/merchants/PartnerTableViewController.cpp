@@ -17,6 +17,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "shell/AppDelegate.h"
+#include "shell/PartnerListLayout.h"
 #include "shell/PartnerTableViewCell.h"
 #include "shell/PullDownBar.h"
 #include "shell/StatusBar.h"
@@ -128,28 +129,8 @@ void PartnerTableViewController::didSelectRowAtIndexPath(TableView& tableView, c
     navigation->pushViewController(detail, true);
 }
 
-// The bar (back, title, map), the filter bar with its three pull-down buttons, the table and
-// the dimming layer under the picker.
 PLATFORM_LAYOUT(PartnerTableViewController, "PartnerTableViewController", b) {
-    auto root = b.top(std::make_shared<View>(Rect{0, 0, 320, 568}));
-    root->setBackgroundColor(Color::rgb255(245, 245, 245));
-
-    auto table = std::make_shared<TableView>(Rect{0, 87, 320, 481});
-    table->setSeparatorStyle(TableViewCellSeparatorStyle::None);
-    root->addSubview(table);
-    b.outlet("tableView", table);
-
-    b.outlet("selectionView", PullDownBar::build(b, *root, 44, Rect{0, 87, 320, 481}, false, "默认排序"));
-
-    const TitleBar navi = TitleBar::make(TitleBar::Title{"商户"});
-    auto map = std::make_shared<Button>(Rect{270, 7, 44, 30});
-    map->setTitle(std::string("地图"));
-    navi.bar->addSubview(map);
-    root->addSubview(navi.bar);
-    b.outlet("naviView", navi.bar);
-    b.outlet("titleLabel", navi.title);
-    b.action(navi.back, "backButtonAction:");
-    b.action(map, "mapButtonAction:");
+    PartnerListLayout::build(b);
 }
 
 }  // namespace quorvi

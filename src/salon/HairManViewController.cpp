@@ -6,7 +6,6 @@
 #include "model/LikedHairManListInfo.h"
 #include "model/LoginInfo.h"
 #include "model/ReserveHairManListInfo.h"
-#include "more/ShareViewController.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -33,6 +32,7 @@
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/ShareRoute.h"
 
 using namespace platform;
 
@@ -181,9 +181,8 @@ void HairManViewController::shareAction(Button&) {
 }
 
 void HairManViewController::DidTapOnItemAtIndex(int index) {
-    auto screen = ShareViewController::forSheetItem(index);
+    auto screen = Route<ShareRoute>::make({.sheetItem = index, .flag = 1});
     if (!screen) return;
-    screen->flag = 1;
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 

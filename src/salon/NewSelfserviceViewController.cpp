@@ -27,6 +27,7 @@
 #include "service/LocalCalendar.h"
 #include "shell/LoginPrompt.h"
 #include "shell/StatusBar.h"
+#include "shell/TTRefreshTableViewController.h"
 
 using namespace platform;
 
@@ -368,9 +369,7 @@ void NewSelfserviceViewController::scrollViewDidScroll(ScrollView& scroll) {
 void NewSelfserviceViewController::scrollViewDidEndDragging(ScrollView& scroll, bool) {
     const bool services = &scroll == tableOne.get();
     if (!services && &scroll != tableThree.get()) return;
-    const Rect bounds = scroll.bounds();
-    const double end = std::max(scroll.contentSize().height, scroll.frame().height()) - bounds.height() - bounds.origin.y;
-    if (end <= -kLoadMoreDrag && (services ? hasMoreOne : hasMoreThree)) {
+    if (TTRefreshTableViewController::dragEndsPastMore(scroll) && (services ? hasMoreOne : hasMoreThree)) {
         moreRefresh(services ? kServiceTable : kPartnerTable);
         return;
     }

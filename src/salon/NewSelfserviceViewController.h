@@ -80,7 +80,6 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr int kCommentTable = 201;
     static constexpr int kPhotoStrip = 10;
     static constexpr double kStepDelay = 0.2;
-    static constexpr double kLoadMoreDrag = 65;
     static constexpr double kPhotoWidth = 140;
     static constexpr double kHairManTileWidth = 85;
     static constexpr double kHairManTileHeight = 90;

@@ -1,9 +1,9 @@
 #include "salon/ProductIndexQuery.h"
 
-#include "deals/DealListRoutes.h"
 #include "model/LoginInfo.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
+#include "shell/PartnerListQuery.h"
 
 using platform::Json;
 using platform::Location;
@@ -15,14 +15,14 @@ Json ProductIndexQuery::parameters(const std::optional<std::string>& partnerId, 
     auto login = LoginSession::loginInfo();
     const Location position = TTLocationService::sharedService()->location();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["source"] = "3";
     if (partnerId) parameters["partnerid"] = *partnerId;
     parameters["longitude"] = std::to_string(position.longitude);
     parameters["latitude"] = std::to_string(position.latitude);
     parameters["producttype"] = productType;
-    parameters["citycode"] = DealListRoutes::cityCode();
+    parameters["citycode"] = PartnerListQuery::chosenCityCode();
     parameters["bigzonecode"] = "";
     parameters["districtcode"] = "";
     parameters["category"] = "3";

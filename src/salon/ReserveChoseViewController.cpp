@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "checkout/ReserveChooseTypeViewController.h"
-#include "home/HomeSearchViewController.h"
 #include "model/LoginInfo.h"
 #include "model/RecordReader.h"
 #include "model/ReserveHairManListInfo.h"
@@ -32,6 +30,8 @@
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/HomeSearchRoute.h"
+#include "shell/routes/ReserveChooseTypeRoute.h"
 
 using namespace platform;
 
@@ -299,8 +299,9 @@ void ReserveChoseViewController::choseHairdresser(View& tapped) {
 }
 
 void ReserveChoseViewController::searchAction(View&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+    auto screen = Route<HomeSearchRoute>::make({});
+    if (!screen) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 void ReserveChoseViewController::commitReserve(View&) {
@@ -337,7 +338,7 @@ void ReserveChoseViewController::createOrder() {
         products += choseWithoutBlanks(each.id);
     }
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["isonline"] = "true";
     parameters["productid"] = products;
     parameters["count"] = "1";
@@ -378,16 +379,16 @@ void ReserveChoseViewController::createOrder() {
 }
 
 void ReserveChoseViewController::compliteCreateOrderTo() {
-    auto payment = ReserveChooseTypeViewController::create();
-    payment->nameLabel->setText(naviTitle);
-    payment->timeLabel->setText(selectedDate + " " + selectedWeek + " " + selectedTime);
-    payment->hairdresserLabel->setText(selectedHairManName);
-    payment->orderId = orderId;
-    std::vector<ReserveChooseTypeViewController::Item> items;
+    std::vector<ReserveChooseTypeRoute::Item> items;
     for (const auto& each : selectedProducts) items.emplace_back(each.info);
-    payment->setProductsArray(std::move(items));
     // Paid whole: the exact sum of the chosen prices, not the whole yuan shown.
-    payment->setTotalFen(selectedTotleFen);
+    auto payment = Route<ReserveChooseTypeRoute>::make({.name = naviTitle,
+                                                        .time = selectedDate + " " + selectedWeek + " " + selectedTime,
+                                                        .hairdresser = selectedHairManName,
+                                                        .orderId = orderId,
+                                                        .items = std::move(items),
+                                                        .totalFen = selectedTotleFen});
+    if (!payment) return;
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);
 }

@@ -1,18 +1,46 @@
 #include "salon/ReserveListController.h"
 
+#include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
+#include "model/DistrictInfo.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "salon/SalonListRows.h"
+#include "shell/PartnerListLayout.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
 namespace quorvi {
 
+void ReserveListController::bindings(LayoutBindings& b) {
+    PartnerBaseTableViewController::bindings(b);
+    b.outlet("naviView", &ReserveListController::naviView)
+        .outlet("titleLabel", &ReserveListController::titleLabel)
+        .outlet("selectionView", &ReserveListController::selectionView)
+        .action("mapButtonAction:", &ReserveListController::mapButtonAction)
+        .action("backButtonAction:", &ReserveListController::backButtonAction);
+}
+
 void ReserveListController::viewDidLoad() {
-    PartnerTableViewController::viewDidLoad();
+    PartnerBaseTableViewController::viewDidLoad();
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+
+    _pageSize = 20;
+    setSortSelectIndex(0);
+    initCategory();
+    initAddress();
+    initDistrictButtonTitle();
+    initSort();
+    refresh();
+
+    fitBelowStatusBar(naviView.get(), nullptr, false);
+
     if (titleLabel) titleLabel->setText(kTitle);
     // The label names a preset only; without one it stays empty.
     const auto& preset = subCategorySelectIndex() == -1 ? subCategory() : category();
@@ -28,6 +56,39 @@ void ReserveListController::viewDidLoad() {
     }
 }
 
+void ReserveListController::initDistrictButtonTitle() {
+    if (districtSelectIndex() != -1) {
+        areaLabel->setText(kAllDistrictsName);
+        return;
+    }
+    if (bizzoneSelectIndex() == -1 && bizzone()) {
+        areaLabel->setText(bizzone()->name.value_or(""));
+    } else if (district()) {
+        areaLabel->setText(district()->name.value_or(""));
+    }
+}
+
+void ReserveListController::mapButtonAction(Button&) {
+    auto map = Route<PartnerMapRoute>::make(
+        {.listMode = true, .partners = dataArray(), .hasMore = _hasMore, .params = mapParameters()});
+    if (!map) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+}
+
+Json ReserveListController::mapParameters() {
+    Json parameters = partnerListParameters(_pageIndex, false);
+    // The map sorts on its own and pages every chain.
+    parameters["isasc"] = "false";
+    parameters["groupid"] = "";
+    parameters.erase("minrecommendnum");
+    parameters.erase("maxrecommendnum");
+    return parameters;
+}
+
+void ReserveListController::backButtonAction(Button&) {
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+
 std::shared_ptr<TableViewCell> ReserveListController::cellForRowAtIndexPath(TableView& tableView,
                                                                             const IndexPath& indexPath) {
     return SalonListRows::cell(*this, tableView, indexPath);
@@ -39,6 +100,10 @@ std::optional<double> ReserveListController::heightForRowAtIndexPath(TableView&,
 
 void ReserveListController::didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     SalonListRows::select(*this, tableView, indexPath);
+}
+
+PLATFORM_LAYOUT(ReserveListController, "ReserveListController", b) {
+    PartnerListLayout::build(b);
 }
 
 }  // namespace quorvi

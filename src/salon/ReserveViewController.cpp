@@ -1,6 +1,5 @@
 #include "salon/ReserveViewController.h"
 
-#include "aroundme/ProductMapViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
 #include "model/PartnerInfo.h"
@@ -18,6 +17,7 @@
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/TitleBar.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -128,9 +128,9 @@ void ReserveViewController::areaAction(Button&) {}
 void ReserveViewController::sortAction(Button&) {}
 
 void ReserveViewController::showMap(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = ProductMapViewController::kMixedProducts;
-    map->params = params;
+    // Deals and coupons mixed.
+    auto map = Route<ProductMapRoute>::make({.productType = 0, .params = params});
+    if (!map) return;
     if (auto delegate = AppDelegate::shared()) delegate->pushController(map);
 }
 

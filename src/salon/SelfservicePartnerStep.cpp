@@ -4,18 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "deals/DealListRoutes.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
-#include "model/ProvinceInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 #include "salon/SelfservicePartnerMenus.h"
-#include "service/Area.h"
-#include "service/DeviceParameters.h"
-#include "service/LoginSession.h"
-#include "shell/AppDelegate.h"
+#include "shell/PartnerListQuery.h"
 
 using namespace platform;
 
@@ -42,29 +36,22 @@ void NewSelfserviceViewController::selfserverPartnerCellCellSelectPartner(Selfse
 }
 
 Json NewSelfserviceViewController::partnerListParameters(int32_t page) const {
-    auto login = LoginSession::loginInfo();
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
     const std::string districtCode = partnerMenus ? partnerMenus->getDistrictCode() : "";
     const std::string sortId = partnerMenus ? partnerMenus->sortId() : "1";
-    Json device = DeviceParameters::parameters();
-    Json parameters = Json::object();
-    parameters["msisdn"] = login ? login->loginName.value_or("") : "";
-    parameters["citycode"] = DealListRoutes::cityCode();
-    parameters["bizzonecode"] = partnerMenus ? partnerMenus->getBizzoneCode(districtCode) : "";
-    parameters["districtcode"] = districtCode;
-    parameters["productid"] = std::to_string(selectedProduct ? selectedProduct->productId : 0);
-    parameters["ordertype"] = sortId;
-    parameters["isasc"] = sortId == "5" ? "true" : "false";
-    parameters["groupid"] = "";
-    parameters["pageSize"] = "10";
-    parameters["pageIndex"] = std::to_string(page);
-    parameters["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
-    parameters["imei"] = device["imei"];
-    parameters["ua"] = device["ua"];
-    parameters["platform"] = device["platform"];
-    parameters["source"] = device["source"];
-    return parameters;
+    return PartnerListQuery()
+        .sender(PartnerListQuery::Sender::LoginName)
+        .city(PartnerListQuery::chosenCityCode())
+        .bizzone(partnerMenus ? partnerMenus->getBizzoneCode(districtCode) : "")
+        .district(districtCode)
+        .product(std::to_string(selectedProduct ? selectedProduct->productId : 0))
+        // Distance sorts upwards.
+        .sort(sortId, sortId == "5")
+        .group("")
+        .page(10, page)
+        .province(PartnerListQuery::chosenProvinceCode())
+        .device()
+        .client()
+        .parameters();
 }
 
 void NewSelfserviceViewController::loadDataPartner(int32_t page) {

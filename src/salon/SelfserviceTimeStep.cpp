@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "model/PayMoney.h"
-#include "checkout/ReserveChooseTypeViewController.h"
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/ReserveHairManListInfo.h"
@@ -16,6 +15,7 @@
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/ReserveChooseTypeRoute.h"
 
 using namespace platform;
 
@@ -43,7 +43,7 @@ void NewSelfserviceViewController::createOrder() {
     parameters["hairname"] = selectedProduct->productName.value_or("");
     parameters["contractpartneraddress"] = selectedPartner->address.value_or("");
     parameters["contractpartnertel"] = selectedPartner->phoneNumber.value_or("");
-    parameters["customerid"] = std::to_string(login->customerId);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["productid"] = product;
     parameters["count"] = "1";
     parameters["isonline"] = "true";
@@ -75,14 +75,15 @@ void NewSelfserviceViewController::createOrder() {
 }
 
 void NewSelfserviceViewController::compliteCreateOrderTo() {
-    auto payment = ReserveChooseTypeViewController::create();
-    payment->nameLabel->setText(selectedPartner ? selectedPartner->partnerName.value_or("") : "");
-    payment->timeLabel->setText(grid->contractTime().value_or(""));
-    payment->hairdresserLabel->setText(selectedHairManName);
-    payment->orderId = orderId;
-    payment->setProductsArray({ReserveChooseTypeViewController::Item(selectedProduct)});
     // The booking is paid whole: the service's price, in fen.
-    payment->setTotalFen(PayMoney::fenOf(selectedProduct->priceNow));
+    auto payment = Route<ReserveChooseTypeRoute>::make(
+        {.name = selectedPartner ? selectedPartner->partnerName.value_or("") : "",
+         .time = grid->contractTime().value_or(""),
+         .hairdresser = selectedHairManName,
+         .orderId = orderId,
+         .items = {ReserveChooseTypeRoute::Item(selectedProduct)},
+         .totalFen = PayMoney::fenOf(selectedProduct->priceNow)});
+    if (!payment) return;
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(payment, true);
 }

@@ -1,16 +1,9 @@
 #include "shell/PartnerBaseTableViewController.h"
 
-#include "service/CoordinateText.h"
-
-#include <cstdio>
-
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
-#include "model/CityInfo.h"
 #include "model/DistrictInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
-#include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
 #include "model/SortInfo.h"
 #include "platform/foundation/Log.h"
@@ -21,14 +14,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/View.h"
-#include "service/Area.h"
 #include "service/CategoryManager.h"
-#include "service/DeviceParameters.h"
 #include "service/DistrictManager.h"
-#include "service/LoginSession.h"
-#include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/CategoryListRequest.h"
+#include "shell/PartnerListQuery.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 
@@ -194,51 +184,32 @@ std::shared_ptr<SortInfo> PartnerBaseTableViewController::chosenSort() const {
 }
 
 Json PartnerBaseTableViewController::partnerListParameters(int32_t page, bool recommendedFirst) {
-    auto login = LoginSession::loginInfo();
-    Location position = TTLocationService::sharedService()->location();
-    auto delegate = AppDelegate::shared();
-    auto area = delegate ? delegate->area() : nullptr;
-
-    std::string provinceCode;
-    if (area && area->province()) provinceCode = area->province()->provinceCode();
-    std::string cityCode = "0";
-    if (area && area->city()) cityCode = area->city()->cityCode().value_or("0");
-
-    std::string districtCode = getDistrictCode();
-    std::string bizzoneCode = getBizzoneCode(districtCode);
-    std::string category = getCategory();
-    std::string subCategory = getSubCategory(category);
+    const std::string districtCode = getDistrictCode();
+    const std::string bizzoneCode = getBizzoneCode(districtCode);
+    const std::string category = getCategory();
+    const std::string subCategory = getSubCategory(category);
     auto sort = chosenSort();
-    std::string sortId = sort ? sort->sortId.value_or("0") : "0";
+    const std::string sortId = sort ? sort->sortId.value_or("0") : "0";
     // Price and distance sort upwards.
-    bool ascending = sortId == "7" || sortId == "5";
+    const bool ascending = sortId == "7" || sortId == "5";
 
-    Json device = DeviceParameters::parameters();
-    Json parameters = Json::object();
-    parameters["msisdn"] = login ? login->phonenum.value_or("") : "";
-    parameters["longitude"] = formatCoordinate(position.longitude);
-    parameters["latitude"] = formatCoordinate(position.latitude);
-    parameters["keyword"] = "";
-    parameters["provincecode"] = provinceCode;
-    parameters["citycode"] = cityCode;
-    parameters["bizzonecode"] = bizzoneCode;
-    parameters["districtcode"] = districtCode;
-    parameters["category"] = category;
-    parameters["subcategory"] = subCategory;
-    parameters["ordertype"] = recommendedFirst ? std::string("1") : sortId;
-    parameters["isasc"] = ascending ? "true" : "false";
-    parameters["minavgprice"] = "0";
-    parameters["maxavgprice"] = "0";
-    parameters["groupid"] = "0";
-    parameters["pagesize"] = std::to_string(_pageSize);
-    parameters["pageindex"] = std::to_string(page);
-    parameters["minrecommendnum"] = "0";
-    parameters["maxrecommendnum"] = "0";
-    parameters["imei"] = device["imei"];
-    parameters["ua"] = device["ua"];
-    parameters["platform"] = device["platform"];
-    parameters["source"] = device["source"];
-    return parameters;
+    return PartnerListQuery()
+        .sender(PartnerListQuery::Sender::PhoneNumber)
+        .userPosition()
+        .keyword("")
+        .province(PartnerListQuery::chosenProvinceCode())
+        .city(PartnerListQuery::chosenCityCode())
+        .bizzone(bizzoneCode)
+        .district(districtCode)
+        .category(category, subCategory)
+        .sort(recommendedFirst ? std::string("1") : sortId, ascending)
+        .anyAveragePrice()
+        .group("0")
+        .page(_pageSize, page, PartnerListQuery::PageKeys::LowerCase)
+        .anyRecommendations()
+        .device()
+        .client()
+        .parameters();
 }
 
 void PartnerBaseTableViewController::loadDataForPage(int32_t page) {

@@ -95,6 +95,11 @@ PartnerListQuery& PartnerListQuery::group(const std::string& id) {
     return *this;
 }
 
+PartnerListQuery& PartnerListQuery::product(const std::string& id) {
+    parameters_["productid"] = id;
+    return *this;
+}
+
 PartnerListQuery& PartnerListQuery::page(int size, int index, PageKeys keys) {
     const bool lower = keys == PageKeys::LowerCase;
     parameters_[lower ? "pagesize" : "pageSize"] = std::to_string(size);

@@ -44,6 +44,8 @@ class PartnerListQuery {
     // "minrecommendnum", "maxrecommendnum": no bound.
     PartnerListQuery& anyRecommendations();
     PartnerListQuery& group(const std::string& id);
+    // "productid": the salons that offer a service.
+    PartnerListQuery& product(const std::string& id);
     PartnerListQuery& page(int size, int index, PageKeys keys = PageKeys::CamelCase);
     // "imei", "ua".
     PartnerListQuery& device();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "checkout/ReserveChooseTypeViewController.h"
+#include "model/CityInfo.h"
+#include "model/ProvinceInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/ui/Button.h"
@@ -109,6 +111,35 @@ TEST_F(NewSelfserviceViewControllerTest, EachStepIsGuardedUntilItsChoiceIsMade) 
     driver->tap(By::outlet("buttonFour"));
     advance(0.3);
     EXPECT_EQ(screen->showWhichPart, S::kTimeStep);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheSalonStepAsksForTheServicesSalonsWithItsKeysInTheSignedOrder) {
+    logIn("zhangsan");
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManSelectBtn"));
+    submit();
+    ASSERT_EQ(screen->showWhichPart, S::kPartnerStep);
+    auto area = delegate->area();
+    const Json expected = {
+        {"msisdn", "zhangsan"},
+        {"citycode", area->city()->cityCode().value_or("0")},
+        {"bizzonecode", ""},
+        {"districtcode", ""},
+        {"productid", "501"},
+        {"ordertype", "1"},
+        {"isasc", "false"},
+        {"groupid", ""},
+        {"pageSize", "10"},
+        {"pageIndex", "1"},
+        {"provincecode", area->province()->provinceCode()},
+        {"imei", "device-1"},
+        {"ua", Device::current().model()},
+        {"platform", "ios"},
+        {"source", "3"},
+    };
+    EXPECT_EQ(lastParameters(S::kPartnersAction).dump(), expected.dump());
 }
 
 TEST_F(NewSelfserviceViewControllerTest, TheLastStepAsksForALoginThenSendsTheBookingAndOpensItsPayment) {

@@ -25,6 +25,8 @@ TEST_F(PartnerListQueryTest, KeysStandInTheOrderTheListAddsThem) {
               R"({"groupid":"7","keyword":"","category":"1","subcategory":"101","ordertype":"2","isasc":"true"})");
     EXPECT_EQ(PartnerListQuery().ascending(false).anyAveragePrice().anyRecommendations().parameters().dump(),
               R"({"isasc":"false","minavgprice":"0","maxavgprice":"0","minrecommendnum":"0","maxrecommendnum":"0"})");
+    EXPECT_EQ(PartnerListQuery().district("410105").product("501").group("").parameters().dump(),
+              R"({"districtcode":"410105","productid":"501","groupid":""})");
 }
 
 TEST_F(PartnerListQueryTest, APageGoesOnFromTheQuerySentBeforeKeepingTheOpenersKeysInPlace) {
