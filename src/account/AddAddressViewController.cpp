@@ -25,6 +25,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "service/APIClient.h"
+#include "service/LoginSession.h"
 #include "shell/ScreenLayout.h"
 
 using namespace platform;
@@ -168,7 +169,7 @@ void AddAddressViewController::saveAddressRequest() {
     const ProvinceAndCityInfo region = addressInfo ? *addressInfo : ProvinceAndCityInfo{};
     Json parameters = Json::object();
     if (fromWhich == kEdit) parameters["addressid"] = infos ? infos->addressid.value_or("") : "";
-    parameters["customerid"] = AddressRequests::customerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["buyname"] = consigneeText->text();
     parameters["buytel"] = telText->text();
     parameters["provincecode"] = region.provinceCode.value_or("");

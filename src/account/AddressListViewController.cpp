@@ -4,7 +4,6 @@
 #include "account/AddressRequests.h"
 #include "account/AddressTableViewCell.h"
 #include "account/SystemVersion.h"
-#include "checkout/ScoreSubmitOrderViewController.h"
 #include "model/AddressInfo.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
@@ -15,6 +14,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
+#include "service/LoginSession.h"
+#include "shell/AddressChoosingForm.h"
 #include "shell/MoreButton.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
@@ -55,7 +56,7 @@ void AddressListViewController::viewWillAppear(bool animated) {
 
 void AddressListViewController::loadAddressWithPage(int page) {
     Json parameters = Json::object();
-    parameters["customerid"] = AddressRequests::customerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["status"] = "-2";
     parameters["pagesize"] = std::to_string(kPageSize);
     parameters["pageindex"] = std::to_string(page);
@@ -77,7 +78,7 @@ void AddressListViewController::endPageLoad() {
 void AddressListViewController::setAddressToDefaultWithAddressid(const std::string& addressid) {
     Json parameters = Json::object();
     parameters["addressid"] = addressid;
-    parameters["customerid"] = AddressRequests::customerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["status"] = "2";
 
     auto self = sharedAs<AddressListViewController>();
@@ -209,7 +210,7 @@ void AddressListViewController::didSelectRowAtIndexPath(TableView&, const IndexP
     auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {
-        auto form = std::dynamic_pointer_cast<ScoreSubmitOrderViewController>(screen);
+        auto form = std::dynamic_pointer_cast<AddressChoosingForm>(screen);
         if (!form) continue;
         form->setAddressInfo(listArray[row]);
         if (delegate) delegate->addressListViewDidSelectRowAtIndexPath();

@@ -3,24 +3,17 @@
 #include <string>
 
 #include "model/AddressInfo.h"
-#include "model/LoginInfo.h"
+#include "service/LoginSession.h"
 #include "shell/AnswerRule.h"
-#include "shell/AppDelegate.h"
 
 using platform::Json;
 
 namespace quorvi {
 
-std::string AddressRequests::customerId() {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-    return std::to_string(login ? login->customerId : 0);
-}
-
 Json AddressRequests::deleteParameters(const AddressInfo& address) {
     Json parameters = Json::object();
     parameters["addressid"] = address.addressid.value_or("");
-    parameters["customerid"] = customerId();
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["buyname"] = address.consigneeName.value_or("");
     parameters["buytel"] = address.telNum.value_or("");
     parameters["provincecode"] = address.provincecode.value_or("");

@@ -14,8 +14,6 @@ class AddressRequests {
     static constexpr const char* kListAction = "getcustomeraddresslist";
     static constexpr const char* kSaveAction = "addcustomeraddress";
 
-    // The logged-in customer's id as sent ("%d"); "0" when nobody is logged in.
-    static std::string customerId();
     // The eleven keys that delete the address: its own fields, "street" empty, "status" "-1".
     // A field the list answer lacked goes as "".
     static platform::Json deleteParameters(const AddressInfo& address);

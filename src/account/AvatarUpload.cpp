@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "model/LoginInfo.h"
 #include "model/ResponseState.h"
 #include "platform/ui/AlertView.h"
 #include "service/Base64.h"
@@ -15,9 +14,8 @@ using namespace platform;
 namespace quorvi {
 
 Json AvatarUpload::parameters(const std::vector<std::uint8_t>& jpeg) {
-    auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["fileextension"] = "jpg";
     parameters["filetype"] = "2";
     parameters["thumbinfo"] = "5";

@@ -9,7 +9,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "service/LoginSession.h"
-#include "shell/AppDelegate.h"
 
 using namespace platform;
 
@@ -67,10 +66,8 @@ void ChangeNumViewController::submitAction(Button&) {
         return;
     }
 
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
     Json parameters = Json::object();
-    parameters["customerid"] = login ? login->customerId : 0;
+    parameters["customerid"] = LoginSession::customerId();
     parameters["imei"] = Device::current().identifier();
     parameters["mobile"] = number;
     auto self = sharedAs<ChangeNumViewController>();

@@ -25,6 +25,7 @@
 #include "service/CacheUtil.h"
 #include "service/Deployment.h"
 #include "service/EncryptUtil.h"
+#include "service/LoginSession.h"
 #include "service/StringAdditions.h"
 #include "service/TTValidator.h"
 #include "shell/AppDelegate.h"
@@ -253,11 +254,9 @@ std::optional<Json> CodeFormViewController::registerParameters(const std::string
 }
 
 Json CodeFormViewController::modifyPasswordParameters(const std::pair<std::string, std::string>& passwords) {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
     Json parameters = Json::object();
     parameters["imei"] = Device::current().identifier();
-    parameters["cusotmerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["cusotmerid"] = LoginSession::customerIdText();
     parameters["oldpassword"] = passwords.first;
     parameters["newpassword"] = passwords.second;
     return parameters;

@@ -26,6 +26,7 @@
 #include "platform/ui/View.h"
 #include "service/APIClient.h"
 #include "service/DataSource.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 
 using namespace platform;
@@ -227,7 +228,7 @@ void EditProfileViewController::uploadWithFileID(const std::string&) {
     auto province = provinceAt(pickerView->selectedRowInComponent(kProvinceComponent));
     auto city = cityAt(pickerView->selectedRowInComponent(kCityComponent));
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["password"] = login ? login->passWord.value_or("") : "";
     parameters["nickname"] = nameField->text();
     parameters["sex"] = genderField->text() == kFemale ? "1" : "2";

@@ -12,7 +12,6 @@
 #include "model/ConsumerInfo.h"
 #include "model/ResponseState.h"
 #include "model/WealthInfo.h"
-#include "orders/MyShopingVoucherViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/WebImageCache.h"
@@ -26,15 +25,16 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
-#include "reviews/MyCommentViewController.h"
 #include "service/APIClient.h"
 #include "service/CacheUtil.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenLayout.h"
-#include "wealth/FavouriteViewController.h"
-#include "wealth/MyCouponViewController.h"
-#include "wealth/MyWealthViewController.h"
+#include "shell/routes/FavouriteRoute.h"
+#include "shell/routes/MyCommentRoute.h"
+#include "shell/routes/MyCouponRoute.h"
+#include "shell/routes/MyShopingVoucherRoute.h"
+#include "shell/routes/MyWealthRoute.h"
 
 using namespace platform;
 
@@ -112,9 +112,8 @@ void MineViewController::loginSuccess() {
 }
 
 void MineViewController::loadConsumerInfo() {
-    auto login = AppDelegate::currentLogin();
-    if (!login) return;
-    const std::string customerId = std::to_string(login->customerId);
+    if (!AppDelegate::currentLogin()) return;
+    const std::string customerId = LoginSession::customerIdText();
     auto self = sharedAs<MineViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerInfo", Json{{"customerid", customerId}},
@@ -134,11 +133,10 @@ void MineViewController::loadConsumerInfo() {
 }
 
 void MineViewController::loadMyWealth() {
-    auto login = AppDelegate::currentLogin();
-    if (!login) return;
+    if (!AppDelegate::currentLogin()) return;
     auto self = sharedAs<MineViewController>();
     APIClient::sharedClient().postAction(
-        "GetCustomerWealth", Json{{"customerid", std::to_string(login->customerId)}},
+        "GetCustomerWealth", Json{{"customerid", LoginSession::customerIdText()}},
         [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             if (!LoginSession::isCurrent(sentFor)) return;
             const Json body = answer.value_or(Json());
@@ -276,20 +274,20 @@ void MineViewController::didSelectRowAtIndexPath(TableView& tableView, const Ind
                 tableView.reloadData();
                 return;
             case kCouponRow:
-                push(std::make_shared<MyCouponViewController>());
+                push(Route<MyCouponRoute>::make({}));
                 return;
             case kVoucherRow:
-                push(std::make_shared<MyShopingVoucherViewController>());
+                push(Route<MyShopingVoucherRoute>::make({}));
                 return;
             case kWealthRow:
-                push(std::make_shared<MyWealthViewController>());
+                push(Route<MyWealthRoute>::make({}));
                 return;
             default:
-                push(std::make_shared<FavouriteViewController>());
+                push(Route<FavouriteRoute>::make({}));
                 return;
         }
     }
-    if (indexPath.section == Last && indexPath.row == 0) push(std::make_shared<MyCommentViewController>());
+    if (indexPath.section == Last && indexPath.row == 0) push(Route<MyCommentRoute>::make({}));
 }
 
 PLATFORM_LAYOUT(MineViewController, "MineViewController", b) {

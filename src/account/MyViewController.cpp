@@ -12,11 +12,6 @@
 #include "model/RecordReader.h"
 #include "model/ResponseState.h"
 #include "model/WealthInfo.h"
-#include "orders/MyShopingVoucherViewController.h"
-#include "orders/MyWaitingVoucherViewController.h"
-#include "orders/OrderListViewController.h"
-#include "orders/ReserveOrderListController.h"
-#include "orders/ThumbCouponViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -30,7 +25,6 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMeasure.h"
-#include "reviews/MyCommentViewController.h"
 #include "service/APIClient.h"
 #include "service/AppContext.h"
 #include "service/CacheUtil.h"
@@ -38,9 +32,15 @@
 #include "shell/AppDelegate.h"
 #include "shell/PointsHeldLoad.h"
 #include "shell/ScreenLayout.h"
-#include "wealth/FavouriteViewController.h"
-#include "wealth/MyCouponViewController.h"
-#include "wealth/ScoreListViewController.h"
+#include "shell/routes/FavouriteRoute.h"
+#include "shell/routes/MyCommentRoute.h"
+#include "shell/routes/MyCouponRoute.h"
+#include "shell/routes/MyShopingVoucherRoute.h"
+#include "shell/routes/MyWaitingVoucherRoute.h"
+#include "shell/routes/OrderListRoute.h"
+#include "shell/routes/ReserveOrderListRoute.h"
+#include "shell/routes/ScoreListRoute.h"
+#include "shell/routes/ThumbCouponRoute.h"
 
 using namespace platform;
 
@@ -54,11 +54,6 @@ std::string formatted(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-std::string customerIdText() {
-    auto login = AppDelegate::currentLogin();
-    return std::to_string(login ? login->customerId : 0);
 }
 
 // A text as it is, a number as its decimal text.
@@ -138,7 +133,7 @@ const std::vector<std::string>* MyViewController::icons(int section) const {
 // ---- Loads
 
 void MyViewController::loadConsumerInfo() {
-    const std::string customerId = customerIdText();
+    const std::string customerId = LoginSession::customerIdText();
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetCustomerInfo", Json{{"customerid", customerId}},
@@ -157,7 +152,7 @@ void MyViewController::loadConsumerInfo() {
 void MyViewController::loadMyWealth() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
-        "GetCustomerWealth", Json{{"customerid", customerIdText()}},
+        "GetCustomerWealth", Json{{"customerid", LoginSession::customerIdText()}},
         [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             if (!LoginSession::isCurrent(sentFor)) return;
             const Json body = answer.value_or(Json());
@@ -172,7 +167,7 @@ void MyViewController::loadMyCost() {
     auto login = AppDelegate::currentLogin();
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
-        "GetFeeGPRS", Json{{"customerid", customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
+        "GetFeeGPRS", Json{{"customerid", LoginSession::customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
         [self, sentFor = LoginSession::ticket()](const APIOperation&, const std::optional<Json>& answer) {
             const Json body = answer.value_or(Json::object());
             QLOG("Response JSON is %s", body.dump().c_str());
@@ -212,7 +207,7 @@ void MyViewController::loadBand() {
     auto self = sharedAs<MyViewController>();
     APIClient::sharedClient().postAction(
         "GetPointUserInfo",
-        Json{{"customerid", customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
+        Json{{"customerid", LoginSession::customerIdText()}, {"msisdn", login ? login->phonenum.value_or("") : ""}},
         [self](const APIOperation&, const std::optional<Json>& answer) {
             QLOG("Response JSON is %s", answer.value_or(Json()).dump().c_str());
             self->mTableView->reloadData();
@@ -351,27 +346,27 @@ void MyViewController::didSelectRowAtIndexPath(TableView& tableView, const Index
             pushTEditPersonalVC();
             break;
         case 10:
-            push(std::make_shared<ThumbCouponViewController>());
+            push(Route<ThumbCouponRoute>::make({}));
             isBack = true;
             break;
         case 11:
-            push(std::make_shared<MyCouponViewController>());
+            push(Route<MyCouponRoute>::make({}));
             break;
         case 20:
-            push(std::make_shared<ReserveOrderListController>());
+            push(Route<ReserveOrderListRoute>::make({}));
             break;
         case 21:
-            push(std::make_shared<MyWaitingVoucherViewController>());
+            push(Route<MyWaitingVoucherRoute>::make({}));
             break;
         case 22:
-            push(std::make_shared<OrderListViewController>());
+            push(Route<OrderListRoute>::make({}));
             break;
         case 30:
-            push(std::make_shared<MyCommentViewController>());
+            push(Route<MyCommentRoute>::make({}));
             isBack = true;
             break;
         case 31:
-            push(std::make_shared<FavouriteViewController>());
+            push(Route<FavouriteRoute>::make({}));
             break;
         case 32:
             openAddressList();
@@ -407,7 +402,7 @@ void MyViewController::pushTEditPersonalVC() {
 }
 
 void MyViewController::showMDetailVC() {
-    push(std::make_shared<ScoreListViewController>());
+    push(Route<ScoreListRoute>::make({}));
 }
 
 void MyViewController::forgetAvatar() {
@@ -443,14 +438,12 @@ void MyViewController::hideCellLoadingView() {
 }
 
 void MyViewController::buyAction() {
-    push(std::make_shared<MyWaitingVoucherViewController>());
+    push(Route<MyWaitingVoucherRoute>::make({}));
     isBack = true;
 }
 
 void MyViewController::commentAction() {
-    auto vouchers = std::make_shared<MyShopingVoucherViewController>();
-    vouchers->fromType = 1;
-    push(vouchers);
+    push(Route<MyShopingVoucherRoute>::make({.fromType = 1}));
     isBack = true;
 }
 

@@ -26,7 +26,7 @@
 #include "service/DataSource.h"
 #include "shell/AppDelegate.h"
 #include "shell/ScreenLayout.h"
-#include "wealth/MyWealthViewController.h"
+#include "shell/routes/MyWealthRoute.h"
 
 using namespace platform;
 
@@ -177,7 +177,7 @@ void UpdateViewController::didSelectRowAtIndexPath(TableView& tableView, const I
             break;
         }
         case kWealthRow:
-            push(std::make_shared<MyWealthViewController>());
+            push(Route<MyWealthRoute>::make({}));
             break;
         case kPasswordRow:
             updatePS();

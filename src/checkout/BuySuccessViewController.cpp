@@ -8,8 +8,6 @@
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/RecordReader.h"
-#include "orders/MyShopingVoucherViewController.h"
-#include "orders/NewOnlineOrderDetailViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -22,6 +20,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/MyShopingVoucherRoute.h"
+#include "shell/routes/NewOnlineOrderDetailRoute.h"
 
 using namespace platform;
 
@@ -76,15 +76,13 @@ void BuySuccessViewController::viewOrderButtonAction() {
     if (!outer) return;
     std::shared_ptr<ViewController> next;
     if ((flag && *flag == "film") || count < 2) {
-        auto detail = std::make_shared<NewOnlineOrderDetailViewController>();
-        detail->iconUrl = detailInfo ? detailInfo->imageUrl : std::nullopt;
-        detail->orderId = orderNumber;
-        detail->productId = productId;
-        detail->isOnlinePay = isOnline;
-        detail->detailInfo = detailInfo;
-        next = detail;
+        next = Route<NewOnlineOrderDetailRoute>::make({.iconUrl = detailInfo ? detailInfo->imageUrl : std::nullopt,
+                                                       .orderId = orderNumber,
+                                                       .productId = productId,
+                                                       .isOnlinePay = isOnline,
+                                                       .detailInfo = detailInfo});
     } else {
-        next = std::make_shared<MyShopingVoucherViewController>();
+        next = Route<MyShopingVoucherRoute>::make({});
     }
     outer->pushViewController(next, true);
     outer->dismissViewControllerAnimated(false);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "account/ChangeNumViewController.h"
 #include "checkout/BindPhoneNumberCell.h"
 #include "checkout/BuyCountCell.h"
 #include "checkout/ChooseTypeViewController.h"
@@ -21,6 +20,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/ChangeNumRoute.h"
 
 using namespace platform;
 
@@ -71,7 +71,7 @@ void OrderFormViewController::backButtonAction(View&) {
 }
 
 void OrderFormViewController::changeNUM(Button&) {
-    push(std::make_shared<ChangeNumViewController>());
+    push(Route<ChangeNumRoute>::make({}));
 }
 
 void OrderFormViewController::didBuyCountChange(BuyCountCell&, int count) {

@@ -8,7 +8,6 @@
 #include "model/FenField.h"
 #include "model/RecordReader.h"
 #include "model/WealthInfo.h"
-#include "orders/MyWaitingVoucherViewController.h"
 #include "model/LoginInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
@@ -19,12 +18,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "service/LoginSession.h"
 #include "service/StringAdditions.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
 #include "shell/BrowserViewController.h"
 #include "shell/PointsHeldLoad.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/MyWaitingVoucherRoute.h"
 #include "checkout/BuySuccessViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 
@@ -53,12 +54,6 @@ long long hundredths(double points) {
 
 }  // namespace
 
-int PaymentCore::customerId() {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-    return login ? login->customerId : 0;
-}
-
 std::string PaymentCore::phoneNumber() {
     auto delegate = AppDelegate::shared();
     auto login = delegate ? delegate->loginInfo() : nullptr;
@@ -85,7 +80,7 @@ Json PaymentCore::payOrderParameters(Route route, int orderId, Fen amount, bool 
     }
     Json parameters = Json::object();
     parameters["imei"] = route == Route::WealthCoins ? imei.substr(0, kShortImei) : imei;
-    parameters["customerid"] = std::to_string(customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["orderid"] = std::to_string(orderId);
     parameters["url"] = "";
     parameters["useblance"] = route == Route::WealthCoins ? true : useBalance;
@@ -123,7 +118,7 @@ void PaymentCore::payOrder(BaseViewController& screen, Route route, bool useBala
 void PaymentCore::payByIntegral(BaseViewController& screen, std::function<void()> accepted) {
     if (!canAct()) return;
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["ordereid"] = std::to_string(orderId);
     parameters["msisdn"] = phoneNumber();
     send(screen, "PayOrderByIntegral", parameters, std::move(accepted));
@@ -191,7 +186,7 @@ void PaymentCore::requestVerificationCode(BaseViewController& screen) {
 void PaymentCore::loadWealth(BaseViewController& screen, bool overlay, std::function<void()> loaded) {
     if (overlay) screen.showLoadingView();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     auto self = screen.sharedAs<BaseViewController>();
     PaymentCore* core = this;
     // Only the overlay this load showed is hidden: a payment under way keeps its own.
@@ -334,8 +329,7 @@ void PaymentCore::payByPhoneBill(BaseViewController& screen, bool useBalance,
 }
 
 void PaymentCore::openUnpaidOrders(BaseViewController& screen) {
-    auto list = std::make_shared<MyWaitingVoucherViewController>();
-    list->fromType = 1;
+    auto list = quorvi::Route<MyWaitingVoucherRoute>::make({.fromType = 1});
     if (auto navigation = screen.navigationController()) navigation->pushViewController(list, true);
 }
 
@@ -347,7 +341,7 @@ void PaymentCore::openPaymentPage(BaseViewController& screen) {
 
 void PaymentCore::loadPayWay(BaseViewController& screen, std::function<void(const Json&)> accepted) {
     Json parameters = Json::object();
-    parameters["customerid"] = customerId();
+    parameters["customerid"] = LoginSession::customerId();
     parameters["msisdn"] = phoneNumber();
     parameters["imei"] = Device::current().identifier();
     ScreenRequest::Style style;
@@ -364,7 +358,7 @@ void PaymentCore::loadPayWay(BaseViewController& screen, std::function<void(cons
 void PaymentCore::loadOrderDetail(BaseViewController& screen, int orderId,
                                   std::function<void(const Json&)> answered) {
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["orderid"] = std::to_string(orderId);
     auto shown = [answered = std::move(answered)](const Json& body) {
         QLOG("getOrderDetail json = %s", body.dump().c_str());

@@ -178,8 +178,7 @@ class PaymentCore {
     // "支付成功" and `success` 0.9 s later. It ends the card session.
     void showCardResult(BaseViewController& screen, const std::string& result, std::function<void()> success);
 
-    // The login's facts the requests carry.
-    static int customerId();
+    // The login's phone number the requests carry.
     static std::string phoneNumber();
 
   private:

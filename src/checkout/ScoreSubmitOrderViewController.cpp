@@ -1,6 +1,5 @@
 #include "checkout/ScoreSubmitOrderViewController.h"
 
-#include "account/AddressListViewController.h"
 #include "checkout/ChooseTypeViewController.h"
 #include "checkout/OrderAddressDetailCell.h"
 #include "checkout/OrderFormViews.h"
@@ -17,11 +16,13 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "service/LoginSession.h"
 #include "service/PriceFormatter.h"
 #include "shell/AppDelegate.h"
 #include "shell/PointsHeldLoad.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/AddressListRoute.h"
 
 using namespace platform;
 
@@ -69,7 +70,7 @@ std::string ScoreSubmitOrderViewController::totalText() const {
 
 void ScoreSubmitOrderViewController::loadAddress() {
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(PaymentCore::customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["status"] = "2";
     parameters["pagesize"] = "10";
     parameters["pageindex"] = "1";
@@ -103,10 +104,7 @@ void ScoreSubmitOrderViewController::reloadRow(int section) {
 }
 
 void ScoreSubmitOrderViewController::newAddressAction() {
-    auto list = std::make_shared<AddressListViewController>();
-    list->delegate = sharedAs<ScoreSubmitOrderViewController>();
-    list->fromWhichVC = AddressListViewController::kChooseMode;
-    push(list);
+    push(Route<AddressListRoute>::make({.chooser = true, .delegate = sharedAs<ScoreSubmitOrderViewController>()}));
 }
 
 void ScoreSubmitOrderViewController::addressListViewDidSelectRowAtIndexPath() {
@@ -122,7 +120,7 @@ void ScoreSubmitOrderViewController::createOrder() {
     Json parameters = Json::object();
     parameters["msisdn"] = PaymentCore::phoneNumber();
     parameters["isonline"] = true;
-    parameters["customerid"] = PaymentCore::customerId();
+    parameters["customerid"] = LoginSession::customerId();
     parameters["productid"] = std::to_string(productId);
     parameters["integralcount"] = PriceFormatter::priceFormatter(static_cast<float>(buyCount) * pointsPart());
     parameters["count"] = std::to_string(buyCount);

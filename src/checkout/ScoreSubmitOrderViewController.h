@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checkout/OrderFormViewController.h"
+#include "shell/AddressChoosingForm.h"
 #include "shell/AddressListViewDelegate.h"
 
 namespace quorvi {
@@ -14,7 +15,9 @@ class AddressInfo;
 // quantity, the stepper, the points held, the bound phone and the delivery address (the first
 // the platform returns, or one picked from the address list). Submitting creates the points order
 // and goes on to the payment-method screen.
-class ScoreSubmitOrderViewController : public OrderFormViewController, public AddressListViewDelegate {
+class ScoreSubmitOrderViewController : public OrderFormViewController,
+                                       public AddressChoosingForm,
+                                       public AddressListViewDelegate {
     PLATFORM_CLASS(ScoreSubmitOrderViewController)
 
   public:
@@ -28,7 +31,7 @@ class ScoreSubmitOrderViewController : public OrderFormViewController, public Ad
     void newAddressAction();
     void createOrder() override;
     void doAfterSubmitOrderSuccess() override;
-    void setAddressInfo(std::shared_ptr<AddressInfo> info) { addressInfo = std::move(info); }
+    void setAddressInfo(std::shared_ptr<AddressInfo> info) override { addressInfo = std::move(info); }
     void addressListViewDidSelectRowAtIndexPath() override;
 
     // "%@元+%@积分", or "%@元" when the points read 0.

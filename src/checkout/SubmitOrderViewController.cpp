@@ -7,6 +7,7 @@
 #include "model/GroupPurchaseDetailInfo.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TableView.h"
+#include "service/LoginSession.h"
 #include "shell/ScreenLayout.h"
 
 using namespace platform;
@@ -29,7 +30,7 @@ std::string SubmitOrderViewController::totalText() const {
 
 void SubmitOrderViewController::createOrder() {
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(PaymentCore::customerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["isonline"] = !(detailInfo && detailInfo->supportOfflinePay);
     parameters["productid"] = std::to_string(productId);
     parameters["count"] = std::to_string(buyCount);

@@ -11,6 +11,7 @@
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/AddressChoosingForm.h"
 #include "shell/MoreButton.h"
 
 using namespace platform;
@@ -39,6 +40,15 @@ class ChoiceCounter : public AddressListViewDelegate {
   public:
     void addressListViewDidSelectRowAtIndexPath() override { ++told; }
     int told = 0;
+};
+
+// Any form that picks its address from the list, not only the points order form.
+class PickingForm : public ViewController, public AddressChoosingForm {
+    PLATFORM_CLASS(PickingForm)
+
+  public:
+    void setAddressInfo(std::shared_ptr<AddressInfo> info) override { picked = std::move(info); }
+    std::shared_ptr<AddressInfo> picked;
 };
 
 TEST_F(AddressListViewControllerTest, LayoutsBind) {
@@ -292,6 +302,25 @@ TEST_F(AddressListViewControllerTest, InChooseModeATapHandsTheAddressToThePoints
     EXPECT_EQ(form->addressInfo->addressid, "3");
     EXPECT_EQ(counter->told, 1);
     EXPECT_EQ(shell()->topViewController(), form);
+}
+
+TEST_F(AddressListViewControllerTest, InChooseModeATapHandsTheAddressToWhicheverFormBelowPicksOne) {
+    launchLoggedIn();
+    auto form = std::make_shared<PickingForm>();
+    shell()->pushViewController(form, false);
+    auto between = std::make_shared<ViewController>();  // not a form: passed over
+    shell()->pushViewController(between, false);
+    server.answerJson(kList, page(1, 3, false));
+    auto counter = std::make_shared<ChoiceCounter>();
+    auto list = openList(AddressListViewController::kChooseMode);
+    list->delegate = counter;
+
+    driver().chooseRow(IndexPath{0, 1});
+    advance(0.35);
+    ASSERT_TRUE(form->picked);
+    EXPECT_EQ(form->picked->addressid, "2");
+    EXPECT_EQ(counter->told, 1);
+    EXPECT_EQ(shell()->topViewController(), between) << "only the list goes";
 }
 
 TEST_F(AddressListViewControllerTest, AChooserWithoutAnOrderFormAndTheManagerIgnoreTaps) {

@@ -47,6 +47,25 @@ TEST_F(ChooseTypeViewControllerTest, MoneyIsCountedInFenAndSentAsTheNearestDoubl
     EXPECT_EQ(JsonWriter::write(parameters["orderprice"]), "59.700000000000003") << "the writer's %.17g of 59.7";
 }
 
+TEST_F(ChooseTypeViewControllerTest, EachPaymentRequestSendsTheCustomerAsItAlwaysHas) {
+    scriptAccount(3, 5, 7);
+    openPayment(30);
+    const struct {
+        const char* what;
+        Json sent;
+        Json expected;
+    } cases[] = {
+        {"GetPayWay", waitForRequest("GetPayWay")["customerid"], 5021},
+        {"GetCustomerWealth", waitForRequest("GetCustomerWealth")["customerid"], "5021"},
+        {"PayOrder", PaymentCore::payOrderParameters(PaymentCore::Route::BalanceOrPage, 7, 5970, false)["customerid"],
+         "5021"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.sent, c.expected);
+    }
+}
+
 TEST_F(ChooseTypeViewControllerTest, TheBalanceLoadShowsTheCoinsAndTheRemainderStartsAtTheTotal) {
     scriptAccount(3, 5, 7);
     auto screen = openPayment(30);
