@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "deals/GroupPurchaseDetailViewController.h"
 #include "merchants/ImageTravelView.h"
 #include "model/TravelInfo.h"
 #include "platform/kits/WebImageLoader.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "shell/AppDelegate.h"
+#include "shell/Route.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
 
 using namespace platform;
 
@@ -94,9 +95,7 @@ void ImageViewController::finishLoading() {
 void ImageViewController::travelDetailViewController(Button& sender) {
     auto travel = rowAtIndex<TravelInfo>(sender.tag());
     if (!travel) return;
-    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-    detail->setProductId(travel->productId);
-    detail->setIsFromTravel(true);
+    auto detail = Route<GroupPurchaseDetailRoute>::make({.productId = travel->productId, .isFromTravel = true});
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

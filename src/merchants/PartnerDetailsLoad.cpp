@@ -87,7 +87,7 @@ void PartnerDetailsLoad::loadProducts(BaseViewController& screen, int partnerId,
     Json parameters = Json::object();
     parameters["partnerid"] = std::to_string(partnerId);
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["pagesize"] = "4";
     parameters["pageindex"] = "1";
     auto self = screen.sharedAs<BaseViewController>();
@@ -107,10 +107,9 @@ void PartnerDetailsLoad::loadProducts(BaseViewController& screen, int partnerId,
         });
 }
 
-void PartnerDetailsLoad::loadFavouriteState(const LoginInfo& login, int partnerId,
-                                            std::function<void(bool liked)> answered) {
+void PartnerDetailsLoad::loadFavouriteState(int partnerId, std::function<void(bool liked)> answered) {
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login.customerId);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["partnerId"] = std::to_string(partnerId);
     parameters["pageindex"] = "1";
     parameters["pagesize"] = "10";

@@ -11,7 +11,6 @@
 namespace quorvi {
 
 class BaseViewController;
-class LoginInfo;
 class PartnerDetail;
 class ProductInfo;
 
@@ -33,7 +32,7 @@ class PartnerDetailsLoad {
     static void loadProducts(BaseViewController& screen, int partnerId,
                              std::function<void(std::vector<std::shared_ptr<ProductInfo>> products)> loaded);
     // "GetFavoritePartner"; `answered` is not called on a network failure.
-    static void loadFavouriteState(const LoginInfo& login, int partnerId, std::function<void(bool liked)> answered);
+    static void loadFavouriteState(int partnerId, std::function<void(bool liked)> answered);
 
     // The merchant's products replace the record's own lists: types 0 and 1 are coupons, every
     // other type is a deal.

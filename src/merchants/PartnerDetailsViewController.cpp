@@ -1,9 +1,5 @@
 #include "merchants/PartnerDetailsViewController.h"
 
-#include "account/LoginViewController.h"
-#include "aroundme/PartnerMapViewController.h"
-#include "coupons/NewCouponDetailViewController.h"
-#include "deals/GroupPurchaseDetailViewController.h"
 #include "merchants/PartnerDetailsActions.h"
 #include "merchants/PartnerDetailsCells.h"
 #include "merchants/PartnerDetailsLoad.h"
@@ -11,7 +7,6 @@
 #include "merchants/PartnerHeaderCell.h"
 #include "merchants/TradeDetailViewController.h"
 #include "model/GroupPurchaseInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerDetail.h"
 #include "model/PartnerInfo.h"
 #include "model/ProductInfo.h"
@@ -24,17 +19,21 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "reviews/CommentViewController.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/LoginSession.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
 #include "shell/PartnerDetailCell.h"
+#include "shell/Route.h"
 #include "shell/ScreenLayout.h"
 #include "shell/SysFunction.h"
 #include "shell/TitleBar.h"
+#include "shell/routes/CommentRoute.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/NewCouponDetailRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -117,12 +116,8 @@ void PartnerDetailsViewController::partnerLocation(Button&) {
 
 void PartnerDetailsViewController::openMap(int fromType) {
     if (!partnerDetail) return;
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->partners = {partnerDetail};
-    map->hasMore = false;
-    map->fromType = fromType;
-    pushScreen(map);
+    pushScreen(Route<PartnerMapRoute>::make(
+        {.listMode = false, .partners = {partnerDetail}, .hasMore = false, .fromType = fromType}));
 }
 
 void PartnerDetailsViewController::shareAction(Button&) {
@@ -143,10 +138,8 @@ void PartnerDetailsViewController::showShareSheet(const std::string& text) {
 
 void PartnerDetailsViewController::commentAction(Button&) {
     if (!LoginPrompt::loggedInOrPresent() || !partnerDetail) return;
-    auto writer = std::make_shared<PreCommentViewController>();
-    writer->partnerId = partnerId_;
-    writer->partnerName = partnerDetail->partnerName.value_or("");
-    pushScreen(writer);
+    pushScreen(Route<PreCommentRoute>::make(
+        {.partnerId = partnerId_, .partnerName = partnerDetail->partnerName.value_or("")}));
 }
 
 void PartnerDetailsViewController::favoriteAction(Button&) {
@@ -223,11 +216,11 @@ void PartnerDetailsViewController::openTradeDetails() {
 }
 
 void PartnerDetailsViewController::openAllReviews() {
-    auto reviews = std::make_shared<CommentViewController>();
-    reviews->partnerId = partnerId_ > 0 ? partnerId_ : intValueOfText(partnerDetail->partnerId.value_or("0"));
-    reviews->partnerName = partnerDetail->partnerName.value_or("");
-    reviews->fromType = 1;
-    pushScreen(reviews);
+    pushScreen(Route<CommentRoute>::make({
+        .partnerId = partnerId_ > 0 ? partnerId_ : intValueOfText(partnerDetail->partnerId.value_or("0")),
+        .partnerName = partnerDetail->partnerName.value_or(""),
+        .fromType = 1,
+    }));
 }
 
 // Requests
@@ -272,12 +265,11 @@ void PartnerDetailsViewController::mergeProducts() {
 }
 
 void PartnerDetailsViewController::loadFavorateState() {
-    auto login = LoginSession::loginInfo();
-    if (!login) return;
+    if (!LoginSession::loginInfo()) return;
     favoritebtn->setEnabled(false);
     auto self = sharedAs<PartnerDetailsViewController>();
     // On a network failure the button stays disabled.
-    PartnerDetailsLoad::loadFavouriteState(*login, partnerId_, [self](bool liked) {
+    PartnerDetailsLoad::loadFavouriteState(partnerId_, [self](bool liked) {
         self->favoritebtn->setTitle(std::string(), ControlState::Normal);
         self->favoritebtn->setTitle(std::string(), ControlState::Highlighted);
         self->favoritebtn->setEnabled(!liked);
@@ -429,15 +421,10 @@ void PartnerDetailsViewController::didSelectRow(const PartnerDetailRow& row) {
             const auto& list = row.kind == Kind::Deal ? partnerDetail->groupPurchaseArray : partnerDetail->couponArray;
             if (!list || row.index >= list->size()) return;
             const int id = productIdOf((*list)[row.index]);
-            if (row.kind == Kind::Deal) {
-                auto deal = std::make_shared<GroupPurchaseDetailViewController>();
-                deal->setProductId(id);
-                pushScreen(deal);
-            } else {
-                auto coupon = std::make_shared<NewCouponDetailViewController>();
-                coupon->setCouponId(id);
-                pushScreen(coupon);
-            }
+            if (row.kind == Kind::Deal)
+                pushScreen(Route<GroupPurchaseDetailRoute>::make({.productId = id}));
+            else
+                pushScreen(Route<NewCouponDetailRoute>::make({.couponId = id}));
             return;
         }
         case Kind::Contact:
@@ -453,9 +440,8 @@ void PartnerDetailsViewController::didSelectRow(const PartnerDetailRow& row) {
             return;
         case Kind::NearbyItem: {
             if (row.index >= otherGroupArray.size()) return;
-            auto coupon = std::make_shared<NewCouponDetailViewController>();
-            coupon->setCouponId(intValueOfText(readText(otherGroupArray[row.index], "productid").value_or("0")));
-            pushScreen(coupon);
+            pushScreen(Route<NewCouponDetailRoute>::make(
+                {.couponId = intValueOfText(readText(otherGroupArray[row.index], "productid").value_or("0"))}));
             return;
         }
         default:

@@ -1,9 +1,7 @@
 #include "merchants/PartnerHairDetailsViewController.h"
 
-#include "coupons/OtherStoresViewController.h"
 #include "merchants/DetailCommentCell.h"
 #include "merchants/PartnerHeaderCell.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerDetail.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/SimpleCommentInfo.h"
@@ -12,14 +10,16 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "salon/HairManListViewController.h"
-#include "salon/HairManViewController.h"
 #include "service/APIClient.h"
 #include "service/AcceptedAnswer.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/HairManListCell.h"
+#include "shell/Route.h"
 #include "shell/ScreenLayout.h"
+#include "shell/routes/HairManListRoute.h"
+#include "shell/routes/HairManRoute.h"
+#include "shell/routes/OtherStoresRoute.h"
 
 using namespace platform;
 
@@ -75,10 +75,9 @@ void PartnerHairDetailsViewController::loadSecondRequest() {
 }
 
 void PartnerHairDetailsViewController::loadDateHairMen() {
-    auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
     parameters["partnerid"] = std::to_string(partnerId());
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     auto self = sharedAs<PartnerHairDetailsViewController>();
     APIClient::sharedClient().postAction(
         kStylistsAction, parameters,
@@ -152,16 +151,11 @@ void PartnerHairDetailsViewController::didSelectRow(const PartnerDetailRow& row)
     switch (row.kind) {
         case Kind::Stylist: {
             if (row.index >= hairManListArray.size()) return;
-            auto stylist = std::make_shared<HairManViewController>("HairManViewController");
-            stylist->info = hairManListArray[row.index];
-            stylist->fromViewController = 10;
-            pushScreen(stylist);
+            pushScreen(Route<HairManRoute>::make({.info = hairManListArray[row.index], .fromViewController = 10}));
             return;
         }
         case Kind::AllStylists: {
-            auto all = std::make_shared<HairManListViewController>();
-            all->hairManArray = hairManListArray;
-            pushScreen(all);
+            pushScreen(Route<HairManListRoute>::make({.hairManArray = hairManListArray}));
             return;
         }
         case Kind::Store:
@@ -176,10 +170,7 @@ void PartnerHairDetailsViewController::didSelectRow(const PartnerDetailRow& row)
 
 void PartnerHairDetailsViewController::openOtherStores() {
     if (partnerDetail->groupId != 0) {
-        auto stores = std::make_shared<OtherStoresViewController>();
-        stores->groupId = partnerDetail->groupId;
-        stores->source = 1;
-        pushScreen(stores);
+        pushScreen(Route<OtherStoresRoute>::make({.source = 1, .groupId = partnerDetail->groupId}));
         return;
     }
     // Both texts are the page's own: four store rows end with "."; fewer with "！".

@@ -11,11 +11,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "salon/FairPhotoViewController.h"
-#include "salon/ReserveChoseViewController.h"
 #include "shell/AppDelegate.h"
 #include "shell/GeneralRatingView.h"
 #include "shell/RatingView.h"
+#include "shell/Route.h"
+#include "shell/routes/FairPhotoRoute.h"
+#include "shell/routes/ReserveChoseRoute.h"
 
 using namespace platform;
 
@@ -160,16 +161,13 @@ void PartnerHeaderCell::priceListClick() {
 }
 
 void PartnerHeaderCell::productionListClick() {
-    auto photos = std::make_shared<FairPhotoViewController>();
-    photos->photoArrays = hairStyleProductArray;
-    if (photos->photoArrays.empty()) return;
+    if (hairStyleProductArray.empty()) return;
+    auto photos = Route<FairPhotoRoute>::make({.photoArrays = hairStyleProductArray});
     if (auto delegate = AppDelegate::shared()) delegate->pushController(photos);
 }
 
 void PartnerHeaderCell::appointmentClick() {
-    auto booking = std::make_shared<ReserveChoseViewController>();
-    booking->partnerId = partnerid;
-    booking->naviTitle = partnerNameLabel->text();
+    auto booking = Route<ReserveChoseRoute>::make({.partnerId = partnerid, .naviTitle = partnerNameLabel->text()});
     if (auto delegate = AppDelegate::shared()) delegate->pushController(booking);
 }
 

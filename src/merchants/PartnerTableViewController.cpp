@@ -1,6 +1,5 @@
 #include "merchants/PartnerTableViewController.h"
 
-#include "aroundme/PartnerMapViewController.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "model/BizzoneInfo.h"
@@ -20,9 +19,11 @@
 #include "shell/PartnerListLayout.h"
 #include "shell/PartnerTableViewCell.h"
 #include "shell/PullDownBar.h"
+#include "shell/Route.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/TitleBar.h"
+#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -71,11 +72,8 @@ void PartnerTableViewController::initDistrictButtonTitle() {
 }
 
 void PartnerTableViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = true;
-    map->partners = dataArray();
-    map->hasMore = _hasMore;
-    map->params = mapParameters();
+    auto map = Route<PartnerMapRoute>::make(
+        {.listMode = true, .partners = dataArray(), .hasMore = _hasMore, .params = mapParameters()});
     if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 

@@ -7,7 +7,6 @@
 #include "merchants/ShakeMePartnerCell.h"
 #include "model/CategoryInfo.h"
 #include "model/CityInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/ProvinceInfo.h"
 #include "model/RecordReader.h"
@@ -154,13 +153,12 @@ void ShakeMeViewController::shakeAction() {
 void ShakeMeViewController::loadData() {
     loading_ = true;
 
-    auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
     auto area = delegate ? delegate->area() : nullptr;
     const Location position = TTLocationService::sharedService()->location();
 
     Json parameters = Json::object();
-    parameters["customerid"] = login ? std::to_string(login->customerId) : "0";
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["provincecode"] = area && area->province() ? area->province()->provinceCode() : "";
     // A missing city is sent as "0", never as an empty code.
     parameters["citycode"] = area && area->city() ? area->city()->cityCode().value_or("0") : "0";

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "deals/GroupPurchaseDetailViewController.h"
 #include "merchants/ImageViewController.h"
 #include "merchants/TravelCell.h"
 #include "model/TravelInfo.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "shell/AppDelegate.h"
+#include "shell/Route.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
 #include "shell/TitleBarViews.h"
 
 using namespace platform;
@@ -107,9 +108,7 @@ void TravelListViewController::didSelectRowAtIndexPath(TableView& tableView, con
     tableView.deselectRowAtIndexPath(indexPath, true);
     auto travel = rowAtIndex<TravelInfo>(indexPath.row);
     if (!travel) return;  // the more row
-    auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-    detail->setProductId(travel->productId);
-    detail->setIsFromTravel(true);
+    auto detail = Route<GroupPurchaseDetailRoute>::make({.productId = travel->productId, .isFromTravel = true});
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(detail, true);
 }

@@ -10,11 +10,6 @@ namespace quorvi {
 
 namespace {
 
-std::string letterCustomerId() {
-    auto login = LoginSession::loginInfo();
-    return std::to_string(login ? login->customerId : 0);
-}
-
 std::string letterNickname() {
     auto login = LoginSession::loginInfo();
     return login ? login->nickName.value_or("") : "";
@@ -23,7 +18,7 @@ std::string letterNickname() {
 }  // namespace
 
 Json LetterService::listParameters(const std::string& msgtype, int page) {
-    return Json{{"customerid", letterCustomerId()},
+    return Json{{"customerid", LoginSession::customerIdText()},
                 {"msgtype", msgtype},
                 {"gettype", msgtype == kLetters ? "1" : "0"},
                 {"pageindex", std::to_string(page)},
@@ -31,12 +26,12 @@ Json LetterService::listParameters(const std::string& msgtype, int page) {
 }
 
 Json LetterService::deleteParameters(int messageId) {
-    return Json{{"customerid", letterCustomerId()}, {"messageid", std::to_string(messageId)}, {"optype", "2"}};
+    return Json{{"customerid", LoginSession::customerIdText()}, {"messageid", std::to_string(messageId)}, {"optype", "2"}};
 }
 
 Json LetterService::sendParameters(const std::string& msgtype, const std::string& content, const std::string& touserId,
                                    const std::string& tonickname) {
-    return Json{{"customerid", letterCustomerId()},
+    return Json{{"customerid", LoginSession::customerIdText()},
                 {"customernickname", letterNickname()},
                 {"msgtype", msgtype},
                 {"title", msgtype == kLetters ? " " : ""},

@@ -1,6 +1,5 @@
 #include "more/PreferenceViewController.h"
 
-#include "merchants/ShakeMeViewController.h"
 #include "more/AboutUsViewController.h"
 #include "more/FeedBackViewController.h"
 #include "more/InvitationViewController.h"
@@ -29,7 +28,9 @@
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/Route.h"
 #include "shell/TelephoneCall.h"
+#include "shell/routes/ShakeMeRoute.h"
 
 using namespace platform;
 
@@ -206,7 +207,7 @@ void PreferenceViewController::didSelectRowAtIndexPath(TableView& tableView, con
 void PreferenceViewController::openRow(const IndexPath& indexPath) {
     const int section = indexPath.section, row = indexPath.row;
     if (section == 0 && row == 0) return pushOuter(std::make_shared<QRCodeScannerViewController>());
-    if (section == 0 && row == 1) return pushOuter(std::make_shared<ShakeMeViewController>());
+    if (section == 0 && row == 1) return pushOuter(Route<ShakeMeRoute>::make({}));
     if (section == 1 && row == 0) return pushOuter(std::make_shared<InvitationViewController>());
     if (section == 2 && row == 0) {
         if (loggedIn()) return pushOuter(std::make_shared<FeedBackViewController>());

@@ -6,8 +6,8 @@
 
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "salon/HairManLikeRequest.h"
 #include "shell/BaseViewController.h"
+#include "shell/HairManLikeRequest.h"
 #include "shell/HairManListCell.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "salon/HairManLikeRequest.h"
 #include "shell/AWActionSheetDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/HairManLikeRequest.h"
 
 namespace platform {
 class Button;

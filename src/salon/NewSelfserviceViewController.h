@@ -14,12 +14,12 @@
 #include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "salon/FiltersView.h"
 #include "salon/HairManCollectionViewCell.h"
-#include "salon/HairManLikeRequest.h"
 #include "salon/MoreButtonCell.h"
 #include "salon/SelfserverHairManCell.h"
 #include "salon/SelfserverProductCell.h"
 #include "salon/SelfservicePartnerTableViewCell.h"
 #include "shell/BaseViewController.h"
+#include "shell/HairManLikeRequest.h"
 #include "shell/PageLoader.h"
 
 namespace platform {

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/LikedHairManListInfo.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordReader.h"
 #include "model/ReserveHairManListInfo.h"
@@ -22,17 +19,20 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "salon/HairManLikeRequest.h"
-#include "salon/HairManViewController.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
 #include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/HairManLikeRequest.h"
 #include "shell/HairManListCell.h"
 #include "shell/MoreButton.h"
 #include "shell/PartnerTableViewCell.h"
+#include "shell/Route.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
+#include "shell/routes/HairManRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -44,11 +44,6 @@ constexpr int kFavouriteKinds[] = {FavouriteViewController::kDeals, FavouriteVie
                                    FavouriteViewController::kStylists};
 constexpr double kFavouriteEmptyGrey = 111.0 / 255;
 constexpr int kFavouriteDealType = 2;
-
-std::string favouriteCustomerId() {
-    auto login = LoginSession::loginInfo();
-    return std::to_string(login ? login->customerId : 0);
-}
 
 int favouritePartnerId(const PartnerInfo& partner) {
     return std::atoi(partner.partnerId.value_or("0").c_str());
@@ -183,7 +178,7 @@ void FavouriteViewController::scrollViewDidEndDecelerating(ScrollView& scrollVie
 
 void FavouriteViewController::loadProductWithPage(int32_t page, int productType) {
     loadKind(kDeals, page, "GetFavoriteProduct",
-             Json{{"customerid", favouriteCustomerId()},
+             Json{{"customerid", LoginSession::customerIdText()},
                   {"producttype", std::to_string(productType)},
                   {"pagesize", kPageSize},
                   {"pageindex", std::to_string(page)}});
@@ -191,12 +186,12 @@ void FavouriteViewController::loadProductWithPage(int32_t page, int productType)
 
 void FavouriteViewController::loadParternerWithPage(int32_t page) {
     loadKind(kMerchants, page, "GetFavoritePartner",
-             Json{{"customerid", favouriteCustomerId()}, {"pageindex", std::to_string(page)}, {"pagesize", kPageSize}});
+             Json{{"customerid", LoginSession::customerIdText()}, {"pageindex", std::to_string(page)}, {"pagesize", kPageSize}});
 }
 
 void FavouriteViewController::loadHairManWithPage(int32_t page) {
     loadKind(kStylists, page, "getlikepartnercustomer",
-             Json{{"customerid", favouriteCustomerId()},
+             Json{{"customerid", LoginSession::customerIdText()},
                   {"liketype", "1"},
                   {"pageindex", std::to_string(page)},
                   {"pagesize", kPageSize}});
@@ -287,7 +282,7 @@ void FavouriteViewController::deleteFavouriteWithType(int kind, int row) {
         return;
     }
     sendDeletion(kind, record, "ManageFavorites",
-                 Json{{"customerid", favouriteCustomerId()},
+                 Json{{"customerid", LoginSession::customerIdText()},
                       {"id", id},
                       {"type", kind == kDeals ? "2" : "1"},
                       {"optype", "0"}});
@@ -324,21 +319,18 @@ void FavouriteViewController::open(int kind, int row) {
     if (!navigation) return;
     const std::any& record = (*tab(kind).rows)[static_cast<size_t>(row)];
     if (kind == kDeals) {
-        auto detail = std::make_shared<GroupPurchaseDetailViewController>();
-        detail->setProductId(idOf(kind, record));
-        navigation->pushViewController(detail, true);
+        navigation->pushViewController(Route<GroupPurchaseDetailRoute>::make({.productId = idOf(kind, record)}), true);
     } else if (kind == kMerchants) {
-        auto detail = std::make_shared<PartnerDetailsViewController>();
-        detail->setPartnerInfo(*std::any_cast<std::shared_ptr<PartnerInfo>>(&record));
-        detail->setPartnerId(idOf(kind, record));
-        navigation->pushViewController(detail, true);
+        navigation->pushViewController(
+            Route<PartnerDetailsRoute>::make({.partnerId = idOf(kind, record),
+                                              .partnerInfo = *std::any_cast<std::shared_ptr<PartnerInfo>>(&record)}),
+            true);
     } else {
         const auto& liked = *std::any_cast<std::shared_ptr<LikedHairManListInfo>>(&record);
-        auto page = std::make_shared<HairManViewController>();
-        page->info = favouriteStylistRecord(*liked);
-        page->infoLiked = liked;
-        page->fromViewController = kFromFavourites;
-        navigation->pushViewController(page, true);
+        navigation->pushViewController(Route<HairManRoute>::make({.info = favouriteStylistRecord(*liked),
+                                                                  .infoLiked = liked,
+                                                                  .fromViewController = kFromFavourites}),
+                                       true);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/OrderDetailInfo.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Json.h"
+#include "service/LoginSession.h"
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
 #include "shell/BaseViewController.h"
@@ -17,14 +18,6 @@
 using namespace platform;
 
 namespace quorvi {
-
-namespace {
-
-std::string myCouponCustomerId() {
-    return std::to_string(CouponActions::loggedInCustomerId());
-}
-
-}  // namespace
 
 void MyCouponDetailRequests::loadProduct(BaseViewController& screen, int productId,
                                          std::function<void(std::shared_ptr<CouponDetail>)> loaded) {
@@ -51,7 +44,7 @@ void MyCouponDetailRequests::loadOrder(BaseViewController& screen, int orderId, 
     auto self = screen.sharedAs<BaseViewController>();
     ScreenRequest::send(
         screen, "GetOrderDetail",
-        Json{{"customerid", myCouponCustomerId()},
+        Json{{"customerid", LoginSession::customerIdText()},
              {"orderid", std::to_string(orderId)},
              {"couponid", std::to_string(couponId)}},
         // A page that shows this screen inside its own has its own overlay and keeps its buttons.
@@ -71,7 +64,7 @@ void MyCouponDetailRequests::downloadAgain(BaseViewController& screen, int produ
                                            std::function<void(int orderId)> created) {
     auto self = screen.sharedAs<BaseViewController>();
     ScreenRequest::send(screen, "CreateOrder",
-                        Json{{"customerid", myCouponCustomerId()},
+                        Json{{"customerid", LoginSession::customerIdText()},
                              {"isonline", "true"},
                              {"productid", std::to_string(productId)},
                              {"count", "1"}},

@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "aroundme/PartnerMapViewController.h"
 #include "coupons/CouponActions.h"
-#include "coupons/OtherStoresViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/CouponDetail.h"
 #include "model/PartnerDetail.h"
 #include "more/ShareViewController.h"
 #include "platform/ui/NavigationController.h"
-#include "reviews/CommentViewController.h"
-#include "reviews/PreCommentViewController.h"
+#include "shell/Route.h"
+#include "shell/routes/CommentRoute.h"
+#include "shell/routes/OtherStoresRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -28,8 +29,6 @@ void pushOnCouponPage(ViewController& screen, const std::shared_ptr<ViewControll
 }  // namespace
 
 void MyCouponDetailRoutes::openMap(ViewController& screen, const CouponDetail* coupon) {
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
     auto partner = std::make_shared<PartnerDetail>();
     if (coupon) {
         partner->partnerId = std::to_string(coupon->partnerId);
@@ -40,39 +39,33 @@ void MyCouponDetailRoutes::openMap(ViewController& screen, const CouponDetail* c
         partner->longitude = coupon->longitude;
         partner->latitude = coupon->latitude;
     }
-    map->partners = {std::any(partner)};
-    map->hasMore = false;
-    pushOnCouponPage(screen, map);
+    pushOnCouponPage(screen, Route<PartnerMapRoute>::make({.listMode = false, .partners = {std::any(partner)}, .hasMore = false}));
 }
 
 void MyCouponDetailRoutes::openOtherStores(ViewController& screen, const CouponDetail* coupon,
                                            int productId) {
-    auto stores = std::make_shared<OtherStoresViewController>();
-    stores->partnerId = coupon ? coupon->productId : productId;
-    stores->source = kOtherStoresSource;
-    stores->targetId = coupon ? coupon->partnerId : 0;
-    pushOnCouponPage(screen, stores);
+    pushOnCouponPage(screen, Route<OtherStoresRoute>::make({
+                                 .source = kOtherStoresSource,
+                                 .partnerId = coupon ? coupon->productId : productId,
+                                 .targetId = coupon ? coupon->partnerId : 0,
+                             }));
 }
 
 void MyCouponDetailRoutes::openComments(ViewController& screen, const CouponDetail* coupon, int productId) {
-    auto list = std::make_shared<CommentViewController>();
-    list->productId = coupon ? coupon->productId : productId;
-    pushOnCouponPage(screen, list);
+    pushOnCouponPage(screen, Route<CommentRoute>::make({.productId = coupon ? coupon->productId : productId}));
 }
 
 void MyCouponDetailRoutes::openMerchant(ViewController& screen, const CouponDetail* coupon) {
-    auto partner = std::make_shared<PartnerDetailsViewController>();
-    partner->setPartnerId(coupon ? coupon->partnerId : 0);
-    pushOnCouponPage(screen, partner);
+    pushOnCouponPage(screen, Route<PartnerDetailsRoute>::make({.partnerId = coupon ? coupon->partnerId : 0}));
 }
 
 void MyCouponDetailRoutes::writeReview(ViewController& screen, const CouponDetail* coupon) {
-    auto writer = std::make_shared<PreCommentViewController>();
+    PreCommentRoute review;
     if (coupon) {
-        writer->partnerId = coupon->partnerId;
-        writer->partnerName = coupon->partnerName;
+        review.partnerId = coupon->partnerId;
+        review.partnerName = coupon->partnerName;
     }
-    pushOnCouponPage(screen, writer);
+    pushOnCouponPage(screen, Route<PreCommentRoute>::make(review));
 }
 
 void MyCouponDetailRoutes::share(ViewController& screen, const CouponDetail* coupon, int index) {

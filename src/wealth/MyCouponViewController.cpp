@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "service/LoginSession.h"
 #include "service/PriceFormatter.h"
 #include "shell/StatusBar.h"
 #include "wealth/CommonCouponCell.h"
@@ -36,7 +37,7 @@ void MyCouponViewController::backAction(View& /*sender*/) {
 }
 
 Json MyCouponViewController::parametersOf(int type, int32_t page) const {
-    return Json{{"customerid", customerIdText()},
+    return Json{{"customerid", LoginSession::customerIdText()},
                 {"producttype", "1"},
                 {"couponstatus", type == kExpired ? "2" : "0"},
                 {"pagesize", kCouponPageSize},

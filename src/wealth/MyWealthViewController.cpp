@@ -1,6 +1,5 @@
 #include "wealth/MyWealthViewController.h"
 
-#include "model/LoginInfo.h"
 #include "model/WealthInfo.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Button.h"
@@ -41,10 +40,9 @@ void MyWealthViewController::detailAction(Button& /*sender*/) {
 }
 
 void MyWealthViewController::loadMyWealth() {
-    auto login = LoginSession::loginInfo();
     auto self = sharedAs<MyWealthViewController>();
     ScreenRequest::send(
-        *this, "GetCustomerWealth", Json{{"customerid", std::to_string(login ? login->customerId : 0)}},
+        *this, "GetCustomerWealth", Json{{"customerid", LoginSession::customerIdText()}},
         {.overlayText = std::nullopt,
          .rule = AnswerRule::ResponseState,
          .refusal = ScreenRequest::RefusalNotice::None,

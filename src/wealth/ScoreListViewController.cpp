@@ -39,7 +39,7 @@ void ScoreListViewController::loadDataForPage(int32_t page) {
                           {"imei", Device::current().identifier()},
                           {"source", "3"},
                           {"type", 0},
-                          {"customerid", login ? login->customerId : 0},
+                          {"customerid", LoginSession::customerId()},
                           {"pagesize", kPageSize},
                           {"pageindex", std::to_string(page)}};
     auto self = sharedAs<ScoreListViewController>();

@@ -1,6 +1,5 @@
 #include "wealth/WealthDetailViewController.h"
 
-#include "model/LoginInfo.h"
 #include "model/WealthConsumeInfo.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Button.h"
@@ -115,13 +114,12 @@ void WealthDetailViewController::scrollViewDidEndDecelerating(ScrollView& scroll
 
 void WealthDetailViewController::loadWealthDetailWithType(int kind, int32_t page) {
     if (!isKind(kind)) return;
-    auto login = LoginSession::loginInfo();
     auto self = sharedAs<WealthDetailViewController>();
     PageLoader::Style style;
     style.rule = AnswerRule::ResponseState;
     tabs_.load(
         self, kind, "GetCustomerWealthDetail",
-        Json{{"customerid", std::to_string(login ? login->customerId : 0)},
+        Json{{"customerid", LoginSession::customerIdText()},
              {"type", std::to_string(kind)},
              {"pagesize", kPageSize},
              {"pageindex", std::to_string(page)}},

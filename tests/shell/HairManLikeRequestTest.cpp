@@ -4,7 +4,7 @@
 
 #include "model/ReserveHairManListInfo.h"
 #include "platform/foundation/Json.h"
-#include "salon/HairManLikeRequest.h"
+#include "shell/HairManLikeRequest.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -1,4 +1,4 @@
-#include "salon/HairManLikeRequest.h"
+#include "shell/HairManLikeRequest.h"
 
 #include <utility>
 
