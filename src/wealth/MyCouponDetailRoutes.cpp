@@ -5,7 +5,7 @@
 #include <string>
 
 #include "aroundme/PartnerMapViewController.h"
-#include "coupons/CouponActions.h"
+#include "shell/CouponActions.h"
 #include "coupons/OtherStoresViewController.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "model/CouponDetail.h"
