@@ -3,19 +3,14 @@
 #include <any>
 #include <string>
 
-#include "aroundme/PartnerMapViewController.h"
-#include "coupons/CouponActions.h"
 #include "coupons/CouponDetailLoad.h"
 #include "coupons/CouponDetailText.h"
 #include "coupons/CouponLayout.h"
 #include "coupons/CouponPopup.h"
 #include "coupons/CouponReviewBlock.h"
-#include "coupons/OtherStoresViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/CommentInfo.h"
 #include "model/CouponDetail.h"
 #include "model/PartnerDetail.h"
-#include "more/ShareViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -33,14 +28,19 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewTransition.h"
 #include "platform/ui/Window.h"
-#include "reviews/CommentViewController.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/AppContext.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/CommentView.h"
+#include "shell/CouponActions.h"
 #include "shell/GeneralRatingView.h"
-#include "wealth/MyCouponDetailViewController.h"
-#include "wealth/MyCouponViewController.h"
+#include "shell/routes/CommentRoute.h"
+#include "shell/routes/MyCouponDetailRoute.h"
+#include "shell/routes/MyCouponRoute.h"
+#include "shell/routes/OtherStoresRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -130,8 +130,7 @@ void CouponDetailViewController::viewDidLoad() {
     layoverView->setFrame({0, panel - kApplicationFrameHeight, kPageWidth, kApplicationFrameHeight - panel});
     scrollView->setHidden(true);
     loadDataWithCouponid(couponId);
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->loginInfo()) loadFavorateState();
+    if (LoginSession::loginInfo()) loadFavorateState();
 }
 
 // ---- Loading and layout ----
@@ -270,27 +269,20 @@ void CouponDetailViewController::hidePopUp() {
 
 void CouponDetailViewController::useNow(Button&) {
     hidePopUp();
-    auto detail = std::make_shared<MyCouponDetailViewController>();
-    detail->orderId = orderId;
-    detail->productId = couponId;
-    pushOnOwnContainer(detail);
+    pushOnOwnContainer(Route<MyCouponDetailRoute>::make({.orderId = orderId, .productId = couponId}));
 }
 
 void CouponDetailViewController::initDetailController() {
     if (detailController) detailController->view()->removeFromSuperview();
-    detailController = std::make_shared<MyCouponDetailViewController>();
-    detailController->orderId = orderId;
-    detailController->productId = couponId;
+    std::weak_ptr<CouponDetailViewController> weak = sharedAs<CouponDetailViewController>();
+    detailController =
+        Route<MyCouponDetailRoute>::make({.orderId = orderId, .productId = couponId, .backTapped = [weak] {
+                                              if (auto self = weak.lock()) self->goBack();
+                                          }});
+    if (!detailController) return;
     const Size page = view()->bounds().size;
     detailController->view()->setFrame({page.width, 0, kPageWidth, page.height});
     containerView->addSubview(detailController->view());
-    std::weak_ptr<CouponDetailViewController> weak = sharedAs<CouponDetailViewController>();
-    detailController->backButton->addTarget(
-        weak,
-        [weak](Control&) {
-            if (auto self = weak.lock()) self->goBack();
-        },
-        ControlEvents::TouchUpInside);
     containerView->setContentSize({2 * kPageWidth, 0});
 }
 
@@ -301,7 +293,7 @@ void CouponDetailViewController::goBack() {
                                              .direction = ViewTransition::Direction::FromLeft,
                                              .duration = 0.2,
                                              .timing = ViewTransition::Timing::EaseInEaseOut});
-    navigation->pushViewController(std::make_shared<MyCouponViewController>(), false);
+    navigation->pushViewController(Route<MyCouponRoute>::make({}), false);
 }
 
 // ---- Favourite and share ----
@@ -343,27 +335,23 @@ void CouponDetailViewController::share(int index) {
 
 void CouponDetailViewController::browseComment(Button&) {
     QLOG("browse Comment");
-    auto list = std::make_shared<CommentViewController>();
-    list->productId = couponDetailInfo ? couponDetailInfo->productId : couponId;
-    list->notAddComment = true;
-    pushOnOwnContainer(list);
+    pushOnOwnContainer(Route<CommentRoute>::make(
+        {.productId = couponDetailInfo ? couponDetailInfo->productId : couponId, .notAddComment = true}));
 }
 
 void CouponDetailViewController::commentAction(Button&) {
     QLOG("comment");
     if (!CouponActions::ensureLogin()) return;
-    auto writer = std::make_shared<PreCommentViewController>();
     // The review is about the coupon's merchant.
+    PreCommentRoute writer;
     if (couponDetailInfo) {
-        writer->partnerId = couponDetailInfo->partnerId;
-        writer->partnerName = couponDetailInfo->partnerName.value_or("");
+        writer.partnerId = couponDetailInfo->partnerId;
+        writer.partnerName = couponDetailInfo->partnerName.value_or("");
     }
-    pushOnOwnContainer(writer);
+    pushOnOwnContainer(Route<PreCommentRoute>::make(writer));
 }
 
 void CouponDetailViewController::partnerLocation(Button&) {
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
     auto partner = std::make_shared<PartnerDetail>();
     if (couponDetailInfo) {
         const CouponDetail& c = *couponDetailInfo;
@@ -378,24 +366,21 @@ void CouponDetailViewController::partnerLocation(Button&) {
         partner->latitude = c.latitude;
     }
     partner->couponId = couponId;
-    map->partners = {std::any(partner)};
-    map->hasMore = false;
-    pushOnOwnContainer(map);
+    pushOnOwnContainer(
+        Route<PartnerMapRoute>::make({.listMode = false, .partners = {std::any(partner)}, .hasMore = false}));
 }
 
 void CouponDetailViewController::otherPartner(Button&) {
     QLOG("other Partner");
-    auto stores = std::make_shared<OtherStoresViewController>();
-    stores->partnerId = couponDetailInfo ? couponDetailInfo->productId : couponId;
-    stores->targetId = couponDetailInfo ? couponDetailInfo->partnerId : 0;
-    stores->source = 2;
-    pushOnOwnContainer(stores);
+    pushOnOwnContainer(
+        Route<OtherStoresRoute>::make({.source = OtherStoresRoute::kSourceProduct,
+                                       .partnerId = couponDetailInfo ? couponDetailInfo->productId : couponId,
+                                       .targetId = couponDetailInfo ? couponDetailInfo->partnerId : 0}));
 }
 
 void CouponDetailViewController::enterShop(Button&) {
-    auto partner = std::make_shared<PartnerDetailsViewController>();
-    partner->setPartnerId(couponDetailInfo ? couponDetailInfo->partnerId : 0);
-    pushOnOwnContainer(partner);
+    pushOnOwnContainer(
+        Route<PartnerDetailsRoute>::make({.partnerId = couponDetailInfo ? couponDetailInfo->partnerId : 0}));
 }
 
 void CouponDetailViewController::enteringShop(Button& sender) {

@@ -20,8 +20,6 @@ class CommentInfo;
 class CouponDetail;
 class CouponInfo;
 class GeneralRatingView;
-class MyCouponDetailViewController;
-class ShareViewController;
 
 // The earlier page of one coupon on one long scroll view: picture, brief, policy and validity,
 // the merchant, the review block and the enter-shop button. The user downloads the coupon (a
@@ -82,11 +80,11 @@ class CouponDetailViewController : public BaseViewController, public platform::A
     std::shared_ptr<CouponDetail> couponDetailInfo;
     std::vector<std::shared_ptr<CommentInfo>> commentList;
     int orderId = 0;
-    std::shared_ptr<MyCouponDetailViewController> detailController;
+    std::shared_ptr<platform::ViewController> detailController;
     // Held for the opener; never read.
     int category = 0;
     std::shared_ptr<CouponInfo> couponInfo;
-    std::shared_ptr<ShareViewController> shareViewController;
+    std::shared_ptr<platform::ViewController> shareViewController;
 
     std::shared_ptr<platform::View> navBgView;
     std::shared_ptr<platform::ScrollView> scrollView;

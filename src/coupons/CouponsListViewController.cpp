@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "aroundme/ProductMapViewController.h"
 #include "coupons/CouponsListCell.h"
 #include "coupons/NewCouponDetailViewController.h"
 #include "model/BizzoneInfo.h"
@@ -32,6 +31,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -131,8 +131,7 @@ void CouponsListViewController::initCategory() {
 }
 
 Json CouponsListViewController::couponListParameters(int32_t page) {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
+    auto login = LoginSession::loginInfo();
     const Location position = TTLocationService::sharedService()->location();
     auto sort = chosenSort();
     const std::string sortId = sort ? sort->sortId.value_or("0") : "0";
@@ -140,7 +139,7 @@ Json CouponsListViewController::couponListParameters(int32_t page) {
     const std::string category = getCategory();
 
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["longitude"] = TTDistanceRange::stringFromDouble(static_cast<float>(position.longitude));
     parameters["latitude"] = TTDistanceRange::stringFromDouble(static_cast<float>(position.latitude));
@@ -182,10 +181,9 @@ void CouponsListViewController::loadDataForPage(int32_t page) {
 
 void CouponsListViewController::mapmodeCouponList(Button&) {
     QLOG("优惠券列表地图模式");
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 1;
-    map->params = params;
-    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+    if (auto navigation = navigationController())
+        navigation->pushViewController(Route<ProductMapRoute>::make({.productType = 1, .params = params}),
+                                       true);
 }
 
 std::shared_ptr<CouponInfo> CouponsListViewController::couponAt(int row) const {

@@ -9,9 +9,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
-#include "reviews/CommentViewController.h"
 #include "shell/CommentView.h"
 #include "shell/GeneralRatingView.h"
+#include "shell/routes/CommentRoute.h"
 
 using namespace platform;
 
@@ -95,10 +95,10 @@ void GouponDetailContentCell::configCouponView() {
 void GouponDetailContentCell::browseComment(Button&) {
     auto navigation = navigationController.lock();
     if (!navigation) return;
-    auto list = std::make_shared<CommentViewController>();
-    list->productId = couponDetailInfo ? couponDetailInfo->productId : 0;
-    list->notAddComment = true;
-    navigation->pushViewController(list, true);
+    navigation->pushViewController(
+        Route<CommentRoute>::make(
+            {.productId = couponDetailInfo ? couponDetailInfo->productId : 0, .notAddComment = true}),
+        true);
 }
 
 // Policy text, merchant block, review block and the hidden other-products block, top to bottom.

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "coupons/CouponActions.h"
 #include "coupons/CouponDetailLoad.h"
 #include "coupons/CouponDetailText.h"
 #include "coupons/CouponLayout.h"
@@ -13,10 +12,8 @@
 #include "coupons/GouponDetailContentHeader.h"
 #include "coupons/GouponPartnerDetailCell.h"
 #include "coupons/GroupPurchaseDetailImageCell.h"
-#include "merchants/PartnerDetailsViewController.h"
 #include "model/CommentInfo.h"
 #include "model/CouponDetail.h"
-#include "more/ShareViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
@@ -28,14 +25,17 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "reviews/CommentViewController.h"
 #include "service/AppContext.h"
+#include "service/LoginSession.h"
 #include "shell/AWActionSheet.h"
 #include "shell/AWActionSheetCell.h"
 #include "shell/AppDelegate.h"
+#include "shell/CouponActions.h"
 #include "shell/PartnerDetailCell.h"
 #include "shell/ScreenLayout.h"
-#include "wealth/MyCouponDetailViewController.h"
+#include "shell/routes/CommentRoute.h"
+#include "shell/routes/MyCouponDetailRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
 
 using namespace platform;
 
@@ -89,8 +89,7 @@ void NewCouponDetailViewController::viewDidLoad() {
     cTable->setDataSource(self);
     cTable->setDelegate(self);
     loadDataWithCouponid(couponId_);
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->loginInfo()) loadFavorateState();
+    if (LoginSession::loginInfo()) loadFavorateState();
 }
 
 // ---- Loading ----
@@ -169,10 +168,8 @@ void NewCouponDetailViewController::hidePopUp() {
 
 void NewCouponDetailViewController::useNow(Button&) {
     hidePopUp();
-    auto detail = std::make_shared<MyCouponDetailViewController>();
-    detail->orderId = orderId;
     // The coupon the page shows, known also when its record failed to load.
-    detail->productId = couponId_;
+    auto detail = Route<MyCouponDetailRoute>::make({.orderId = orderId, .productId = couponId_});
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 
@@ -207,8 +204,7 @@ void NewCouponDetailViewController::clickedButtonAtIndex(ActionSheet& actionShee
 
 void NewCouponDetailViewController::enterShop(Button&) {
     if (!couponDetailInfo || couponDetailInfo->allowordertype == kNotDownloadable) return;
-    auto partner = std::make_shared<PartnerDetailsViewController>();
-    partner->setPartnerId(couponDetailInfo->partnerId);
+    auto partner = Route<PartnerDetailsRoute>::make({.partnerId = couponDetailInfo->partnerId});
     if (auto navigation = navigationController()) navigation->pushViewController(partner, true);
 }
 
@@ -371,10 +367,10 @@ std::optional<double> NewCouponDetailViewController::heightForHeaderInSection(Ta
 void NewCouponDetailViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& ip) {
     if (ip.section == kCommentSection && ip.row == 1) {
         table.deselectRowAtIndexPath(ip, true);
-        auto list = std::make_shared<CommentViewController>();
-        list->productId = couponDetailInfo ? couponDetailInfo->productId : couponId_;
-        list->notAddComment = true;
-        list->fromType = 1;
+        auto list = Route<CommentRoute>::make(
+            {.productId = couponDetailInfo ? couponDetailInfo->productId : couponId_,
+             .notAddComment = true,
+             .fromType = 1});
         auto delegate = AppDelegate::shared();
         if (delegate && delegate->navigationController())
             delegate->navigationController()->pushViewController(list, true);

@@ -1,12 +1,10 @@
 #include "coupons/OtherStoresViewController.h"
 
+#include <any>
 #include <cstdlib>
 #include <string>
 
-#include "aroundme/PartnerMapViewController.h"
 #include "coupons/OtherStoresCell.h"
-#include "merchants/PartnerDetailsViewController.h"
-#include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
 #include "model/RecordText.h"
 #include "platform/foundation/Log.h"
@@ -21,6 +19,8 @@
 #include "shell/PartnerListQuery.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -61,10 +61,10 @@ void OtherStoresViewController::viewDidLoad() {
 
 void OtherStoresViewController::mapmodePartnerList(Button&) {
     QLOG("other stores mapmode");
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = true;
-    map->partners.assign(storeslist.begin(), storeslist.end());
-    map->hasMore = false;
+    auto map =
+        Route<PartnerMapRoute>::make({.listMode = true,
+                                      .partners = std::vector<std::any>(storeslist.begin(), storeslist.end()),
+                                      .hasMore = false});
     if (auto navigation = navigationController()) navigation->pushViewController(map, true);
 }
 
@@ -114,9 +114,8 @@ void OtherStoresViewController::loadDataWithGroupId(int32_t group) {
 }
 
 void OtherStoresViewController::loadPartnerData(int32_t product, int32_t pageIndex) {
-    auto login = LoginSession::loginInfo();
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["productid"] = std::to_string(product);
     parameters["pagesize"] = "10";
     parameters["pageindex"] = std::to_string(pageIndex);
@@ -180,9 +179,7 @@ void OtherStoresViewController::didSelectRowAtIndexPath(TableView& table, const 
     if (!store) return;
     QLOG("跳转到商家详情页");
     // The merchant page puts the device position in place of the store's coordinates.
-    auto merchant = std::make_shared<PartnerDetailsViewController>();
-    merchant->setPartnerInfo(store);
-    merchant->setPartnerId(storeNumber(store));
+    auto merchant = Route<PartnerDetailsRoute>::make({.partnerId = storeNumber(store), .partnerInfo = store});
     if (auto navigation = navigationController()) navigation->pushViewController(merchant, true);
 }
 

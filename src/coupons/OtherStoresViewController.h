@@ -8,6 +8,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/routes/OtherStoresRoute.h"
 
 namespace platform {
 class Button;
@@ -28,8 +29,8 @@ class OtherStoresViewController : public BaseViewController,
     PLATFORM_CLASS(OtherStoresViewController)
 
   public:
-    static constexpr int32_t kSourceGroup = 1;
-    static constexpr int32_t kSourceProduct = 2;
+    static constexpr int32_t kSourceGroup = OtherStoresRoute::kSourceGroup;
+    static constexpr int32_t kSourceProduct = OtherStoresRoute::kSourceProduct;
     static constexpr double kRowHeight = 105;
     static constexpr const char* kNoStoresMessage = "暂无其他店铺！";
     static constexpr const char* kNoBranchesToast = "该商家暂无分店!";

@@ -2,7 +2,6 @@
 
 #include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
-#include "home/HomeSearchViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/RecordText.h"
 #include "model/SortInfo.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shell/ScreenLayout.h"
+#include "shell/routes/HomeSearchRoute.h"
 
 using namespace platform;
 
@@ -62,7 +62,7 @@ void CouponsTableViewController::categoryChoiceShown(CategoryChoice choice, cons
 
 void CouponsTableViewController::searchAction(Button&) {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+        navigation->pushViewController(Route<HomeSearchRoute>::make({}), true);
 }
 
 void CouponsTableViewController::openRow(const std::shared_ptr<GroupPurchaseInfo>& row) {

@@ -1,6 +1,5 @@
 #include "deals/DealListRoutes.h"
 
-#include "coupons/NewCouponDetailViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "model/CityInfo.h"
 #include "model/GroupPurchaseInfo.h"
@@ -13,6 +12,7 @@
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
 #include "shell/PartnerListQuery.h"
+#include "shell/routes/NewCouponDetailRoute.h"
 
 namespace quorvi {
 
@@ -29,7 +29,7 @@ platform::Json DealListRoutes::dealListParameters() {
     auto login = LoginSession::loginInfo();
     const platform::Location position = TTLocationService::sharedService()->location();
     platform::Json parameters = platform::Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["source"] = "3";
     parameters["longitude"] = std::to_string(position.longitude);
@@ -57,9 +57,7 @@ void DealListRoutes::openDeal(const std::shared_ptr<GroupPurchaseInfo>& row) {
 void DealListRoutes::openProduct(const std::shared_ptr<GroupPurchaseInfo>& row) {
     if (!row) return;
     if (row->productType == kCouponType) {
-        auto coupon = std::make_shared<NewCouponDetailViewController>();
-        coupon->setCouponId(row->productId);
-        pushOnOuter(coupon);
+        pushOnOuter(Route<NewCouponDetailRoute>::make({.couponId = row->productId}));
     } else if (row->productType == kDealType) {
         openDeal(row);
     }

@@ -1,6 +1,5 @@
 #include "deals/GroupCouponViewController.h"
 
-#include "aroundme/ProductMapViewController.h"
 #include "deals/DealListRoutes.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/RecordReader.h"
@@ -17,6 +16,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/GroupPurchaseTableViewCell.h"
 #include "shell/PullDownBar.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -92,9 +92,7 @@ void GroupCouponViewController::loadDataForPage(int32_t page) {
 }
 
 void GroupCouponViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = DealListRoutes::kDealType;
-    map->params = params;
+    auto map = Route<ProductMapRoute>::make({.productType = DealListRoutes::kDealType, .params = params});
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(map, true);
 }

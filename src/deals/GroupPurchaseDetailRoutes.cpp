@@ -1,22 +1,22 @@
 #include "deals/GroupPurchaseDetailRoutes.h"
 
-#include "account/LoginViewController.h"
-#include "aroundme/PartnerMapViewController.h"
-#include "checkout/ScoreSubmitOrderViewController.h"
-#include "checkout/SubmitOrderViewController.h"
-#include "coupons/OtherStoresViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "deals/PhotoBookViewController.h"
-#include "merchants/PartnerDetailsViewController.h"
-#include "merchants/PartnerHairDetailsViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/PartnerDetail.h"
 #include "platform/ui/NavigationController.h"
-#include "reviews/CommentViewController.h"
-#include "reviews/PreCommentViewController.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/BrowserViewController.h"
+#include "shell/routes/CommentRoute.h"
+#include "shell/routes/LoginRoute.h"
+#include "shell/routes/OtherStoresRoute.h"
+#include "shell/routes/PartnerDetailsRoute.h"
+#include "shell/routes/PartnerHairDetailsRoute.h"
+#include "shell/routes/PartnerMapRoute.h"
+#include "shell/routes/PreCommentRoute.h"
+#include "shell/routes/ScoreSubmitOrderRoute.h"
+#include "shell/routes/SubmitOrderRoute.h"
 
 using namespace platform;
 
@@ -39,21 +39,13 @@ void GroupPurchaseDetailRoutes::push(ViewController& screen, const std::shared_p
 
 void GroupPurchaseDetailRoutes::openOrderForm(const std::shared_ptr<GroupPurchaseDetailInfo>& info,
                                               int productId, Payment payment) {
-    std::shared_ptr<ViewController> form;
-    if (payment == Payment::Points) {
-        auto points = std::make_shared<ScoreSubmitOrderViewController>();
-        points->detailInfo = info;
-        points->productId = productId;
-        points->payType = 2;
-        form = points;
-    } else {
-        auto money = std::make_shared<SubmitOrderViewController>();
-        money->detailInfo = info;
-        money->productId = productId;
-        money->payType = 1;
-        money->isOnline = !info->supportOfflinePay;
-        form = money;
-    }
+    std::shared_ptr<ViewController> form =
+        payment == Payment::Points
+            ? Route<ScoreSubmitOrderRoute>::make({.detailInfo = info, .productId = productId, .payType = 2})
+            : Route<SubmitOrderRoute>::make({.detailInfo = info,
+                                             .productId = productId,
+                                             .payType = 1,
+                                             .isOnline = !info->supportOfflinePay});
     auto container = std::make_shared<NavigationController>(form);
     container->setNavigationBarHidden(true);
     presentOverApp(container);
@@ -68,38 +60,25 @@ void GroupPurchaseDetailRoutes::openMap(ViewController& screen, const GroupPurch
     store->phoneNumber = info.phone;
     store->longitude = info.longitude;
     store->latitude = info.latitude;
-    auto map = std::make_shared<PartnerMapViewController>();
-    map->listMode = false;
-    map->partners = {store};
-    map->hasMore = false;
-    push(screen, map);
+    push(screen, Route<PartnerMapRoute>::make({.listMode = false, .partners = {store}, .hasMore = false}));
 }
 
 void GroupPurchaseDetailRoutes::openOtherStores(ViewController& screen, const GroupPurchaseDetailInfo& info) {
-    auto stores = std::make_shared<OtherStoresViewController>();
-    stores->partnerId = info.productId;
-    stores->source = OtherStoresViewController::kSourceProduct;
-    stores->targetId = info.nearestParterId;
-    push(screen, stores);
+    push(screen, Route<OtherStoresRoute>::make({.source = OtherStoresRoute::kSourceProduct,
+                                                .partnerId = info.productId,
+                                                .targetId = info.nearestParterId}));
 }
 
 void GroupPurchaseDetailRoutes::openStore(ViewController& screen, const GroupPurchaseDetailInfo& info) {
     if (info.subCategory == GroupPurchaseDetailViewController::kSalonSubCategory) {
-        auto salon = std::make_shared<PartnerHairDetailsViewController>();
-        salon->setPartnerId(info.nearestParterId);
-        return push(screen, salon);
+        return push(screen, Route<PartnerHairDetailsRoute>::make({.partnerId = info.nearestParterId}));
     }
-    auto merchant = std::make_shared<PartnerDetailsViewController>();
-    merchant->setPartnerId(info.nearestParterId);
-    push(screen, merchant);
+    push(screen, Route<PartnerDetailsRoute>::make({.partnerId = info.nearestParterId}));
 }
 
 void GroupPurchaseDetailRoutes::openComments(ViewController& screen, const GroupPurchaseDetailInfo& info) {
-    auto comments = std::make_shared<CommentViewController>();
-    comments->productId = info.productId;
-    comments->notAddComment = true;
-    comments->fromType = 1;
-    push(screen, comments);
+    push(screen,
+         Route<CommentRoute>::make({.productId = info.productId, .notAddComment = true, .fromType = 1}));
 }
 
 void GroupPurchaseDetailRoutes::openPhotoBook(ViewController& screen,
@@ -128,14 +107,14 @@ void GroupPurchaseDetailRoutes::openOtherDeal(ViewController& screen, int produc
 }
 
 void GroupPurchaseDetailRoutes::writeReview(ViewController& screen, const GroupPurchaseDetailInfo* info) {
-    if (LoginSession::customerId() == 0) return presentOverApp(std::make_shared<LoginViewController>());
-    auto review = std::make_shared<PreCommentViewController>();
+    if (LoginSession::customerId() == 0) return presentOverApp(Route<LoginRoute>::make({}));
     // The review names the deal's nearest store, not merchant "0".
+    PreCommentRoute review;
     if (info) {
-        review->partnerId = info->nearestParterId;
-        review->partnerName = info->partnerName.value_or("");
+        review.partnerId = info->nearestParterId;
+        review.partnerName = info->partnerName.value_or("");
     }
-    push(screen, review);
+    push(screen, Route<PreCommentRoute>::make(review));
 }
 
 }  // namespace quorvi

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 
-#include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
@@ -34,6 +33,7 @@
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/TitleBar.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -118,7 +118,7 @@ Json GroupPurchaseTableViewController::listParameters(int32_t page) {
     const bool ascending = sortId == "5" || sortId == "6";
 
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(login ? login->customerId : 0);
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["customerlevel"] = std::to_string(login ? login->customerLevel : 0);
     parameters["source"] = "3";
     parameters["longitude"] = formatCoordinate(position.longitude);
@@ -154,9 +154,7 @@ void GroupPurchaseTableViewController::loadDataForPage(int32_t page) {
 }
 
 void GroupPurchaseTableViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 2;
-    map->params = params;
+    auto map = Route<ProductMapRoute>::make({.productType = 2, .params = params});
     if (auto delegate = AppDelegate::shared(); delegate && delegate->navigationController())
         delegate->navigationController()->pushViewController(map, true);
 }

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "aroundme/ProductMapViewController.h"
 #include "deals/DealListLayout.h"
 #include "deals/DealListRoutes.h"
-#include "home/HomeSearchViewController.h"
 #include "model/CategoryInfo.h"
 #include "model/GroupPurchaseInfo.h"
 #include "model/RecordReader.h"
@@ -24,6 +22,8 @@
 #include "shell/AppDelegate.h"
 #include "shell/GroupPurchaseTableViewCell.h"
 #include "shell/ScreenLayout.h"
+#include "shell/routes/HomeSearchRoute.h"
+#include "shell/routes/ProductMapRoute.h"
 
 using namespace platform;
 
@@ -137,13 +137,11 @@ void ProductTableViewController::locateAdress() {
 
 void ProductTableViewController::searchAction(Button&) {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<HomeSearchViewController>(), true);
+        navigation->pushViewController(Route<HomeSearchRoute>::make({}), true);
 }
 
 void ProductTableViewController::mapButtonAction(Button&) {
-    auto map = std::make_shared<ProductMapViewController>();
-    map->productType = 0;
-    map->params = params;
+    auto map = Route<ProductMapRoute>::make({.productType = 0, .params = params});
     auto delegate = AppDelegate::shared();
     if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(map, true);
 }

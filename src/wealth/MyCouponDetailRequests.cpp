@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "coupons/CouponActions.h"
+#include "shell/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/OrderDetailInfo.h"
 #include "model/RecordReader.h"

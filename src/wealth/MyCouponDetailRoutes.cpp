@@ -4,11 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "coupons/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/PartnerDetail.h"
-#include "more/ShareViewController.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/CouponActions.h"
 #include "shell/Route.h"
 #include "shell/routes/CommentRoute.h"
 #include "shell/routes/OtherStoresRoute.h"

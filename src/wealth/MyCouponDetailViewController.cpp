@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "coupons/CouponActions.h"
+#include "shell/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/MyPreferInfo.h"
 #include "model/OrderDetailInfo.h"

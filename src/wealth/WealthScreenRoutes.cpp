@@ -1,5 +1,6 @@
 // The screens of this folder that other subsystems open, registered for their routes.
 
+#include "platform/ui/Button.h"
 #include "shell/routes/FavouriteRoute.h"
 #include "shell/routes/MyCouponDetailRoute.h"
 #include "shell/routes/MyCouponRoute.h"
@@ -24,6 +25,11 @@ const Route<MyCouponDetailRoute>::Registration myCouponDetailRoute{
         auto s = std::make_shared<MyCouponDetailViewController>();
         s->orderId = d.orderId;
         s->productId = d.productId;
+        if (d.backTapped) {
+            s->view();  // the back button comes with the view
+            s->backButton->addAction([tapped = d.backTapped](platform::Control&) { tapped(); },
+                                     platform::ControlEvents::TouchUpInside);
+        }
         return s;
     },
     isScreen<MyCouponDetailViewController>};

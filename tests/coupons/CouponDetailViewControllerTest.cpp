@@ -135,7 +135,7 @@ TEST_F(CouponDetailViewControllerTest, ADownloadEmbedsTheDownloadedCouponOnePage
     EXPECT_EQ(screen->validateDateLabel->text(), "有效期：2026年12月31日");
     EXPECT_FALSE(screen->detailController);
     advance(0.1);
-    auto first = screen->detailController;
+    auto first = std::dynamic_pointer_cast<MyCouponDetailViewController>(screen->detailController);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->orderId, 123);
     EXPECT_EQ(first->productId, 501);
@@ -149,11 +149,13 @@ TEST_F(CouponDetailViewControllerTest, ADownloadEmbedsTheDownloadedCouponOnePage
     advance(0.1);
     ASSERT_NE(screen->detailController, first);
     EXPECT_FALSE(first->view()->superview()) << "the first embedded coupon was taken away";
-    EXPECT_EQ(screen->detailController->orderId, 124);
+    auto second = std::dynamic_pointer_cast<MyCouponDetailViewController>(screen->detailController);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->orderId, 124);
 
     // The user swipes over to the downloaded coupon and taps its back button.
     screen->containerView->setContentOffset({320, 0}, false);
-    driver->tap(screen->detailController->backButton);
+    driver->tap(second->backButton);
     pump();
     EXPECT_TRUE(std::dynamic_pointer_cast<MyCouponViewController>(navigation->topViewController()));
     ASSERT_TRUE(navigation->lastTransition());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/Route.h"
 
 namespace quorvi {
@@ -8,6 +10,8 @@ namespace quorvi {
 struct MyCouponDetailRoute {
     int orderId = 0;
     int productId = 0;
+    // Also called by the screen's back button, for a page that shows the screen inside its own.
+    std::function<void()> backTapped;
 };
 
 }  // namespace quorvi

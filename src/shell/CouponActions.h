@@ -8,13 +8,13 @@
 namespace platform {
 class ActionSheetDelegate;
 class Button;
+class ViewController;
 }  // namespace platform
 
 namespace quorvi {
 
 class BaseViewController;
 class CouponDetail;
-class ShareViewController;
 
 // What both coupon pages do for the user beyond showing the coupon: the login check, the
 // download, the favourite and the call to the merchant. Each request owns its overlay, its
@@ -24,8 +24,6 @@ class CouponActions {
     // The tag of the call sheet, told apart from a share sheet by its delegate.
     static constexpr int kCallSheetTag = 1;
 
-    // The logged-in customer's id; 0 when nobody is logged in.
-    static int loggedInCustomerId();
     // With nobody logged in, presents the login screen in its own container and answers false.
     static bool ensureLogin();
 
@@ -45,8 +43,8 @@ class CouponActions {
     static bool canShare(const CouponDetail* coupon);
     // The share screen for target 0 to 3 (Sina, Tencent, a WeChat friend, WeChat moments) with
     // the name given; the two WeChat targets also pick the chat scene. None for another index.
-    static std::shared_ptr<ShareViewController> shareScreen(int index, const CouponDetail* coupon,
-                                                            const std::optional<std::string>& shareName);
+    static std::shared_ptr<platform::ViewController> shareScreen(int index, const CouponDetail* coupon,
+                                                                 const std::optional<std::string>& shareName);
 
     // Without a number the alert "暂无联系电话！"; else the call sheet in the window.
     static void offerCall(const std::optional<std::string>& phone,

@@ -1,12 +1,10 @@
-#include "coupons/CouponActions.h"
+#include "shell/CouponActions.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "model/CouponDetail.h"
-#include "model/LoginInfo.h"
-#include "more/ShareViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/ActionSheet.h"
@@ -14,11 +12,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
+#include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
 #include "shell/FavouriteRequest.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
+#include "shell/routes/ShareRoute.h"
 
 using namespace platform;
 
@@ -36,12 +36,6 @@ std::string readOrderId(const Json& answer) {
 
 }  // namespace
 
-int CouponActions::loggedInCustomerId() {
-    auto delegate = AppDelegate::shared();
-    auto login = delegate ? delegate->loginInfo() : nullptr;
-    return login ? login->customerId : 0;
-}
-
 bool CouponActions::ensureLogin() {
     return LoginPrompt::loggedInOrPresent();
 }
@@ -50,7 +44,7 @@ void CouponActions::download(const std::shared_ptr<BaseViewController>& page, in
                              std::function<void(int orderId)> downloaded) {
     if (!ensureLogin()) return;
     Json parameters = Json::object();
-    parameters["customerid"] = std::to_string(loggedInCustomerId());
+    parameters["customerid"] = LoginSession::customerIdText();
     parameters["isonline"] = "true";
     parameters["productid"] = std::to_string(couponId);
     parameters["count"] = "1";
@@ -98,17 +92,14 @@ bool CouponActions::canShare(const CouponDetail* coupon) {
            filled(coupon->partnerAddress);
 }
 
-std::shared_ptr<ShareViewController> CouponActions::shareScreen(int index, const CouponDetail* coupon,
-                                                                const std::optional<std::string>& shareName) {
-    auto screen = ShareViewController::forSheetItem(index);
-    if (!screen) return nullptr;
-    screen->flag = 3;
-    screen->shareName = shareName.value_or("");
+std::shared_ptr<ViewController> CouponActions::shareScreen(int index, const CouponDetail* coupon,
+                                                           const std::optional<std::string>& shareName) {
+    ShareRoute share{.sheetItem = index, .flag = 3, .shareName = shareName.value_or("")};
     if (coupon) {
-        screen->contentUrl = coupon->productsShow.value_or("");
-        if (index >= 2) screen->imageUrl = coupon->imageurl.value_or("");
+        share.contentUrl = coupon->productsShow.value_or("");
+        if (index >= 2) share.imageUrl = coupon->imageurl.value_or("");
     }
-    return screen;
+    return Route<ShareRoute>::make(share);
 }
 
 void CouponActions::offerCall(const std::optional<std::string>& phone, std::weak_ptr<ActionSheetDelegate> delegate) {
