@@ -9,6 +9,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/routes/ChooseTypeRoute.h"
 
 namespace platform {
 class Button;
@@ -42,7 +43,7 @@ class ChooseTypeViewController : public BaseViewController,
     static constexpr int kLockWindow = 945;
     static constexpr int kPayWindow = 900;
     static constexpr const char* kTimeoutMessage = "支付超时,该订单已失效,请重新选座购买";
-    static constexpr const char* kFilm = "film";
+    static constexpr const char* kFilm = ChooseTypeRoute::kFilm;
     static constexpr const char* kHelpPage = "http://m.quorvi.test/help.html";
 
     using BaseViewController::BaseViewController;
