@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/NewProfileCellDelegate.h"
-#include "model/PayMoney.h"
 #include "account/UpdateViewControllerDelegate.h"
+#include "model/PayMoney.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TableViewDataSource.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "checkout/BuyCountCellDelegate.h"
-#include "model/PayMoney.h"
 #include "checkout/SubmitOrderFooterViewDelegate.h"
+#include "model/PayMoney.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"

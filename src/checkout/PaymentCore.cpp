@@ -4,11 +4,13 @@
 #include <cctype>
 #include <utility>
 
-#include "model/PayOrderResult.h"
+#include "checkout/BuySuccessViewController.h"
 #include "model/FenField.h"
+#include "model/GroupPurchaseDetailInfo.h"
+#include "model/LoginInfo.h"
+#include "model/PayOrderResult.h"
 #include "model/RecordReader.h"
 #include "model/WealthInfo.h"
-#include "model/LoginInfo.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -26,8 +28,6 @@
 #include "shell/PointsHeldLoad.h"
 #include "shell/ScreenRequest.h"
 #include "shell/routes/MyWaitingVoucherRoute.h"
-#include "checkout/BuySuccessViewController.h"
-#include "model/GroupPurchaseDetailInfo.h"
 
 using namespace platform;
 

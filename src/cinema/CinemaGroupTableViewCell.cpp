@@ -3,11 +3,11 @@
 #include "cinema/CinemaRowLayout.h"
 #include "model/FilmProduct.h"
 #include "model/RecordReader.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
-#include "platform/ui/Font.h"
 #include "shell/CellLayout.h"
 
 using namespace platform;

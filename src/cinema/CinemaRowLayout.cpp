@@ -1,10 +1,10 @@
 #include "cinema/CinemaRowLayout.h"
 
+#include "model/RecordReader.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "model/RecordReader.h"
 #include "platform/ui/TextMeasure.h"
 #include "shell/CellLayout.h"
 

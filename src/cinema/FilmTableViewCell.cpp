@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "model/DistrictInfo.h"
-#include "model/MoviesPartnerList.h"
 #include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaStars.h"
+#include "model/DistrictInfo.h"
+#include "model/MoviesPartnerList.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "model/MoviesNearbyPartnerListInfo.h"
 #include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaStars.h"
+#include "model/MoviesNearbyPartnerListInfo.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

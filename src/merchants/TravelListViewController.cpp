@@ -16,8 +16,8 @@
 #include "platform/ui/Window.h"
 #include "shell/AppDelegate.h"
 #include "shell/Route.h"
-#include "shell/routes/GroupPurchaseDetailRoute.h"
 #include "shell/TitleBarViews.h"
+#include "shell/routes/GroupPurchaseDetailRoute.h"
 
 using namespace platform;
 

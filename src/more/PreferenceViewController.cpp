@@ -26,9 +26,9 @@
 #include "service/CacheUtil.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginPrompt.h"
+#include "shell/Route.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StatusBar.h"
-#include "shell/Route.h"
 #include "shell/TelephoneCall.h"
 #include "shell/routes/ShakeMeRoute.h"
 

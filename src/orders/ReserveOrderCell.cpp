@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "model/MyPreferInfo.h"
-#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
+#include "model/PayMoney.h"
 #include "model/RecordReader.h"
 #include "orders/ReserveOrderCellDelegate.h"
 #include "platform/kits/WebImageLoader.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "model/PayMoney.h"
 #include "model/LoginInfo.h"
 #include "model/OrderInfo.h"
+#include "model/PayMoney.h"
 #include "model/RecordReader.h"
 #include "model/ReserveListInfo.h"
 #include "orders/ReserveOrderCell.h"

@@ -1,7 +1,7 @@
 #include "orders/ReserveOrderPayCell.h"
 
-#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
+#include "model/PayMoney.h"
 #include "model/RecordReader.h"
 #include "model/ReserveListInfo.h"
 #include "orders/ReserveOrderListController.h"

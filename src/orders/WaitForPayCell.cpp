@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/PayMoney.h"
 #include "model/OrderInfo.h"
+#include "model/PayMoney.h"
 #include "orders/WaitForPayCellDelegate.h"
 #include "platform/kits/WebImageLoader.h"
 #include "platform/ui/Button.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "platform/kits/RefreshHeaderViewDelegate.h"
 #include "salon/FiltersView.h"
 #include "salon/HairManCollectionViewCell.h"
 #include "salon/MoreButtonCell.h"

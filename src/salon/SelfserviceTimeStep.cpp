@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/PayMoney.h"
 #include "model/LoginInfo.h"
 #include "model/PartnerInfo.h"
+#include "model/PayMoney.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/ui/Label.h"

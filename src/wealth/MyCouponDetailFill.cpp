@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/PayMoney.h"
 #include "model/CouponDetail.h"
 #include "model/MyPreferInfo.h"
 #include "model/OrderDetailInfo.h"
+#include "model/PayMoney.h"
 #include "model/SimpleCouponInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"

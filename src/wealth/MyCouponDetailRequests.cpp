@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "shell/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/OrderDetailInfo.h"
 #include "model/RecordReader.h"
@@ -13,6 +12,7 @@
 #include "service/TTDistanceRange.h"
 #include "service/TTLocationService.h"
 #include "shell/BaseViewController.h"
+#include "shell/CouponActions.h"
 #include "shell/ScreenRequest.h"
 
 using namespace platform;

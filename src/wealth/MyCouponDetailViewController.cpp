@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/CouponActions.h"
 #include "model/CouponDetail.h"
 #include "model/MyPreferInfo.h"
 #include "model/OrderDetailInfo.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
+#include "shell/CouponActions.h"
 #include "shell/FavouriteRequest.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TelephoneCall.h"
