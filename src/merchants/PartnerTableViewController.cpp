@@ -19,11 +19,9 @@
 #include "shell/PartnerListLayout.h"
 #include "shell/PartnerTableViewCell.h"
 #include "shell/PullDownBar.h"
-#include "shell/Route.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/TitleBar.h"
-#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -60,31 +58,15 @@ void PartnerTableViewController::initCategoryButtonTitle() {
 }
 
 void PartnerTableViewController::initDistrictButtonTitle() {
-    if (districtSelectIndex() != -1) {
-        areaLabel->setText(kAllDistrictsName);
-        return;
-    }
-    if (bizzoneSelectIndex() == -1 && bizzone()) {
-        areaLabel->setText(bizzone()->name.value_or(""));
-    } else if (district()) {
-        areaLabel->setText(district()->name.value_or(""));
-    }
+    showChosenArea();
 }
 
 void PartnerTableViewController::mapButtonAction(Button&) {
-    auto map = Route<PartnerMapRoute>::make(
-        {.listMode = true, .partners = dataArray(), .hasMore = _hasMore, .params = mapParameters()});
-    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+    openPartnerMap();
 }
 
 Json PartnerTableViewController::mapParameters() {
-    Json parameters = partnerListParameters(_pageIndex, false);
-    // The map sorts on its own and pages every chain.
-    parameters["isasc"] = "false";
-    parameters["groupid"] = "";
-    parameters.erase("minrecommendnum");
-    parameters.erase("maxrecommendnum");
-    return parameters;
+    return partnerMapParameters();
 }
 
 void PartnerTableViewController::backButtonAction(Button&) {

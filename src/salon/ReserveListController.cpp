@@ -12,7 +12,6 @@
 #include "shell/PartnerListLayout.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
-#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -57,32 +56,15 @@ void ReserveListController::viewDidLoad() {
 }
 
 void ReserveListController::initDistrictButtonTitle() {
-    if (districtSelectIndex() != -1) {
-        areaLabel->setText(kAllDistrictsName);
-        return;
-    }
-    if (bizzoneSelectIndex() == -1 && bizzone()) {
-        areaLabel->setText(bizzone()->name.value_or(""));
-    } else if (district()) {
-        areaLabel->setText(district()->name.value_or(""));
-    }
+    showChosenArea();
 }
 
 void ReserveListController::mapButtonAction(Button&) {
-    auto map = Route<PartnerMapRoute>::make(
-        {.listMode = true, .partners = dataArray(), .hasMore = _hasMore, .params = mapParameters()});
-    if (!map) return;
-    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+    openPartnerMap();
 }
 
 Json ReserveListController::mapParameters() {
-    Json parameters = partnerListParameters(_pageIndex, false);
-    // The map sorts on its own and pages every chain.
-    parameters["isasc"] = "false";
-    parameters["groupid"] = "";
-    parameters.erase("minrecommendnum");
-    parameters.erase("maxrecommendnum");
-    return parameters;
+    return partnerMapParameters();
 }
 
 void ReserveListController::backButtonAction(Button&) {

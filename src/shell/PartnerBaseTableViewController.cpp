@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "service/CategoryManager.h"
 #include "service/DistrictManager.h"
@@ -21,6 +22,7 @@
 #include "shell/PartnerListQuery.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
+#include "shell/routes/PartnerMapRoute.h"
 
 using namespace platform;
 
@@ -210,6 +212,35 @@ Json PartnerBaseTableViewController::partnerListParameters(int32_t page, bool re
         .device()
         .client()
         .parameters();
+}
+
+void PartnerBaseTableViewController::showChosenArea() {
+    if (!areaLabel) return;
+    if (districtSelectIndex() != -1) {
+        areaLabel->setText(kAllDistrictsName);
+        return;
+    }
+    if (bizzoneSelectIndex() == -1 && bizzone()) {
+        areaLabel->setText(bizzone()->name.value_or(""));
+    } else if (district()) {
+        areaLabel->setText(district()->name.value_or(""));
+    }
+}
+
+void PartnerBaseTableViewController::openPartnerMap() {
+    auto map = Route<PartnerMapRoute>::make(
+        {.listMode = true, .partners = dataArray(), .hasMore = _hasMore, .params = partnerMapParameters()});
+    if (!map) return;
+    if (auto navigation = navigationController()) navigation->pushViewController(map, true);
+}
+
+Json PartnerBaseTableViewController::partnerMapParameters() {
+    Json parameters = partnerListParameters(_pageIndex, false);
+    parameters["isasc"] = "false";
+    parameters["groupid"] = "";
+    parameters.erase("minrecommendnum");
+    parameters.erase("maxrecommendnum");
+    return parameters;
 }
 
 void PartnerBaseTableViewController::loadDataForPage(int32_t page) {

@@ -207,6 +207,12 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     std::shared_ptr<SortInfo> chosenSort() const;
     // The parameters of the page request (ordertype "1" when recommendedFirst).
     platform::Json partnerListParameters(int32_t page, bool recommendedFirst);
+    // The area label names the chosen area: "全部地区" for all, else the preset zone or district.
+    void showChosenArea();
+    // The map of the merchants listed so far, paging on this list's query.
+    void openPartnerMap();
+    // This list's query as the map sends it: the map sorts on its own and pages every chain.
+    platform::Json partnerMapParameters();
 
   private:
     void closeAndRefresh();
