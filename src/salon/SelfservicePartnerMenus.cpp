@@ -14,6 +14,7 @@
 #include "service/DistrictManager.h"
 #include "shell/AppDelegate.h"
 #include "shell/PullDownBar.h"
+#include "shell/PullDownMenus.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -26,7 +27,6 @@ namespace {
 constexpr double kSelfserviceAreaPointerX = 120;
 constexpr double kSelfserviceSortPointerX = 283;
 constexpr double kSelfserviceMaskAlpha = 0.3;
-const Color kSelfserviceOpenLabelColor = Color::rgb255(0, 121, 216);
 
 template <class T>
 bool selfserviceIsRow(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
@@ -128,8 +128,24 @@ std::string SelfservicePartnerMenus::sortId() const {
     return row->sortId.value_or("1");
 }
 
+PullDownMenus SelfservicePartnerMenus::pullDownMenus() const {
+    return PullDownMenus({.picker = pickerView,
+                          .transparentView = transparentView,
+                          .indicator = indicatorImage,
+                          .mask = pickViewMaskBtn,
+                          .arrows = {addressImage, nullptr, sortImage},
+                          .icons = {areaIconButton, nullptr, sortIconButton},
+                          .labels = {areaLabel, nullptr, sortLabel}},
+                         {.indicatorX = {kSelfserviceAreaPointerX, 0, kSelfserviceSortPointerX},
+                          .marksOpenControl = true,
+                          .arrowTurn = PullDownMenus::ArrowTurn::RotateEach,
+                          .emptyMenuOpens = true,
+                          .levelsBeforeShowing = true,
+                          .maskAlpha = kSelfserviceMaskAlpha});
+}
+
 bool SelfservicePartnerMenus::isOpen() const {
-    return pickerView && !pickerView->isHidden();
+    return pullDownMenus().isOpen();
 }
 
 void SelfservicePartnerMenus::areaButtonAction(Button&) {
@@ -141,24 +157,11 @@ void SelfservicePartnerMenus::sortButtonAction(Button&) {
 }
 
 void SelfservicePartnerMenus::openPullDown(int32_t item) {
-    if (!pickerView) return;
-    if (pickViewMaskBtn) pickViewMaskBtn->setAlpha(pickViewMaskBtn->alpha() == 0 ? kSelfserviceMaskAlpha : 0);
-    if (isOpen() && selectItem == item) {
-        hidePullDownMenu();
-        return;
-    }
-    selectItem = item;
-    if (transparentView) transparentView->setHidden(false);
-    if (indicatorImage) {
-        indicatorImage->setHidden(false);
-        indicatorImage->setFrame(
-            Rect{item == kAreaMenu ? kSelfserviceAreaPointerX : kSelfserviceSortPointerX, 35, 14, 10});
-    }
-    pickerView->setLevelCount(item == kAreaMenu ? 2 : 1);
-    pickerView->setHidden(false);
+    const size_t rows = item == kAreaMenu ? districtArray.size() : sortArray.size();
+    if (!pullDownMenus().show(selectItem, item, rows, item == kAreaMenu ? 2 : 1)) return;
     pickerView->reloadData();
     if (item == kAreaMenu) pickerView->setSelectedTopIndex(districtSelectIndex);
-    markControls(item);
+    pullDownMenus().mark(selectItem, true);
 }
 
 void SelfservicePartnerMenus::transparentViewPressed() {
@@ -170,31 +173,7 @@ void SelfservicePartnerMenus::pickViewMask(Button&) {
 }
 
 void SelfservicePartnerMenus::hidePullDownMenu() {
-    if (pickViewMaskBtn) pickViewMaskBtn->setAlpha(0);
-    if (transparentView) transparentView->setHidden(true);
-    if (indicatorImage) indicatorImage->setHidden(true);
-    if (pickerView) pickerView->setHidden(true);
-    markControls(std::nullopt);
-}
-
-// The open menu's arrow points up, its icon is selected and its label blue; the rest at rest.
-void SelfservicePartnerMenus::markControls(std::optional<int32_t> open) {
-    struct Control {
-        int32_t item;
-        std::shared_ptr<ImageView> arrow;
-        std::shared_ptr<Button> icon;
-        std::shared_ptr<Label> label;
-    };
-    for (const Control& control : {Control{kAreaMenu, addressImage, areaIconButton, areaLabel},
-                                   Control{kSortMenu, sortImage, sortIconButton, sortLabel}}) {
-        const bool marked = open && *open == control.item;
-        if (control.icon) control.icon->setSelected(marked);
-        if (control.label) control.label->setTextColor(marked ? kSelfserviceOpenLabelColor : Color::gray());
-        if (auto arrow = control.arrow)
-            View::animate(0.2, [arrow, marked] {
-                arrow->setTransform(marked ? Transform::rotate(3.14) : Transform::identity());
-            });
-    }
+    pullDownMenus().hide(selectItem);
 }
 
 void SelfservicePartnerMenus::closeAndReload() {

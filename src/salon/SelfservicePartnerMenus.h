@@ -21,6 +21,7 @@ namespace quorvi {
 
 class BizzoneInfo;
 class DistrictInfo;
+class PullDownMenus;
 class SortInfo;
 class TTPickerView;
 
@@ -108,8 +109,10 @@ class SelfservicePartnerMenus : public platform::LayoutOwner,
     std::shared_ptr<platform::Button> pickViewMaskBtn;
 
   private:
+    // The bar's pull-down as the salon list styles it: its own pointers, the dimming button, no
+    // category menu, and an empty menu still opens.
+    PullDownMenus pullDownMenus() const;
     void openPullDown(int32_t item);
-    void markControls(std::optional<int32_t> open);
     void closeAndReload();
 };
 

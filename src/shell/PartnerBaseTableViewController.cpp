@@ -9,7 +9,6 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
@@ -20,6 +19,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/CategoryListRequest.h"
 #include "shell/PartnerListQuery.h"
+#include "shell/PullDownMenus.h"
 #include "shell/StatusBar.h"
 #include "shell/TTPickerView.h"
 #include "shell/routes/PartnerMapRoute.h"
@@ -117,8 +117,6 @@ std::vector<std::shared_ptr<CategoryInfo>> subCategoriesWithAllRow(const Categor
     subs.insert(subs.end(), category.categoryArray->begin(), category.categoryArray->end());
     return subs;
 }
-
-const Color kOpenLabelColor = Color::rgb255(0, 121, 216);
 
 }  // namespace
 
@@ -374,22 +372,19 @@ PartnerBaseTableViewController::MenuShape PartnerBaseTableViewController::menuSh
     return {.rows = sortArray.size(), .levels = 1, .marksChosenRow = false};
 }
 
+PullDownMenus PartnerBaseTableViewController::pullDownMenus() const {
+    return PullDownMenus({.picker = pickerView,
+                          .transparentView = transparentView,
+                          .indicator = indicatorImage,
+                          .arrows = {addressImage, categoryImage, sortImage},
+                          .icons = {areaIconButton, categoryIconButton, sortIconButton},
+                          .labels = {areaLabel, categoryLabel, sortLabel}},
+                         {.indicatorX = pullDownStyle.indicatorX, .marksOpenControl = pullDownStyle.marksOpenControl});
+}
+
 void PartnerBaseTableViewController::openPullDown(int32_t item) {
-    if (!pickerView) return;
-    if (!pickerView->isHidden() && selectItem == item) {
-        hidePullDownMenu();
-        return;
-    }
     const MenuShape shape = menuShape(item);
-    if (shape.rows == 0) return;
-    selectItem = item;
-    if (transparentView) transparentView->setHidden(false);
-    if (indicatorImage && item >= 0 && static_cast<size_t>(item) < pullDownStyle.indicatorX.size()) {
-        indicatorImage->setHidden(false);
-        indicatorImage->setFrame(Rect{pullDownStyle.indicatorX[static_cast<size_t>(item)], 35, 14, 10});
-    }
-    pickerView->setHidden(false);
-    pickerView->setLevelCount(shape.levels);
+    if (!pullDownMenus().show(selectItem, item, shape.rows, shape.levels)) return;
     if (shape.marksChosenRow && item == kAreaMenu) searchDistrictIndexAndBizzone();
     if (shape.marksChosenRow && item == kCategoryMenu) searchCategoryIndexAndSubCategory();
     pickerView->reloadData();
@@ -403,31 +398,11 @@ void PartnerBaseTableViewController::transparentViewPressed() {
 }
 
 void PartnerBaseTableViewController::hidePullDownMenu() {
-    if (transparentView) transparentView->setHidden(true);
-    if (indicatorImage) indicatorImage->setHidden(true);
-    if (pickerView) pickerView->setHidden(true);
-    rotateWithHidePullFlag(false);
+    pullDownMenus().hide(selectItem);
 }
 
 void PartnerBaseTableViewController::rotateWithHidePullFlag(bool open) {
-    const std::array<std::shared_ptr<ImageView>, 3> arrows{addressImage, categoryImage, sortImage};
-    const std::array<std::shared_ptr<Button>, 3> icons{areaIconButton, categoryIconButton, sortIconButton};
-    const std::array<std::shared_ptr<Label>, 3> labels{areaLabel, categoryLabel, sortLabel};
-    const size_t current = selectItem == kAreaMenu ? 0 : selectItem == kCategoryMenu ? 1 : 2;
-    for (size_t i = 0; i < arrows.size(); ++i) {
-        if (i != current && arrows[i]) arrows[i]->setTransform(Transform::identity());
-        if (!pullDownStyle.marksOpenControl) continue;
-        const bool marked = open && i == current;
-        if (icons[i]) icons[i]->setSelected(marked);
-        if (labels[i]) labels[i]->setTextColor(marked ? kOpenLabelColor : Color::gray());
-    }
-    auto arrow = arrows[current];
-    if (!arrow) return;
-    // Opening turns the arrow over, closing brings it to rest: a close with no menu open (the
-    // screen going out of view) must not turn a resting arrow over.
-    View::animate(0.2, [arrow, open] {
-        arrow->setTransform(open ? Transform::scale(-1, -1) : Transform::identity());
-    });
+    pullDownMenus().mark(selectItem, open);
 }
 
 void PartnerBaseTableViewController::searchDistrictIndexAndBizzone() {

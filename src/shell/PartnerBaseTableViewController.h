@@ -22,6 +22,7 @@ namespace quorvi {
 class BizzoneInfo;
 class CategoryInfo;
 class DistrictInfo;
+class PullDownMenus;
 class SortInfo;
 class TTPickerView;
 
@@ -202,6 +203,8 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     virtual MenuShape menuShape(int32_t item) const;
     // Opens the menu, switches the picker to it, or closes it when it is the one open.
     void openPullDown(int32_t item);
+    // The bar's pull-down as this list styles it.
+    PullDownMenus pullDownMenus() const;
 
     // The sort row chosen, row 0 when the index lies outside the list; none for an empty list.
     std::shared_ptr<SortInfo> chosenSort() const;
