@@ -291,8 +291,9 @@ TEST_F(ReserveChoseViewControllerTest, AnOrderIsMadeOnlyByANonZeroResultAndPaysT
             EXPECT_EQ(navigation->topViewController(), booking);
         }
         navigation->popToRootViewControllerAnimated(false);
-        pump();
-        // The payment screen's own loads are not answered here.
+        // The payment screen's own loads are not answered here: wait until their refusals have
+        // landed, so their alerts are closed before the next case taps.
+        settle();
         while (driver->screenText().find("alert title") != std::string::npos) driver->tapAlertButton("确定");
         advance(3);
     }
