@@ -150,7 +150,7 @@ void NewSelfserviceViewController::viewDidLoad() {
     noHairManView->setHidden(true);
 
     observeKeyboard();
-    showAndHiddenViewWith(false);
+    placeCommentBarOutOfSight();
 
     switchTab(*buttonOne);
     tabView->setUserInteractionEnabled(true);

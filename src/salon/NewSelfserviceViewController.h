@@ -86,6 +86,8 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr const char* kNetworkToast = "网络请求失败";
     static constexpr int kMinComment = 5;
     static constexpr int kMaxComment = 200;
+    static constexpr double kCommentBarHeight = 44;
+    static constexpr double kCommentBarSlide = 0.3;
 
     NewSelfserviceViewController();
     ~NewSelfserviceViewController() override;
@@ -279,6 +281,9 @@ class NewSelfserviceViewController : public BaseViewController,
     void showPriceOf(const std::shared_ptr<ReserveProductInfo>& product);
     void clearProductChoice();
     void clearPartnerChoice();
+    // The comment bar's top: on the bottom edge when shown, a bar's height below the screen when not.
+    double commentBarY(bool shown);
+    void placeCommentBarOutOfSight();
     void keyboardWillShow(double keyboardHeight);
     void keyboardWillHide();
     void updatePhotoArrows();

@@ -13,6 +13,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayerShadow.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
@@ -78,6 +79,7 @@ void ReserveChoseViewController::viewDidLoad() {
     layout.tabSize = Size{kChoseTabWidth, kChoseTabHeight};
     layout.tabPrefix = "";
     grid = std::make_shared<ReserveBookingGrid>(layout);
+    LayerShadow::set(*mainView, LayerShadow{.color = Color::black(), .offset = {0, 5}, .opacity = 0.7, .radius = 3});
     naviTitleLabel->setText(naviTitle);
     loadStylists();
     loadProducts();
@@ -154,10 +156,15 @@ void ReserveChoseViewController::buildTimePanel() {
     grid->timeView->setAlpha(currentPanel == kTimePanel ? 1 : 0);
 }
 
+// The chosen tab casts a shadow; the others keep theirs but in a clear colour.
 void ReserveChoseViewController::highlight(int tag) {
     for (const auto& button : leftBtnArray) {
         const bool chosen = button->tag() == tag;
         button->setSelected(chosen);
+        LayerShadow shadow = LayerShadow::of(*button).value_or(LayerShadow{});
+        if (chosen) shadow = LayerShadow{.color = Color::black(), .offset = {0, 2}, .opacity = 0.7, .radius = 3};
+        else shadow.color = Color::clear();
+        LayerShadow::set(*button, shadow);
     }
 }
 

@@ -279,12 +279,33 @@ void NewSelfserviceViewController::addLikeHairManRequest() {
                                  });
 }
 
-void NewSelfserviceViewController::showAndHiddenViewWith(bool show) {
+double NewSelfserviceViewController::commentBarY(bool shown) {
     const double height = view()->frame().height();
+    return shown ? height - kCommentBarHeight : height + kCommentBarHeight;
+}
+
+void NewSelfserviceViewController::placeCommentBarOutOfSight() {
     Rect bar = commentView->frame();
-    bar.origin.y = show ? height - bar.height() : height;
+    bar.origin.y = commentBarY(false);
     commentView->setFrame(bar);
-    commentView->setHidden(!show);
+    commentView->setHidden(true);
+}
+
+void NewSelfserviceViewController::showAndHiddenViewWith(bool show) {
+    // Visible while it slides either way; hidden once out of sight, unless shown again meanwhile.
+    if (show) commentView->setHidden(false);
+    auto bar = commentView;
+    const double y = commentBarY(show);
+    View::animate(
+        kCommentBarSlide,
+        [bar, y] {
+            Rect frame = bar->frame();
+            frame.origin.y = y;
+            bar->setFrame(frame);
+        },
+        [bar, y, show](bool) {
+            if (!show && bar->frame().origin.y == y) bar->setHidden(true);
+        });
 }
 
 void NewSelfserviceViewController::keyboardWillShow(double keyboardHeight) {

@@ -192,13 +192,14 @@ class SelfserviceLayoutParts {
         mask->addGestureRecognizer(maskTap);
         b_.action(maskTap, "commentMaskTapAction:");
         addTo(root, mask, "commentMaskView");
-        auto commentBar = std::make_shared<View>(Rect{0, 568, 320, 50});
+        constexpr double barHeight = NewSelfserviceViewController::kCommentBarHeight;
+        auto commentBar = std::make_shared<View>(Rect{0, 568 + barHeight, 320, barHeight});
         commentBar->setBackgroundColor(Color::rgb255(240, 240, 240));
         addTo(root, commentBar, "commentView");
-        auto field = std::make_shared<TextField>(Rect{10, 8, 230, 34});
+        auto field = std::make_shared<TextField>(Rect{10, 5, 230, 34});
         field->setPlaceholder(std::string("说点什么吧"));
         addTo(commentBar, field, "commentTextFile");
-        commentBar->addSubview(button(Rect{250, 8, 60, 34}, "发表", "commentPublicBtn", "commentPublicBtnAction:"));
+        commentBar->addSubview(button(Rect{250, 5, 60, 34}, "发表", "commentPublicBtn", "commentPublicBtnAction:"));
     }
 
   private:

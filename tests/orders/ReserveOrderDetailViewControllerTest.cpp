@@ -70,6 +70,7 @@ class ReserveOrderDetailTest : public DealTest {
         detail = std::make_shared<ReserveOrderDetailViewController>();
         auto booking = ReserveListInfo::initWithDic(
             {{"ordergroupid", "G1"},
+             {"partnername", "丝域美发"},
              {"contracttime", "2026-12-20 14:30"},
              {"partnercustomername", "Tony"},
              {"orderlist", Json::array({{{"orderid", 11},
@@ -404,6 +405,38 @@ TEST_F(ReserveOrderDetailTest, TheSalonMapFilmAndReviewButtonsOpenTheirScreens) 
     driver->tap(By::text("点评"));
     advance(0.5);
     EXPECT_TRUE(std::dynamic_pointer_cast<PreCommentViewController>(navigation->presentedViewController()));
+}
+
+TEST_F(ReserveOrderDetailTest, AReviewWrittenFromTheBookingNamesItsSalonAndItsService) {
+    open(orderAnswer({{"partnerid", 5001}, {"partnername", "丝域美发"}, {"productname", "精剪造型"}}), refusal());
+    scrollToEnd();
+    driver->tap(By::text("点评"));
+    advance(0.5);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PreCommentViewController>(navigation->presentedViewController()));
+    server.answerJson("AddComment", Json{{"result", "1"}, {"commentid", "9"}});
+    driver->type(By::outlet("commentTextView"), "剪得很精神");
+    driver->tap(By::text("发表"));
+    ASSERT_TRUE(server.waitForRequest("AddComment"));
+    const Json sent = server.lastRequest("AddComment")->reqJson.value_or(Json::object());
+    EXPECT_EQ(sent["partnerid"], "5001");
+    EXPECT_EQ(sent["partnername"], "丝域美发");
+    EXPECT_EQ(sent["productid"], "2001");
+    EXPECT_EQ(sent["productname"], "精剪造型");
+    settleAnswers();
+    advance(1);
+}
+
+TEST_F(ReserveOrderDetailTest, AReviewNamesTheBookedSalonWhereTheServiceBelongsToAnotherMerchant) {
+    // The order answer names the service's merchant; the booking its salon, 5001.
+    open(orderAnswer({{"partnerid", 1001}, {"partnername", "名剪总店"}, {"productname", "精剪造型"}}), refusal());
+    scrollToEnd();
+    driver->tap(By::text("点评"));
+    advance(0.5);
+    auto review = std::dynamic_pointer_cast<PreCommentViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->partnerId, 5001);
+    EXPECT_EQ(review->partnerName, std::optional<std::string>("丝域美发"));
+    EXPECT_EQ(review->productId, 2001);
 }
 
 TEST_F(ReserveOrderDetailTest, WithoutAProductAnswerTheMapGetsAnEmptyMerchant) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
 #include "model/PartnerInfo.h"
@@ -485,6 +486,45 @@ TEST_F(NewSelfserviceViewControllerTest, ACommentLostOnTheWayShowsTheErrorsOwnTe
     EXPECT_NE(shown.find("got 500"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("网络不给力！"), std::string::npos);
     EXPECT_EQ(screen->commentTextFile->text(), "剪得很精神");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheCommentBarSlidesOntoTheBottomEdgeForCommentsAndBelowTheScreenOtherwise) {
+    open(services(501, 1, false));
+    auto& bar = *screen->commentView;
+    EXPECT_EQ(bar.frame(), (Rect{0, 612, 320, 44})) << "a bar's height below the screen";
+    EXPECT_TRUE(bar.isHidden());
+    mark(0);
+    submit();
+    advance(3);
+    ASSERT_EQ(View::runningAnimationCount(), 0);
+
+    // The stand-in moves a view at once and ends its animation after the duration.
+    driver->tap(By::outlet("hairManCommentBtn"));
+    EXPECT_EQ(bar.frame(), (Rect{0, 524, 320, 44}));
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_EQ(View::runningAnimationCount(), 2) << "the panel and the bar slide";
+    advance(0.29);
+    EXPECT_EQ(View::runningAnimationCount(), 2);
+    advance(0.01);
+    EXPECT_EQ(View::runningAnimationCount(), 0);
+    EXPECT_EQ(bar.frame().origin.y, 524);
+
+    driver->tap(By::outlet("hairManProductBtn"));
+    EXPECT_EQ(bar.frame().origin.y, 612);
+    advance(0.29);
+    EXPECT_FALSE(bar.isHidden()) << "still sliding out";
+    advance(0.01);
+    EXPECT_TRUE(bar.isHidden());
+
+    // Shown again while it slides out: the slide out's end leaves it shown.
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.3);
+    driver->tap(By::outlet("hairManProductBtn"));
+    advance(0.1);
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_EQ(bar.frame().origin.y, 524);
 }
 
 TEST_F(NewSelfserviceViewControllerTest, TheShownStylistIsLikedAfterALoginAndItsCountersFollow) {

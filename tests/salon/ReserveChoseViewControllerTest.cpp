@@ -3,7 +3,9 @@
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "home/HomeSearchViewController.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayerShadow.h"
 #include "platform/ui/TableView.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
@@ -108,6 +110,31 @@ TEST_F(ReserveChoseViewControllerTest, BothLoadsAskForTheSalonAndTheServicesPane
     settleAnswers();
     EXPECT_FALSE(booking->grid->dateTabArray[0]->isHidden());
     EXPECT_TRUE(showsToast("请选择预约时间"));
+}
+
+TEST_F(ReserveChoseViewControllerTest, TheMainPanelAndTheChosenSideTabCastShadowsAndTheOtherTabsClearOnes) {
+    const LayerShadow chosen{.color = Color::black(), .offset = {0, 2}, .opacity = 0.7, .radius = 3};
+    // A tab chosen before keeps its shadow's shape, now clear.
+    const LayerShadow left{.color = Color::clear(), .offset = {0, 2}, .opacity = 0.7, .radius = 3};
+    openSalon(twoSameNamed(), stylists(3));
+    EXPECT_EQ(LayerShadow::of(*booking->mainView),
+              (LayerShadow{.color = Color::black(), .offset = {0, 5}, .opacity = 0.7, .radius = 3}));
+    // The services answer chose the services tab.
+    EXPECT_EQ(LayerShadow::of(*booking->reserveProduceBtn), chosen);
+    for (const auto& other : {booking->reserveTimeBtn, booking->reserveManBtn}) {
+        ASSERT_TRUE(LayerShadow::of(*other));
+        EXPECT_EQ(LayerShadow::of(*other)->color, Color::clear());
+    }
+
+    driver->tap(By::text("美发师"));
+    EXPECT_EQ(LayerShadow::of(*booking->reserveManBtn), chosen);
+    EXPECT_EQ(LayerShadow::of(*booking->reserveProduceBtn), left);
+    EXPECT_EQ(LayerShadow::of(*booking->reserveTimeBtn)->color, Color::clear());
+
+    driver->tap(By::text("时间"));
+    EXPECT_EQ(LayerShadow::of(*booking->reserveTimeBtn), chosen);
+    EXPECT_EQ(LayerShadow::of(*booking->reserveManBtn), left);
+    EXPECT_EQ(LayerShadow::of(*booking->reserveProduceBtn), left);
 }
 
 TEST_F(ReserveChoseViewControllerTest, EmptyOrRefusedListsLeaveThePanelsEmptyAndTriedAgain) {
