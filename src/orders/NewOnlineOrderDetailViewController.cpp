@@ -197,17 +197,7 @@ void NewOnlineOrderDetailViewController::movieDetail(Button&) {
 }
 
 void NewOnlineOrderDetailViewController::evaluateClick(Button&) {
-    // The review is of this order's merchant and product: without them the platform refuses it.
-    PreCommentRoute route;
-    if (orderDetailInfo) {
-        route.partnerId = orderDetailInfo->partnerId;
-        route.partnerName = orderDetailInfo->partnerName;
-        route.productId = orderDetailInfo->productId;
-        route.productName = orderDetailInfo->productName;
-    }
-    auto review = Route<PreCommentRoute>::make(route);
-    if (!review) return;
-    if (auto navigation = navigationController()) navigation->presentViewController(review, true, [] {});
+    OrderDetailRoutes::openReview(*this, OrderDetailRoutes::reviewOf(orderDetailInfo));
 }
 
 // ---- requests

@@ -11,6 +11,7 @@
 #include "shell/routes/NewCouponDetailRoute.h"
 #include "shell/routes/PartnerDetailsRoute.h"
 #include "shell/routes/PartnerMapRoute.h"
+#include "shell/routes/PreCommentRoute.h"
 
 using namespace platform;
 
@@ -71,6 +72,24 @@ void OrderDetailRoutes::openProduct(ViewController& screen, const OrderDetailInf
     auto deal = Route<GroupPurchaseDetailRoute>::make({.productId = order.productId, .isScoreCanBuy = false});
     if (!deal) return;
     navigation->pushViewController(deal, true);
+}
+
+PreCommentRoute OrderDetailRoutes::reviewOf(const std::shared_ptr<OrderDetailInfo>& order) {
+    PreCommentRoute review;
+    if (!order) return review;
+    review.partnerId = order->partnerId;
+    review.partnerName = order->partnerName;
+    review.productId = order->productId;
+    review.productName = order->productName;
+    return review;
+}
+
+void OrderDetailRoutes::openReview(ViewController& screen, const PreCommentRoute& review) {
+    auto navigation = screen.navigationController();
+    if (!navigation) return;
+    auto form = Route<PreCommentRoute>::make(review);
+    if (!form) return;
+    navigation->presentViewController(form, true, [] {});
 }
 
 }  // namespace quorvi

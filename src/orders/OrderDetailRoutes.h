@@ -10,6 +10,7 @@ namespace quorvi {
 
 class GroupPurchaseDetailInfo;
 class OrderDetailInfo;
+struct PreCommentRoute;
 
 // Where the order details lead: back to the deal the order came from, to the merchant and to the
 // product. Screens are pushed, animated, on the detail's own navigation container.
@@ -26,6 +27,10 @@ class OrderDetailRoutes {
     static void openStoreMap(platform::ViewController& screen, const std::shared_ptr<GroupPurchaseDetailInfo>& product);
     // The coupon detail for a coupon order, else the deal detail (not bought with points).
     static void openProduct(platform::ViewController& screen, const OrderDetailInfo& order);
+    // The review of the order's merchant and product: without them the platform refuses it.
+    static PreCommentRoute reviewOf(const std::shared_ptr<OrderDetailInfo>& order);
+    // The review form, presented (animated) over the detail's navigation container.
+    static void openReview(platform::ViewController& screen, const PreCommentRoute& review);
 };
 
 }  // namespace quorvi

@@ -366,27 +366,18 @@ void ReserveOrderDetailViewController::movieDetail(Button&) {
     push(Route<MovieDetailRoute>::make({.info = film}));
 }
 
-// The review is of the booked salon and service: without them the platform refuses it.
 void ReserveOrderDetailViewController::evaluateClick(Button&) {
-    PreCommentRoute route;
-    if (orderDetailInfo) {
-        route.partnerId = orderDetailInfo->partnerId;
-        route.partnerName = orderDetailInfo->partnerName;
-        route.productId = orderDetailInfo->productId;
-        route.productName = orderDetailInfo->productName;
-    }
+    PreCommentRoute review = OrderDetailRoutes::reviewOf(orderDetailInfo);
     // The booking names its salon apart from the service's merchant.
-    if (const int salon = intValueOfText(contractpartnerid.value_or("")); salon >= 1 && salon != route.partnerId) {
-        route.partnerId = salon;
-        route.partnerName = reserveListInfo ? reserveListInfo->partnerName : std::nullopt;
+    if (const int salon = intValueOfText(contractpartnerid.value_or("")); salon >= 1 && salon != review.partnerId) {
+        review.partnerId = salon;
+        review.partnerName = reserveListInfo ? reserveListInfo->partnerName : std::nullopt;
     }
-    if (route.productId < 1 && orderInfo) {
-        route.productId = orderInfo->productId;
-        route.productName = orderInfo->productName;
+    if (review.productId < 1 && orderInfo) {
+        review.productId = orderInfo->productId;
+        review.productName = orderInfo->productName;
     }
-    auto review = Route<PreCommentRoute>::make(route);
-    if (!review) return;
-    if (auto navigation = navigationController()) navigation->presentViewController(review, true);
+    OrderDetailRoutes::openReview(*this, review);
 }
 
 void ReserveOrderDetailViewController::detailProductTarget(Button&) {}
