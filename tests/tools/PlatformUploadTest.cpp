@@ -171,7 +171,8 @@ TEST_F(PlatformUploadTest, OnlyThePictureOfAnUploadIsKeptAndServed) {
             ASSERT_TRUE(PlatformWire::accepted(avatar)) << avatar.dump();
             const auto kept = database_->queryRow("SELECT jpeg_base64 FROM customer_avatar WHERE customerid = ?", {customer});
             ASSERT_TRUE(kept);
-            EXPECT_EQ(columnText((*kept)["jpeg_base64"]), encoded(item.picture));
+            const std::string keptText = columnText((*kept)["jpeg_base64"]);
+            EXPECT_TRUE(keptText == encoded(item.picture)) << keptText.size() << " Base64 characters kept";
         }
     }
 }
