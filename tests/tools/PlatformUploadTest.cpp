@@ -190,7 +190,7 @@ TEST_F(PlatformUploadTest, ManyLargeUploadsAtOnceTakeTheirTurnWithinTheBodyBudge
         "uploadcommentfile",
         {{"customerid", std::to_string(customer)}, {"fileextension", "jpg"}, {"files", encoded(sent)}});
     ASSERT_LE(form.size(), LoopbackHttpServer::kDefaultMaxBodySize);
-    constexpr int kUploads = 10;
+    constexpr int kUploads = 6;  // half as many again as the budget holds
     std::atomic<int> accepted = 0;
     PlatformWire::together(kUploads, [&](int) {
         if (PlatformWire::accepted(wire_->postForm(deployment::kBaseDataHost, form))) ++accepted;

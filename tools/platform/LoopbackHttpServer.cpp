@@ -245,6 +245,10 @@ LoopbackHttpServer::ReceivedBody LoopbackHttpServer::readBody(const httplib::Req
                 return true;
             });
     } else {
+        // Grown to its length at once rather than copied again at each doubling.
+        const unsigned long long declared =
+            std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
+        received.body.reserve(static_cast<size_t>(std::min<unsigned long long>(declared, maxBodySize)));
         reader([&](const char* data, size_t size) {
             if (!within(size)) return false;
             received.body.append(data, size);

@@ -36,8 +36,9 @@ class LoopbackHttpServer : public httplib::Server {
     static constexpr size_t kDefaultMaxBodySize = 4u << 20;
     // Four bodies of the largest size: uploads decode two at a time, so more held at once only wait in memory.
     static constexpr size_t kDefaultBodyBudget = 4 * kDefaultMaxBodySize;
-    // Longer than a queue of uploads takes to go through; shorter than a client waits for its answer.
-    static constexpr std::chrono::milliseconds kDefaultBodyWait{20000};
+    // Longer than a queue of uploads takes to go through; shorter than a client waits on a silent
+    // server (a minute).
+    static constexpr std::chrono::milliseconds kDefaultBodyWait{45000};
     // Set before startListening.
     void setIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
     void setMaxBodySize(size_t bytes) { maxBodySize_ = bytes; }
