@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "LoopbackHttpServer.h"
 
@@ -116,6 +117,41 @@ TEST_F(LoopbackHttpServerTest, AnIdleConnectionClosesAfterTheIdleTimeOut) {
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << i << ": " << answer;
         EXPECT_FALSE(closed) << i;
     }
+}
+
+// Bounded waits on what the server holds, which the test cannot see on the wire.
+bool heldBecomes(const LoopbackHttpServer& server, size_t bytes) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (server.bodyBytesHeld() != bytes)
+        if (Clock::now() > deadline) return false;
+        else std::this_thread::yield();
+    return true;
+}
+
+TEST_F(LoopbackHttpServerTest, ABodyWaitsForRoomInTheBudgetAndIsRefusedWhenNoneComesInTime) {
+    constexpr size_t kBudget = 1u << 20;
+    server.setBodyBudget(kBudget, std::chrono::milliseconds(300));
+    const int port = server.startListening();
+    bool closed = false;
+
+    RawConnection holding(port);
+    holding.send(post(kBudget, std::string(1000, 'x')));  // most of its body still to come
+    ASSERT_TRUE(heldBecomes(server, kBudget));
+    RawConnection waiting(port);
+    waiting.send(post(2, "ab"));
+    const std::string refused = waiting.receive(std::chrono::seconds(5), closed);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
+    EXPECT_TRUE(closed);
+
+    holding.send(std::string(kBudget - 1000, 'x'));
+    const std::string whole = holding.receive(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(whole.ends_with("\r\n" + std::to_string(kBudget))) << whole.substr(0, 200);
+    ASSERT_TRUE(heldBecomes(server, 0));
+    RawConnection after(port);
+    after.send(post(2, "ab"));
+    const std::string answered = after.receive(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+    EXPECT_EQ(server.bodyBytesPeak(), kBudget);
 }
 
 }  // namespace

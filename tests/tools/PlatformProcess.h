@@ -68,6 +68,25 @@ class PlatformProcess {
     }
     pid_t pid() const { return pid_; }
 
+    // Every line logged so far.
+    std::string log() const {
+        std::lock_guard lock(mutex_);
+        return log_;
+    }
+
+    // Waits for a process that stopped logging (it ended, or is ending) and gives its exit
+    // status; -1 when it was killed or never started.
+    int exitStatus() {
+        {
+            std::unique_lock lock(mutex_);
+            if (!changed_.wait_for(lock, std::chrono::seconds(60), [&] { return ended_; })) return -1;
+        }
+        const pid_t pid = pid_.exchange(0);
+        int status = 0;
+        if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     // Called on the reader thread with each log line; set before requests are sent.
     void onLine(std::function<void(const std::string&)> observer) {
         std::lock_guard lock(mutex_);
@@ -123,6 +142,7 @@ class PlatformProcess {
                 std::function<void(const std::string&)> observer;
                 {
                     std::lock_guard lock(mutex_);
+                    log_ += line + "\n";
                     if (const size_t at = line.find(kListening); port_ == 0 && at != std::string::npos) {
                         port_ = std::atoi(line.c_str() + at + kListening.size());
                         changed_.notify_all();
@@ -144,6 +164,7 @@ class PlatformProcess {
     std::condition_variable changed_;
     int port_ = 0;
     bool ended_ = false;
+    std::string log_;
     std::function<void(const std::string&)> observer_;
 };
 

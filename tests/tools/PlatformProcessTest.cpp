@@ -5,12 +5,15 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "OlderDataFile.h"
 #include "OrderService.h"
 #include "PaymentService.h"
 #include "ServiceDatabase.h"
@@ -367,6 +370,48 @@ TEST_F(PlatformProcessTest, ManyPhotosDecodedAtOnceLeaveTheServersMemoryWhereItW
     // Each connection costs a few MB under the sanitizers; 16 MB of pixels each did not fit in these.
     EXPECT_LT(peakGrownKb, 256 * 1024);
     EXPECT_LT(keptKb, 200 * 1024);
+}
+
+// A server of an older seed may still hold its data file, its last rows in the log beside it.
+TEST_F(PlatformProcessTest, AnOlderDataFileHeldByAnotherProcessIsSetAsideWholeAndTheServerStartsSound) {
+    std::filesystem::create_directories(folder());
+    const std::filesystem::path file = std::filesystem::path(folder()) / ServiceDatabase::kFileName;
+    std::filesystem::path aside = file;
+    aside += ".older";
+    {
+        const OlderDataFile older(file, "old", 300);
+        auto server = start();
+        ASSERT_NE(server->port(), 0) << server->log();
+        EXPECT_EQ(OlderDataFile::integrity(file), "ok");
+        EXPECT_EQ(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'"), 0);
+        // The fresh file takes what the server writes.
+        const auto jpeg =
+            platform::jpegData(*platform::Image::fromPixels(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 60)), 0.5);
+        const Json answer = PlatformWire(server->port())
+                                .post(deployment::kBaseDataHost, "uploadcommentfile",
+                                      {{"customerid", "10001"}, {"fileextension", "jpg"},
+                                       {"files", base64StringFromData(std::span<const std::uint8_t>(jpeg), 0).value_or("")}});
+        EXPECT_TRUE(PlatformWire::accepted(answer)) << answer.dump();
+        EXPECT_EQ(OlderDataFile::count(aside, "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'"), 300);
+        EXPECT_EQ(OlderDataFile::count(older.reader(), "SELECT COUNT(*) FROM customer"), 300);
+    }
+    EXPECT_EQ(OlderDataFile::integrity(aside), "ok");
+    EXPECT_EQ(OlderDataFile::count(aside, "SELECT COUNT(*) FROM customer"), 300);
+}
+
+TEST_F(PlatformProcessTest, AServerRefusesToStartOnAReadOnlyOlderDataFileAndLeavesItWhole) {
+    std::filesystem::create_directories(folder());
+    const std::filesystem::path file = std::filesystem::path(folder()) / ServiceDatabase::kFileName;
+    const OlderDataFile older(file, "old", 300);
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+    PlatformProcess server(QUORVI_PLATFORM_BINARY, folder());
+    EXPECT_EQ(server.port(), 0);
+    EXPECT_EQ(server.exitStatus(), 1);
+    EXPECT_NE(server.log().find("platform.sqlite is read-only"), std::string::npos) << server.log();
+    EXPECT_EQ(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'"), 300);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".older"));
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
 }
 
 }  // namespace

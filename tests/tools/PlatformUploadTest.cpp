@@ -4,11 +4,14 @@
 #include "PlatformWire.h"
 
 #include <atomic>
+#include <iostream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "LoopbackHttpServer.h"
 #include "ReviewService.h"
 #include "ServiceDatabase.h"
 #include "UploadedPicture.h"
@@ -101,6 +104,8 @@ TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept
     const auto small = platform::Image::fromPixels(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 30));
     std::vector<std::uint8_t> truncated = photo(64, 64);
     truncated.resize(truncated.size() / 2);
+    std::vector<std::uint8_t> unended = photo(64, 64);
+    unended.resize(unended.size() - 2);
     const struct {
         const char* what;
         std::string files;
@@ -111,6 +116,7 @@ TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept
         {"a JPEG declared another type", encoded(photo(16, 16)), "png", "图片格式错误"},
         {"not a picture", encoded({'h', 'e', 'l', 'l', 'o'}), "jpg", "图片格式错误"},
         {"a JPEG cut short", encoded(truncated), "jpg", "图片格式错误"},
+        {"a JPEG without its end marker", encoded(unended), "jpg", "图片格式错误"},
         {"wider than any photo sent", encoded(photo(UploadedPicture::kMaxSide + 1, 8)), "jpg", "图片尺寸过大"},
         {"a progressive JPEG repeating its last scan thousands of times", encoded(progressiveJpeg(64, 48, 2000)),
          "jpg", "图片格式错误"},
@@ -123,6 +129,80 @@ TEST_F(PlatformUploadTest, APictureIsCheckedByItsOwnBytesAndHeaderBeforeItIsKept
     EXPECT_FALSE(database_->queryRow("SELECT photoid FROM review_photo WHERE customerid = ?", {customer}));
     EXPECT_TRUE(PlatformWire::accepted(upload(customer, encoded(photo(UploadedPicture::kMaxSide, 8)))));
     EXPECT_TRUE(PlatformWire::accepted(upload(customer, encoded(progressiveJpeg(64, 48)))));
+}
+
+// Whatever a client sends after the picture's end is no part of it: kept, it would be served to
+// every client showing the review.
+TEST_F(PlatformUploadTest, OnlyThePictureOfAnUploadIsKeptAndServed) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    // A segment may hold the end marker's bytes, as an embedded thumbnail does: the picture goes on past them.
+    std::vector<std::uint8_t> withSegment = photo(30, 20);
+    const std::vector<std::uint8_t> segment{0xFF, 0xE1, 0x00, 0x08, 'Q', 0xFF, 0xD9, 0xFF, 0xD9, 0x00};
+    withSegment.insert(withSegment.begin() + 2, segment.begin(), segment.end());
+    std::vector<std::uint8_t> junk(1u << 20);
+    std::mt19937 random(7);
+    for (auto& byte : junk) byte = static_cast<std::uint8_t>(random());
+    junk[100] = 0xFF;
+    junk[101] = 0xD9;
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> picture;
+    } cases[] = {
+        {"a JPEG", photo(40, 30)},
+        {"a progressive JPEG", progressiveJpeg(64, 48)},
+        {"a JPEG with the end marker's bytes inside a segment", withSegment},
+    };
+    for (const auto& item : cases) {
+        for (const bool junkAfter : {false, true}) {
+            SCOPED_TRACE(std::string(item.what) + (junkAfter ? " with a megabyte of junk after it" : ""));
+            std::vector<std::uint8_t> sent = item.picture;
+            if (junkAfter) sent.insert(sent.end(), junk.begin(), junk.end());
+            const Json answer = upload(customer, encoded(sent));
+            ASSERT_TRUE(PlatformWire::accepted(answer)) << answer.dump();
+            const auto [status, served] =
+                wire_->fetch(std::string(ReviewService::kPhotoPathPrefix) + readText(answer, "photoid").value_or("") + ".jpg");
+            EXPECT_EQ(status, 200);
+            EXPECT_TRUE(served == std::string(item.picture.begin(), item.picture.end()))
+                << served.size() << " bytes served of a picture of " << item.picture.size();
+
+            const Json avatar = wire_->post(deployment::kBaseDataHost, "UploadFile",
+                                            {{"customerid", std::to_string(customer)}, {"fileextension", "jpg"},
+                                             {"files", encoded(sent)}});
+            ASSERT_TRUE(PlatformWire::accepted(avatar)) << avatar.dump();
+            const auto kept = database_->queryRow("SELECT jpeg_base64 FROM customer_avatar WHERE customerid = ?", {customer});
+            ASSERT_TRUE(kept);
+            const std::string keptText = columnText((*kept)["jpeg_base64"]);
+            EXPECT_TRUE(keptText == encoded(item.picture)) << keptText.size() << " Base64 characters kept";
+        }
+    }
+}
+
+// Each upload's body is held, and copied, until it is answered: many large ones at once take
+// their turn within the server's body budget instead of all being held together.
+TEST_F(PlatformUploadTest, ManyLargeUploadsAtOnceTakeTheirTurnWithinTheBodyBudget) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    const std::vector<std::uint8_t> picture = photo(40, 30);
+    std::vector<std::uint8_t> sent = picture;
+    std::mt19937 random(11);
+    sent.resize(sent.size() + 2'500'000);
+    for (size_t i = picture.size(); i < sent.size(); ++i) sent[i] = static_cast<std::uint8_t>(random());
+    const std::string form = PlatformWire::form(
+        "uploadcommentfile",
+        {{"customerid", std::to_string(customer)}, {"fileextension", "jpg"}, {"files", encoded(sent)}});
+    ASSERT_LE(form.size(), LoopbackHttpServer::kDefaultMaxBodySize);
+    constexpr int kUploads = 6;  // half as many again as the budget holds
+    std::atomic<int> accepted = 0;
+    PlatformWire::together(kUploads, [&](int) {
+        if (PlatformWire::accepted(wire_->postForm(deployment::kBaseDataHost, form))) ++accepted;
+    });
+    EXPECT_EQ(accepted, kUploads);
+    std::cout << kUploads << " uploads of " << form.size() / 1024 << " KB at once held at most "
+              << server_->bodyBytesPeak() / 1024 << " KB of bodies\n";
+    EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
+    EXPECT_GE(server_->bodyBytesPeak(), form.size());
+    const auto kept = database_->query("SELECT length(jpeg_base64) AS n FROM review_photo WHERE customerid = ?", {customer});
+    EXPECT_EQ(kept.size(), static_cast<size_t>(kUploads));
+    for (const Json& row : kept) EXPECT_EQ(row["n"].get<long long>(), static_cast<long long>(encoded(picture).size()));
 }
 
 TEST_F(PlatformUploadTest, APhotoNoReviewNamedIsSweptAwayWhenTheServerSweeps) {

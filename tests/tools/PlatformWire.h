@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ServiceDatabase.h"
@@ -28,26 +30,44 @@ class PlatformWire {
 
     // The decoded answer, or null when the transfer failed.
     platform::Json post(std::string_view host, const std::string& action, const platform::Json& req) const {
+        return postForm(host, form(action, req));
+    }
+
+    // The signed form body of an action, to send many times without copying it.
+    static std::string form(const std::string& action, const platform::Json& req) {
         const std::string text = req.dump();
         const std::string hash = MD5String({text, deployment::kSigningSalt}).value_or("");
-        const std::string body = "action=" + escaped(action) + "&req=" + escaped(text) + "&reqhash=" + hash;
+        return "action=" + escaped(action) + "&req=" + escaped(text) + "&reqhash=" + hash;
+    }
+
+    // The decoded answer to a form sent as it is, or null when the transfer failed.
+    platform::Json postForm(std::string_view host, const std::string& body) const {
         httplib::Client client("127.0.0.1", port_);
         client.set_connection_timeout(std::chrono::seconds(10));
-        client.set_read_timeout(std::chrono::seconds(20));
+        client.set_read_timeout(std::chrono::seconds(60));
+        client.set_write_timeout(std::chrono::seconds(60));
         httplib::Headers headers{{"Host", std::string(host)}};
-        auto result = client.Post(std::string(deployment::kServicePath), headers, body,
-                                  "application/x-www-form-urlencoded");
+        auto result = client.Post(
+            std::string(deployment::kServicePath), headers, body.size(),
+            [&body](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(body.data() + offset, std::min(length, body.size() - offset));
+            },
+            "application/x-www-form-urlencoded");
         if (!result || result->status != 200) return nullptr;
         return platform::JsonDecoder::decode(result->body).value_or(platform::Json());
     }
 
     // The status of a GET on the mobile site (the payment pages); 0 when the transfer failed.
-    int get(const std::string& pathAndQuery) const {
+    int get(const std::string& pathAndQuery) const { return fetch(pathAndQuery).first; }
+
+    // The status and the body of a GET; 0 when the transfer failed.
+    std::pair<int, std::string> fetch(const std::string& pathAndQuery) const {
         httplib::Client client("127.0.0.1", port_);
         client.set_connection_timeout(std::chrono::seconds(10));
         client.set_read_timeout(std::chrono::seconds(20));
         auto result = client.Get(pathAndQuery, httplib::Headers{{"Host", "m.quorvi.test"}});
-        return result ? result->status : 0;
+        if (!result) return {0, ""};
+        return {result->status, result->body};
     }
 
     static bool accepted(const platform::Json& answer) {

@@ -2,10 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "support/QuorviTest.h"
+#include "OlderDataFile.h"
 #include "ServiceDatabase.h"
+#include "support/QuorviTest.h"
 
 using namespace quorvi;
 
@@ -51,6 +58,130 @@ TEST_F(ServiceDatabaseTest, AFileFromAnOlderSeedIsKeptAsideAndTheDatabaseMadeAfr
     ServiceDatabase reopened(folder);
     EXPECT_EQ(reopened.queryRow("SELECT nickname FROM customer WHERE customerid = 10001")->value("nickname", ""),
               "留下");
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path named = file;
+    named += suffix;
+    return named;
+}
+
+// The names a data folder holds besides the database and its log.
+std::vector<std::string> setAsideNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".older") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a fresh database must be: sound, seeded, writable, and nothing of an older file in it.
+void expectFresh(const std::filesystem::path& folder) {
+    ServiceDatabase database(folder);
+    EXPECT_EQ(database.queryRow("PRAGMA integrity_check")->value("integrity_check", ""), "ok");
+    EXPECT_FALSE(database.queryRow("SELECT customerid FROM customer WHERE nickname LIKE 'old%'"));
+    EXPECT_TRUE(database.queryRow("SELECT customerid FROM customer WHERE customerid = 10001"));
+    EXPECT_NO_THROW(database.execute("UPDATE customer SET nickname = ? WHERE customerid = 10001", {"新"}));
+}
+
+// A server of an older seed may still have its file open; its last rows are then in the log beside
+// the file, and a fresh database given that log would read them as its own pages.
+TEST_F(ServiceDatabaseTest, AnOlderFileHeldByAReaderIsSetAsideWithItsLogUnderANameOfItsOwn) {
+    const std::filesystem::path folder = home() + "/platform";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / ServiceDatabase::kFileName;
+    std::vector<std::unique_ptr<OlderDataFile>> olders;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove(file);  // the fresh one of the round before, closed
+        olders.push_back(std::make_unique<OlderDataFile>(file, "old" + std::to_string(round), 300));
+        ASSERT_NO_THROW(expectFresh(folder));
+    }
+    EXPECT_EQ(setAsideNames(folder), (std::vector<std::string>{"platform.sqlite.older", "platform.sqlite.older-2",
+                                                                "platform.sqlite.older-2-shm", "platform.sqlite.older-2-wal",
+                                                                "platform.sqlite.older-3", "platform.sqlite.older-3-shm",
+                                                                "platform.sqlite.older-3-wal", "platform.sqlite.older-shm",
+                                                                "platform.sqlite.older-wal"}));
+    const char* asides[] = {".older", ".older-2", ".older-3"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::filesystem::path aside = withSuffix(file, asides[round]);
+        EXPECT_EQ(OlderDataFile::integrity(aside), "ok");
+        const std::string mine = "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old" + std::to_string(round) + "-%'";
+        EXPECT_EQ(OlderDataFile::count(aside, mine), 300);
+        EXPECT_EQ(OlderDataFile::count(aside, "SELECT COUNT(*) FROM customer"), 300);
+        // The reader goes on with the file it held, under its new name.
+        EXPECT_EQ(OlderDataFile::count(olders[static_cast<size_t>(round)]->reader(), mine), 300);
+    }
+}
+
+// Deleting the file to start afresh while a server had it open leaves its log behind.
+TEST_F(ServiceDatabaseTest, ALogLeftWithoutItsDatabaseIsKeptAsideAndNeverReadIntoAFreshOne) {
+    const std::filesystem::path folder = home() + "/platform";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / ServiceDatabase::kFileName;
+    OlderDataFile older(file, "old", 300);
+    const auto logSize = std::filesystem::file_size(withSuffix(file, "-wal"));
+    std::filesystem::remove(file);
+
+    ASSERT_NO_THROW(expectFresh(folder));
+    EXPECT_EQ(std::filesystem::file_size(withSuffix(file, ".older-wal")), logSize);
+    EXPECT_FALSE(std::filesystem::exists(withSuffix(file, ".older")));
+}
+
+// Where an older file cannot be set aside safely the start is refused with what to do, and the file
+// stays as it was with everything in it.
+TEST_F(ServiceDatabaseTest, AnOlderFileThatCannotBeSetAsideSafelyStopsTheStartAndStaysWhole) {
+    const std::filesystem::path folder = home() + "/platform";
+    const std::filesystem::path file = folder / ServiceDatabase::kFileName;
+    using std::filesystem::perms;
+    const struct {
+        const char* what;
+        std::function<std::function<void()>(sqlite3* reader)> hold;  // returns what lets go
+        const char* said;
+    } cases[] = {
+        {"the file marked read-only",
+         [&](sqlite3*) {
+             std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+             return [&] { std::filesystem::permissions(file, perms::owner_read | perms::owner_write); };
+         },
+         "is read-only"},
+        {"the folder marked read-only",
+         [&](sqlite3*) {
+             std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+             return [&] { std::filesystem::permissions(folder, perms::owner_all); };
+         },
+         "cannot write in"},
+        {"another process writing it",
+         [&](sqlite3* reader) {
+             EXPECT_EQ(sqlite3_exec(reader, "BEGIN IMMEDIATE; INSERT INTO customer (nickname) VALUES ('old-new')",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return [reader] { EXPECT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); };
+         },
+         "another process is writing"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        OlderDataFile older(file, "old", 300);
+        const std::function<void()> letGo = item.hold(older.reader());
+        try {
+            ServiceDatabase database(folder);
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(item.said), std::string::npos) << error.what();
+        }
+        letGo();
+        EXPECT_TRUE(setAsideNames(folder).empty());
+        EXPECT_GE(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'"), 300);
+        EXPECT_EQ(OlderDataFile::integrity(file), "ok");
+    }
+    // Let go of, the same file is set aside whole and the server starts.
+    ASSERT_NO_THROW(expectFresh(folder));
+    EXPECT_EQ(OlderDataFile::count(withSuffix(file, ".older"), "SELECT COUNT(*) FROM customer"), 301);
 }
 
 }  // namespace

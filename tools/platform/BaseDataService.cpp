@@ -6,7 +6,6 @@
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
 #include "UploadedPicture.h"
-#include "service/Base64.h"
 #include "service/Deployment.h"
 
 namespace quorvi {
@@ -61,12 +60,10 @@ Json BaseDataService::uploadFile(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!call.database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}))
         return ServiceAnswer::refused("用户不存在");
-    const std::string files = call.text("files");
-    const auto bytes = dataWithBase64EncodedString(files);
-    if (call.text("fileextension") != "jpg" || !bytes) return ServiceAnswer::refused("图片格式错误");
-    if (const auto refusal = UploadedPicture::refusal(*bytes)) return ServiceAnswer::refused(*refusal);
+    const UploadedPicture::Kept picture = UploadedPicture::kept(call.text("files"), call.text("fileextension"));
+    if (picture.refusal) return ServiceAnswer::refused(*picture.refusal);
     call.database.execute("INSERT OR REPLACE INTO customer_avatar (customerid, jpeg_base64) VALUES (?, ?)",
-                          {customerId, files});
+                          {customerId, picture.base64});
     return ServiceAnswer::accepted(
         {{"info", {{"fileurl", PictureMaker::addressOf("avatar/" + std::to_string(customerId) + ".png")}}}}, "上传成功");
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvi {
 
@@ -71,6 +72,15 @@ constexpr int kIoTimeoutMs = 5000;
 // Set by the refusal of an oversized body on the connection's own thread: the
 // unread body must not be parsed as the next request.
 thread_local bool refusedThisRequest = false;
+// The budget this connection's request holds until it is answered.
+thread_local size_t admittedThisRequest = 0;
+
+void refuse(httplib::Response& response, int status, const char* text) {
+    refusedThisRequest = true;
+    response.status = status;
+    response.set_header("Connection", "close");
+    response.set_content(text, "text/plain");
+}
 
 // A socket stream that reads through a buffer (the request parser reads byte
 // by byte) and waits at most kIoTimeoutMs for each read or write.
@@ -152,15 +162,25 @@ LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC)
     set_tcp_nodelay(true);
     // Runs once the headers are in, before any of the body is read.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (!request.has_header("Content-Length")) return HandlerResponse::Unhandled;
-        const std::string length = request.get_header_value("Content-Length");
-        const unsigned long long declared = std::strtoull(length.c_str(), nullptr, 10);
-        if (declared <= maxBodySize_) return HandlerResponse::Unhandled;
-        refusedThisRequest = true;
-        response.status = 413;
-        response.set_header("Connection", "close");
-        response.set_content("request body too large", "text/plain");
-        return HandlerResponse::Handled;
+        size_t body = 0;
+        if (request.has_header("Content-Length")) {
+            const std::string length = request.get_header_value("Content-Length");
+            const unsigned long long declared = std::strtoull(length.c_str(), nullptr, 10);
+            if (declared > maxBodySize_) {
+                refuse(response, 413, "request body too large");
+                return HandlerResponse::Handled;
+            }
+            body = static_cast<size_t>(declared);
+        } else if (request.has_header("Transfer-Encoding")) {
+            body = maxBodySize_;
+        }
+        if (body == 0) return HandlerResponse::Unhandled;
+        if (!admitBody(body)) {
+            refuse(response, 503, "server busy, try again later");
+            return HandlerResponse::Handled;
+        }
+        admittedThisRequest = body;
+        return HandlerResponse::Unhandled;
     });
 }
 
@@ -174,6 +194,12 @@ int LoopbackHttpServer::startListening(int port) {
     int bound = port == 0 ? bind_to_any_port("127.0.0.1") : (bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
     ::listen(svr_sock_, SOMAXCONN);
+    // A body sent without a length stops at the bound too.
+    set_payload_max_length(maxBodySize_);
+    {
+        std::lock_guard lock(bodyMutex_);
+        stopping_ = false;
+    }
     listener_ = std::thread([this] { listen_after_bind(); });
     // The library signals nothing when it is ready; a stop before this would be lost.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -188,6 +214,11 @@ void LoopbackHttpServer::stopListening() {
     if (!listener_.joinable()) return;
     uint64_t one = 1;
     [[maybe_unused]] ssize_t written = ::write(stopSignal_, &one, sizeof one);
+    {
+        std::lock_guard lock(bodyMutex_);
+        stopping_ = true;
+    }
+    bodyRoom_.notify_all();
     stop();
     listener_.join();
 }
@@ -214,6 +245,10 @@ LoopbackHttpServer::ReceivedBody LoopbackHttpServer::readBody(const httplib::Req
                 return true;
             });
     } else {
+        // Grown to its length at once rather than copied again at each doubling.
+        const unsigned long long declared =
+            std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
+        received.body.reserve(static_cast<size_t>(std::min<unsigned long long>(declared, maxBodySize)));
         reader([&](const char* data, size_t size) {
             if (!within(size)) return false;
             received.body.append(data, size);
@@ -233,11 +268,52 @@ bool LoopbackHttpServer::process_and_close_socket(socket_t socket) {
     while (waitForRequest(socket)) {
         bool closed = false;
         refusedThisRequest = false;
-        if (!process_request(stream, false, closed, nullptr) || closed || refusedThisRequest) break;
+        const bool processed = process_request(stream, false, closed, nullptr);
+        releaseBody(std::exchange(admittedThisRequest, 0));
+        if (!processed || closed || refusedThisRequest) break;
     }
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
     return true;
+}
+
+bool LoopbackHttpServer::admitBody(size_t bytes) {
+    // A body larger than the whole budget goes in alone.
+    bytes = std::min(bytes, bodyBudget_);
+    std::unique_lock lock(bodyMutex_);
+    const std::uint64_t ticket = nextBodyTicket_++;
+    bodyQueue_.push_back(ticket);
+    const bool admitted = bodyRoom_.wait_for(lock, bodyWait_, [&] {
+        return stopping_ || (bodyQueue_.front() == ticket && bodyBytesHeld_ + bytes <= bodyBudget_);
+    }) && !stopping_;
+    bodyQueue_.erase(std::find(bodyQueue_.begin(), bodyQueue_.end(), ticket));
+    if (admitted) {
+        bodyBytesHeld_ += bytes;
+        bodyBytesPeak_ = std::max(bodyBytesPeak_, bodyBytesHeld_);
+    }
+    lock.unlock();
+    // The next in line may fit too, or was waiting behind this one.
+    bodyRoom_.notify_all();
+    return admitted;
+}
+
+void LoopbackHttpServer::releaseBody(size_t bytes) {
+    if (bytes == 0) return;
+    {
+        std::lock_guard lock(bodyMutex_);
+        bodyBytesHeld_ -= std::min(bytes, bodyBudget_);
+    }
+    bodyRoom_.notify_all();
+}
+
+size_t LoopbackHttpServer::bodyBytesHeld() const {
+    std::lock_guard lock(bodyMutex_);
+    return bodyBytesHeld_;
+}
+
+size_t LoopbackHttpServer::bodyBytesPeak() const {
+    std::lock_guard lock(bodyMutex_);
+    return bodyBytesPeak_;
 }
 
 // True when the client sent something (or closed); false once stopping or

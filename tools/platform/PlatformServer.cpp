@@ -191,6 +191,10 @@ int PlatformServer::port() const {
     return impl_->port;
 }
 
+size_t PlatformServer::bodyBytesPeak() const {
+    return impl_->http.bodyBytesPeak();
+}
+
 Json PlatformServer::answer(const std::string& host, const std::string& formBody) {
     const FormFields form = decodedForm(formBody);
     const std::string action = formField(form, "action");

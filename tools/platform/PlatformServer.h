@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class PlatformServer {
     int start();
     void stop();
     int port() const;
+    // The most bytes of request bodies held at once since the server was made: never above the
+    // budget that keeps many large uploads at once from taking the memory.
+    size_t bodyBytesPeak() const;
 
     // The answer to one posted form addressed to a service host: a refusal
     // ("result" "0" with a notice) for a bad signature, an unreadable req or an

@@ -125,14 +125,12 @@ Json ReviewService::getCommentList(const ServiceCall& call) {
 Json ReviewService::uploadCommentFile(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!customerExists(call.database, customerId)) return ServiceAnswer::refused("用户不存在");
-    const std::string files = call.text("files");
-    const auto bytes = dataWithBase64EncodedString(files);
-    if (call.text("fileextension") != "jpg" || !bytes) return ServiceAnswer::refused("图片格式错误");
-    if (const auto refusal = UploadedPicture::refusal(*bytes)) return ServiceAnswer::refused(*refusal);
+    const UploadedPicture::Kept picture = UploadedPicture::kept(call.text("files"), call.text("fileextension"));
+    if (picture.refusal) return ServiceAnswer::refused(*picture.refusal);
     // The new id comes from the insert itself, never from a query another request may run between.
     const auto row = call.database.queryRow(
         "INSERT INTO review_photo (customerid, jpeg_base64, uploadtime) VALUES (?, ?, ?) RETURNING photoid",
-        {customerId, files, static_cast<long long>(ServiceClock::seconds())});
+        {customerId, picture.base64, static_cast<long long>(ServiceClock::seconds())});
     if (!row) return ServiceAnswer::refused("图片保存失败");
     const long long photoId = (*row)["photoid"].get<long long>();
     return ServiceAnswer::accepted({{"photoid", std::to_string(photoId)}, {"photourl", photoAddress(photoId)}},
@@ -213,7 +211,10 @@ std::optional<std::vector<std::uint8_t>> ReviewService::photoFor(ServiceDatabase
     auto row = database.queryRow("SELECT jpeg_base64 FROM review_photo WHERE photoid = ? AND jpeg_base64 IS NOT NULL",
                                  {photoId});
     if (!row) return std::nullopt;
-    return dataWithBase64EncodedString(columnText((*row)["jpeg_base64"]));
+    auto jpeg = dataWithBase64EncodedString(columnText((*row)["jpeg_base64"]));
+    // Photos kept before uploads were cut to their picture are served without what followed it.
+    if (jpeg) jpeg->resize(UploadedPicture::jpegLength(*jpeg).value_or(jpeg->size()));
+    return jpeg;
 }
 
 }  // namespace quorvi

@@ -24,8 +24,10 @@ class ServiceDatabase {
     static constexpr std::string_view kFileName = "platform.sqlite";
 
     // Opens folder/platform.sqlite; a missing file is made from the seed first, and a file made
-    // from another seed is renamed platform.sqlite.older and made afresh.
-    // Throws std::runtime_error when the file cannot be opened or seeded.
+    // from another seed is set aside with its log (platform.sqlite.older, then .older-2, ...) and
+    // made afresh. Throws std::runtime_error, changing nothing, when the file cannot be opened or
+    // seeded, when the folder or the file is marked read-only, and when another process is
+    // writing a file that would be set aside.
     explicit ServiceDatabase(const std::filesystem::path& folder);
     ~ServiceDatabase();
     ServiceDatabase(const ServiceDatabase&) = delete;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvi {
 
 // A picture a customer uploads (review photos, the avatar), checked before it is kept: a JPEG by
-// its own bytes, its dimensions read from its header before anything is decoded, no side above
+// its own bytes, cut at its end marker (whatever follows is no part of it and is never kept or
+// served), its dimensions read from its header before anything is decoded, no side above
 // kMaxSide, and then read through at an eighth of its size by one of a few decode threads, so
 // neither hostile uploads nor many at once can take the server's memory or time: the pixels held
 // stay small, and only those threads ever hold what a decode needs (a progressive picture's
@@ -26,8 +29,19 @@ class UploadedPicture {
     };
     // A JPEG's dimensions from its frame header, or none when the bytes are not a JPEG.
     static std::optional<Dimensions> jpegDimensions(const std::vector<std::uint8_t>& bytes);
-    // Why the bytes are not an acceptable JPEG photo, or none when they are.
-    static std::optional<std::string> refusal(const std::vector<std::uint8_t>& bytes);
+    // The length of the JPEG the bytes start with, through its end marker; none when they hold no whole JPEG.
+    static std::optional<size_t> jpegLength(const std::vector<std::uint8_t>& bytes);
+    // Cuts the bytes to the JPEG they start with and says why that is not an acceptable photo,
+    // or none when it is.
+    static std::optional<std::string> refusalCuttingToPicture(std::vector<std::uint8_t>& bytes);
+
+    // An upload's "files" (Base64) and "fileextension" as kept: the picture alone in Base64, or
+    // the notice refusing it.
+    struct Kept {
+        std::string base64;
+        std::optional<std::string> refusal;
+    };
+    static Kept kept(std::string_view files, std::string_view extension);
 };
 
 }  // namespace quorvi
