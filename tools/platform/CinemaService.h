@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,9 +24,11 @@ class CinemaService {
     // orders are none. Called in the payment's transaction, so a lock that holds becomes sold.
     static std::optional<std::string> unpayableTicket(ServiceDatabase& database, long long orderId);
 
-    // GET kPagePath?play_id=N[&seats=r-s,...]: the seat page of a showing with those seats chosen.
+    // GET kPagePath?play_id=N[&playdate=yyyy-MM-dd][&seats=r-s,...]: the seat page of a showing
+    // with those seats chosen; its links name the day it shows, and a day the play no longer
+    // names (the page was shown before midnight) gets kMovedNotice.
     static std::pair<int, std::string> seatPage(ServiceDatabase& database, const std::string& playId,
-                                                const std::string& seats);
+                                                const std::string& playDate, const std::string& seats);
 
     // The payment window of the app (900 s from 45 s after the lock) and a little more.
     static constexpr long long kLockSeconds = 960;
@@ -33,9 +36,13 @@ class CinemaService {
     static constexpr int kSeatsPerRow = 8;
     static constexpr int kMostSeats = 4;
     static constexpr const char* kPagePath = "/moviewap/";
+    // Digits of a lock's code, the "orderid" of "lockseat".
+    static constexpr size_t kLockCodeDigits = 18;
 
     static constexpr const char* kTakenNotice = "座位已被占用，请重新选座";
     static constexpr const char* kLapsedNotice = "座位锁定已失效，请重新选座";
+    static constexpr const char* kMovedNotice = "场次时间已变更，请重新选座";
+    static constexpr const char* kSeatsFirstNotice = "电影票请先选座再下单";
 };
 
 }  // namespace quorvi
