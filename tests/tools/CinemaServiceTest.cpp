@@ -28,7 +28,6 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "service/APIClient.h"
-#include "service/Deployment.h"
 #include "service/SeatPageHosts.h"
 
 using namespace quorvi;
