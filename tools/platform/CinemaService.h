@@ -12,10 +12,11 @@ class ServiceDatabase;
 
 // The stand-in's actions of cinema (tables of seed/81-cinema.sql): the films, the cinemas showing
 // them and their showtimes; the seat-order page, whose seats link to the page again and whose
-// confirm link is the bridge link the app turns into "lockseat"; seat locks (a seat locked or sold
-// cannot be locked again, a lock lapses after kLockSeconds unless its order was paid, and a
-// cancelled order lets its seats go); and the ticket order made from a lock by whoever holds its
-// code, which the order services keep like any other order but pay only while the lock holds.
+// confirm link is the bridge link the app turns into "lockseat"; seat locks (a seat belongs to its
+// showing, whichever play row reaches it; a seat locked or sold cannot be locked again, a lock
+// lapses after kLockSeconds unless its order was paid, and a cancelled order lets its seats go);
+// and the ticket order made from a lock by whoever holds its code, the only way a ticket product
+// is ordered, which the order services keep like any other order but pay only while the lock holds.
 class CinemaService {
   public:
     static void addActions(ActionTable& table);
