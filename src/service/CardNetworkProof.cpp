@@ -1,17 +1,16 @@
 #include "service/CardNetworkProof.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <nettle/hmac.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
+#include "service/OsRandom.h"
 #include "service/StringAdditions.h"
 
 namespace quorvi {
@@ -33,12 +32,7 @@ std::string cardProofHex(const unsigned char* bytes, size_t count) {
 
 std::string CardNetworkProof::newKey() {
     unsigned char bytes[32];
-    size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (got > 0) filled += static_cast<size_t>(got);
-        else if (errno != EINTR) std::abort();  // no randomness: no key that could not be guessed
-    }
+    OsRandom::fill(bytes, sizeof bytes);
     return cardProofHex(bytes, sizeof bytes);
 }
 

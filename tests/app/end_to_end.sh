@@ -33,7 +33,9 @@ walk "$here/orders.script"
 shows "row 待付款订单" 'MyWaitingVoucherViewController'
 shows "row 待付款订单" '"【老城根胡辣汤】早餐套餐：胡辣汤加水煎包" | "2026-12-05 07:45:20" | "数量:" | "2" | "19.80元"'
 shows "row 团购券" 'ThumbCouponViewController'
-shows "row 团购券" '"【嵩山少林景区】成人门票1张" | "310070001600"'
+# The voucher of the deal bought, with its code: twelve random digits.
+grep -qE -- '"【嵩山少林景区】成人门票1张" \| "[0-9]{12}"' <<<"$(after "row 团购券")" ||
+    fail "after 'row 团购券' the screen lacks the bought voucher and its code"
 shows "row 预定订单" 'ReserveOrderListController'
 shows "row 已付款订单" 'OrderListViewController'
 shows "row 预定订单" '"【名剪造型】总监洗剪吹" | "38.00"'

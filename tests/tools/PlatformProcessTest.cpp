@@ -16,6 +16,7 @@
 #include "OlderDataFile.h"
 #include "OrderService.h"
 #include "PaymentService.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
@@ -232,6 +233,8 @@ TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHa
                         const Json locked = wire.post(
                             deployment::kMovieHost, "lockseat",
                             {{"playid", std::to_string(plays[static_cast<size_t>(seat / 48)])},
+                             {"playdate", ServiceClock::text(static_cast<double>(
+                                              ServiceClock::midnight(ServiceClock::now(), 1))).substr(0, 10)},
                              {"seats", std::to_string(seat % 48 / 8 + 1) + "-" + std::to_string(seat % 8 + 1)}});
                         if (!PlatformWire::accepted(locked)) continue;
                         wire.post(deployment::kOrderHost, "CreateOrder",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PlatformServer.h"
+#include "ServiceClock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/HttpClient.h"
@@ -43,6 +44,7 @@ class PlatformServerTest : public QuorviTest {
         EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
         platform::HttpClient::shared().setConnectTo(std::nullopt);
         server_.reset();
+        ServiceClock::setNow(std::nullopt);
         QuorviTest::TearDown();
     }
 

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <cstdio>
-#include <mutex>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
+#include "service/OsRandom.h"
 #include "service/SeatPageHosts.h"
 
 namespace quorvi {
@@ -52,33 +51,49 @@ constexpr const char* kCinemaPlayColumns =
     "p.onlineprice, r.partnername FROM cinema_play c JOIN cinema_movie m ON m.movienum = c.movienum "
     "JOIN product p ON p.productid = c.productid JOIN partner r ON r.partnerid = c.partnerid";
 
-// When a showing of a play row starts, seconds since 1970.
-long long cinemaStartOf(const Json& play, long long now) {
+// The showing a play row names at a moment: its cinema, hall, day and start. A row names a day
+// counted from today, so at midnight tomorrow's row moves on a day and today's row names what
+// tomorrow's named: seats belong to the showing, never to the row.
+struct CinemaShowing {
+    long long partnerId = 0;
+    long long hallId = 0;
+    std::string date;    // yyyy-MM-dd, China time
+    std::string starts;  // HH:mm
+    long long start = 0;  // seconds since 1970
+};
+
+CinemaShowing cinemaShowingOf(const Json& play, long long now) {
     const std::string starts = play["starts"].get<std::string>();
     const long long minutes = std::stoll(starts.substr(0, 2)) * 60 + std::stoll(starts.substr(3, 2));
-    return ServiceClock::midnight(static_cast<double>(now), static_cast<int>(play["dayoffset"].get<long long>())) +
-           minutes * 60;
+    const long long start =
+        ServiceClock::midnight(static_cast<double>(now), static_cast<int>(play["dayoffset"].get<long long>())) +
+        minutes * 60;
+    return CinemaShowing{.partnerId = play["partnerid"].get<long long>(),
+                         .hallId = play["hallid"].get<long long>(),
+                         .date = cinemaChinaText(start, 10),
+                         .starts = starts,
+                         .start = start};
 }
 
 std::optional<Json> cinemaPlayOf(ServiceDatabase& database, long long playId) {
     return database.queryRow(std::string(kCinemaPlayColumns) + " WHERE c.playid = ?", {playId});
 }
 
-// Seats held now: sold, or locked and not lapsed.
-std::set<std::string> cinemaTakenSeats(ServiceDatabase& database, long long playId, const std::string& date,
-                                       long long now) {
+// The showing's seats held now: sold, or locked and not lapsed.
+std::set<std::string> cinemaTakenSeats(ServiceDatabase& database, const CinemaShowing& showing, long long now) {
     std::set<std::string> taken;
     for (const Json& row : database.query(
              "SELECT s.seat FROM cinema_seat s JOIN cinema_seat_lock l ON l.lockid = s.lockid "
-             "WHERE s.playid = ? AND s.playdate = ? AND (l.sold = 1 OR l.expiresat > ?)",
-             {playId, date, now}))
+             "WHERE s.partnerid = ? AND s.hallid = ? AND s.playdate = ? AND s.starts = ? "
+             "AND (l.sold = 1 OR l.expiresat > ?)",
+             {showing.partnerId, showing.hallId, showing.date, showing.starts, now}))
         taken.insert(row["seat"].get<std::string>());
     return taken;
 }
 
-int cinemaSeatsFree(ServiceDatabase& database, long long playId, const std::string& date, long long now) {
+int cinemaSeatsFree(ServiceDatabase& database, const CinemaShowing& showing, long long now) {
     return CinemaService::kSeatRows * CinemaService::kSeatsPerRow -
-           static_cast<int>(cinemaTakenSeats(database, playId, date, now).size());
+           static_cast<int>(cinemaTakenSeats(database, showing, now).size());
 }
 
 // "r-s" of a real seat, else nothing.
@@ -117,10 +132,10 @@ std::string cinemaSeatName(const std::string& seat) {
 
 // One showing as the client's PlayInfo reads it.
 Json cinemaPlayItem(ServiceDatabase& database, const Json& play, long long now) {
-    const long long start = cinemaStartOf(play, now);
+    const CinemaShowing showing = cinemaShowingOf(play, now);
+    const long long start = showing.start;
     const long long end = start + play["minutes"].get<long long>() * 60;
-    const std::string date = cinemaChinaText(start, 10);
-    const int free = cinemaSeatsFree(database, play["playid"].get<long long>(), date, now);
+    const int free = cinemaSeatsFree(database, showing, now);
     return Json{{"playid", columnText(play["playid"])},
                 {"moviename", play["moviesname"]},
                 {"starttime", cinemaChinaText(start)},
@@ -249,51 +264,53 @@ Json cinemaNearbyPartners(const ServiceCall& call) {
     return ServiceAnswer::accepted({{"info", info}, {"hasmore", false}});
 }
 
-// The lock's code: eighteen random digits, so no other customer can name a lock they did not make.
-std::string cinemaLockCode() {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::lock_guard lock(mutex);
-    return std::to_string(std::uniform_int_distribution<long long>(100000000000000000LL, 999999999999999999LL)(engine));
-}
-
-// "lockseat": "playid" and "seats" ("r-s" joined by ","), as the seat page's confirm link carries
-// them. One transaction: lapsed locks let their seats go, then every seat must be free.
+// "lockseat": "playid", "playdate" (the day the seat page showed) and "seats" ("r-s" joined by
+// ","), as the seat page's confirm link carries them. A page shown before midnight for tomorrow's
+// row names a day that row no longer names after it: refused, never sold for the next day.
+// One transaction: lapsed locks let their seats go, then every seat of the showing must be free.
 Json cinemaLockSeat(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long now = ServiceClock::seconds();
     const std::optional<Json> play = cinemaPlayOf(database, call.integer("playid"));
     if (!play) return ServiceAnswer::refused("场次不存在");
-    const long long start = cinemaStartOf(*play, now);
-    if (start <= now) return ServiceAnswer::refused("该场次已停止售票");
+    const CinemaShowing showing = cinemaShowingOf(*play, now);
+    if (call.text("playdate") != showing.date) return ServiceAnswer::refused(CinemaService::kMovedNotice);
+    if (showing.start <= now) return ServiceAnswer::refused("该场次已停止售票");
     const auto seats = cinemaSeatList(call.text("seats"));
     if (!seats || seats->empty()) return ServiceAnswer::refused("请选择座位");
     if (seats->size() > static_cast<size_t>(CinemaService::kMostSeats)) return ServiceAnswer::refused("每次最多选择4个座位");
 
     const long long playId = (*play)["playid"].get<long long>();
-    const std::string date = cinemaChinaText(start, 10);
     std::string seatText;
     for (const std::string& seat : *seats) seatText += (seatText.empty() ? "" : ",") + seat;
     std::optional<long long> lockId;
-    const std::string lockCode = cinemaLockCode();
+    // Whoever holds the code orders the seats: random, so nobody names a lock from one of their own.
+    const std::string lockCode = OsRandom::number(CinemaService::kLockCodeDigits);
+    const std::vector<Json> showingKey{showing.partnerId, showing.hallId, showing.date, showing.starts};
+    auto withShowing = [&showingKey](std::vector<Json> values) {
+        values.insert(values.begin(), showingKey.begin(), showingKey.end());
+        return values;
+    };
     database.transaction([&] {
         database.execute(
-            "DELETE FROM cinema_seat WHERE playid = ? AND playdate = ? AND lockid IN "
+            "DELETE FROM cinema_seat WHERE partnerid = ? AND hallid = ? AND playdate = ? AND starts = ? AND lockid IN "
             "(SELECT lockid FROM cinema_seat_lock WHERE sold = 0 AND expiresat <= ?)",
-            {playId, date, now});
+            withShowing({now}));
         for (const std::string& seat : *seats)
-            if (database.queryRow("SELECT lockid FROM cinema_seat WHERE playid = ? AND playdate = ? AND seat = ?",
-                                  {playId, date, seat}))
+            if (database.queryRow("SELECT lockid FROM cinema_seat WHERE partnerid = ? AND hallid = ? AND playdate = ? "
+                                  "AND starts = ? AND seat = ?",
+                                  withShowing({seat})))
                 return;
         const Json row = *database.queryRow(
             "INSERT INTO cinema_seat_lock (lockcode, playid, playdate, seats, seatcount, locktime, expiresat) "
             "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING lockid",
-            {lockCode, playId, date, seatText, static_cast<long long>(seats->size()), cinemaChinaText(now),
+            {lockCode, playId, showing.date, seatText, static_cast<long long>(seats->size()), cinemaChinaText(now),
              now + CinemaService::kLockSeconds});
         lockId = row["lockid"].get<long long>();
         for (const std::string& seat : *seats)
-            database.execute("INSERT INTO cinema_seat (playid, playdate, seat, lockid) VALUES (?, ?, ?, ?)",
-                             {playId, date, seat, *lockId});
+            database.execute(
+                "INSERT INTO cinema_seat (partnerid, hallid, playdate, starts, seat, lockid) VALUES (?, ?, ?, ?, ?, ?)",
+                withShowing({seat, *lockId}));
     });
     if (!lockId) return ServiceAnswer::refused(CinemaService::kTakenNotice);
     return ServiceAnswer::accepted({{"orderid", lockCode},
@@ -326,14 +343,26 @@ Json cinemaMovieInfo(const Json& lock) {
                 {"locktime", lock["locktime"]}};
 }
 
+// Whether a showtime sells the product: its items are seats, sold only through a lock.
+bool cinemaTicketProduct(ServiceDatabase& database, long long productId) {
+    return database.queryRow("SELECT playid FROM cinema_play WHERE productid = ? LIMIT 1", {productId}).has_value();
+}
+
 // "CreateOrder" with "movieorderid": the ticket order of a held lock, named by its code, for the
 // lock's product and seat count; once per lock. The lock is claimed, the order made and the lock
 // bound to it and its customer in one transaction, so no crash leaves a claim without its order.
-// Other orders go on to the order service.
+// A code that names no lock held and unordered (empty, unknown, lapsed, or ordered by anyone) is
+// refused, and so is a ticket product ordered without one: tickets without seats would take the
+// money and leave the chosen seats in a lock nobody claims. Other orders go on to the order service.
 ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
     return [ordinary](const ServiceCall& call) -> Json {
-        if (call.text("movieorderid").empty()) return ordinary(call);
         ServiceDatabase& database = call.database;
+        if (!call.req.contains("movieorderid")) {
+            if (cinemaTicketProduct(database, call.integer("productid")))
+                return ServiceAnswer::refused(CinemaService::kSeatsFirstNotice);
+            return ordinary(call);
+        }
+        if (call.text("movieorderid").empty()) return ServiceAnswer::refused(CinemaService::kLapsedNotice);
         Json answer;
         database.transaction([&] {
             const std::optional<Json> lock = database.queryRow(
@@ -358,6 +387,15 @@ ActionTable::Handler cinemaCreateOrder(ActionTable::Handler ordinary) {
                              {orderId, call.integer("customerid"), (*lock)["lockid"]});
         });
         return answer;
+    };
+}
+
+// "CreateOrderUseIntegral": the points shop sells no tickets, whose seats only a lock holds.
+ActionTable::Handler cinemaPointsOrder(ActionTable::Handler ordinary) {
+    return [ordinary](const ServiceCall& call) -> Json {
+        if (cinemaTicketProduct(call.database, call.integer("productid")))
+            return ServiceAnswer::refused(CinemaService::kSeatsFirstNotice);
+        return ordinary(call);
     };
 }
 
@@ -414,6 +452,8 @@ void CinemaService::addActions(ActionTable& table) {
     table.add(deployment::kMovieHost, "GetMoviesNearbyPartnerList", &cinemaNearbyPartners);
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "CreateOrder"))
         table.add(deployment::kOrderHost, "CreateOrder", cinemaCreateOrder(*ordinary));
+    if (const ActionTable::Handler* ordinary = table.find(deployment::kCustomerHost, "CreateOrderUseIntegral"))
+        table.add(deployment::kCustomerHost, "CreateOrderUseIntegral", cinemaPointsOrder(*ordinary));
     if (const ActionTable::Handler* ordinary = table.find(deployment::kOrderHost, "GetOrderDetail"))
         table.add(deployment::kOrderHost, "GetOrderDetail", cinemaOrderDetail(*ordinary));
     if (const ActionTable::Handler* ordinary = table.find(deployment::kCustomerHost, "GetOrderList"))
@@ -431,25 +471,29 @@ std::optional<std::string> CinemaService::unpayableTicket(ServiceDatabase& datab
 }
 
 std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, const std::string& playIdText,
-                                                    const std::string& seatsText) {
+                                                    const std::string& playDate, const std::string& seatsText) {
     const long long now = ServiceClock::seconds();
     char* end = nullptr;
     const long long playId = std::strtoll(playIdText.c_str(), &end, 10);
     const std::optional<Json> play = playIdText.empty() || *end ? std::nullopt : cinemaPlayOf(database, playId);
     const std::string bridge = "http://" + std::string(deployment::kSeatBridgeHost) + "/";
-    if (!play)
-        return {404, "<html><head><title>选座</title></head><body><p>场次不存在</p><a href=\"" + bridge +
-                         "close\">返回</a></body></html>"};
-    const long long start = cinemaStartOf(*play, now);
-    const std::string date = cinemaChinaText(start, 10);
-    const std::set<std::string> taken = cinemaTakenSeats(database, playId, date, now);
+    auto notice = [&bridge](int status, const std::string& text) {
+        return std::make_pair(status, "<html><head><title>选座</title></head><body><p>" + text + "</p><a href=\"" +
+                                          bridge + "close\">返回</a></body></html>");
+    };
+    if (!play) return notice(404, "场次不存在");
+    const CinemaShowing showing = cinemaShowingOf(*play, now);
+    // A page of the evening before, for tomorrow's row, shows one day more after midnight.
+    if (!playDate.empty() && playDate != showing.date) return notice(409, kMovedNotice);
+    const long long start = showing.start;
+    const std::set<std::string> taken = cinemaTakenSeats(database, showing, now);
     std::vector<std::string> chosen;
     if (auto seats = cinemaSeatList(seatsText))
         for (const std::string& seat : *seats)
             if (!taken.count(seat) && chosen.size() < static_cast<size_t>(kMostSeats)) chosen.push_back(seat);
 
-    const std::string page =
-        "http://" + std::string(deployment::kSeatPageHost) + kPagePath + "?play_id=" + std::to_string(playId);
+    const std::string page = "http://" + std::string(deployment::kSeatPageHost) + kPagePath +
+                             "?play_id=" + std::to_string(playId) + "&playdate=" + showing.date;
     auto joined = [](const std::vector<std::string>& seats) {
         std::string text;
         for (const std::string& seat : seats) text += (text.empty() ? "" : ",") + seat;
@@ -486,7 +530,9 @@ std::pair<int, std::string> CinemaService::seatPage(ServiceDatabase& database, c
         html += "</p>\n";
     }
     if (!chosen.empty())
-        html += "<p><a href=\"" + cinemaEscape(bridge + "playid=" + std::to_string(playId) + "&seats=" + joined(chosen)) +
+        html += "<p><a href=\"" +
+                cinemaEscape(bridge + "playid=" + std::to_string(playId) + "&playdate=" + showing.date +
+                             "&seats=" + joined(chosen)) +
                 "\">确认选座(" + std::to_string(chosen.size()) + ")</a></p>\n";
     html += "<p><a href=\"" + bridge + "close\">返回</a></p>\n</body></html>\n";
     return {200, html};

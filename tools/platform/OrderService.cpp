@@ -1,6 +1,7 @@
 #include "OrderService.h"
 
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "service/Deployment.h"
+#include "service/OsRandom.h"
 
 namespace quorvi {
 
@@ -24,7 +26,8 @@ constexpr long long kCouponType = 1;
 constexpr long long kNotForSale = 8;
 // One order buys at most this many items.
 constexpr long long kMaxCount = 99;
-// China time, whatever the machine's zone.
+constexpr size_t kVoucherCodeDigits = 12;
+constexpr size_t kVoucherPasswordDigits = 6;
 
 long long fenOf(double yuan) {
     return std::llround(yuan * 100);
@@ -77,11 +80,15 @@ void issueVouchers(ServiceDatabase& database, long long orderId) {
     if (!found) throw std::runtime_error("no order " + std::to_string(orderId));
     const Json& order = *found;
     for (long long item = 0; item < order["count"].get<long long>(); ++item) {
-        const std::string code = std::to_string(310000000000LL + orderId * 100 + item);
+        // Whoever holds a code uses the voucher: codes are random, so no one reads another's from an order id.
+        std::string code;
+        do code = OsRandom::number(kVoucherCodeDigits);
+        while (database.queryRow("SELECT couponid FROM voucher WHERE couponcode = ?", {code}));
         database.execute(
-            "INSERT INTO voucher (orderid, customerid, couponcode, channelid, couponstatus, enddate) "
-            "VALUES (?, ?, ?, 0, ?, ?)",
-            {orderId, order["customerid"], code, OrderService::kUnused, order["enddate"]});
+            "INSERT INTO voucher (orderid, customerid, couponcode, password, channelid, couponstatus, enddate) "
+            "VALUES (?, ?, ?, ?, 0, ?, ?)",
+            {orderId, order["customerid"], code, OsRandom::digits(kVoucherPasswordDigits), OrderService::kUnused,
+             order["enddate"]});
     }
 }
 

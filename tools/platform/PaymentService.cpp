@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "AccountService.h"
 #include "ActionTable.h"
@@ -14,12 +16,15 @@
 #include "WealthService.h"
 #include "service/CardNetworkProof.h"
 #include "service/Deployment.h"
+#include "service/OsRandom.h"
 
 namespace quorvi {
 
 using platform::Json;
 
 namespace {
+
+constexpr size_t kTradeNumberDigits = 20;
 
 std::optional<Json> customerOf(ServiceDatabase& database, long long customerId) {
     return database.queryRow(
@@ -66,9 +71,10 @@ std::optional<std::string> keepOpenTrade(ServiceDatabase& database, long long or
 
 std::string openTrade(ServiceDatabase& database, long long orderId, long long channel, long long amount) {
     if (auto kept = keepOpenTrade(database, orderId, channel, amount)) return *kept;
-    const long long made =
-        (*database.queryRow("SELECT COUNT(*) AS n FROM payment_trade WHERE orderid = ?", {orderId}))["n"].get<long long>();
-    const std::string tradeNo = std::to_string(orderId) + std::to_string(1001 + made);
+    // A trade's number opens its page, which shows the customer's phone number: random, so it names no order.
+    std::string tradeNo;
+    do tradeNo = OsRandom::number(kTradeNumberDigits);
+    while (database.queryRow("SELECT orderid FROM payment_trade WHERE tradeno = ?", {tradeNo}));
     database.execute("INSERT INTO payment_trade (tradeno, orderid, channel, amountfen) VALUES (?, ?, ?, ?)",
                      {tradeNo, orderId, channel, amount});
     return tradeNo;

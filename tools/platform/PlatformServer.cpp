@@ -166,6 +166,7 @@ int PlatformServer::start() {
     http.Get(std::string(CinemaService::kPagePath) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {
                  auto [status, html] = CinemaService::seatPage(impl_->database, request.get_param_value("play_id"),
+                                                               request.get_param_value("playdate"),
                                                                request.get_param_value("seats"));
                  response.status = status;
                  response.set_content(html, "text/html; charset=utf-8");

@@ -1,5 +1,6 @@
 #include "ServiceClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -7,9 +8,24 @@
 
 namespace quorvi {
 
-double ServiceClock::now() {
+namespace {
+
+// What setNow added to the machine's time.
+std::atomic<double> serviceClockShift{0};
+
+double serviceMachineNow() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+double ServiceClock::now() {
+    return serviceMachineNow() + serviceClockShift.load();
+}
+
+void ServiceClock::setNow(std::optional<double> moment) {
+    serviceClockShift.store(moment ? *moment - serviceMachineNow() : 0);
 }
 
 long long ServiceClock::seconds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quorvi {
@@ -20,6 +21,11 @@ class ServiceClock {
     static std::string nowPreciseText();
     // Midnight, China time, of the day `days` after the day of `date`.
     static long long midnight(double date, int days);
+
+    // Sets the clock to a moment (seconds since 1970 UTC), from which it runs on as the machine's
+    // does; none puts it back on the machine's time. For tests of what happens at a given time,
+    // such as China midnight.
+    static void setNow(std::optional<double> moment);
 };
 
 }  // namespace quorvi

@@ -14,8 +14,10 @@ shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'
 shows "tap 【绿城国际影城】2D电影票1张" '星际归途'
 shows "tap 【绿城国际影城】2D电影票1张" '温馨提示:影院提前15分钟关闭售票'
 shows 'row " 19:30"' 'OnLineOrderViewController'
-shows "page" '5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5'
-shows "page 5排6座" 'address "http://film.quorvi.test/moviewap/?play_id=9105&seats=5-5,5-6"'
+# The page's links name the day it shows.
+day=$(china_date -d tomorrow +%F)
+shows "page" "5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&playdate=$day&seats=5-5"
+shows "page 5排6座" "address \"http://film.quorvi.test/moviewap/?play_id=9105&playdate=$day&seats=5-5,5-6\""
 # The seat lock, the product and the order: three requests in a row, all answered by the command.
 shows "page 确认选座" 'ChooseTypeViewController'
 shows "page 确认选座" '5排5座 5排6座'

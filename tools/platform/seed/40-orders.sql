@@ -28,6 +28,7 @@ CREATE TABLE voucher (
     orderid INTEGER NOT NULL REFERENCES customer_order (orderid),
     customerid INTEGER NOT NULL REFERENCES customer (customerid),
     couponcode TEXT NOT NULL UNIQUE,
+    password TEXT NOT NULL DEFAULT '',  -- six random digits a cinema ticket shows after its code
     channelid INTEGER NOT NULL DEFAULT 0,
     couponstatus INTEGER NOT NULL DEFAULT 1,
     enddate TEXT NOT NULL

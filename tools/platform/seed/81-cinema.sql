@@ -56,20 +56,25 @@ CREATE TABLE cinema_seat_lock (
 );
 CREATE INDEX cinema_seat_lock_by_order ON cinema_seat_lock (orderid);
 
--- One row per locked seat: a seat of a showing is held by one lock at a time.
+-- One row per locked seat: a seat of a showing (its cinema, hall, day and start) is held by one lock
+-- at a time, whichever play row reached it: after midnight today's row names the showing that
+-- tomorrow's row named the evening before.
 CREATE TABLE cinema_seat (
-    playid INTEGER NOT NULL,
-    playdate TEXT NOT NULL,
+    partnerid INTEGER NOT NULL,
+    hallid INTEGER NOT NULL,
+    playdate TEXT NOT NULL,  -- yyyy-MM-dd
+    starts TEXT NOT NULL,    -- HH:mm
     seat TEXT NOT NULL,
     lockid INTEGER NOT NULL REFERENCES cinema_seat_lock (lockid),
-    PRIMARY KEY (playid, playdate, seat)
+    PRIMARY KEY (partnerid, hallid, playdate, starts, seat)
 );
+CREATE INDEX cinema_seat_by_lock ON cinema_seat (lockid);
 
 -- A ticket order's vouchers are cinema tickets: channel 3004, the code followed by its password.
 CREATE TRIGGER cinema_ticket_voucher AFTER INSERT ON voucher
 WHEN EXISTS (SELECT 1 FROM cinema_seat_lock WHERE orderid = NEW.orderid AND NEW.orderid <> 0)
 BEGIN
-    UPDATE voucher SET channelid = 3004, couponcode = NEW.couponcode || '-' || substr(NEW.couponcode, -6)
+    UPDATE voucher SET channelid = 3004, couponcode = NEW.couponcode || '-' || NEW.password
     WHERE couponid = NEW.couponid;
 END;
 
@@ -124,6 +129,6 @@ INSERT INTO customer_order (orderid, customerid, productid, count, unitfen, tota
 INSERT INTO cinema_seat_lock (lockid, customerid, playid, playdate, seats, seatcount, locktime, expiresat, orderid,
                               sold) VALUES
     (1, 10001, 9111, '2026-12-07', '4-5,4-6', 2, '2026-12-06 18:40:00', 0, 700007, 1);
-INSERT INTO voucher (couponid, orderid, customerid, couponcode, channelid, couponstatus, enddate) VALUES
-    (800007, 700007, 10001, '315170010100', 0, 32, '2026-12-07 23:59:59'),
-    (800008, 700007, 10001, '315170010101', 0, 32, '2026-12-07 23:59:59');
+INSERT INTO voucher (couponid, orderid, customerid, couponcode, password, channelid, couponstatus, enddate) VALUES
+    (800007, 700007, 10001, '315170010100', '010100', 0, 32, '2026-12-07 23:59:59'),
+    (800008, 700007, 10001, '315170010101', '010101', 0, 32, '2026-12-07 23:59:59');
