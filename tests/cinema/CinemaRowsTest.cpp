@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "cinema/CinemaHeaderTableViewCell.h"
 #include "cinema/CinemaTicketsTableViewCell.h"
@@ -280,6 +281,74 @@ TEST_F(CinemaRowsTest, AReusedCinemaRowIsFilledAsAFreshOneWithItsDealBadgeShownA
         EXPECT_DOUBLE_EQ(name->frame().size.width, freshName->frame().size.width);
         EXPECT_DOUBLE_EQ(deal->frame().origin.x, freshDeal->frame().origin.x);
         EXPECT_FALSE(deal->isHidden());
+    }
+}
+
+TEST_F(CinemaRowsTest, ARowFilledAgainDrawsItsStarsAsAFreshRowDoes) {
+    struct Row {
+        const char* cell;
+        // A row of a fresh layout, and what fills it once: its star view afterwards.
+        std::function<std::function<std::shared_ptr<GeneralRatingView>()>()> fresh;
+    };
+    auto partner = [] {
+        auto cinema = std::make_shared<MoviesPartnerList>();
+        cinema->partnername = "绿城国际影城";
+        cinema->grouppurchase = "1";
+        cinema->seatselect = "1";
+        cinema->PartnerScore = Json{{"goodcommentnum", 3}, {"commentnum", 4}};
+        return cinema;
+    };
+    const Row rows[] = {
+        {"CinemaHeaderTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier);
+             return [cell, partner] {
+                 cell->configCell(partner());
+                 return cell->starView;
+             };
+         }},
+        {"FilmTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier);
+             return [cell, partner] {
+                 cell->configCell(partner());
+                 return cell->starView;
+             };
+         }},
+        {"MoiveTableViewCell",
+         [&] {
+             auto cell = LayoutResource::loadFirst<MoiveTableViewCell>(MoiveTableViewCell::kIdentifier);
+             return [cell] {
+                 auto record = std::make_shared<MoviesNearbyPartnerListInfo>();
+                 record->partnername = "绿城国际影城";
+                 record->goodcommentnum = "4";
+                 record->commentnum = "4";
+                 cell->configCell(record);
+                 return cell->starView;
+             };
+         }},
+    };
+    auto starFrames = [](const GeneralRatingView& view) {
+        std::vector<Rect> frames{view.frame()};
+        for (const auto& star : {view.ratingView->s1, view.ratingView->s2, view.ratingView->s3, view.ratingView->s4,
+                                 view.ratingView->s5})
+            frames.push_back(star->frame());
+        return frames;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cell);
+        const auto freshStars = row.fresh()();
+        ASSERT_TRUE(freshStars);
+        const std::vector<Rect> fresh = starFrames(*freshStars);
+        // Stars 20 points wide, 10 apart as built, drawn 10 points closer: one 20-point pitch.
+        EXPECT_DOUBLE_EQ(fresh[5].origin.x - fresh[4].origin.x, 20);
+        auto fill = row.fresh();
+        for (int filling = 1; filling <= 3; ++filling) {
+            SCOPED_TRACE(filling);
+            const auto stars = fill();
+            ASSERT_TRUE(stars);
+            EXPECT_EQ(starFrames(*stars), fresh);
+        }
     }
 }
 
