@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
+#include <string>
 
+#include "cinema/SeatOrderBridge.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/PlayInfo.h"
@@ -33,31 +33,6 @@ namespace quorvi {
 
 namespace {
 
-std::string seatBridgePrefix(std::string_view host) {
-    return "http://" + std::string(host) + "/";
-}
-
-bool seatStartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Every occurrence of the prefix taken out, not only the leading one.
-std::string seatWithout(std::string text, const std::string& prefix) {
-    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
-    return text;
-}
-
-std::vector<std::string> seatSplit(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The logged-in customer's number as the order requests send it.
 std::string seatPhone() {
     auto login = AppDelegate::currentLogin();
@@ -77,20 +52,6 @@ std::string OnLineOrderViewController::seatPageAddress(const std::string& playId
     return "http://" + std::string(deployment::kSeatPageHost) + "/moviewap/" + "?play_id=" + playId;
 }
 
-std::optional<std::string> OnLineOrderViewController::bridgePrefixOf(const std::string& address) {
-    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost}) {
-        std::string prefix = seatBridgePrefix(host);
-        if (seatStartsWith(address, prefix)) return prefix;
-    }
-    return std::nullopt;
-}
-
-bool OnLineOrderViewController::isCloseLink(const std::string& address) {
-    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost})
-        if (seatStartsWith(address, seatBridgePrefix(host) + "close")) return true;
-    return false;
-}
-
 void OnLineOrderViewController::viewDidLoad() {
     fitBarBelowStatusBar(navBgView.get());
     BaseViewController::viewDidLoad();
@@ -104,12 +65,12 @@ void OnLineOrderViewController::viewDidLoad() {
 bool OnLineOrderViewController::shouldStartLoadWithRequest(WebView&, const WebRequest& request,
                                                            WebViewNavigationType navigationType) {
     const std::string& address = request.url;
-    if (isCloseLink(address)) {
+    if (SeatOrderBridge::isCloseLink(address)) {
         backAction();
         return false;
     }
     if (navigationType != WebViewNavigationType::LinkClicked) return true;
-    if (auto prefix = bridgePrefixOf(address)) {
+    if (auto prefix = SeatOrderBridge::prefixOf(address)) {
         lockSeats(address, *prefix);
         return false;
     }
@@ -144,13 +105,8 @@ void OnLineOrderViewController::lockSeats(const std::string& address, const std:
     }
     ordering_ = true;
     showLoadingViewWithMessage(std::nullopt);
-    // Each pair: the name before the first "=", the value up to a second one; taken as they stand.
-    for (const std::string& pair : seatSplit(seatWithout(address, prefix), '&')) {
-        const std::vector<std::string> parts = seatSplit(pair, '=');
-        // A pair without "=" has no value: nothing to send for it.
-        if (parts.size() < 2 || parts[0].empty()) continue;
-        params[parts[0]] = parts[1];
-    }
+    for (const auto& [name, value] : SeatOrderBridge::pairsOf(SeatOrderBridge::tailOf(address, prefix)))
+        params[name] = value;
     auto self = sharedAs<OnLineOrderViewController>();
     APIClient::sharedClient().postAction(
         "lockseat", params,

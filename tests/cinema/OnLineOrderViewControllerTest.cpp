@@ -25,7 +25,8 @@ TEST_F(CinemaTest, LockLinksSendTheirPairsAsTheyStandAndKeepEarlierOnes) {
     const Case cases[] = {
         {"playid=9104&seats=4-5,4-6", Json{{"playid", "9104"}, {"seats", "4-5,4-6"}}},
         {"seats=4-7=x&note=%E5%BA%A7", Json{{"playid", "9104"}, {"seats", "4-7"}, {"note", "%E5%BA%A7"}}},
-        {"seats=1-1&seats=1-2&lone&=v", Json{{"playid", "9104"}, {"seats", "1-2"}, {"note", "%E5%BA%A7"}}},
+        {"seats=1-1&seats=1-2&lone&=v",
+         Json{{"playid", "9104"}, {"seats", "1-2"}, {"note", "%E5%BA%A7"}, {"", "v"}}},
     };
     server.hold("lockseat");
     auto screen = openSeats();
