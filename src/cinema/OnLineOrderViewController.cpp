@@ -33,6 +33,17 @@ namespace quorvi {
 
 namespace {
 
+// A lock answer's order code: digits, as a text or a whole number, naming some lock (not zero).
+// Anything else ("", "12a", 5.5) locks nothing an order could be made for.
+bool seatLockCode(const Json& code) {
+    if (code.is_number_unsigned()) return code.get<unsigned long long>() > 0;
+    if (code.is_number_integer()) return code.get<long long>() > 0;
+    if (!code.is_string()) return false;
+    const std::string& text = code.get_ref<const std::string&>();
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return text.find_first_not_of('0') != std::string::npos;
+}
+
 // The logged-in customer's number as the order requests send it.
 std::string seatPhone() {
     auto login = AppDelegate::currentLogin();
@@ -135,9 +146,10 @@ void OnLineOrderViewController::lockAnswered(const Json& answer) {
     ticketslockOrderId = readPlain(answer, "orderid");
     qlxproductid = readPlain(answer, "qlxproductid");
     seatcount = readPlain(answer, "seatcount");
-    // Without all three, or with a seat count or price no order can hold, no order is made: say so
-    // rather than leave the overlay up or show a payment of nonsense.
-    if (ticketslockOrderId.is_null() || qlxproductid.is_null() || !lockedSeats() || !seatFen()) {
+    // Without all three, with a lock code that names no lock, or with a seat count or price no
+    // order can hold, no order is made: say so rather than leave the overlay up, or sell tickets
+    // with no seats behind them.
+    if (!seatLockCode(ticketslockOrderId) || qlxproductid.is_null() || !lockedSeats() || !seatFen()) {
         hideLoadingView();
         endOrdering();
         showToast(kLockRefused);
