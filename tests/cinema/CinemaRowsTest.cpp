@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "cinema/CinemaHeaderTableViewCell.h"
@@ -285,48 +286,37 @@ TEST_F(CinemaRowsTest, AReusedCinemaRowIsFilledAsAFreshOneWithItsDealBadgeShownA
 }
 
 TEST_F(CinemaRowsTest, ARowFilledAgainDrawsItsStarsAsAFreshRowDoes) {
-    struct Row {
-        const char* cell;
-        // A row of a fresh layout, and what fills it once: its star view afterwards.
-        std::function<std::function<std::shared_ptr<GeneralRatingView>()>()> fresh;
+    using Fill = std::function<std::shared_ptr<GeneralRatingView>()>;
+    // A row of a fresh layout, and what fills it once with the record: its star view afterwards.
+    auto filler = []<class Cell>(std::shared_ptr<Cell> cell, auto record) -> Fill {
+        return [cell, record] {
+            cell->configCell(record());
+            return cell->starView;
+        };
     };
     auto partner = [] {
         auto cinema = std::make_shared<MoviesPartnerList>();
         cinema->partnername = "绿城国际影城";
-        cinema->grouppurchase = "1";
-        cinema->seatselect = "1";
         cinema->PartnerScore = Json{{"goodcommentnum", 3}, {"commentnum", 4}};
         return cinema;
     };
-    const Row rows[] = {
+    auto nearby = [] {
+        auto cinema = std::make_shared<MoviesNearbyPartnerListInfo>();
+        cinema->partnername = "绿城国际影城";
+        cinema->goodcommentnum = "4";
+        cinema->commentnum = "4";
+        return cinema;
+    };
+    const std::pair<const char*, std::function<Fill()>> rows[] = {
         {"CinemaHeaderTableViewCell",
          [&] {
-             auto cell = LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier);
-             return [cell, partner] {
-                 cell->configCell(partner());
-                 return cell->starView;
-             };
+             return filler(LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier),
+                           partner);
          }},
         {"FilmTableViewCell",
-         [&] {
-             auto cell = LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier);
-             return [cell, partner] {
-                 cell->configCell(partner());
-                 return cell->starView;
-             };
-         }},
+         [&] { return filler(LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier), partner); }},
         {"MoiveTableViewCell",
-         [&] {
-             auto cell = LayoutResource::loadFirst<MoiveTableViewCell>(MoiveTableViewCell::kIdentifier);
-             return [cell] {
-                 auto record = std::make_shared<MoviesNearbyPartnerListInfo>();
-                 record->partnername = "绿城国际影城";
-                 record->goodcommentnum = "4";
-                 record->commentnum = "4";
-                 cell->configCell(record);
-                 return cell->starView;
-             };
-         }},
+         [&] { return filler(LayoutResource::loadFirst<MoiveTableViewCell>(MoiveTableViewCell::kIdentifier), nearby); }},
     };
     auto starFrames = [](const GeneralRatingView& view) {
         std::vector<Rect> frames{view.frame()};
@@ -335,19 +325,19 @@ TEST_F(CinemaRowsTest, ARowFilledAgainDrawsItsStarsAsAFreshRowDoes) {
             frames.push_back(star->frame());
         return frames;
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.cell);
-        const auto freshStars = row.fresh()();
+    for (const auto& [name, fresh] : rows) {
+        SCOPED_TRACE(name);
+        const auto freshStars = fresh()();
         ASSERT_TRUE(freshStars);
-        const std::vector<Rect> fresh = starFrames(*freshStars);
+        const std::vector<Rect> once = starFrames(*freshStars);
         // Stars 20 points wide, 10 apart as built, drawn 10 points closer: one 20-point pitch.
-        EXPECT_DOUBLE_EQ(fresh[5].origin.x - fresh[4].origin.x, 20);
-        auto fill = row.fresh();
+        EXPECT_DOUBLE_EQ(once[5].origin.x - once[4].origin.x, 20);
+        const Fill fill = fresh();
         for (int filling = 1; filling <= 3; ++filling) {
             SCOPED_TRACE(filling);
             const auto stars = fill();
             ASSERT_TRUE(stars);
-            EXPECT_EQ(starFrames(*stars), fresh);
+            EXPECT_EQ(starFrames(*stars), once);
         }
     }
 }
