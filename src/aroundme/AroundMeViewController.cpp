@@ -157,6 +157,14 @@ void AroundMeViewController::initSort() {
     };
 }
 
+void AroundMeViewController::initPickerView() {
+    PartnerBaseTableViewController::initPickerView();
+    if (!pickerView) return;
+    Rect frame = pickerView->frame();
+    frame.origin.y = kPickerTop;
+    pickerView->setFrame(frame);
+}
+
 void AroundMeViewController::refresh() {
     if (showWhichPart == kMerchantPart || showWhichPart == kDealPart) _pageIndex = 1;
     loadDataForPage(_pageIndex);
@@ -339,6 +347,11 @@ void AroundMeViewController::didSelectLevelsAtIndexPath(TTPickerView& picker, co
     const int32_t menu = selectItem;
     PartnerBaseTableViewController::didSelectLevelsAtIndexPath(picker, indexPath);
     if (picker.isHidden()) layOutFilterButton(menu);
+}
+
+std::optional<std::string> AroundMeViewController::iconNameForTopLevel(TTPickerView& picker, int32_t topLevel) {
+    if (selectItem == kCategoryMenu) return PartnerBaseTableViewController::iconNameForTopLevel(picker, topLevel);
+    return titleForTopLevel(picker, topLevel);
 }
 
 void AroundMeViewController::layOutFilterButton(int32_t menu) {

@@ -38,6 +38,7 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     // its text up to the most.
     static constexpr double kFilterSlotWidth = 94;
     static constexpr double kFilterLabelMostWidth = 60;
+    static constexpr double kPickerTop = 106;
     // Where the list stands when the located city is not the home one.
     static constexpr double kFallbackLatitude = 39.9074;
     static constexpr double kFallbackLongitude = 116.3742;
@@ -55,6 +56,8 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     void viewWillDisappear(bool animated) override;
 
     void initSort() override;
+    // The pull-down stands just under the filter bar.
+    void initPickerView() override;
     void loadDataForPage(int32_t page) override;
     void refresh() override;
 
@@ -70,6 +73,8 @@ class AroundMeViewController : public PartnerBaseTableViewController {
     // A final choice also lays its button out again; the all-districts row captions "全部区域".
     void didSelectTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     void didSelectLevelsAtIndexPath(TTPickerView& pickerView, const TTIndexPath& indexPath) override;
+    // Category rows name their icon; area and sort rows answer their own name.
+    std::optional<std::string> iconNameForTopLevel(TTPickerView& pickerView, int32_t topLevel) override;
     void changeAreaIIconFrame();
     void changeCategroyIconFrame();
     void changeSortIconFrame();

@@ -23,11 +23,12 @@ void CinemaStars::show(platform::View& cell, std::shared_ptr<GeneralRatingView>&
     if (!starView) {
         starView = platform::LayoutResource::loadFirst<GeneralRatingView>("GeneralRatingView");
         if (!starView) return;
+        // The stars are drawn 10 points closer once, as the view is made.
+        starView->ratingView->reduceDis(10);
         cell.addSubview(starView);
     }
     starView->scoreNameLabel->setText("");
     starView->ratingView->displayRating(static_cast<float>(rating));
-    starView->ratingView->reduceDis(10);
     starView->setFrame(frame);
 }
 

@@ -14,7 +14,8 @@ namespace quorvi {
 class GeneralRatingView;
 
 // The stars of the cinema rows: the share of good reviews out of five, shown in one star view a
-// cell makes on first use and refills at each configuration, so reused rows never stack them.
+// cell makes (its stars pulled together) on first use and refills at each configuration, so a
+// reused row neither stacks star views nor crowds its stars.
 class CinemaStars {
   public:
     // good ÷ all × 5 in floating point, or `whenNone` for a cinema without reviews.

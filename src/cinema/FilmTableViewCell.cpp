@@ -1,10 +1,11 @@
 #include "cinema/FilmTableViewCell.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "cinema/CinemaRowLayout.h"
 #include "cinema/CinemaStars.h"
-#include "model/DistrictInfo.h"
 #include "model/MoviesPartnerList.h"
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
@@ -23,15 +24,12 @@ namespace quorvi {
 
 namespace {
 
-// The name of the current city's district of that code, compared as integers.
+// The name of the current city's district of that code, compared as integers (the last of
+// several that match, as the manager names them everywhere).
 std::optional<std::string> filmRowDistrictName(const std::string& code) {
     auto delegate = AppDelegate::shared();
     auto manager = delegate ? delegate->districtManager() : nullptr;
-    if (!manager) return std::nullopt;
-    const int wanted = intValueOfText(code);
-    for (const auto& district : manager->getDistrictList())
-        if (district && intValueOfText(district->code.value_or("")) == wanted) return district->name;
-    return std::nullopt;
+    return manager ? manager->getDistrictNameById(code) : std::nullopt;
 }
 
 }  // namespace

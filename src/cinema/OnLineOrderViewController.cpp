@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
+#include <string>
 
+#include "cinema/SeatOrderBridge.h"
 #include "model/GroupPurchaseDetailInfo.h"
 #include "model/LoginInfo.h"
 #include "model/PlayInfo.h"
@@ -33,29 +33,15 @@ namespace quorvi {
 
 namespace {
 
-std::string seatBridgePrefix(std::string_view host) {
-    return "http://" + std::string(host) + "/";
-}
-
-bool seatStartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Every occurrence of the prefix taken out, not only the leading one.
-std::string seatWithout(std::string text, const std::string& prefix) {
-    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
-    return text;
-}
-
-std::vector<std::string> seatSplit(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
+// A lock answer's order code: digits, as a text or a whole number, naming some lock (not zero).
+// Anything else ("", "12a", 5.5) locks nothing an order could be made for.
+bool seatLockCode(const Json& code) {
+    if (code.is_number_unsigned()) return code.get<unsigned long long>() > 0;
+    if (code.is_number_integer()) return code.get<long long>() > 0;
+    if (!code.is_string()) return false;
+    const std::string& text = code.get_ref<const std::string&>();
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return text.find_first_not_of('0') != std::string::npos;
 }
 
 // The logged-in customer's number as the order requests send it.
@@ -77,20 +63,6 @@ std::string OnLineOrderViewController::seatPageAddress(const std::string& playId
     return "http://" + std::string(deployment::kSeatPageHost) + "/moviewap/" + "?play_id=" + playId;
 }
 
-std::optional<std::string> OnLineOrderViewController::bridgePrefixOf(const std::string& address) {
-    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost}) {
-        std::string prefix = seatBridgePrefix(host);
-        if (seatStartsWith(address, prefix)) return prefix;
-    }
-    return std::nullopt;
-}
-
-bool OnLineOrderViewController::isCloseLink(const std::string& address) {
-    for (std::string_view host : {deployment::kSeatBridgeHostUpper, deployment::kSeatBridgeHost})
-        if (seatStartsWith(address, seatBridgePrefix(host) + "close")) return true;
-    return false;
-}
-
 void OnLineOrderViewController::viewDidLoad() {
     fitBarBelowStatusBar(navBgView.get());
     BaseViewController::viewDidLoad();
@@ -104,12 +76,12 @@ void OnLineOrderViewController::viewDidLoad() {
 bool OnLineOrderViewController::shouldStartLoadWithRequest(WebView&, const WebRequest& request,
                                                            WebViewNavigationType navigationType) {
     const std::string& address = request.url;
-    if (isCloseLink(address)) {
+    if (SeatOrderBridge::isCloseLink(address)) {
         backAction();
         return false;
     }
     if (navigationType != WebViewNavigationType::LinkClicked) return true;
-    if (auto prefix = bridgePrefixOf(address)) {
+    if (auto prefix = SeatOrderBridge::prefixOf(address)) {
         lockSeats(address, *prefix);
         return false;
     }
@@ -144,13 +116,8 @@ void OnLineOrderViewController::lockSeats(const std::string& address, const std:
     }
     ordering_ = true;
     showLoadingViewWithMessage(std::nullopt);
-    // Each pair: the name before the first "=", the value up to a second one; taken as they stand.
-    for (const std::string& pair : seatSplit(seatWithout(address, prefix), '&')) {
-        const std::vector<std::string> parts = seatSplit(pair, '=');
-        // A pair without "=" has no value: nothing to send for it.
-        if (parts.size() < 2 || parts[0].empty()) continue;
-        params[parts[0]] = parts[1];
-    }
+    for (const auto& [name, value] : SeatOrderBridge::pairsOf(SeatOrderBridge::tailOf(address, prefix)))
+        params[name] = value;
     auto self = sharedAs<OnLineOrderViewController>();
     APIClient::sharedClient().postAction(
         "lockseat", params,
@@ -179,9 +146,10 @@ void OnLineOrderViewController::lockAnswered(const Json& answer) {
     ticketslockOrderId = readPlain(answer, "orderid");
     qlxproductid = readPlain(answer, "qlxproductid");
     seatcount = readPlain(answer, "seatcount");
-    // Without all three, or with a seat count or price no order can hold, no order is made: say so
-    // rather than leave the overlay up or show a payment of nonsense.
-    if (ticketslockOrderId.is_null() || qlxproductid.is_null() || !lockedSeats() || !seatFen()) {
+    // Without all three, with a lock code that names no lock, or with a seat count or price no
+    // order can hold, no order is made: say so rather than leave the overlay up, or sell tickets
+    // with no seats behind them.
+    if (!seatLockCode(ticketslockOrderId) || qlxproductid.is_null() || !lockedSeats() || !seatFen()) {
         hideLoadingView();
         endOrdering();
         showToast(kLockRefused);

@@ -42,10 +42,6 @@ class OnLineOrderViewController : public BaseViewController, public platform::We
 
     // The seat page of a showtime.
     static std::string seatPageAddress(const std::string& playId);
-    // The bridge prefix the address begins with (the upper-case form tested first), else none.
-    static std::optional<std::string> bridgePrefixOf(const std::string& address);
-    // Whether the address is the page's close link, in either form.
-    static bool isCloseLink(const std::string& address);
 
     // Inputs, set by the opener before the push.
     std::optional<std::string> playId;

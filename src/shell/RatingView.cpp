@@ -64,8 +64,9 @@ void RatingView::setImagesDeselected(const std::string& deselectedImage, const s
     for (int k = 1; k <= 5; ++k)
         if (auto old = star(k)) old->removeFromSuperview();
     std::shared_ptr<ImageView>* stars[] = {&s1, &s2, &s3, &s4, &s5};
+    builtPitch_ = static_cast<double>(width) + space;
     for (int k = 1; k <= 5; ++k) {
-        auto view = std::make_shared<ImageView>(Rect{(k - 1) * (width + space), 0, width, height});
+        auto view = std::make_shared<ImageView>(Rect{(k - 1) * builtPitch_, 0, width, height});
         view->setImage(unselectedImage);
         view->setUserInteractionEnabled(false);  // touches belong to the row
         addSubview(view);
@@ -98,11 +99,12 @@ void RatingView::touchesMoved(const Touches& touches) {
 }
 
 void RatingView::reduceDis(float d) {
+    // Measured from the built places, not the present ones: pulling twice must not pull further.
     for (int k = 2; k <= 5; ++k) {
         auto view = star(k);
         if (!view) continue;
         Rect f = view->frame();
-        view->setFrame({f.origin.x - (k - 1) * d, f.origin.y, f.size.width, f.size.height});
+        view->setFrame({(k - 1) * (builtPitch_ - d), f.origin.y, f.size.width, f.size.height});
     }
 }
 

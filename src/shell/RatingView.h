@@ -26,7 +26,8 @@ class RatingView : public platform::View {
     // Lights the stars the rating fills (no half stars) and reports the whole stars.
     void displayRating(float rating);
     float rating() const { return starRating; }
-    // Pulls stars 2 to 5 leftwards, each by d more than the one before.
+    // Pulls stars 2 to 5 leftwards from where setImagesDeselected laid them, each by d more than
+    // the one before; a row filled again and pulled again keeps its pitch.
     void reduceDis(float d);
 
     // A finger going down, moving or lifting picks the star whose left edge is nearest.
@@ -47,6 +48,8 @@ class RatingView : public platform::View {
 
   private:
     std::shared_ptr<platform::ImageView> star(int k) const;
+    // The distance between two stars' left edges as built.
+    double builtPitch_ = 0;
 };
 
 }  // namespace quorvi

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "aroundme/AroundMeViewController.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/ProductMapViewController.h"
@@ -337,6 +341,39 @@ TEST_F(AroundMeViewControllerTest, TheOpenMenuIsMarkedAndThePointerStandsUnderIt
         EXPECT_FALSE(icons[i]->isSelected());
         EXPECT_EQ(labels[i]->textColor(), Color::gray());
     }
+}
+
+TEST_F(AroundMeViewControllerTest, AreaAndSortRowsAnswerTheirNameAsTheirIconAndThePullDownStandsAt106) {
+    open();
+    EXPECT_EQ(tab->pickerView->frame(), (Rect{0, 106, 320, 265}));
+    using Icons = std::vector<std::optional<std::string>>;
+    struct Case {
+        const char* button;
+        bool iconIsTitle;
+        Icons icons;  // when the icon is not the row's title
+    };
+    const Case cases[] = {
+        {"areaButton", true, {}},
+        {"categroyButton", false, {std::nullopt, std::nullopt, "ic_category_enterainment", "ic_category_health_hair"}},
+        {"sortButton", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        driver->tap(By::outlet(c.button));
+        advance(0.5);
+        ASSERT_FALSE(tab->pickerView->isHidden());
+        EXPECT_EQ(tab->pickerView->frame(), (Rect{0, 106, 320, 265}));
+        const int32_t rows = tab->numberOfRowsInTopLevel(*tab->pickerView);
+        ASSERT_GT(rows, 1);
+        Icons icons;
+        Icons titles;
+        for (int32_t row = 0; row < rows; ++row) {
+            icons.push_back(tab->iconNameForTopLevel(*tab->pickerView, row));
+            titles.push_back(tab->titleForTopLevel(*tab->pickerView, row));
+        }
+        EXPECT_EQ(icons, c.iconIsTitle ? titles : c.icons);
+    }
+    EXPECT_EQ(tab->iconNameForTopLevel(*tab->pickerView, 1), "卖的最多");
 }
 
 TEST_F(AroundMeViewControllerTest, AFinalChoiceCaptionsItsButtonAndSizesTheLabelToItsText) {

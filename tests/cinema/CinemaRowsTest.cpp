@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "cinema/CinemaHeaderTableViewCell.h"
 #include "cinema/CinemaTicketsTableViewCell.h"
@@ -280,6 +282,63 @@ TEST_F(CinemaRowsTest, AReusedCinemaRowIsFilledAsAFreshOneWithItsDealBadgeShownA
         EXPECT_DOUBLE_EQ(name->frame().size.width, freshName->frame().size.width);
         EXPECT_DOUBLE_EQ(deal->frame().origin.x, freshDeal->frame().origin.x);
         EXPECT_FALSE(deal->isHidden());
+    }
+}
+
+TEST_F(CinemaRowsTest, ARowFilledAgainDrawsItsStarsAsAFreshRowDoes) {
+    using Fill = std::function<std::shared_ptr<GeneralRatingView>()>;
+    // A row of a fresh layout, and what fills it once with the record: its star view afterwards.
+    auto filler = []<class Cell>(std::shared_ptr<Cell> cell, auto record) -> Fill {
+        return [cell, record] {
+            cell->configCell(record());
+            return cell->starView;
+        };
+    };
+    auto partner = [] {
+        auto cinema = std::make_shared<MoviesPartnerList>();
+        cinema->partnername = "绿城国际影城";
+        cinema->PartnerScore = Json{{"goodcommentnum", 3}, {"commentnum", 4}};
+        return cinema;
+    };
+    auto nearby = [] {
+        auto cinema = std::make_shared<MoviesNearbyPartnerListInfo>();
+        cinema->partnername = "绿城国际影城";
+        cinema->goodcommentnum = "4";
+        cinema->commentnum = "4";
+        return cinema;
+    };
+    const std::pair<const char*, std::function<Fill()>> rows[] = {
+        {"CinemaHeaderTableViewCell",
+         [&] {
+             return filler(LayoutResource::loadFirst<CinemaHeaderTableViewCell>(CinemaHeaderTableViewCell::kIdentifier),
+                           partner);
+         }},
+        {"FilmTableViewCell",
+         [&] { return filler(LayoutResource::loadFirst<FilmTableViewCell>(FilmTableViewCell::kIdentifier), partner); }},
+        {"MoiveTableViewCell",
+         [&] { return filler(LayoutResource::loadFirst<MoiveTableViewCell>(MoiveTableViewCell::kIdentifier), nearby); }},
+    };
+    auto starFrames = [](const GeneralRatingView& view) {
+        std::vector<Rect> frames{view.frame()};
+        for (const auto& star : {view.ratingView->s1, view.ratingView->s2, view.ratingView->s3, view.ratingView->s4,
+                                 view.ratingView->s5})
+            frames.push_back(star->frame());
+        return frames;
+    };
+    for (const auto& [name, fresh] : rows) {
+        SCOPED_TRACE(name);
+        const auto freshStars = fresh()();
+        ASSERT_TRUE(freshStars);
+        const std::vector<Rect> once = starFrames(*freshStars);
+        // Stars 20 points wide, 10 apart as built, drawn 10 points closer: one 20-point pitch.
+        EXPECT_DOUBLE_EQ(once[5].origin.x - once[4].origin.x, 20);
+        const Fill fill = fresh();
+        for (int filling = 1; filling <= 3; ++filling) {
+            SCOPED_TRACE(filling);
+            const auto stars = fill();
+            ASSERT_TRUE(stars);
+            EXPECT_EQ(starFrames(*stars), once);
+        }
     }
 }
 

@@ -25,7 +25,8 @@ TEST_F(CinemaTest, LockLinksSendTheirPairsAsTheyStandAndKeepEarlierOnes) {
     const Case cases[] = {
         {"playid=9104&seats=4-5,4-6", Json{{"playid", "9104"}, {"seats", "4-5,4-6"}}},
         {"seats=4-7=x&note=%E5%BA%A7", Json{{"playid", "9104"}, {"seats", "4-7"}, {"note", "%E5%BA%A7"}}},
-        {"seats=1-1&seats=1-2&lone&=v", Json{{"playid", "9104"}, {"seats", "1-2"}, {"note", "%E5%BA%A7"}}},
+        {"seats=1-1&seats=1-2&lone&=v",
+         Json{{"playid", "9104"}, {"seats", "1-2"}, {"note", "%E5%BA%A7"}, {"", "v"}}},
     };
     server.hold("lockseat");
     auto screen = openSeats();
@@ -287,6 +288,44 @@ TEST_F(CinemaTest, ALockOfNoSeatsOrTooManyOrAShowtimeWithoutAPriceMakesNoOrder) 
         EXPECT_EQ(sent("GetProductDetail"), 0u);
         EXPECT_EQ(sent("CreateOrder"), 0u);
         EXPECT_EQ(onTop(), screen);
+        advance(2.5);
+    }
+}
+
+TEST_F(CinemaTest, ALockWhoseCodeIsNotANumberMakesNoOrder) {
+    struct Case {
+        Json code;
+        bool orders;
+    };
+    // A code naming no lock would sell tickets with no seats behind them.
+    const Case cases[] = {{"", false}, {"12a", false}, {"0", false}, {5.5, false}, {Json::object(), false},
+                          {"5501", true}, {5501, true}, {"123456789012345678", true}};
+    server.answerJson("GetProductDetail", productAnswer());
+    server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
+    size_t locks = 0;
+    size_t orders = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.dump());
+        Json lock = lockAnswer();
+        lock["orderid"] = c.code;
+        server.answerJson("lockseat", lock);
+        scriptPayment();
+        auto screen = openSeats();
+        tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
+        waitForRequest("lockseat", ++locks);
+        if (c.orders) {
+            EXPECT_EQ(waitForRequest("CreateOrder", ++orders)["movieorderid"], c.code);
+            advance(0.35);
+            settle();
+            EXPECT_TRUE(driver->topScreen<ChooseTypeViewController>()) << driver->screenText();
+            app->navigationController()->popToRootViewControllerAnimated(false);
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return shows("toast \"锁定失败\""); })) << driver->screenText();
+            EXPECT_FALSE(shows("progress"));
+            EXPECT_EQ(sent("GetProductDetail"), orders);
+            EXPECT_EQ(sent("CreateOrder"), orders);
+            EXPECT_EQ(onTop(), screen);
+        }
         advance(2.5);
     }
 }

@@ -161,14 +161,24 @@ TEST_F(RatingViewTest, TappingTheShownRatingDoesNotReportAgain) {
 
 TEST_F(RatingViewTest, ReduceDisPullsLaterStarsLeftButTouchesKeepTheirMapping) {
     auto row = makeRow();
+    auto starXs = [&] {
+        std::vector<double> xs;
+        for (const auto& s : {row->s1, row->s2, row->s3, row->s4, row->s5}) xs.push_back(s->frame().origin.x);
+        return xs;
+    };
     row->reduceDis(4);
-    std::vector<double> xs;
-    for (const auto& s : {row->s1, row->s2, row->s3, row->s4, row->s5}) xs.push_back(s->frame().origin.x);
-    EXPECT_EQ(xs, (std::vector<double>{0, 26, 52, 78, 104}));
+    EXPECT_EQ(starXs(), (std::vector<double>{0, 26, 52, 78, 104}));
     EXPECT_EQ(row->s5->frame().origin.y, 0);
 
     window->tap({kX + 80, kY + 10});  // over star 4 as drawn, but the mapping still counts 30 points a star
     EXPECT_EQ(recorder->reports, std::vector<int>{4});
+
+    // A row filled again and pulled again keeps its pitch rather than crowding its stars.
+    row->reduceDis(4);
+    row->reduceDis(4);
+    EXPECT_EQ(starXs(), (std::vector<double>{0, 26, 52, 78, 104}));
+    row->reduceDis(0);
+    EXPECT_EQ(starXs(), (std::vector<double>{0, 30, 60, 90, 120})) << "pulled by nothing: as built";
 }
 
 TEST_F(RatingViewTest, RowWithoutPicturesIgnoresTouches) {
