@@ -76,24 +76,28 @@ std::string ViewNames::asWord(const std::string& name) {
     return word + "\"";
 }
 
+std::string ViewNames::coverNote() {
+    auto popup = platform::PopupRegistry::top();
+    if (!popup) return "";
+    std::string what, buttons;
+    auto answers = [&](const auto& box) {
+        for (int i = 0; i < box.numberOfButtons(); ++i)
+            buttons += std::string(buttons.empty() ? "" : " or ") + "answer " + asWord(box.buttonTitleAtIndex(i));
+    };
+    if (auto alert = std::dynamic_pointer_cast<platform::AlertView>(popup)) {
+        what = "the alert" + (alert->title() && !alert->title()->empty() ? " \"" + *alert->title() + "\"" : "");
+        if (alert->message() && !alert->message()->empty()) what += " (\"" + *alert->message() + "\")";
+        answers(*alert);
+    } else if (auto sheet = std::dynamic_pointer_cast<platform::ActionSheet>(popup)) {
+        what = "the action sheet" + (sheet->title() && !sheet->title()->empty() ? " \"" + *sheet->title() + "\"" : "");
+        answers(*sheet);
+    }
+    return what.empty() ? "" : "; " + what + " covers the screen" + (buttons.empty() ? "" : ": " + buttons);
+}
+
 std::string ViewNames::whyNotFound(const std::string& name) const {
     // An alert or sheet takes every touch: the way on is one of its buttons.
-    if (auto popup = platform::PopupRegistry::top()) {
-        std::string what, buttons;
-        auto answers = [&](const auto& box) {
-            for (int i = 0; i < box.numberOfButtons(); ++i)
-                buttons += std::string(buttons.empty() ? "" : " or ") + "answer " + asWord(box.buttonTitleAtIndex(i));
-        };
-        if (auto alert = std::dynamic_pointer_cast<platform::AlertView>(popup)) {
-            what = "the alert" + (alert->title() && !alert->title()->empty() ? " \"" + *alert->title() + "\"" : "");
-            if (alert->message() && !alert->message()->empty()) what += " (\"" + *alert->message() + "\")";
-            answers(*alert);
-        } else if (auto sheet = std::dynamic_pointer_cast<platform::ActionSheet>(popup)) {
-            what = "the action sheet" + (sheet->title() && !sheet->title()->empty() ? " \"" + *sheet->title() + "\"" : "");
-            answers(*sheet);
-        }
-        if (!what.empty()) return "; " + what + " covers the screen" + (buttons.empty() ? "" : ": " + buttons);
-    }
+    if (std::string covered = coverNote(); !covered.empty()) return covered;
     // A list names only the rows it has built: look down it (and up) a page at a time, then put it back.
     auto scope = driver_.scope();
     std::vector<std::shared_ptr<platform::ScrollView>> lists;

@@ -45,6 +45,10 @@ class ViewNames {
     // The name as a command takes it: quoted when it has spaces or quotes.
     static std::string asWord(const std::string& name);
 
+    // "; the alert "…" covers the screen: answer A or answer B" while an alert or action sheet
+    // takes every touch, the end of an error; empty when none shows.
+    static std::string coverNote();
+
   private:
     // Why a person sees no view of the name, as the end of an error: what covers the screen (an
     // alert or sheet, with the answers it takes), else the way to scroll when a list on screen

@@ -189,6 +189,12 @@ TEST_F(ConsoleFingerTest, ANameNotFoundSaysWhatCoversTheScreenOrWhichWayTheListH
         << covered;
     const std::string error = covered.substr(covered.find("! tap"));
     EXPECT_EQ(error.find("scroll"), std::string::npos) << error;
+    // A row the alert lies over is named so too.
+    const std::string row = ran("row 第40行\n");
+    EXPECT_NE(row.find("no row on screen shows it"), std::string::npos) << row;
+    EXPECT_NE(row.find("; the alert \"支付失败\" (\"余额不足\") covers the screen: answer 确定 or answer 重试\n"),
+              std::string::npos)
+        << row;
 }
 
 TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndReturnPressesItsSearchKey) {
