@@ -343,9 +343,15 @@ std::string CommandRunner::run(const Command& command) {
             if (!command.indexPath) {
                 try {
                     driver_.chooseRow(command.target);
-                } catch (const platform::UiDriverError&) {
+                } catch (const platform::UiDriverError& error) {
                     // A row further down the list: looked for as a person scrolls.
-                    if (!driver_.scrollToRowShowing(command.target)) throw;
+                    if (!driver_.scrollToRowShowing(command.target)) {
+                        // Under an alert no row takes a finger: say what does.
+                        const std::string covered = ViewNames::coverNote();
+                        if (covered.empty()) throw;
+                        const std::string reason = error.what();
+                        throw CommandError(reason.substr(0, reason.find("\n--- the screen showed ---")) + covered);
+                    }
                     driver_.chooseRow(command.target);
                 }
                 return "";

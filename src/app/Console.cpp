@@ -168,29 +168,51 @@ bool Console::betweenCommands(double limit) {
 }
 
 void Console::noteChange() {
+    const bool wasPrompted = prompted_;
+    // What comes between commands goes on lines of its own, the prompt after it again.
+    auto leavePromptLine = [&] {
+        if (prompted_) out_ << "\n";
+        prompted_ = false;
+    };
     std::string steps = steps_.waiting();
     if (steps != stepsShown_) {
+        leavePromptLine();
         out_ << steps;
         stepsShown_ = std::move(steps);
     }
-    if (noted_) return;
-    if (auto note = printer_.changeNote()) {
-        out_ << *note << "\n";
-        noted_ = true;
+    if (!noted_) {
+        if (auto note = printer_.changeNote()) {
+            leavePromptLine();
+            out_ << *note << "\n";
+            noted_ = true;
+        }
     }
+    if (wasPrompted) prompt();
     out_.flush();
+}
+
+void Console::prompt() {
+    if (!prompting_ || prompted_) return;
+    out_ << "> " << std::flush;
+    prompted_ = true;
 }
 
 int Console::runInteractive(LineReader& input, Input from) {
     const bool echo = from == Input::Piped;
+    // Only a person at a terminal is asked; a pipe's lines are echoed instead.
+    prompting_ = from == Input::Typed;
     settleAndShow();
+    prompt();
     while (true) {
         // A line waits for the application to settle, as a person waits for the screen.
         if (input.hasLine()) {
             std::string line = withoutCarriageReturn(*input.take());
+            // The terminal echoed the line and its end after the prompt.
+            prompted_ = false;
             if (echo && !blank(line)) out_ << "> " << line << "\n";
             if (!execute(line)) break;
             settleAndShow();
+            prompt();
             continue;
         }
         if (input.finished()) break;
@@ -199,6 +221,9 @@ int Console::runInteractive(LineReader& input, Input from) {
             loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
         }
     }
+    // The input ended at the prompt (Ctrl-D): the shell starts on a line of its own.
+    if (prompted_) out_ << "\n" << std::flush;
+    prompted_ = prompting_ = false;
     // A person at the prompt saw each failure as it came; quitting is no failure.
     return echo && failed_ ? 1 : 0;
 }

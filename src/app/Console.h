@@ -75,6 +75,8 @@ class Console {
     void noteChange();
     // At start-up: a line saying so when the routed services take no connection.
     void tellServicesDown();
+    // "> " where the console waits for a typed command, once until a line or a note ends it.
+    void prompt();
 
     std::shared_ptr<AppDelegate> delegate_;
     OutsideSteps steps_;
@@ -83,6 +85,8 @@ class Console {
     bool startingUp_ = false;
     bool noted_ = false;
     bool failed_ = false;
+    bool prompting_ = false;
+    bool prompted_ = false;
 };
 
 }  // namespace quorvi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "app/Command.h"
 #include "app/CommandError.h"
@@ -10,10 +11,13 @@
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PopupRegistry.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
@@ -72,20 +76,61 @@ std::string ViewNames::asWord(const std::string& name) {
     return word + "\"";
 }
 
-std::string ViewNames::listsGoOn() const {
+std::string ViewNames::coverNote() {
+    auto popup = platform::PopupRegistry::top();
+    if (!popup) return "";
+    std::string what, buttons;
+    auto answers = [&](const auto& box) {
+        for (int i = 0; i < box.numberOfButtons(); ++i)
+            buttons += std::string(buttons.empty() ? "" : " or ") + "answer " + asWord(box.buttonTitleAtIndex(i));
+    };
+    if (auto alert = std::dynamic_pointer_cast<platform::AlertView>(popup)) {
+        what = "the alert" + (alert->title() && !alert->title()->empty() ? " \"" + *alert->title() + "\"" : "");
+        if (alert->message() && !alert->message()->empty()) what += " (\"" + *alert->message() + "\")";
+        answers(*alert);
+    } else if (auto sheet = std::dynamic_pointer_cast<platform::ActionSheet>(popup)) {
+        what = "the action sheet" + (sheet->title() && !sheet->title()->empty() ? " \"" + *sheet->title() + "\"" : "");
+        answers(*sheet);
+    }
+    return what.empty() ? "" : "; " + what + " covers the screen" + (buttons.empty() ? "" : ": " + buttons);
+}
+
+std::string ViewNames::whyNotFound(const std::string& name) const {
+    // An alert or sheet takes every touch: the way on is one of its buttons.
+    if (std::string covered = coverNote(); !covered.empty()) return covered;
+    // A list names only the rows it has built: look down it (and up) a page at a time, then put it back.
     auto scope = driver_.scope();
-    bool below = false, above = false;
+    std::vector<std::shared_ptr<platform::ScrollView>> lists;
     scope.walk([&](const std::shared_ptr<View>& v) {
         if (v->isHidden() || v->alpha() < 0.01) return false;
         auto list = std::dynamic_pointer_cast<platform::ScrollView>(v);
-        if (!list || !list->isScrollEnabled() || scope.whyNotVisible(*list)) return true;
-        below = below || list->contentOffset().y < list->maximumContentOffset().y - 1;
-        above = above || list->contentOffset().y > list->minimumContentOffset().y + 1;
+        if (list && list->isScrollEnabled() && !scope.whyNotVisible(*list)) lists.push_back(list);
         return true;
     });
-    if (below && above) return "; a list goes on below and above: scroll down or scroll up";
-    if (below) return "; a list goes on below: scroll down";
-    if (above) return "; a list goes on above: scroll up";
+    auto shows = [&] {
+        scope.layout();
+        bool offScreen = false;
+        return !matches(name, &offScreen).empty();
+    };
+    for (const auto& list : lists) {
+        const platform::Point start = list->contentOffset();
+        const double page = std::max(44.0, list->bounds().height() - 44);
+        const double lowest = list->maximumContentOffset().y, highest = list->minimumContentOffset().y;
+        std::string way;
+        for (double y = start.y; way.empty() && y < lowest - 0.5;) {
+            y = std::min(y + page, lowest);
+            list->setContentOffset({start.x, y});
+            if (shows()) way = "below: scroll down";
+        }
+        for (double y = start.y; way.empty() && y > highest + 0.5;) {
+            y = std::max(y - page, highest);
+            list->setContentOffset({start.x, y});
+            if (shows()) way = "above: scroll up";
+        }
+        list->setContentOffset(start);
+        scope.layout();
+        if (!way.empty()) return "; it lies in a list " + way;
+    }
     return "";
 }
 
@@ -153,7 +198,7 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
     if (found.empty()) found = matches(name, &offScreen);
     const std::string named = verb + " " + asWord(name);
     if (found.empty())
-        throw CommandError(named + ": nothing on screen shows \"" + name + "\" or is named so" + listsGoOn());
+        throw CommandError(named + ": nothing on screen shows \"" + name + "\" or is named so" + whyNotFound(name));
 
     // Typing goes to fields; a label names the field beside it only when no field matches.
     if (want == Want::TextInput) {

@@ -45,9 +45,15 @@ class ViewNames {
     // The name as a command takes it: quoted when it has spaces or quotes.
     static std::string asWord(const std::string& name);
 
+    // "; the alert "…" covers the screen: answer A or answer B" while an alert or action sheet
+    // takes every touch, the end of an error; empty when none shows.
+    static std::string coverNote();
+
   private:
-    // "; a list goes on below: scroll down" when a list on screen goes on past what shows.
-    std::string listsGoOn() const;
+    // Why a person sees no view of the name, as the end of an error: what covers the screen (an
+    // alert or sheet, with the answers it takes), else the way to scroll when a list on screen
+    // holds it past what shows; empty when neither.
+    std::string whyNotFound(const std::string& name) const;
     std::vector<std::shared_ptr<platform::View>> ofWay(
         const std::function<bool(const platform::View&)>& matches) const;
 

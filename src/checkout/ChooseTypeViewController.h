@@ -9,6 +9,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/BaseViewController.h"
+#include "shell/OrderPaymentScreen.h"
 #include "shell/routes/ChooseTypeRoute.h"
 
 namespace platform {
@@ -33,7 +34,8 @@ class GroupPurchaseDetailInfo;
 class ChooseTypeViewController : public BaseViewController,
                                  public platform::AlertViewDelegate,
                                  public platform::WebViewDelegate,
-                                 public platform::CardPaymentDelegate {
+                                 public platform::CardPaymentDelegate,
+                                 public OrderPaymentScreen {
     PLATFORM_CLASS(ChooseTypeViewController)
 
   public:
@@ -48,6 +50,8 @@ class ChooseTypeViewController : public BaseViewController,
 
     using BaseViewController::BaseViewController;
     static void bindings(platform::LayoutBindings& b);
+
+    int paidOrderId() const override { return orderId; }
 
     // What the openers set before the push.
     int orderId = 0;

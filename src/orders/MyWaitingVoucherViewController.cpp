@@ -23,6 +23,7 @@
 #include "service/AppContext.h"
 #include "service/LoginSession.h"
 #include "shell/EmptyListCell.h"
+#include "shell/OrderPaymentScreen.h"
 #include "shell/ScreenRequest.h"
 #include "shell/StackedListBack.h"
 #include "shell/StatusBar.h"
@@ -86,6 +87,12 @@ void MyWaitingVoucherViewController::backAction() {
 void MyWaitingVoucherViewController::didPayOrder(WaitForPayCell& cell) {
     const auto order = cell.orderInfo;
     if (!order || (order->seatselect != kSeatOrder && order->seatselect != kOrdinaryOrder)) return;
+    auto navigation = navigationController();
+    // The order's own payment screen below, its phone-bill form in it: back to it, not another.
+    if (auto payment = navigation && order->orderId ? paymentScreenOnStack(*navigation, order->orderId) : nullptr) {
+        navigation->popToViewController(payment, true);
+        return;
+    }
     const bool seatOrder = order->seatselect == kSeatOrder;
     ChooseTypeRoute route;
     if (seatOrder) {
@@ -107,8 +114,7 @@ void MyWaitingVoucherViewController::didPayOrder(WaitForPayCell& cell) {
     route.scoreSumValue = static_cast<float>(order->count) * order->scoreValue;
     if (seatOrder) route.payType = kPointsPayType;
     auto payment = Route<ChooseTypeRoute>::make(route);
-    if (!payment) return;
-    if (auto navigation = navigationController()) navigation->pushViewController(payment, true);
+    if (payment && navigation) navigation->pushViewController(payment, true);
 }
 
 void MyWaitingVoucherViewController::didCancelOrder(WaitForPayCell& cell) {

@@ -3,6 +3,7 @@
 #include "ConsoleTest.h"
 #include "account/AddAddressViewController.h"
 #include "merchants/ShakeMeViewController.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -151,11 +152,49 @@ TEST_F(ConsoleFingerTest, SeveralMatchesAreListedInTheConsolesOwnWordsAndANumber
     }
     const std::string tooFar = ran("tap 付款 4\n");
     EXPECT_NE(tooFar.find("! tap 付款: only 3 match; say which:\n  tap 付款 1"), std::string::npos) << tooFar;
-    const std::string none = ran("tap 不存在\n");
-    EXPECT_NE(none.find("! tap 不存在: nothing on screen shows \"不存在\" or is named so; a list goes on below: "
-                        "scroll down\n"),
+}
+
+TEST_F(ConsoleFingerTest, ANameNotFoundSaysWhatCoversTheScreenOrWhichWayTheListHoldsIt) {
+    auto screen = open();
+    const struct {
+        const char* line;
+        const char* said;
+    } cases[] = {
+        // The lists go on below, but neither holds it: no scrolling helps.
+        {"tap 不存在", "! tap 不存在: nothing on screen shows \"不存在\" or is named so\n"},
+        // A row the list has not built yet.
+        {"tap 第18行", "! tap 第18行: nothing on screen shows \"第18行\" or is named so; it lies in a list below: "
+                      "scroll down\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string before = ran("screen\n");
+        const std::string said = ran(std::string(c.line) + "\n");
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        // Looking down the lists left them where they were.
+        EXPECT_EQ(ran("screen\n"), before);
+    }
+    const std::string scrolled = ran("row 第18行\n");
+    EXPECT_EQ(scrolled.find("\n!"), std::string::npos) << scrolled;
+    EXPECT_EQ(screen->chosen, std::vector<int>{17});
+
+    auto alert = std::make_shared<AlertView>(std::string("支付失败"), std::string("余额不足"),
+                                             std::weak_ptr<AlertViewDelegate>(), std::string("确定"),
+                                             std::vector<std::string>{"重试"});
+    alert->show();
+    const std::string covered = ran("tap 查看订单\n");
+    EXPECT_NE(covered.find("! tap 查看订单: nothing on screen shows \"查看订单\" or is named so; the alert \"支付失败\" "
+                           "(\"余额不足\") covers the screen: answer 确定 or answer 重试\n"),
               std::string::npos)
-        << none;
+        << covered;
+    const std::string error = covered.substr(covered.find("! tap"));
+    EXPECT_EQ(error.find("scroll"), std::string::npos) << error;
+    // A row the alert lies over is named so too.
+    const std::string row = ran("row 第40行\n");
+    EXPECT_NE(row.find("no row on screen shows it"), std::string::npos) << row;
+    EXPECT_NE(row.find("; the alert \"支付失败\" (\"余额不足\") covers the screen: answer 确定 or answer 重试\n"),
+              std::string::npos)
+        << row;
 }
 
 TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndReturnPressesItsSearchKey) {

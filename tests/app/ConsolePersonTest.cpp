@@ -134,6 +134,9 @@ TEST_F(ConsolePersonTest, QuitAtThePromptEndsWellAfterAFailedCommandAndPipedInpu
     }
     EXPECT_NE(out.str().find("! unknown command \"bogus\""), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("> bogus"), std::string::npos) << "a typed line is on the terminal already";
+    // The prompt waited for each line, the terminal's echo of it after the prompt.
+    EXPECT_NE(out.str().find("> ! unknown command \"bogus\""), std::string::npos) << out.str();
+    EXPECT_TRUE(out.str().ends_with("> ")) << "quit was typed at the prompt: " << out.str();
 }
 
 }  // namespace

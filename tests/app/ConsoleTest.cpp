@@ -156,6 +156,10 @@ TEST_F(ConsoleTest, TypedLinesRunAsTheyComeUntilTheInputEnds) {
     const std::string output = out.str();
     EXPECT_NE(output.find("> bogus\n! unknown command \"bogus\""), std::string::npos) << output;
     EXPECT_NE(after(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;
+    // Piped lines are echoed, never prompted for.
+    EXPECT_EQ(output.find("> > "), std::string::npos) << output;
+    EXPECT_EQ(output.find("> \n"), std::string::npos) << output;
+    EXPECT_NE(output.back(), ' ') << output;
 }
 
 // What an album picker reported.

@@ -14,6 +14,7 @@
 #include "orders/WaitForPayCell.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/WebView.h"
 #include "service/AppContext.h"
 #include "shell/EmptyListCell.h"
 #include "shell/ListGestures.h"
@@ -319,6 +320,61 @@ TEST_F(MyWaitingVoucherTest, PayingAgainOpensThePaymentScreenOnceWithTheOrder) {
         app->navigationController()->popToRootViewControllerAnimated(false);
         pump();
     }
+}
+
+TEST_F(MyWaitingVoucherTest, PayingFromTheListOverAPhoneBillFormGoesBackToItsPaymentScreenRoundAfterRound) {
+    scriptAccount(0, 0, 0);
+    server.answerJson("PayOrder", Json{{"result", "1"}, {"notice", ""}, {"forminfo", "<html>短信验证码</html>"}});
+    // The list shows the order being paid and another one.
+    server.answerJson(kAction, page({order(9001, "羊肉烩面两碗", 1, 30), order(9002, "胡辣汤早餐", 1, 12)}, false));
+    configure = [](ChooseTypeViewController& screen) {
+        screen.isCostPay = 1;
+        screen.costPayValue = 31;
+    };
+    auto payment = openPayment(30);
+    auto navigation = app->navigationController();
+    const size_t depth = navigation->viewControllers().size();
+    auto listOnTop = [&] {
+        return std::dynamic_pointer_cast<MyWaitingVoucherViewController>(navigation->topViewController()) != nullptr;
+    };
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // From the second round on the form covers the row; the screen's phone-bill action as it sends it.
+        if (round == 1)
+            tapText("话费支付");
+        else
+            payment->costPay(*payment->costPayBtn);
+        ASSERT_TRUE(pumpUntil(listOnTop));
+        advance(0.35);
+        list = driver->topScreen<MyWaitingVoucherViewController>();
+        waitForList(static_cast<size_t>(round));
+        for (const auto& alert : platform::PopupRegistry::alerts()) alert->dismiss();
+        advance(0.35);
+        ASSERT_EQ(shownOrders(), (std::vector<int>{9001, 9002}));
+        driver->tap(By::text("付款").at(0));
+        advance(0.25);
+        advance(0.35);
+        EXPECT_EQ(navigation->topViewController(), payment) << "the screen with the form, not a new one\n" << driver->screenText();
+        EXPECT_EQ(navigation->viewControllers().size(), depth);
+        EXPECT_FALSE(payment->webView->isHidden()) << "its form still shows";
+    }
+    // Another order of the list still gets a payment screen of its own.
+    payment->costPay(*payment->costPayBtn);
+    ASSERT_TRUE(pumpUntil(listOnTop));
+    advance(0.35);
+    list = driver->topScreen<MyWaitingVoucherViewController>();
+    waitForList(4);
+    for (const auto& alert : platform::PopupRegistry::alerts()) alert->dismiss();
+    advance(0.35);
+    driver->tap(By::text("付款").at(1));
+    advance(0.25);
+    advance(0.35);
+    auto second = driver->topScreen<ChooseTypeViewController>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, payment);
+    EXPECT_EQ(second->orderId, 9002);
+    settle();
+    for (const auto& alert : platform::PopupRegistry::alerts()) alert->dismiss();
 }
 
 TEST_F(MyWaitingVoucherTest, CancellingAsksFirstThenReloadsOrSaysWhyNot) {
