@@ -1,5 +1,6 @@
 #include "ServiceClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -7,9 +8,20 @@
 
 namespace quorvi {
 
+namespace {
+
+std::atomic<double> pinned{0};
+
+}  // namespace
+
 double ServiceClock::now() {
     using namespace std::chrono;
+    if (const double date = pinned.load(); date != 0) return date;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void ServiceClock::pin(double date) {
+    pinned.store(date);
 }
 
 long long ServiceClock::seconds() {

@@ -11,6 +11,9 @@ class ServiceClock {
   public:
     // Seconds since 1970 UTC, with their fraction.
     static double now();
+    // Tests hold the stand-in's now at `date` (seconds since 1970 UTC); 0 gives it back to the
+    // machine's clock.
+    static void pin(double date);
     // Whole seconds since 1970 UTC.
     static long long seconds();
     // "yyyy-MM-dd HH:mm:ss" of a moment, China time.
