@@ -131,6 +131,34 @@ TEST_F(APIClientTest, SendsTheSignedFourFieldForm) {
     EXPECT_TRUE(log.contains("params:{action = GetPartnerList; req = " + req));
 }
 
+TEST_F(APIClientTest, TheLogOfAFormWithAPasswordShowsNeitherThePasswordNorItsHash) {
+    struct Case {
+        std::string action;
+        Json parameters;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"LoginClient", {{"msisdn", "13838371234"}, {"password", "Yb3+/q=="}, {"imei", "ab12"}}, true},
+        {"ModifyPassword", {{"oldpassword", "Yb3+/q=="}, {"newpassword", "Zc4+/r=="}}, true},
+        {"GetPartnerList", {{"cityCode", "410100"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        server.answerJson(c.action, {{"result", "1"}});
+        platform::Log::Capture log;
+        ASSERT_TRUE(postAndWait(c.action, c.parameters)->succeeded);
+        const auto request = server.lastRequest(c.action);
+        ASSERT_TRUE(request.has_value());
+        const std::string hash = request->form.at(3).second;
+        ASSERT_EQ(hash.size(), 32u);
+        EXPECT_TRUE(log.contains("params:{action = " + c.action + "; req = "));
+        EXPECT_EQ(log.contains(hash), !c.masked);
+        EXPECT_EQ(log.contains("; reqhash = ***}"), c.masked);
+        EXPECT_FALSE(log.contains("Yb3+/q==")) << "the password itself";
+        EXPECT_FALSE(log.contains("Zc4+/r=="));
+    }
+}
+
 TEST_F(APIClientTest, NoParametersSendExactlyTheVersion) {
     server.answerJson("GetWelcome", {{"result", "1"}});
     postAndWait("GetWelcome");

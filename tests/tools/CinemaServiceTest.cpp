@@ -427,7 +427,7 @@ namespace {
 TEST_F(CinemaServiceTest, SeatsTakenBeforeChinaMidnightStayTakenAfterIt) {
     const std::vector<std::string> customers = newCustomers(3, 200);
     const long long midnight = ServiceClock::midnight(ServiceClock::now(), 1);
-    ServiceClock::setNow(static_cast<double>(midnight - 25));
+    ServiceClock::pin(static_cast<double>(midnight - 25));
     const std::string day = dayOf("9104");
     const Json bought = lock("1-1,1-2", "9104");
     ASSERT_TRUE(accepted(bought)) << bought.dump();
@@ -436,7 +436,7 @@ TEST_F(CinemaServiceTest, SeatsTakenBeforeChinaMidnightStayTakenAfterIt) {
     const Json held = lock("2-1", "9104");
     ASSERT_TRUE(accepted(held)) << held.dump();
 
-    ServiceClock::setNow(static_cast<double>(midnight + 2));
+    ServiceClock::pin(static_cast<double>(midnight + 2));
     ASSERT_EQ(dayOf("9101"), day);
     for (const char* seats : {"1-1,1-2", "1-2", "2-1"}) {
         SCOPED_TRACE(seats);
@@ -465,14 +465,14 @@ TEST_F(CinemaServiceTest, SeatsTakenBeforeChinaMidnightStayTakenAfterIt) {
 // 9105 names the day after.
 TEST_F(CinemaServiceTest, ASeatPageOfTheEveningBeforeSellsNoSeatOfTheNextDay) {
     const long long midnight = ServiceClock::midnight(ServiceClock::now(), 1);
-    ServiceClock::setNow(static_cast<double>(midnight - 25));
+    ServiceClock::pin(static_cast<double>(midnight - 25));
     const std::string day = dayOf("9105");
     const std::string shown = page(pageOf("9105")).body;
     const std::string chosen = page(linkOf(shown, "5排5座")).body;
     const Json confirmed = confirmPairs(chosen);
     ASSERT_EQ(confirmed.value("seats", ""), "5-5") << chosen;
 
-    ServiceClock::setNow(static_cast<double>(midnight + 2));
+    ServiceClock::pin(static_cast<double>(midnight + 2));
     ASSERT_NE(dayOf("9105"), day);
     const Json late = post("lockseat", confirmed);
     EXPECT_FALSE(accepted(late));

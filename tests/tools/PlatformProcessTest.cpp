@@ -208,12 +208,13 @@ PlatformProcessHalfMade platformProcessHalfMade(ServiceDatabase& database, long 
 TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHalfMade) {
     start();  // seeds the data folder
     ServiceDatabase database(folder());
-    // Tomorrow's showtimes, 48 seats each; two services of 名剪造型 booked with Tony, 38 + 228 yuan.
+    // Tomorrow's showtimes, 48 seats each; two services of 名剪造型 booked with Tony (then 20201), 38 + 228 yuan.
     const std::vector<long long> plays{9104, 9105, 9113, 9114, 9122, 9123};
     constexpr long long kBookingFen = 26600;
     constexpr int kRounds = 6;
     constexpr int kClients = 16;
     constexpr int kEach = 4;
+    static_assert(kRounds * kClients / 2 * kEach <= 2 * PlatformWire::kBookableSlots, "two stylists' slots");
     std::mt19937 random{std::random_device{}()};
     const long long firstCustomer = PlatformWire::addCustomers(database, 1, 0).front() + 1;
     int wholeRounds = 0;
@@ -241,11 +242,14 @@ TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHa
                                   {{"customerid", customer}, {"isonline", "true"}, {"movieorderid", locked["orderid"]},
                                    {"productid", locked["qlxproductid"]}, {"count", locked["seatcount"]}});
                     } else {
+                        // A slot of its own: the next stylist's once the first one's are taken.
+                        const int booking = round * kClients / 2 * kEach + i / 2 * kEach + j;
+                        const char* stylist = booking < PlatformWire::kBookableSlots ? "20101" : "20201";
                         wire.post(deployment::kOrderHost, "CreateOrder",
                                   {{"customerid", customer}, {"isonline", "true"}, {"productid", "2025,2026"},
-                                   {"count", "1"}, {"partnercustomerid", "20101"}, {"contractpartnerid", "1019"},
-                                   {"contracttime", "2027-" + std::to_string(2 + j) + "-" + std::to_string(1 + i) +
-                                                        " " + std::to_string(9 + round) + ":00"}});
+                                   {"count", "1"}, {"partnercustomerid", stylist}, {"contractpartnerid", "1019"},
+                                   {"contracttime",
+                                    PlatformWire::bookableSlot(booking % PlatformWire::kBookableSlots)}});
                     }
                 }
             });
@@ -271,7 +275,7 @@ TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHa
                            .post(deployment::kOrderHost, "CreateOrder",
                                  {{"customerid", std::to_string(firstCustomer)}, {"isonline", "true"},
                                   {"productid", "2025"}, {"count", "1"}, {"partnercustomerid", "20102"},
-                                  {"contractpartnerid", "1019"}, {"contracttime", "2027-9-9 9:00"}});
+                                  {"contractpartnerid", "1019"}, {"contracttime", PlatformWire::bookableSlot(0)}});
     EXPECT_TRUE(PlatformWire::accepted(again)) << again.dump();
 }
 
@@ -298,8 +302,7 @@ TEST_F(PlatformProcessTest, ABookingOfTwoServicesIsPaidOnlyAtItsWholePriceWhileP
                 wire.post(deployment::kOrderHost, "CreateOrder",
                           {{"customerid", std::to_string(customer)}, {"isonline", "true"}, {"productid", "2025,2026"},
                            {"count", "1"}, {"partnercustomerid", "20102"}, {"contractpartnerid", "1019"},
-                           {"contracttime", "2027-6-" + std::to_string(1 + booking % 28) + " " +
-                                                std::to_string(9 + booking / 28) + ":30"}});
+                           {"contracttime", PlatformWire::bookableSlot(booking)}});
                 booked = true;
                 return;
             }

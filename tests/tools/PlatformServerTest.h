@@ -44,7 +44,7 @@ class PlatformServerTest : public QuorviTest {
         EXPECT_TRUE(platform::HttpClient::shared().waitUntilIdle(std::chrono::seconds(10)));
         platform::HttpClient::shared().setConnectTo(std::nullopt);
         server_.reset();
-        ServiceClock::setNow(std::nullopt);
+        ServiceClock::pin(std::nullopt);
         QuorviTest::TearDown();
     }
 

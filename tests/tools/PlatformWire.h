@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/JsonDecoder.h"
 #include "service/Deployment.h"
+#include "service/LocalCalendar.h"
 #include "service/StringAdditions.h"
 
 namespace quorvi {
@@ -103,6 +105,16 @@ class PlatformWire {
             ids.push_back((*row)["customerid"].get<long long>());
         }
         return ids;
+    }
+
+    // The n-th (from 0) of the salon slots from tomorrow on, four days of 28 half hours from 9:00,
+    // China time, as a booking sends it: times the stand-in books at whatever hour a test runs.
+    static constexpr int kBookableSlots = 4 * 28;
+    static std::string bookableSlot(int n) {
+        const LocalCalendar::Fields day = LocalCalendar::fields(LocalCalendar::addDays(ServiceClock::now(), 1 + n / 28));
+        const int minutes = 9 * 60 + n % 28 * 30;
+        return std::to_string(day.year) + "-" + std::to_string(day.month) + "-" + std::to_string(day.day) + " " +
+               std::to_string(minutes / 60) + (minutes % 60 == 0 ? ":00" : ":30");
     }
 
   private:

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "OrderService.h"
+#include "PaymentService.h"
 #include "PlatformServerTest.h"
 #include "SalonService.h"
+#include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "model/CommentInfo.h"
 #include "model/OrderInfo.h"
@@ -18,6 +21,7 @@
 #include "model/ReserveListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "model/ResponseState.h"
+#include "service/LocalCalendar.h"
 
 using namespace quorvi;
 using platform::Json;
@@ -26,8 +30,25 @@ namespace {
 
 constexpr const char* kSalonCustomer = "10001";
 
+// Bookings are made on 1 February 2027 at 10:40, China time, unless a test says otherwise.
+constexpr const char* kBookingMorning = "2027-02-01 10:40:00";
+
 class SalonServiceTest : public PlatformServerTest {
   protected:
+    void SetUp() override {
+        PlatformServerTest::SetUp();
+        pinClock(kBookingMorning);
+    }
+    void TearDown() override {
+        ServiceClock::pin(std::nullopt);
+        PlatformServerTest::TearDown();
+    }
+    // The stand-in's now, China time.
+    static void pinClock(const std::string& text) {
+        const auto date = LocalCalendar::parse(text, true);
+        ASSERT_TRUE(date) << text;
+        ServiceClock::pin(*date);
+    }
     Json services(const Json& filters) {
         Json parameters{{"customerid", "0"}, {"producttype", "3"}, {"category", "3"},
                         {"pagesize", "10"},  {"pageindex", "1"},   {"zzmfcategoryname", ""},
@@ -264,6 +285,137 @@ TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNext
     EXPECT_FALSE(ResponseState::responseStateWithDic(book("20101", "2027-2-4 9:30", "0"))->success());
 }
 
+TEST_F(SalonServiceTest, ABookingForATimePastMissingOffTheGridOrTooFarAheadIsRefusedAndWritesNothing) {
+    struct Case {
+        const char* now;
+        const char* time;
+        const char* notice;  // none: booked
+    };
+    const char* past = SalonService::kPastTimeNotice;
+    const char* far = SalonService::kFarTimeNotice;
+    const char* bad = SalonService::kBadTimeNotice;
+    const Case cases[] = {
+        {kBookingMorning, "2027-1-31 15:00", past},  // yesterday
+        {kBookingMorning, "2027-2-1 9:00", past},    // today's first slot
+        {kBookingMorning, "2027-2-1 9:40", bad},     // an hour ago, off the half hour
+        {kBookingMorning, "2027-2-1 10:30", past},   // begun ten minutes ago
+        {kBookingMorning, "2027-2-1 11:00", nullptr},
+        {kBookingMorning, "2027-2-1 22:00", nullptr},
+        {kBookingMorning, "2027-2-1 22:30", nullptr},
+        {kBookingMorning, "2027-02-02 09:00", nullptr},
+        {kBookingMorning, "2027-2-5 9:00", nullptr},  // the fifth day
+        {kBookingMorning, "2027-2-5 22:30", nullptr},
+        {kBookingMorning, "2027-2-6 9:00", far},
+        {kBookingMorning, "2028-3-7 10:00", far},  // 400 days ahead
+        {kBookingMorning, "2027-2-29 10:00", bad},
+        {kBookingMorning, "2027-2-30 10:00", bad},
+        {kBookingMorning, "2027-4-31 10:00", bad},
+        {kBookingMorning, "2027-2-2 15:07", bad},
+        {kBookingMorning, "2027-2-2 8:30", bad},
+        {kBookingMorning, "2027-2-2 23:00", bad},
+        {kBookingMorning, "2027-2-2 24:00", bad},
+        {kBookingMorning, "2027-2-2 -9:00", bad},
+        {kBookingMorning, "02027-2-2 10:00", bad},
+        {kBookingMorning, "2027-2-2 10:00:00", bad},
+        // A slot keeps its first minute; a minute after it is past.
+        {"2027-02-01 14:30:00", "2027-2-1 14:30", nullptr},
+        {"2027-02-01 15:00:59", "2027-2-1 15:00", nullptr},
+        {"2027-02-01 15:31:00", "2027-2-1 15:30", past},
+        {"2027-02-01 16:00:00", "2027-2-1 16:30", nullptr},
+        // Late at night today is over and the fifth day is the fourth after tomorrow.
+        {"2027-02-01 23:50:00", "2027-2-1 22:30", past},
+        {"2027-02-01 23:50:00", "2027-2-2 9:30", nullptr},
+        {"2027-02-01 23:50:00", "2027-2-5 21:00", nullptr},
+        {"2027-02-01 23:50:00", "2027-2-6 9:00", far},
+        // Across the turn of the year.
+        {"2026-12-31 12:00:00", "2027-1-4 22:30", nullptr},
+        {"2026-12-31 12:00:00", "2027-1-5 9:00", far},
+        {"2026-12-31 12:00:00", "2026-12-31 11:30", past},
+    };
+    ServiceDatabase database(dataFolder());
+    const auto bookings = [&database] {
+        return (*database.queryRow("SELECT COUNT(*) AS n FROM reservation"))["n"].get<long long>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.time) + " at " + c.now);
+        pinClock(c.now);
+        const long long before = bookings();
+        const Json answer = book("20101", c.time);
+        if (!c.notice) {
+            EXPECT_EQ(readInt(answer, "result"), 1) << answer.dump();
+            EXPECT_GT(readInt(answer, "orderid"), 0);
+            EXPECT_EQ(bookings(), before + 1);
+            continue;
+        }
+        EXPECT_FALSE(ResponseState::responseStateWithDic(answer)->success());
+        EXPECT_EQ(readText(answer, "notice"), c.notice);
+        EXPECT_EQ(readInt(answer, "orderid"), 0);
+        EXPECT_EQ(bookings(), before);
+    }
+}
+
+TEST_F(SalonServiceTest, ABookingIsPaidUntilItsTimeHasPassedAndThenNoMore) {
+    const int early = readInt(book("20101", "2027-2-1 11:00"), "orderid");
+    const int late = readInt(book("20101", "2027-2-1 11:30"), "orderid");
+    ASSERT_GT(early, 0);
+    ASSERT_GT(late, 0);
+    const auto pay = [this](int order) {
+        return post("PayOrder", {{"imei", "0123456789abcdef"}, {"customerid", kSalonCustomer},
+                                 {"orderid", std::to_string(order)}, {"url", ""}, {"useblance", true},
+                                 {"paychannelid", PaymentService::kPageChannel}, {"orderprice", 25}});
+    };
+    ServiceDatabase database(dataFolder());
+    const auto state = [&database](int order) {
+        return (*database.queryRow("SELECT orderstatus FROM customer_order WHERE orderid = ?", {order}))["orderstatus"]
+            .get<long long>();
+    };
+    pinClock("2027-02-01 11:01:00");
+    const Json refused = pay(early);
+    EXPECT_FALSE(ResponseState::responseStateWithDic(refused)->success());
+    EXPECT_EQ(readText(refused, "notice"), SalonService::kPastBookingNotice);
+    EXPECT_EQ(state(early), OrderService::kAwaitingPayment) << "nothing paid";
+    const Json paid = pay(late);
+    EXPECT_TRUE(ResponseState::responseStateWithDic(paid)->success()) << paid.dump();
+    EXPECT_EQ(state(late), OrderService::kPaid);
+}
+
+TEST_F(SalonServiceTest, EverySlotTheBookingGridOffersIsBookableAndEveryOneItDisablesIsRefused) {
+    // The grid's five days from now, its slots 9:00 to 22:00; it disables a slot whose start, at
+    // its second 1, is earlier than now.
+    struct Moment {
+        const char* now;
+        const char* stylist;
+    };
+    for (const Moment& m : {Moment{kBookingMorning, "20101"}, Moment{"2027-02-03 21:45:00", "20102"},
+                            Moment{"2027-02-09 23:50:00", "20201"}}) {
+        SCOPED_TRACE(m.now);
+        pinClock(m.now);
+        const double now = *LocalCalendar::parse(m.now, true);
+        int offered = 0;
+        for (int day = 0; day < 5; ++day) {
+            const LocalCalendar::Fields date = LocalCalendar::fields(LocalCalendar::addDays(now, day));
+            for (int slot = 0; slot < 27; ++slot) {
+                const int hour = 9 + slot / 2;
+                const int minute = slot % 2 * 30;
+                const std::string time = std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+                                         std::to_string(date.day) + " " + std::to_string(hour) + ":" +
+                                         (minute == 0 ? "00" : "30");
+                SCOPED_TRACE(time);
+                const bool enabled =
+                    !(LocalCalendar::date(date.year, date.month, date.day, hour, minute, 1) < now);
+                const Json answer = book(m.stylist, time);
+                if (enabled) {
+                    ++offered;
+                    EXPECT_EQ(readInt(answer, "result"), 1) << answer.dump();
+                } else {
+                    EXPECT_EQ(readText(answer, "notice"), SalonService::kPastTimeNotice);
+                }
+            }
+        }
+        EXPECT_GE(offered, 4 * 27);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -283,13 +435,13 @@ TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheir
 
     Json booking{{"customerid", kSalonCustomer}, {"isonline", "true"},          {"productid", "2025,2026"},
                  {"count", "1"},                 {"partnercustomerid", "20102"}, {"partnercustomername", "Kevin"},
-                 {"contracttime", "2027-3-5 9:30"}, {"msisdn", ""}};
+                 {"contracttime", "2027-2-5 9:30"}, {"msisdn", ""}};
     const Json made = post("CreateOrder", booking);
     ASSERT_EQ(readInt(made, "result"), 1) << made.dump();
     auto list = ReserveListInfo::reserveListArray(post(
         "GetSubscribeOrderlist", {{"customerid", kSalonCustomer}, {"pagesize", "20"}, {"pageindex", "1"}, {"status", "1"}}));
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list[0]->orderTime, "2027-03-05 09:30");
+    EXPECT_EQ(list[0]->orderTime, "2027-02-05 09:30");
     EXPECT_EQ(list[0]->hairManName, "Kevin");
     ASSERT_EQ(list[0]->quanArray.size(), 1u);
     EXPECT_EQ(list[0]->quanArray[0]->orderId, readInt(made, "orderid"));
@@ -306,7 +458,7 @@ TEST_F(SalonServiceTest, ASalonsOwnBookingListsItsServicesAndBooksSeveralAtTheir
                           Case{"", SalonService::kUnknownServiceNotice}}) {
         SCOPED_TRACE(c.products);
         booking["productid"] = c.products;
-        booking["contracttime"] = "2027-3-6 10:00";
+        booking["contracttime"] = "2027-2-4 10:00";
         EXPECT_EQ(readText(post("CreateOrder", booking), "notice"), c.notice);
     }
 }

@@ -10,6 +10,7 @@
 #include "ActionTable.h"
 #include "CinemaService.h"
 #include "OrderService.h"
+#include "SalonService.h"
 #include "ServiceAnswer.h"
 #include "ServiceCall.h"
 #include "ServiceDatabase.h"
@@ -164,6 +165,13 @@ std::optional<std::string> paymentPageMistake(const std::string& kind, const Pay
     return std::nullopt;
 }
 
+// Why an order cannot be paid now: a ticket whose seats are no longer held, a booking whose time
+// has passed; none for the rest. Run in the payment's transaction.
+std::optional<std::string> unpayable(ServiceDatabase& database, long long orderId) {
+    if (auto lapsed = CinemaService::unpayableTicket(database, orderId)) return lapsed;
+    return SalonService::unpayableBooking(database, orderId);
+}
+
 // The trade of a payment page and its order, or why it pays nothing. Run in a transaction.
 std::optional<std::pair<int, std::string>> paymentPageRefusal(ServiceDatabase& database, const std::string& kind,
                                                               const std::string& tradeNo, Json* found) {
@@ -178,7 +186,7 @@ std::optional<std::pair<int, std::string>> paymentPageRefusal(ServiceDatabase& d
         return paymentPageDone(409, OrderService::kPaidOrderNotice);
     const long long due = (*trade)["totalfen"].get<long long>() - (*trade)["paidfen"].get<long long>();
     if ((*trade)["amountfen"].get<long long>() != due) return paymentPageDone(409, "支付金额有误");
-    if (auto lapsed = CinemaService::unpayableTicket(database, (*trade)["orderid"].get<long long>()))
+    if (auto lapsed = unpayable(database, (*trade)["orderid"].get<long long>()))
         return paymentPageDone(409, *lapsed);
     *found = *trade;
     return std::nullopt;
@@ -228,7 +236,7 @@ Json PaymentService::payOrder(const ServiceCall& call) {
             return;
         }
         const long long orderId = (*order)["orderid"].get<long long>();
-        if (auto lapsed = CinemaService::unpayableTicket(database, orderId)) {
+        if (auto lapsed = unpayable(database, orderId)) {
             answer = ServiceAnswer::refused(*lapsed);
             return;
         }
@@ -320,7 +328,7 @@ Json PaymentService::payOrderByIntegral(const ServiceCall& call) {
             answer = ServiceAnswer::refused(OrderService::kPaidOrderNotice);
             return;
         }
-        if (auto lapsed = CinemaService::unpayableTicket(database, (*order)["orderid"].get<long long>())) {
+        if (auto lapsed = unpayable(database, (*order)["orderid"].get<long long>())) {
             answer = ServiceAnswer::refused(*lapsed);
             return;
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ActionTable.h"
@@ -17,6 +18,7 @@
 #include "ServiceDatabase.h"
 #include "ServicePage.h"
 #include "service/Deployment.h"
+#include "service/LocalCalendar.h"
 
 namespace quorvi {
 
@@ -45,16 +47,32 @@ ActionTable::Handler salonChained(const ActionTable& table, std::string_view hos
     };
 }
 
-// "yyyy-M-d H:mm" as the booking sends it → "yyyy-MM-dd HH:mm" as bookings are kept; none when
-// it is no time.
-std::optional<std::string> salonContractTime(const std::string& text) {
+// The grids offer a slot until its first second is over, and a request takes a moment to
+// arrive: a slot is past a minute after it begins.
+bool salonSlotPast(double start, double now) {
+    return start + 60 <= now;
+}
+
+// "yyyy-M-d H:mm" as the booking sends it → "yyyy-MM-dd HH:mm" as bookings are kept, when it is
+// a slot the booking grids offer, China time: a day that exists, from today to the grids' last
+// day, a half hour from the first slot to the last, not yet past. Otherwise why it is refused.
+std::variant<std::string, const char*> salonContractTime(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), " %d-%d-%d %d:%d %c", &year, &month, &day, &hour, &minute, &rest) != 5)
-        return std::nullopt;
-    if (year < 2000 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59)
-        return std::nullopt;
+    if (std::sscanf(text.c_str(), " %4d-%2d-%2d %2d:%2d %c", &year, &month, &day, &hour, &minute, &rest) != 5)
+        return SalonService::kBadTimeNotice;
+    if (year < 2000 || month < 1 || month > 12 || day < 1 || day > LocalCalendar::daysInMonth(year, month))
+        return SalonService::kBadTimeNotice;
+    const int minutes = hour * 60 + minute;
+    if ((minute != 0 && minute != SalonService::kSlotMinutes) || minutes < SalonService::kFirstSlotMinute ||
+        minutes > SalonService::kLastSlotMinute)
+        return SalonService::kBadTimeNotice;
+    const double now = ServiceClock::now();
+    if (salonSlotPast(LocalCalendar::date(year, month, day, hour, minute), now)) return SalonService::kPastTimeNotice;
+    const LocalCalendar::Fields today = LocalCalendar::fields(now);
+    if (LocalCalendar::dayNumber(year, month, day) - LocalCalendar::dayNumber(today.year, today.month, today.day) >=
+        SalonService::kBookableDays)
+        return SalonService::kFarTimeNotice;
     char out[32];
     std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d", year, month, day, hour, minute);
     return std::string(out);
@@ -410,6 +428,17 @@ Json SalonService::likeOrComment(const ServiceCall& call) {
     return ServiceAnswer::accepted({}, unlike ? "取消喜欢成功" : "添加喜欢成功");
 }
 
+std::optional<std::string> SalonService::unpayableBooking(ServiceDatabase& database, long long orderId) {
+    const std::optional<Json> booking = database.queryRow(
+        "SELECT r.contracttime FROM customer_order o JOIN reservation r ON r.ordergroupid = o.ordergroupid "
+        "AND r.customerid = o.customerid WHERE o.orderid = ?",
+        {orderId});
+    if (!booking) return std::nullopt;
+    const std::optional<double> start = LocalCalendar::parse(columnText((*booking)["contracttime"]) + ":00", true);
+    if (start && salonSlotPast(*start, ServiceClock::now())) return std::string(kPastBookingNotice);
+    return std::nullopt;
+}
+
 Json SalonService::createBooking(const ServiceCall& call) {
     ServiceDatabase& database = call.database;
     const long long customerId = call.integer("customerid");
@@ -426,8 +455,9 @@ Json SalonService::createBooking(const ServiceCall& call) {
         return ServiceAnswer::refused(kUnknownSalonNotice);
     const std::optional<std::vector<long long>> products = salonProductIds(call.text("productid"));
     if (!products) return ServiceAnswer::refused(kUnknownServiceNotice);
-    const std::optional<std::string> time = salonContractTime(call.text("contracttime"));
-    if (!time) return ServiceAnswer::refused(kBadTimeNotice);
+    const std::variant<std::string, const char*> slot = salonContractTime(call.text("contracttime"));
+    if (const char* const* refusal = std::get_if<const char*>(&slot)) return ServiceAnswer::refused(*refusal);
+    const std::string* time = std::get_if<std::string>(&slot);
 
     // The slot, the order at its summed price and the booking holding it are one change: a
     // payment or a crash never meets a booking without its order, nor an order at part price.

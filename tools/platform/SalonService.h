@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/foundation/Json.h"
 
 namespace quorvi {
 
 class ActionTable;
 class ServiceCall;
+class ServiceDatabase;
 
 // The stand-in's actions of salon booking (seed/80-salon.sql): the filter lists of categories,
 // positions and price bands, the bookable services, the stylists with their works, likes and
@@ -41,13 +45,25 @@ class SalonService {
     // A booking: in one transaction the stylist's slot is claimed and one awaiting order for the
     // service (or the comma-listed services, at their summed price) is made in the booking →
     // "orderid". Without "contractpartnerid" the salon is the stylist's; it must offer each service.
+    // "contracttime" is a slot the booking grids offer: a half hour from 9:00 to 22:30 on one of
+    // the five days from today, China time, not begun more than a minute ago.
     static platform::Json createBooking(const ServiceCall& call);
+
+    // Why a booking's order cannot be paid now (its time has passed), or none; other orders are none.
+    static std::optional<std::string> unpayableBooking(ServiceDatabase& database, long long orderId);
 
     static constexpr const char* kSlotTakenNotice = "该时段已被预约，请选择其他时间";
     static constexpr const char* kUnknownStylistNotice = "该美发师不存在";
     static constexpr const char* kUnknownSalonNotice = "该商户不存在";
     static constexpr const char* kUnknownServiceNotice = "该服务不存在";
     static constexpr const char* kBadTimeNotice = "预约时间有误";
+    static constexpr const char* kPastTimeNotice = "预约时间已过，请选择其他时间";
+    static constexpr const char* kPastBookingNotice = "预约时间已过，请重新预约";
+    static constexpr const char* kFarTimeNotice = "只能预约5天内的时间";
+    static constexpr int kFirstSlotMinute = 9 * 60;
+    static constexpr int kLastSlotMinute = 22 * 60 + 30;
+    static constexpr int kSlotMinutes = 30;
+    static constexpr int kBookableDays = 5;
     static constexpr const char* kLoginNotice = "请先登录";
     static constexpr int kMinCommentLength = 5;
     static constexpr int kMaxCommentLength = 200;

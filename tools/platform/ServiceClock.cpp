@@ -10,22 +10,19 @@ namespace quorvi {
 
 namespace {
 
-// What setNow added to the machine's time.
-std::atomic<double> serviceClockShift{0};
-
-double serviceMachineNow() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
+// The moment a test holds the clock at; 0 while it follows the machine's.
+std::atomic<double> pinned{0};
 
 }  // namespace
 
 double ServiceClock::now() {
-    return serviceMachineNow() + serviceClockShift.load();
+    using namespace std::chrono;
+    if (const double date = pinned.load(); date != 0) return date;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void ServiceClock::setNow(std::optional<double> moment) {
-    serviceClockShift.store(moment ? *moment - serviceMachineNow() : 0);
+void ServiceClock::pin(std::optional<double> moment) {
+    pinned.store(moment.value_or(0));
 }
 
 long long ServiceClock::seconds() {

@@ -12,6 +12,9 @@ class ServiceClock {
   public:
     // Seconds since 1970 UTC, with their fraction.
     static double now();
+    // Tests hold the stand-in's now at a moment (seconds since 1970 UTC), such as a few seconds
+    // before China midnight; none gives it back to the machine's clock.
+    static void pin(std::optional<double> moment);
     // Whole seconds since 1970 UTC.
     static long long seconds();
     // "yyyy-MM-dd HH:mm:ss" of a moment, China time.
@@ -21,11 +24,6 @@ class ServiceClock {
     static std::string nowPreciseText();
     // Midnight, China time, of the day `days` after the day of `date`.
     static long long midnight(double date, int days);
-
-    // Sets the clock to a moment (seconds since 1970 UTC), from which it runs on as the machine's
-    // does; none puts it back on the machine's time. For tests of what happens at a given time,
-    // such as China midnight.
-    static void setNow(std::optional<double> moment);
 };
 
 }  // namespace quorvi

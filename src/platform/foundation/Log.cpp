@@ -47,16 +47,15 @@ size_t findCaseless(const std::string& text, std::string_view word, size_t from)
     return found == text.end() ? std::string::npos : static_cast<size_t>(found - text.begin());
 }
 
-// Every field whose key names a password keeps its key and loses its value, even an encrypted
-// one, in each form a line quotes fields: JSON ("password":"…", also inside a JSON text as
-// \"password\":\"…\"), the console's "password = …;" and a form's password=…&.
-std::string withoutPasswords(const std::string& text) {
-    static constexpr std::string_view kWord = "password";
+// Every field whose key holds `word` keeps its key and loses its value, in each form a line
+// quotes fields: JSON ("password":"…", also inside a JSON text as \"password\":\"…\"), the
+// console's "password = …;" and a form's password=…&. Says whether it masked any.
+std::string withoutValuesOf(const std::string& text, std::string_view word, bool* masked) {
     std::string out;
     size_t copied = 0;
     size_t pos = 0;
-    while ((pos = findCaseless(text, kWord, pos)) != std::string::npos) {
-        size_t i = pos + kWord.size();
+    while ((pos = findCaseless(text, word, pos)) != std::string::npos) {
+        size_t i = pos + word.size();
         while (i < text.size() && isKeyCharacter(text[i])) ++i;
         if (i < text.size() && text[i] == '\\') ++i;
         if (i < text.size() && text[i] == '"') ++i;
@@ -87,7 +86,17 @@ std::string withoutPasswords(const std::string& text) {
         pos = i;
     }
     if (copied == 0) return text;
+    *masked = true;
     out.append(text, copied, std::string::npos);
+    return out;
+}
+
+// A password loses its value, even an encrypted one; so does a hash on the same line (a form's
+// "reqhash"), which would check guesses of the password offline.
+std::string withoutPasswords(const std::string& text) {
+    bool masked = false;
+    std::string out = withoutValuesOf(text, "password", &masked);
+    if (masked) out = withoutValuesOf(out, "hash", &masked);
     return out;
 }
 

@@ -79,6 +79,12 @@ TEST_F(LogTest, APasswordFieldKeepsItsKeyAndLosesItsValueInEveryFormALineQuotes)
         {"retrievePassword result=1", "retrievePassword result=1"},
         {"the password was wrong", "the password was wrong"},
         {R"({"password":"unclosed)", R"({"password":"***")"},
+        // A hash beside a password would check guesses of it; without one it stays.
+        {R"(params:{action = LoginClient; req = {"password":"Yb3="}; apiversion = 1.0; reqhash = 9f86d081})",
+         R"(params:{action = LoginClient; req = {"password":"***"}; apiversion = 1.0; reqhash = ***})"},
+        {"paypassword=123456&reqhash=9f86d081", "paypassword=***&reqhash=***"},
+        {R"(params:{action = GetPartnerList; req = {"cityCode":"410100"}; reqhash = 9f86d081})",
+         R"(params:{action = GetPartnerList; req = {"cityCode":"410100"}; reqhash = 9f86d081})"},
     };
     Log::Capture capture;
     for (const auto& c : cases) Log::line(c.line);
