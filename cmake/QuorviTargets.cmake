@@ -12,7 +12,7 @@ endfunction()
 
 # One GoogleTest executable over the .cpp files of the given test folders.
 function(quorvi_test_executable name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DIRS;LIBS" ${ARGN})
   quorvi_glob_sources(sources ${ARG_DIRS})
   if(NOT sources)
     return()
@@ -30,7 +30,18 @@ function(quorvi_test_executable name)
   target_link_libraries(${name} PRIVATE quorvi_test_support ${libs} GTest::gtest GTest::gmock)
   # One CTest entry per executable: a process start under the sanitizers costs
   # more than most tests, so tests share processes and executables run in parallel.
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # A long executable runs as several entries (gtest's shards), so no one entry nears the timeout
+  # on a loaded two-core machine.
+  set(environment "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+                         "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
