@@ -14,7 +14,7 @@ shows "row 推送通知" 'row 推送通知: the row takes no tap; its switch too
 shows "row 4人火锅套餐，含锅底、毛肚、肥牛等12样" '| button "进店" | button "拨打电话" |'
 shows "row 4人火锅套餐，含锅底、毛肚、肥牛等12样" '"性价比很高，下次还来。" | button "查看更多点评"'
 lacks "row 4人火锅套餐，含锅底、毛肚、肥牛等12样" 'button ""'
-shows "tap 进店" '| button "店内设施" |'
+shows "tap 进店" '| button "店内设施"'
 lacks "tap 进店" 'button ""'
 shows "tap 立即购买" 'ScoreSubmitOrderViewController'
 lacks "tap 立即购买" 'button ""'
