@@ -105,13 +105,7 @@ class ConsolePrintingScreen : public ViewController, public TableViewDataSource,
 
 class ConsolePrintingTest : public ConsoleTest {
   protected:
-    std::shared_ptr<ConsolePrintingScreen> open() {
-        ran("wait 3.5\n");
-        auto screen = std::make_shared<ConsolePrintingScreen>();
-        quorvi::AppDelegate::outerContainer()->pushViewController(screen, false);
-        ran("wait 0.5\n");
-        return screen;
-    }
+    std::shared_ptr<ConsolePrintingScreen> open() { return pushedOverTabs<ConsolePrintingScreen>(); }
 };
 
 TEST_F(ConsolePrintingTest, ASwitchPrintsByTheLabelBesideItWithItsStateAndThatNameFlipsIt) {
