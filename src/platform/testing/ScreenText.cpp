@@ -146,9 +146,13 @@ std::vector<std::string> rowParts(const View& cell) {
     std::vector<std::string> parts;
     std::function<void(const View&)> step = [&](const View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
-        if (auto* button = dynamic_cast<const Button*>(&v);
-            button && !ScreenScope::isInert(v) && !ScreenScope::onlyDims(v)) {
-            parts.push_back(rowButton(*button));
+        if (auto* button = dynamic_cast<const Button*>(&v)) {
+            // One no person sees as a button adds only what it holds: what lies under it prints itself.
+            if (!ScreenScope::isInert(v) && !ScreenScope::onlyDims(v)) {
+                parts.push_back(rowButton(*button));
+                return;
+            }
+            for (const auto& child : v.subviews()) step(*child);
             return;
         }
         if (auto* toggle = dynamic_cast<const Switch*>(&v)) {
