@@ -22,14 +22,16 @@ const Entry kCommands[] = {
     {"tap", Command::Kind::Tap, "tap TARGET [N]",
      "tap what shows TARGET (text, placeholder, picture) or the outlet, #id, class or kind (button, "
      "field, row...) of that name as a finger does: a label passes it to what lies under it, a list "
-     "scrolls to it; N: the N-th of several, from 1"},
+     "scrolls to it, a switch flips by the name it prints with (the label beside it: tap 推送通知); "
+     "N: the N-th of several, from 1"},
     {"pin", Command::Kind::Pin, "pin TITLE [N]",
      "tap the map pin titled TITLE, opening its bubble (N: the N-th of several, from 1)"},
     {"type", Command::Kind::Type, "type FIELD [N] TEXT",
      "type TEXT into the field named as tap names it or by the label beside it (after N, quote a TEXT "
      "that starts with a number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
-    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S"},
+    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S; a row that "
+     "takes no tap flips its switch"},
     {"delete", Command::Kind::Delete, "delete TEXT | delete S R",
      "swipe across the row showing TEXT (or row R of section S) and tap the delete button it shows"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",
@@ -59,8 +61,10 @@ const Entry kCommands[] = {
      "the user picks a platform on the last share sheet; answer its post with share"},
     {"camera", Command::Kind::Camera, "camera FILE",
      "the running camera sees the PNG or JPEG picture of the file; the codes in it are read"},
-    {"page", Command::Kind::Page, "page | page N | page TEXT | page fill FIELD TEXT | page submit [BUTTON]",
-     "list the links and forms of the web page on screen; follow link N or the link showing TEXT; type "
+    {"page", Command::Kind::Page,
+     "page [links | N | TEXT | fill FIELD TEXT | submit [BUTTON]]",
+     "list the links and forms of the web page on screen (a page of many links by its blocks, alike "
+     "links run together: page links lists every one); follow link N or the link showing TEXT; type "
      "TEXT into the form's field labelled or named FIELD; send the form with its button BUTTON (none: the "
      "only form's first)"},
     {"save", Command::Kind::SavePicture, "save picture N FILE.png",
@@ -396,6 +400,8 @@ std::string CommandParser::help() {
         "\nA view that shows no text: a button, bar button or tab with only a picture prints as\n"
         "image \"NAME\" and NAME reaches it (tap btn_back.png, tab btn_home_black.png); any other goes\n"
         "by its kind and place as the screen prints it (tap button 2, type field 3 TEXT).\n"
+        "A switch prints with the label beside it and its state (switch \"推送通知\" on): tap 推送通知\n"
+        "flips it, as does row 推送通知 when its row takes no tap.\n"
         "When several views match, the console lists them: tap 付款 2 takes the second (\"[1]\" after\n"
         "the name, counted from 0, does the same).\n"
         "\nPictures follow the screen as picture N: WIDTHxHEIGHT \"NAME\" (the view's size in points);\n"

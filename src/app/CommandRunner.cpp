@@ -35,6 +35,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Button.h"
@@ -255,15 +256,35 @@ bool CommandRunner::closePresented() {
     return true;
 }
 
-std::string CommandRunner::rowTookNothing(const Command& command) const {
-    std::string named = "row " + (command.indexPath ? command.indexPath->description() : ViewNames::asWord(command.target));
-    std::string text = named + ": the row took the tap and nothing changed";
-    // Its buttons, each by a name the console takes.
+std::shared_ptr<platform::View> CommandRunner::rowNamed(const Command& command) const {
     std::shared_ptr<platform::View> cell;
     if (!command.indexPath)
         for (const auto& v : driver_.findAll(platform::By::text(command.target)))
             for (auto up = v; up && !cell; up = up->superview())
                 if (std::dynamic_pointer_cast<platform::TableViewCell>(up)) cell = up;
+    return cell;
+}
+
+std::string CommandRunner::flipRowSwitch(const Command& command) {
+    auto cell = rowNamed(command);
+    if (!cell) return "";
+    std::vector<std::shared_ptr<platform::View>> switches;
+    driver_.scope().walk([&](const std::shared_ptr<platform::View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+        if (std::dynamic_pointer_cast<platform::Switch>(v) && v->isDescendantOfView(cell.get())) switches.push_back(v);
+        return true;
+    });
+    if (switches.size() != 1) return "";
+    driver_.touch(switches.front());
+    return "row " + ViewNames::asWord(command.target) + ": the row takes no tap; its switch took it, now " +
+           platform::ScreenText::lineOf(driver_.scope(), switches.front());
+}
+
+std::string CommandRunner::rowTookNothing(const Command& command) const {
+    std::string named = "row " + (command.indexPath ? command.indexPath->description() : ViewNames::asWord(command.target));
+    std::string text = named + ": the row took the tap and nothing changed";
+    // Its buttons, each by a name the console takes.
+    auto cell = rowNamed(command);
     if (!cell) return text;
     auto scope = driver_.scope();
     std::vector<std::string> taps;

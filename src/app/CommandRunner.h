@@ -32,8 +32,13 @@ class CommandRunner {
     // What to tell when a row command left the screen as it was: that it did, and the row's
     // buttons as the console takes them.
     std::string rowTookNothing(const Command& command) const;
+    // After a row command that changed nothing: taps the row's one switch and says so ("" when the
+    // row holds no single switch).
+    std::string flipRowSwitch(const Command& command);
 
   private:
+    // The row the row command names by its text, if it shows.
+    std::shared_ptr<platform::View> rowNamed(const Command& command) const;
     void tap(const Command& command);
     // Scrolls the list holding a view that something in front covers (a tab bar) to uncover it.
     void bringOut(const std::shared_ptr<platform::View>& view);

@@ -80,7 +80,10 @@ bool Console::execute(const std::string& line) {
                 const std::string before = ScreenPrinter::current();
                 if (std::string said = runner_.run(*command); !said.empty()) out_ << said << "\n";
                 settleAndShow();
-                if (ScreenPrinter::current() == before) out_ << runner_.rowTookNothing(*command) << "\n";
+                if (ScreenPrinter::current() != before) break;
+                // A row that holds a switch and takes no tap means its switch, as its line names it.
+                const std::string flipped = runner_.flipRowSwitch(*command);
+                out_ << (flipped.empty() ? runner_.rowTookNothing(*command) : flipped) << "\n";
                 break;
             }
             default:

@@ -184,6 +184,141 @@ std::string pageLinksSubmit(platform::WebView& webView, const std::string& which
     return "";
 }
 
+// Past this many links a page prints block by block, runs of alike links and words shortened.
+constexpr size_t kPageLinksInFull = 20;
+// A run of this many alike links or words prints as its first and last.
+constexpr size_t kPageLinksRun = 3;
+
+bool pageLinksIsBlock(const std::string& tag) {
+    static const char* const kBlocks[] = {"p",  "div", "h1", "h2", "h3",    "h4",    "h5",   "h6",   "li",  "tr",
+                                          "br", "ul",  "ol", "table", "form", "body", "section", "dt", "dd", "hr"};
+    for (const char* block : kBlocks)
+        if (tag == block) return true;
+    return false;
+}
+
+// A piece of a block: words outside links, or a link (its number from 1).
+struct PageLinksPiece {
+    std::string text;
+    size_t link = 0;
+};
+
+// The blocks of the page's body (paragraphs, headings, rows...), each the words and links it
+// shows in order; links are numbered as linksOf lists them.
+std::vector<std::vector<PageLinksPiece>> pageLinksBlocks(const std::string& html) {
+    const std::string lower = platform::HtmlText::lower(html);
+    std::vector<std::vector<PageLinksPiece>> blocks(1);
+    size_t links = 0;
+    auto addText = [&](const std::string& raw) {
+        const std::string text = platform::HtmlText::plain(raw);
+        if (!text.empty()) blocks.back().push_back({text, 0});
+    };
+    size_t at = 0;
+    while (at < html.size()) {
+        const size_t open = html.find('<', at);
+        addText(html.substr(at, (open == std::string::npos ? html.size() : open) - at));
+        if (open == std::string::npos) break;
+        const size_t close = html.find('>', open);
+        if (close == std::string::npos) break;
+        size_t nameEnd = open + 1;
+        if (nameEnd < lower.size() && lower[nameEnd] == '/') ++nameEnd;
+        const size_t nameStart = nameEnd;
+        while (nameEnd < close && std::isalnum(static_cast<unsigned char>(lower[nameEnd]))) ++nameEnd;
+        const std::string name = lower.substr(nameStart, nameEnd - nameStart);
+        at = close + 1;
+        if (name == "head" || name == "script" || name == "style") {
+            if (lower[open + 1] == '/') continue;
+            const size_t end = lower.find("</" + name, at);
+            const size_t gt = end == std::string::npos ? std::string::npos : lower.find('>', end);
+            at = gt == std::string::npos ? html.size() : gt + 1;
+        } else if (name == "a" && lower[open + 1] != '/' && !pageLinksHref(html.substr(open, close - open)).empty()) {
+            // As linksOf reads it: the text up to the closing tag.
+            const size_t end = lower.find("</a", at);
+            const std::string text = platform::HtmlText::plain(html.substr(at, (end == std::string::npos ? html.size() : end) - at));
+            blocks.back().push_back({text, ++links});
+            at = end == std::string::npos ? html.size() : end;
+        } else if (pageLinksIsBlock(name) && !blocks.back().empty()) {
+            blocks.emplace_back();
+        }
+    }
+    if (blocks.back().empty()) blocks.pop_back();
+    return blocks;
+}
+
+// Digits stand for any number: "5排1座" and "5排8座" are alike, "5排5座✓" and "5排3座已售" are not.
+std::string pageLinksShape(const std::string& text) {
+    std::string shape;
+    for (char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c));
+        if (!digit) shape += c;
+        else if (shape.empty() || shape.back() != '#') shape += '#';
+    }
+    return shape;
+}
+
+// The words, a run of alike ones as its first and last: "1排1座 … 1排8座 (8)".
+std::string pageLinksWords(const std::vector<std::string>& words) {
+    std::string out;
+    for (size_t i = 0; i < words.size();) {
+        size_t end = i + 1;
+        while (end < words.size() && pageLinksShape(words[end]) == pageLinksShape(words[i])) ++end;
+        out += out.empty() ? "" : " ";
+        if (end - i >= kPageLinksRun)
+            out += words[i] + " \u2026 " + words[end - 1] + " (" + std::to_string(end - i) + ")";
+        else
+            for (size_t k = i; k < end; ++k) out += (k > i ? " " : "") + words[k];
+        i = end;
+    }
+    return out;
+}
+
+// One line a block: `text "1排" links 1-8 "1排1座" … "1排8座"`, a sold seat a text among them
+// (`text "2排3座已售"`), a chosen one ("5排5座✓") a link of its own.
+std::string pageLinksSummary(const std::string& html, size_t linkCount) {
+    std::string out;
+    for (const auto& block : pageLinksBlocks(html)) {
+        std::string line;
+        for (size_t i = 0; i < block.size();) {
+            size_t end = i + 1;
+            line += line.empty() ? "" : " ";
+            if (!block[i].link) {
+                std::vector<std::string> words;
+                for (; i < block.size() && !block[i].link; ++i) {
+                    std::string rest = block[i].text;
+                    for (size_t cut; (cut = rest.find(' ')) != std::string::npos; rest = rest.substr(cut + 1))
+                        words.push_back(rest.substr(0, cut));
+                    words.push_back(rest);
+                }
+                line += "text " + pageLinksQuote(pageLinksWords(words));
+                continue;
+            }
+            while (end < block.size() && block[end].link && pageLinksShape(block[end].text) == pageLinksShape(block[i].text))
+                ++end;
+            if (end - i == 1) {
+                line += "link " + std::to_string(block[i].link) + " " + pageLinksQuote(block[i].text);
+            } else {
+                line += "links " + std::to_string(block[i].link) + "-" + std::to_string(block[end - 1].link);
+                if (end - i >= kPageLinksRun) {
+                    line += " " + pageLinksQuote(block[i].text) + " \u2026 " + pageLinksQuote(block[end - 1].text);
+                } else {
+                    for (size_t k = i; k < end; ++k) line += " " + pageLinksQuote(block[k].text);
+                }
+            }
+            i = end;
+        }
+        out += line + "\n";
+    }
+    return out + std::to_string(linkCount) + " links: page links lists them all; page N or page TEXT follows one\n";
+}
+
+// "N text -> address" a line.
+std::string pageLinksList(const std::vector<PageLinks::Link>& links) {
+    std::string list;
+    for (size_t i = 0; i < links.size(); ++i)
+        list += std::to_string(i + 1) + " " + links[i].text + " -> " + links[i].address + "\n";
+    return list;
+}
+
 }  // namespace
 
 std::vector<PageLinks::Link> PageLinks::linksOf(const std::string& html) {
@@ -216,10 +351,20 @@ std::string PageLinks::run(platform::UiDriver& driver, const std::string& which)
         const std::string forms = pageLinksForms(webView->forms());
         const std::string text = pageLinksReadable(webView->pageHTML());
         if (links.empty() && forms.empty() && text.empty()) return "the page has no links";
-        std::string list = text.empty() ? "" : "text " + pageLinksQuote(text) + "\n";
-        for (size_t i = 0; i < links.size(); ++i)
-            list += std::to_string(i + 1) + " " + links[i].text + " -> " + links[i].address + "\n";
+        std::string list;
+        if (links.size() > kPageLinksInFull) {
+            // Seats by the row: every one of them on a line of its own would flood the screen.
+            list = pageLinksSummary(webView->pageHTML(), links.size());
+        } else {
+            list = (text.empty() ? "" : "text " + pageLinksQuote(text) + "\n") + pageLinksList(links);
+        }
         list += forms;
+        list.pop_back();
+        return list;
+    }
+    if (which == "links") {
+        if (links.empty()) return "the page has no links";
+        std::string list = pageLinksList(links);
         list.pop_back();
         return list;
     }

@@ -24,7 +24,9 @@ class PageLinks {
     // the text dropped, white space collapsed.
     static std::vector<Link> linksOf(const std::string& html);
     // "" lists the links of the shown page ("1 text -> address" a line) and its forms (their
-    // fields with label, name and value, and buttons); a number (from 1) or a text (whole, else
+    // fields with label, name and value, and buttons); a page of many links (a seat map) prints
+    // a line a block instead, runs of alike links as their first and last, and "links" lists
+    // every link; a number (from 1) or a text (whole, else
     // the one link containing it) follows that link; "fill FIELD TEXT" types into a field (its
     // label or name, quoted when it holds a space); "submit [BUTTON]" sends the form with that
     // button (its title or name; none: the only form, by its first button). Throws CommandError

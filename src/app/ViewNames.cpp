@@ -1,6 +1,7 @@
 #include "app/ViewNames.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/kits/MapAnnotationView.h"
 #include "platform/kits/MapView.h"
 #include "platform/testing/PictureName.h"
+#include "platform/testing/ScreenScope.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/ActionSheet.h"
@@ -49,9 +51,41 @@ std::optional<std::string> viewNamesPicture(const View& view) {
     return slash == std::string::npos ? source : source.substr(slash + 1);
 }
 
+// The switch a label names (the label left of it on its line, as the screen prints it), if any.
+std::shared_ptr<View> viewNamesSwitchNamedBy(const std::shared_ptr<View>& label) {
+    if (!std::dynamic_pointer_cast<platform::Label>(label)) return nullptr;
+    std::shared_ptr<View> within = label->superview();
+    for (auto up = label->superview(); up; up = up->superview())
+        if (std::dynamic_pointer_cast<platform::TableViewCell>(up)) within = up;
+    std::shared_ptr<View> named;
+    std::function<void(const std::shared_ptr<View>&)> step = [&](const std::shared_ptr<View>& v) {
+        if (named || v->isHidden() || v->alpha() < 0.01) return;
+        if (std::dynamic_pointer_cast<platform::Switch>(v)) {
+            if (v->accessibilityLabel().empty() && platform::ScreenScope::labelNaming(*v) == label) named = v;
+            return;
+        }
+        for (const auto& child : v->subviews()) step(child);
+    };
+    if (within) step(within);
+    return named;
+}
+
+// What shows the name: a label naming a switch means the switch, as its line prints it.
+std::vector<std::shared_ptr<View>> viewNamesShowing(std::vector<std::shared_ptr<View>> found) {
+    for (auto& v : found)
+        if (auto toggle = viewNamesSwitchNamedBy(v)) v = toggle;
+    std::vector<std::shared_ptr<View>> once;
+    for (const auto& v : found)
+        if (std::find(once.begin(), once.end(), v) == once.end()) once.push_back(v);
+    return once;
+}
+
 // The word the screen prints a view's line with.
 bool viewNamesKind(const View& view, const std::string& kind) {
-    if (kind == "button") return dynamic_cast<const platform::Button*>(&view);
+    // One that draws nothing and takes no touch, or only dims the screen, is not printed.
+    if (kind == "button")
+        return dynamic_cast<const platform::Button*>(&view) && !platform::ScreenScope::isInert(view) &&
+               !platform::ScreenScope::onlyDims(view);
     if (kind == "label") {
         auto* label = dynamic_cast<const platform::Label*>(&view);
         return label && !label->text().empty() && platform::By::shownText(view);
@@ -148,7 +182,12 @@ std::vector<std::shared_ptr<View>> ViewNames::ofWay(const std::function<bool(con
 std::vector<std::shared_ptr<View>> ViewNames::matches(const std::string& name, bool* offScreen) const {
     using platform::By;
     std::vector<std::function<std::vector<std::shared_ptr<View>>()>> ways = {
-        [&] { return driver_.findAll(By::text(name).anywhere()); },
+        [&] { return viewNamesShowing(driver_.findAll(By::text(name).anywhere())); },
+        [&] {
+            return ofWay([&](const View& v) {
+                return dynamic_cast<const platform::Switch*>(&v) && v.accessibilityLabel() == name;
+            });
+        },
         [&] { return driver_.findAll(By::outlet(name).anywhere()); },
         [&] {
             const std::string id = name.size() > 1 && name[0] == '#' ? name.substr(1) : name;

@@ -46,6 +46,8 @@ void CinemaFilmStrip::fill(CinemaViewController& screen, SelectGroupTableViewCel
             Rect{CinemaViewController::kPosterPitch * static_cast<double>(i) + 112.5, 5,
                  CinemaViewController::kPosterWidth, strip.frame().size.height});
         poster->index = static_cast<int>(i);
+        // A poster is known by its film.
+        poster->setAccessibilityLabel(posters[i]->moviename.value_or(""));
         WebImageLoader::shared().setImageWithURL(std::static_pointer_cast<Button>(poster),
                                                  posters[i]->iconimg.value_or(""));
         poster->addTarget(

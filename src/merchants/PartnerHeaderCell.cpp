@@ -221,6 +221,8 @@ std::shared_ptr<PartnerHeaderCell> buildHeader(LayoutBuilder& b, double height, 
     }
     auto hint = Button::buttonWithType(ButtonType::Custom);
     hint->setFrame(Rect{10, 74, 80, 24});
+    // Laid over the wifi, parking and card icons, it names what they show.
+    hint->setAccessibilityLabel("店内设施");
     content->addSubview(hint);
     b.action(cell, hint, "suggestDetailinfo:");
 

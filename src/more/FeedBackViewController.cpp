@@ -90,6 +90,8 @@ PLATFORM_LAYOUT(FeedBackViewController, "FeedBackViewController", b) {
     auto parts = MoreLayout::withBar(b, "意见反馈", "backAction:");
     MoreLayout::addBarButton(b, parts, "发送", "feedback", "");
     auto background = std::make_shared<Button>(Rect{0, 44, 320, 524});
+    // Nothing shows on it: it goes by what a tap beside the text box does.
+    background->setAccessibilityLabel("收起键盘");
     parts.root->insertSubview(background, 0);
     b.action(background, "resignFirstResponder:");
     auto text = std::make_shared<TKPlaceHolderTextView>(Rect{10, 54, 300, 150});

@@ -179,8 +179,9 @@ PLATFORM_LAYOUT(PreCommentViewController, "PreCommentViewController", b) {
     auto stars = std::make_shared<View>(Rect{0, 0, 320, 190});
     const char* captions[] = {"口味", "环境", "服务", "性价比"};
     for (int i = 0; i < 4; ++i) {
-        auto caption = std::make_shared<Label>(Rect{15, 20.0 + 44 * i, 60, 20});
-        caption->setFont(Font::systemFont(14));
+        // The star rows stand at x -50: their stars begin at 45, so a caption ends before them.
+        auto caption = std::make_shared<Label>(Rect{4, 20.0 + 44 * i, 40, 20});
+        caption->setFont(Font::systemFont(13));
         caption->setText(captions[i]);
         stars->addSubview(caption);
     }

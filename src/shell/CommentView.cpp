@@ -141,6 +141,8 @@ PLATFORM_LAYOUT(void, "CommentView", b) {
     noData->addSubview(noDataText);
     noData->setHidden(true);
     auto more = std::make_shared<Button>(Rect{0, 0, 300, 40});
+    // Laid over a review or the more row, it opens the list of reviews.
+    more->setAccessibilityLabel("查看更多点评");
     more->setHidden(true);
 
     view->addSubview(over);

@@ -103,13 +103,7 @@ class ConsoleFingerScreen : public ViewController,
 class ConsoleFingerTest : public ConsoleTest {
   protected:
     // The screen pushed over the tabs once start-up is over.
-    std::shared_ptr<ConsoleFingerScreen> open() {
-        ran("wait 3.5\n");
-        auto screen = std::make_shared<ConsoleFingerScreen>();
-        quorvi::AppDelegate::outerContainer()->pushViewController(screen, false);
-        ran("wait 0.5\n");
-        return screen;
-    }
+    std::shared_ptr<ConsoleFingerScreen> open() { return pushedOverTabs<ConsoleFingerScreen>(); }
 };
 
 TEST_F(ConsoleFingerTest, ATapOnALabelGoesToTheControlUnderIt) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/Console.h"
+#include "platform/ui/NavigationController.h"
 #include "service/TTLocationService.h"
+#include "shell/AppDelegate.h"
 #include "shell/AppLaunchTest.h"
 
 // The console in-process, on the virtual clock, against the harness server.
@@ -33,6 +35,16 @@ class ConsoleTest : public AppLaunchTest {
     std::string ran(const std::string& script) {
         const size_t before = out.str().size();
         return run(script).substr(before);
+    }
+
+    // A screen pushed over the tabs once start-up is over, settled.
+    template <class Screen>
+    std::shared_ptr<Screen> pushedOverTabs() {
+        ran("wait 3.5\n");
+        auto screen = std::make_shared<Screen>();
+        quorvi::AppDelegate::outerContainer()->pushViewController(screen, false);
+        ran("wait 0.5\n");
+        return screen;
     }
 
     // The part of the output after the line.

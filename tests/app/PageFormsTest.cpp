@@ -130,4 +130,54 @@ TEST_F(PageFormsTest, AFieldOrButtonThatIsNotThereOrNotSingleIsNamedInTheError) 
     EXPECT_TRUE(sent.empty());
 }
 
+// Six rows of eight seats as the seat page shows them: 2排3座 and 2排4座 sold, 5排5座 and 5排6座
+// chosen (marked, their links taking them out again).
+std::string pageFormsSeatPage() {
+    std::string html = "<html><head><title>选座</title></head><body>\n<h1>星际归途</h1>\n<p>绿城国际影城 3号厅 票价35.00元</p>\n";
+    for (int row = 1; row <= 6; ++row) {
+        html += "<p>" + std::to_string(row) + "排";
+        for (int seat = 1; seat <= 8; ++seat) {
+            const std::string name = std::to_string(row) + "排" + std::to_string(seat) + "座";
+            if (row == 2 && (seat == 3 || seat == 4)) {
+                html += " <span>" + name + "已售</span>";
+                continue;
+            }
+            const bool chosen = row == 5 && (seat == 5 || seat == 6);
+            html += " <a href=\"/seats?s=" + std::to_string(row) + "-" + std::to_string(seat) + "\">" + name +
+                    (chosen ? "✓" : "") + "</a>";
+        }
+        html += "</p>\n";
+    }
+    return html + "<p><a href=\"/confirm\">确认选座(2)</a></p>\n<p><a href=\"/close\">返回</a></p>\n</body></html>\n";
+}
+
+TEST_F(PageFormsTest, APageOfManyLinksPrintsItsRowsOfAlikeLinksShortAndPageLinksListsThemAll) {
+    openPage(pageFormsSeatPage());
+    const std::string output = run("wait 0.5\npage\npage links\npage 2排5座\n");
+    EXPECT_EQ(status, 0) << output;
+    const std::string page = printedAfter(output, "page");
+    EXPECT_EQ(page,
+              "text \"星际归途\"\n"
+              "text \"绿城国际影城 3号厅 票价35.00元\"\n"
+              "text \"1排\" links 1-8 \"1排1座\" \u2026 \"1排8座\"\n"
+              "text \"2排\" links 9-10 \"2排1座\" \"2排2座\" text \"2排3座已售 2排4座已售\" links 11-14 \"2排5座\" \u2026 \"2排8座\"\n"
+              "text \"3排\" links 15-22 \"3排1座\" \u2026 \"3排8座\"\n"
+              "text \"4排\" links 23-30 \"4排1座\" \u2026 \"4排8座\"\n"
+              "text \"5排\" links 31-34 \"5排1座\" \u2026 \"5排4座\" links 35-36 \"5排5座✓\" \"5排6座✓\" links 37-38 \"5排7座\" "
+              "\"5排8座\"\n"
+              "text \"6排\" links 39-46 \"6排1座\" \u2026 \"6排8座\"\n"
+              "link 47 \"确认选座(2)\"\n"
+              "link 48 \"返回\"\n"
+              "48 links: page links lists them all; page N or page TEXT follows one\n")
+        << output;
+    const std::string links = printedAfter(output, "page links");
+    EXPECT_NE(links.find("1 1排1座 -> /seats?s=1-1\n"), std::string::npos) << links;
+    EXPECT_NE(links.find("11 2排5座 -> /seats?s=2-5\n"), std::string::npos) << links;
+    EXPECT_NE(links.find("35 5排5座✓ -> /seats?s=5-5\n"), std::string::npos) << links;
+    EXPECT_NE(links.find("48 返回 -> /close\n"), std::string::npos) << links;
+    // The links go on being followed by their text.
+    ASSERT_FALSE(sent.empty()) << output;
+    EXPECT_EQ(sent.back().url.substr(sent.back().url.find("/seats")), "/seats?s=2-5");
+}
+
 }  // namespace

@@ -80,17 +80,21 @@ std::string byInnerLabels(const Button& button) {
     return text;
 }
 
-// A bare button laid over its bar cell reads as the label it lies on (a "全部地区" beside an arrow).
+// A bare button laid over its bar cell reads as the label it lies on (a "全部地区" beside an arrow),
+// else as the field it lies on (a choice over "请选择省、市、区": its text, else its placeholder).
 std::string byLabelBeside(const Button& button) {
     if (PictureName::of(button)) return {};
     auto parent = button.superview();
     if (!parent) return {};
+    std::string field;
     for (const auto& sibling : parent->subviews()) {
-        if (sibling->isHidden() || sibling->alpha() < 0.01) continue;
-        auto* label = dynamic_cast<const Label*>(sibling.get());
-        if (label && !label->text().empty() && sibling->frame().intersects(button.frame())) return label->text();
+        if (sibling->isHidden() || sibling->alpha() < 0.01 || !sibling->frame().intersects(button.frame())) continue;
+        if (auto* label = dynamic_cast<const Label*>(sibling.get()); label && !label->text().empty())
+            return label->text();
+        if (auto* input = dynamic_cast<const TextField*>(sibling.get()); input && field.empty())
+            field = input->text().empty() ? input->placeholder() : input->text();
     }
-    return {};
+    return field;
 }
 
 }  // namespace

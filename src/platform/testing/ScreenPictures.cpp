@@ -64,6 +64,10 @@ std::vector<ScreenPictures::Shown> ScreenPictures::list(const ScreenScope& scope
     return shown;
 }
 
+std::string ScreenPictures::sizeAndName(const Image& picture, Size viewSize) {
+    return screenPicturesSize(viewSize) + " " + screenPicturesName(picture);
+}
+
 std::string ScreenPictures::describe(const ScreenScope& scope) {
     std::string out;
     const std::vector<Shown> shown = list(scope);

@@ -33,6 +33,8 @@ class ScreenPictures {
     };
 
     static std::vector<Shown> list(const ScreenScope& scope);
+    // A picture as its line reads, without the block: `320x150 "ad_1.jpg"`, `60x60 (640x480 pixels)`.
+    static std::string sizeAndName(const Image& picture, Size viewSize);
     // One line a picture (and a QR picture's block); empty when none shows.
     static std::string describe(const ScreenScope& scope);
 };

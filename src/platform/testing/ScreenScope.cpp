@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include "platform/kits/MapAnnotationView.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/testing/By.h"
 #include "platform/testing/TerminalText.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -296,6 +305,31 @@ bool screenScopeDrawnOver(const View& front, const View& back) {
 
 }  // namespace
 
+bool ScreenScope::isInert(const View& view) {
+    if (view.backgroundColor().a * view.alpha() >= 0.01 || !view.gestureRecognizers().empty()) return false;
+    if (auto* button = dynamic_cast<const Button*>(&view))
+        return !button->hasActions(ControlEvents::AllEvents) && button->currentTitle().empty() &&
+               !button->currentImage() && !button->currentBackgroundImage();
+    if (auto* image = dynamic_cast<const ImageView*>(&view)) return !image->displayedImage();
+    if (auto* label = dynamic_cast<const Label*>(&view)) return label->text().empty();
+    // Controls, lists, rows, pages, maps, text and the progress overlay take touches of their own;
+    // any other clear container (the frame of a row of stars) only holds what it shows.
+    return !dynamic_cast<const Control*>(&view) && !dynamic_cast<const ScrollView*>(&view) &&
+           !dynamic_cast<const TableViewCell*>(&view) && !dynamic_cast<const CollectionViewCell*>(&view) &&
+           !dynamic_cast<const WebView*>(&view) && !dynamic_cast<const MapView*>(&view) &&
+           !dynamic_cast<const MapAnnotationView*>(&view) && !dynamic_cast<const ProgressOverlay*>(&view) &&
+           !dynamic_cast<const TextView*>(&view) && !dynamic_cast<const Window*>(&view);
+}
+
+bool ScreenScope::onlyDims(const View& view) {
+    auto* button = dynamic_cast<const Button*>(&view);
+    if (!button || !By::shownText(*button).value_or("").empty() || button->currentImage() ||
+        button->currentBackgroundImage())
+        return false;
+    const Color& shade = button->backgroundColor();
+    return shade.a * button->alpha() >= 0.01;
+}
+
 std::shared_ptr<View> ScreenScope::coveredBy(const View& view) const {
     Window* w = view.windowPtr();
     const Rect shown = visibleRect(view);
@@ -303,7 +337,7 @@ std::shared_ptr<View> ScreenScope::coveredBy(const View& view) const {
     auto hit = w->hitTest(shown.center());
     if (!hit || hit.get() == &view || hit->isDescendantOfView(&view) || view.isDescendantOfView(hit.get()))
         return nullptr;
-    if (!screenScopeDrawnOver(*hit, view)) return nullptr;
+    if (!screenScopeDrawnOver(*hit, view) || isInert(*hit)) return nullptr;
     // A control laid over the whole of it in the same list (an invisible button over a picture
     // and its label) is what a finger on it means; a bar over a list is not.
     std::shared_ptr<View> list;
@@ -311,6 +345,35 @@ std::shared_ptr<View> ScreenScope::coveredBy(const View& view) const {
         if (std::dynamic_pointer_cast<ScrollView>(a)) list = a;
     const bool sameList = !list || hit->isDescendantOfView(list.get());
     return sameList && visibleRect(*hit).contains(shown) ? nullptr : hit;
+}
+
+std::shared_ptr<View> ScreenScope::labelNaming(const View& control) {
+    // Within its row, where the row has one, the row's first label on its line (a state shown
+    // between them is no name); else the nearest among its siblings.
+    std::shared_ptr<View> within = control.superview();
+    bool inRow = false;
+    for (auto up = control.superview(); up; up = up->superview())
+        if (std::dynamic_pointer_cast<TableViewCell>(up)) within = up, inRow = true;
+    if (!within) return nullptr;
+    const Rect at = control.convertRectTo(control.bounds(), nullptr);
+    std::shared_ptr<View> nearest;
+    double nearestGap = 0;
+    std::function<void(const std::shared_ptr<View>&)> step = [&](const std::shared_ptr<View>& v) {
+        if (v->isHidden() || v->alpha() < 0.01 || v.get() == &control) return;
+        if (auto label = std::dynamic_pointer_cast<Label>(v); label && !label->text().empty()) {
+            const Rect r = v->convertRectTo(v->bounds(), nullptr);
+            const double gap = inRow ? r.minX() : at.minX() - r.maxX();
+            if (r.minY() <= at.center().y && at.center().y <= r.maxY() && r.minX() < at.minX() &&
+                (!nearest || gap < nearestGap)) {
+                nearest = v;
+                nearestGap = gap;
+            }
+        }
+        if (dynamic_cast<const Button*>(v.get())) return;  // its title is its own
+        for (const auto& child : v->subviews()) step(child);
+    };
+    step(within);
+    return nearest;
 }
 
 std::vector<std::string> ScreenScope::shownTexts(const View& view) {

@@ -56,11 +56,20 @@ class ScreenScope {
     // front of it takes the touch (a tab bar over a list's last row); none when nothing in front
     // does (a label passing the touch to the control behind it is not covered).
     std::shared_ptr<View> coveredBy(const View& view) const;
+    // Draws nothing (clear, no picture or text of its own) and does nothing with a touch (no
+    // action, no gesture): what lies under it shows through, so it covers nothing and prints not.
+    static bool isInert(const View& view);
+    // A button with no name or picture that only shades what lies under it (the mask behind an
+    // open menu): it prints not, as a person sees no button there.
+    static bool onlyDims(const View& view);
     // In the window, but beneath the top screen's view (a view of the window under it).
     bool beneathTopScreen(const View& view) const;
     // The part of the view on screen, in its window's coordinates; empty when none shows.
     Rect visibleRect(const View& view) const;
 
+    // The label a person reads as a control's name: in its row, the row's first label on its line;
+    // outside rows, the nearest left of it in its superview. None when no label stands there.
+    static std::shared_ptr<View> labelNaming(const View& control);
     // The texts shown inside the view, in screen order (labels, button titles, field texts),
     // leaving out what is hidden or transparent.
     static std::vector<std::string> shownTexts(const View& view);

@@ -19,8 +19,10 @@
 #include "platform/ui/AlertView.h"
 #include "platform/testing/By.h"
 #include "platform/testing/PictureName.h"
+#include "platform/testing/ScreenPictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -99,19 +101,41 @@ void describeScreens(const ScreenScope& scope, Lines& out) {
     }
 }
 
+// " picture 60x60 (640x480 pixels)" for a button that shows a photo or a downloaded picture
+// under its name (a photo slot once a photo is taken); a bundle picture is its look, not news.
+std::string heldPicture(const Button& button) {
+    auto picture = button.currentImage() ? button.currentImage() : button.currentBackgroundImage();
+    if (!picture || (!picture->hasPixels() && picture->source().empty())) return "";
+    const Size size = button.currentImage() && button.imageView() ? button.imageView()->bounds().size
+                                                                   : button.bounds().size;
+    return " picture " + ScreenPictures::sizeAndName(*picture, size);
+}
+
 // A button's title, else its accessibility label, or the picture it shows instead (by name, as
 // `tap` takes it).
 std::string buttonFace(const Button& button) {
     const std::string shown = By::shownText(button).value_or("");
-    if (!button.currentTitle().empty() || !button.accessibilityLabel().empty()) return q(shown);
+    if (!button.currentTitle().empty() || !button.accessibilityLabel().empty()) return q(shown) + heldPicture(button);
     // Labels inside it name it before a picture does.
     if (auto picture = PictureName::of(button); picture && shown.empty()) return "image " + q(*picture);
+    if (shown.empty() && !heldPicture(button).empty()) return heldPicture(button).substr(1);
     return q(shown);
 }
 
-// A button as a row's line lists it: its text, or its picture when it shows none, and its state.
+// "switch \"推送通知\" on": named by its accessibility label, else the label beside it, as `tap` takes it.
+std::string switchPart(const Switch& toggle) {
+    std::string name = toggle.accessibilityLabel();
+    if (name.empty())
+        if (auto label = std::dynamic_pointer_cast<Label>(ScreenScope::labelNaming(toggle))) name = label->text();
+    std::string part = "switch " + (name.empty() ? std::string() : q(name) + " ") + (toggle.isOn() ? "on" : "off");
+    if (!toggle.isEnabled()) part += " disabled";
+    return part;
+}
+
+// A button as a row's line lists it, marked apart from the row's texts: its text, or its picture
+// when it shows none, and its state.
 std::string rowButton(const Button& button) {
-    std::string part = By::shownText(button).value_or("").empty() ? "button " + buttonFace(button) : buttonFace(button);
+    std::string part = "button " + buttonFace(button);
     if (button.isSelected()) part += " selected";
     if (!button.isEnabled()) part += " disabled";
     return part;
@@ -123,7 +147,16 @@ std::vector<std::string> rowParts(const View& cell) {
     std::function<void(const View&)> step = [&](const View& v) {
         if (v.isHidden() || v.alpha() < 0.01) return;
         if (auto* button = dynamic_cast<const Button*>(&v)) {
-            parts.push_back(rowButton(*button));
+            // One no person sees as a button adds only what it holds: what lies under it prints itself.
+            if (!ScreenScope::isInert(v) && !ScreenScope::onlyDims(v)) {
+                parts.push_back(rowButton(*button));
+                return;
+            }
+            for (const auto& child : v.subviews()) step(*child);
+            return;
+        }
+        if (auto* toggle = dynamic_cast<const Switch*>(&v)) {
+            parts.push_back(switchPart(*toggle));
             return;
         }
         if (auto text = By::shownText(v); text && !text->empty()) parts.push_back(q(*text));
@@ -268,7 +301,9 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         return rest;
     }
     if (!shows) return rest;
-    if (auto button = std::dynamic_pointer_cast<Button>(view)) {
+    // What draws nothing and does nothing with a touch is no button to a person.
+    if (auto button = std::dynamic_pointer_cast<Button>(view);
+        button && !ScreenScope::isInert(*view) && !ScreenScope::onlyDims(*view)) {
         std::string line =
             "button " + buttonFace(*button) + (button->isEnabled() ? " enabled" : " disabled");
         if (button->isSelected()) line += " selected";
@@ -296,9 +331,7 @@ std::vector<std::shared_ptr<View>> describeView(const ScreenScope& scope, const 
         return rest;
     }
     if (auto toggle = std::dynamic_pointer_cast<Switch>(view)) {
-        std::string line = std::string("switch ") + (toggle->isOn() ? "on" : "off");
-        if (!toggle->isEnabled()) line += " disabled";
-        out.push_back(withId(line, *view));
+        out.push_back(withId(switchPart(*toggle), *view));
         return {};
     }
     return rest;

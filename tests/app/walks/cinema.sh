@@ -12,11 +12,18 @@ shows "tap 影片详情" 'MovieDetailViewController'
 shows "tap 影片详情" '早点铺'
 shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'
 shows "tap 【绿城国际影城】2D电影票1张" '星际归途'
+# The film strip's posters go by their films.
+shows "tap 【绿城国际影城】2D电影票1张" 'row [0, 0] button "星际归途'
+lacks "tap 【绿城国际影城】2D电影票1张" 'button ""'
 shows "tap 【绿城国际影城】2D电影票1张" '温馨提示:影院提前15分钟关闭售票'
 shows 'row " 19:30"' 'OnLineOrderViewController'
 # The page's links name the day it shows.
 day=$(china_date -d tomorrow +%F)
-shows "page" "5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&playdate=$day&seats=5-5"
+shows "page" 'text "5排" links'
+shows "page" '"5排1座" … "5排8座"'
+shows "page" 'page links lists them all'
+lacks "page" '5排5座 -> '
+shows "page links" "5排5座 -> http://film.quorvi.test/moviewap/?play_id=9105&playdate=$day&seats=5-5"
 shows "page 5排6座" "address \"http://film.quorvi.test/moviewap/?play_id=9105&playdate=$day&seats=5-5,5-6\""
 # The seat lock, the product and the order: three requests in a row, all answered by the command.
 shows "page 确认选座" 'ChooseTypeViewController'

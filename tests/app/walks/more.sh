@@ -19,6 +19,8 @@ shows "answer 好" '一起来用Quorvi吧'
 shows "answer 清理" '清理成功'
 shows "row 关于我们" 'AboutUsViewController'
 shows "tap 登录" 'FeedBackViewController'
+# Nothing shows on the feedback's background: it goes by what a tap on it does.
+shows "tap 登录" 'button "收起键盘" enabled'
 shows "tap 发送" '你的意见反馈成功！'
 lacks "answer 确定" 'FeedBackViewController'
 shows "tap 消息" 'LetterViewController'

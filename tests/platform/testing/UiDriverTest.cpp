@@ -690,7 +690,7 @@ TEST_F(UiDriverTest, ButtonsReadByTheirLabelsOrPictureAndRowsListTheirButtonsWit
     titled->setEnabled(false);
     cell->addSubview(titled);
     text = driver.screenText();
-    EXPECT_NE(text.find("row [0, 1] \"商户 1\" | \"1 km\" | button image \"box_on.png\" selected | \"删\" disabled\n"),
+    EXPECT_NE(text.find("row [0, 1] \"商户 1\" | \"1 km\" | button image \"box_on.png\" selected | button \"删\" disabled\n"),
               std::string::npos)
         << text;
 }
