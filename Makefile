@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 UNITY ?= ON
 UNITY_FLAGS = -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
-.PHONY: all deps test fuzz run build clean timings
+.PHONY: all deps test fuzz run build clean timings each-file
 
 all: build
 
@@ -44,6 +44,10 @@ build: deps $(RUN_DIR)/build.ninja
 run: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvi quorvi-platform
 	scripts/run $(RUN_DIR) $(ARGS)
+
+# Every source and header compiled on its own, as CTest's quorvi_each_file does after the build.
+each-file: deps $(ASAN_DIR)/build.ninja
+	scripts/check-each-file $(ASAN_DIR)
 
 # Each CI phase's time, the slowest translation units and test executables (in a clean clone
 # for a cold figure).

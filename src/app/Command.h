@@ -50,6 +50,9 @@ struct Command {
     std::optional<size_t> at;
     std::optional<size_t> choice;
     std::string whole;
+    // Whether a number picks one of the matches, and which, from 0 (the choice over `at`).
+    bool picks() const { return choice || at; }
+    size_t pick() const { return choice ? *choice - 1 : at.value_or(0); }
     // Scroll a page that way ("down", "up", "left", "right") rather than to an offset.
     std::string direction;
     // Typed text; the picture files of a photo command.

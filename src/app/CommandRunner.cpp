@@ -226,18 +226,18 @@ void CommandRunner::pin(const Command& command) {
         return shown;
     };
     std::string title = command.target;
-    std::optional<size_t> index = command.choice ? std::optional<size_t>(*command.choice - 1) : command.at;
+    bool picks = command.picks();
     auto pins = command.choice && !command.whole.empty() ? titled(command.whole) : decltype(titled(title)){};
     if (!pins.empty()) {
         title = command.whole;
-        index.reset();
+        picks = false;
     } else {
         pins = titled(title);
     }
     const std::string named = "pin " + ViewNames::asWord(title);
     if (pins.empty()) throw CommandError(named + ": no pin on the map is titled \"" + title + "\"");
-    if (index && *index < pins.size()) return tapPin(pins[*index]);
-    if (!index && pins.size() == 1) return tapPin(pins.front());
+    if (picks && command.pick() < pins.size()) return tapPin(pins[command.pick()]);
+    if (!picks && pins.size() == 1) return tapPin(pins.front());
     std::string list;
     for (size_t i = 0; i < pins.size(); ++i)
         list += "\n  " + named + " " + std::to_string(i + 1) + "    " +

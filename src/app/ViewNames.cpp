@@ -222,8 +222,7 @@ std::vector<std::shared_ptr<View>> ViewNames::matches(const std::string& name, b
 ViewNames::Found ViewNames::find(const Command& command, const std::string& verb, Want want,
                                  const std::string& tail) const {
     std::string name = command.target;
-    std::optional<size_t> index = command.at;
-    if (command.choice) index = *command.choice - 1;
+    bool picks = command.picks();
     bool offScreen = false;
     std::vector<std::shared_ptr<View>> found;
     // A view may show the number itself ("商户 2"): that comes first.
@@ -231,7 +230,7 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
         found = matches(command.whole, &offScreen);
         if (!found.empty()) {
             name = command.whole;
-            index.reset();
+            picks = false;
         }
     }
     if (found.empty()) found = matches(name, &offScreen);
@@ -262,8 +261,8 @@ ViewNames::Found ViewNames::find(const Command& command, const std::string& verb
                     platform::ScreenText::lineOf(scope, found[i]);
         return text;
     };
-    if (index) {
-        if (*index < found.size()) return {found[*index], offScreen};
+    if (picks) {
+        if (command.pick() < found.size()) return {found[command.pick()], offScreen};
         throw CommandError(named + ": only " + std::to_string(found.size()) + " match; say which:" + list());
     }
     if (found.size() == 1) return {found.front(), offScreen};

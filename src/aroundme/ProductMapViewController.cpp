@@ -9,6 +9,7 @@
 #include "model/QLXProduct.h"
 #include "model/RecordReader.h"
 #include "platform/foundation/Log.h"
+#include "platform/kits/MapView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"

@@ -4,6 +4,7 @@
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "checkout/ScoreSubmitOrderViewController.h"
 #include "checkout/SubmitOrderViewController.h"
+#include "platform/ui/Label.h"
 #include "shell/routes/ChooseTypeRoute.h"
 #include "shell/routes/ReserveChooseTypeRoute.h"
 #include "shell/routes/ScoreSubmitOrderRoute.h"

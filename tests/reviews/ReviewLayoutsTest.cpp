@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "model/CommentInfo.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
+#include "reviews/CommentDetailViewController.h"
+#include "shell/TKPlaceHolderTextView.h"
+#include "support/QuorviTest.h"
 
 using namespace platform;
 
@@ -15,14 +22,6 @@ TEST(ReviewLayouts, EveryLayoutBinds) {
         EXPECT_TRUE(LayoutResource::exists(name)) << name;
     EXPECT_EQ(LayoutResource::checkAll(), std::vector<std::string>{});
 }
-
-#include "model/CommentInfo.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "reviews/CommentDetailViewController.h"
-#include "shell/TKPlaceHolderTextView.h"
-#include "support/QuorviTest.h"
 
 class CommentDetailTest : public QuorviTest {};
 

@@ -6,6 +6,7 @@
 #include "merchants/MerchantTest.h"
 #include "model/LoginInfo.h"
 #include "platform/foundation/Json.h"
+#include "platform/ui/TableView.h"
 #include "salon/NewSelfserviceViewController.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/Json.h"
 #include "shell/Route.h"
 
 namespace quorvi {

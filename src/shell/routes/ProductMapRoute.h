@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/foundation/JsonFwd.h"
+#include "platform/foundation/Json.h"
 #include "shell/Route.h"
 
 namespace quorvi {
