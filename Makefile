@@ -45,9 +45,10 @@ run: deps $(RUN_DIR)/build.ninja
 	cmake --build $(RUN_DIR) -j $(JOBS) --target quorvi quorvi-platform
 	scripts/run $(RUN_DIR) $(ARGS)
 
-# Every source and header compiled on its own, as CTest's quorvi_each_file does after the build.
+# Every source and header that changed (or reads a file that did) compiled on its own, as CTest's
+# quorvi_each_file does after the build; the list of those that pass is written anew for the commit.
 each-file: deps $(ASAN_DIR)/build.ninja
-	scripts/check-each-file $(ASAN_DIR)
+	scripts/check-each-file --update $(ASAN_DIR)
 
 # Each CI phase's time, the slowest translation units and test executables (in a clean clone
 # for a cold figure).
