@@ -29,9 +29,11 @@ $(FUZZ_DIR)/build.ninja: | deps
 $(RUN_DIR)/build.ninja: | deps
 	cmake -S . -B $(RUN_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(UNITY_FLAGS)
 
+# A hung test fails after five minutes; on a loaded two-core machine the longest entries take
+# about two and a half.
 test: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 120
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
