@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quorvi {
 
@@ -68,6 +70,16 @@ class OlderDataFile {
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return found;
+    }
+
+    // The names in folder that hold part (".older": what was set aside), in order.
+    static std::vector<std::string> namesWith(const std::filesystem::path& folder, const std::string& part) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().find(part) != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
   private:

@@ -26,9 +26,11 @@ namespace quorvi {
 // come, so a test can act on the server's own progress instead of on time.
 class PlatformProcess {
   public:
-    // Starts the binary; port() is 0 when it did not start listening within the bound.
+    // Starts the binary, with environment ("NAME=value") added to this process's; port() is 0
+    // when it did not start listening within the bound.
     PlatformProcess(const std::string& binary, const std::string& dataFolder,
-                    std::chrono::seconds bound = std::chrono::seconds(60)) {
+                    std::chrono::seconds bound = std::chrono::seconds(60),
+                    std::vector<std::string> environment = {}) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -41,8 +43,12 @@ class PlatformProcess {
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+        for (std::string& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
         pid_t pid = 0;
-        const int status = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+        const int status = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
         pid_ = pid;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -68,12 +71,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 // The names a data folder holds besides the database and its log.
 std::vector<std::string> setAsideNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().find(".older") != std::string::npos)
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return OlderDataFile::namesWith(folder, ".older");
 }
 
 // What a fresh database must be: sound, seeded, writable, and nothing of an older file in it.
@@ -182,6 +180,25 @@ TEST_F(ServiceDatabaseTest, AnOlderFileThatCannotBeSetAsideSafelyStopsTheStartAn
     // Let go of, the same file is set aside whole and the server starts.
     ASSERT_NO_THROW(expectFresh(folder));
     EXPECT_EQ(OlderDataFile::count(withSuffix(file, ".older"), "SELECT COUNT(*) FROM customer"), 301);
+}
+
+// A seeding file is its process's own until that process is gone: a start removes the ones no
+// process holds, and leaves alone one a process is still making.
+TEST_F(ServiceDatabaseTest, ASeedingFileLeftByAStoppedStartIsRemovedAndOneBeingMadeIsNot) {
+    const std::filesystem::path folder = home() + "/platform";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / ServiceDatabase::kFileName;
+    const std::filesystem::path beingMade = withSuffix(file, ".seeding-4000001");
+    for (const char* name : {".seeding-4000001", ".seeding-4000002", ".seeding-4000002-journal"})
+        std::ofstream(withSuffix(file, name)) << "half a seed";
+    const int descriptor = ::open(beingMade.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::flock(descriptor, LOCK_EX), 0);
+
+    ASSERT_NO_THROW(expectFresh(folder));
+    EXPECT_EQ(OlderDataFile::namesWith(folder, ".seeding"),
+              std::vector<std::string>{"platform.sqlite.seeding-4000001"});
+    ::close(descriptor);
 }
 
 }  // namespace

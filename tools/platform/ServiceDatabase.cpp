@@ -2,7 +2,9 @@
 
 #include "GeoDistance.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +15,12 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "SeedSql.h"
 #include "model/RecordReader.h"
@@ -91,36 +96,113 @@ void refuseReadOnly(const std::filesystem::path& file) {
     }
 }
 
-// Gives the database and its companions the first free name of platform.sqlite.older,
-// .older-2, ..., never over an earlier one. Every part gets its new name before any loses its
-// old one, and the database loses its last, so an interruption never leaves an old log beside
-// a fresh database; a reader still holding the files goes on with them under their new names.
-std::filesystem::path setAside(const std::filesystem::path& file) {
-    const bool hasDatabase = present(file);
-    for (int n = 1;; ++n) {
-        const std::filesystem::path aside = withSuffix(file, n == 1 ? ".older" : ".older-" + std::to_string(n));
-        std::error_code error;
-        // A set-aside of this same file that was interrupted is finished under its name.
-        const bool resumed = hasDatabase && present(aside) && std::filesystem::equivalent(file, aside, error);
-        const bool taken = present(aside) || companionPresent(aside);
-        if (taken && !resumed) continue;
-        for (std::string_view suffix : {std::string_view(), kCompanions[0], kCompanions[1], kCompanions[2]}) {
-            const std::filesystem::path from = withSuffix(file, suffix);
-            const std::filesystem::path to = withSuffix(aside, suffix);
-            if (!present(from) || ::link(from.c_str(), to.c_str()) == 0) continue;
-            const int failure = errno;
-            if (failure == EEXIST && std::filesystem::equivalent(from, to, error)) continue;
-            throw std::runtime_error("cannot set " + from.string() + " aside as " + to.string() + ": " +
-                                     std::strerror(failure) + "; nothing was removed");
+// The test hook ServiceDatabase::setStepHook sets.
+void (*stepHook)() = nullptr;
+
+// One change a start made in the folder.
+void stepDone() {
+    if (stepHook) stepHook();
+}
+
+bool sameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+    std::error_code error;
+    return present(one) && present(other) && std::filesystem::equivalent(one, other, error);
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file, int n) {
+    return withSuffix(file, n == 1 ? ".older" : ".older-" + std::to_string(n));
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The highest n of the .older names (.older being 1) any file in the folder bears; 0 for none.
+int highestAside(const std::filesystem::path& file) {
+    const std::string older = file.filename().string() + ".older";
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(older)) continue;
+        name.erase(0, older.size());
+        for (std::string_view suffix : kCompanions) {
+            if (name.ends_with(suffix)) {
+                name.erase(name.size() - suffix.size());
+                break;
+            }
         }
-        for (std::string_view suffix : {kCompanions[0], kCompanions[1], kCompanions[2], std::string_view()}) {
-            const std::filesystem::path from = withSuffix(file, suffix);
-            if (::unlink(from.c_str()) != 0 && errno != ENOENT)
-                throw std::runtime_error("cannot remove " + from.string() + " after keeping it as " +
-                                         withSuffix(aside, suffix).string() + ": " + std::strerror(errno));
-        }
-        return aside;
+        if (name.empty()) highest = std::max(highest, 1);
+        else if (name[0] == '-' && name.size() <= 7 && allDigits(std::string_view(name).substr(1)))
+            highest = std::max(highest, std::stoi(name.substr(1)));
     }
+    return highest;
+}
+
+// The .older name a set-aside of file that was interrupted had begun to use: the one already
+// holding the database or, for a log left without its database, a part of that log.
+std::optional<std::filesystem::path> begunAside(const std::filesystem::path& file) {
+    const bool hasDatabase = present(file);
+    const int highest = highestAside(file);
+    for (int n = 1; n <= highest; ++n) {
+        const std::filesystem::path aside = asideName(file, n);
+        const auto holdsPart = [&](std::string_view suffix) {
+            return sameFile(withSuffix(file, suffix), withSuffix(aside, suffix));
+        };
+        if (hasDatabase ? holdsPart("") : std::ranges::any_of(kCompanions, holdsPart)) return aside;
+    }
+    return std::nullopt;
+}
+
+// Whether that set-aside had begun removing the old names: part of the log is then only under
+// the new name, and the database left under the old one would be read without it.
+bool removalBegun(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    return std::ranges::any_of(kCompanions, [&](std::string_view suffix) {
+        const std::filesystem::path kept = withSuffix(aside, suffix);
+        return present(kept) && !sameFile(withSuffix(file, suffix), kept);
+    });
+}
+
+// Every part gets its new name before any loses its old one, and the database loses its last, so
+// an interruption never leaves an old log beside a fresh database; a part already under its new
+// name keeps it, and a name another file holds is never taken.
+void moveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    for (std::string_view suffix : {std::string_view(), kCompanions[0], kCompanions[1], kCompanions[2]}) {
+        const std::filesystem::path from = withSuffix(file, suffix);
+        const std::filesystem::path to = withSuffix(aside, suffix);
+        if (!present(from)) continue;
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            stepDone();
+            continue;
+        }
+        const int failure = errno;
+        if (failure == EEXIST && sameFile(from, to)) continue;
+        throw std::runtime_error("cannot set " + from.string() + " aside as " + to.string() + ": " +
+                                 std::strerror(failure) + "; nothing was removed");
+    }
+    for (std::string_view suffix : {kCompanions[0], kCompanions[1], kCompanions[2], std::string_view()}) {
+        const std::filesystem::path from = withSuffix(file, suffix);
+        if (::unlink(from.c_str()) == 0) {
+            stepDone();
+            continue;
+        }
+        const int failure = errno;
+        if (failure != ENOENT)
+            throw std::runtime_error("cannot remove " + from.string() + " after keeping it as " +
+                                     withSuffix(aside, suffix).string() + ": " + std::strerror(failure));
+    }
+}
+
+// Gives the database and its companions the name an interrupted set-aside of them had begun to
+// use, or else the first free one of platform.sqlite.older, .older-2, ..., never an earlier one's;
+// a reader still holding the files goes on with them under their new names.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    std::optional<std::filesystem::path> aside = begunAside(file);
+    for (int n = 1; !aside; ++n) {
+        const std::filesystem::path free = asideName(file, n);
+        if (!present(free) && !companionPresent(free)) aside = free;
+    }
+    moveAside(file, *aside);
+    return *aside;
 }
 
 enum class Inspection { current, setAside, changed };
@@ -153,27 +235,100 @@ Inspection setAsideIfOlder(const std::filesystem::path& file, std::filesystem::p
     return Inspection::setAside;
 }
 
+constexpr std::string_view kSeeding = ".seeding-";
+
+// Removes a seeding file with the files SQLite keeps beside it, its database last.
+void removeSeeding(const std::filesystem::path& seeding) {
+    for (std::string_view suffix : kCompanions) ::unlink(withSuffix(seeding, suffix).c_str());
+    ::unlink(seeding.c_str());
+}
+
+bool sameInode(int descriptor, const std::filesystem::path& path) {
+    struct stat held {}, named {};
+    return ::fstat(descriptor, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// A seeding file stays locked by the process making it until it is placed and its name removed.
+class SeedingLock {
+  public:
+    // Makes and locks the seeding file. A start clearing abandoned ones may remove the name
+    // between the two, so it is made again until the name holds the locked file.
+    explicit SeedingLock(const std::filesystem::path& seeding) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            removeSeeding(seeding);  // one of a process that had this id before
+            descriptor_ = ::open(seeding.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX) != 0) {
+                const int failure = errno;
+                throw std::runtime_error("cannot make " + seeding.string() + ": " + std::strerror(failure));
+            }
+            if (sameInode(descriptor_, seeding)) return;
+            ::close(descriptor_);
+            descriptor_ = -1;
+        }
+        throw std::runtime_error("cannot make " + seeding.string() + ": other processes keep removing it");
+    }
+    ~SeedingLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    SeedingLock(const SeedingLock&) = delete;
+    SeedingLock& operator=(const SeedingLock&) = delete;
+
+  private:
+    int descriptor_ = -1;
+};
+
+// A seeding file no process holds locked was left by one that died midway; no one else would
+// ever finish or remove it.
+void removeAbandonedSeedings(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kSeeding);
+    std::vector<std::filesystem::path> seedings;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && allDigits(std::string_view(name).substr(prefix.size())))
+            seedings.push_back(entry.path());
+    }
+    for (const std::filesystem::path& seeding : seedings) {
+        const int descriptor = ::open(seeding.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && sameInode(descriptor, seeding)) {
+            removeSeeding(seeding);
+            std::cerr << "quorvi-platform: removed " << seeding.string() << ", left by a start that was stopped\n";
+        }
+        ::close(descriptor);
+    }
+}
+
 // Seeds a file of its own and links it into place, so an interrupted seeding never leaves a
 // half-filled database behind and a database another process placed meanwhile is never
 // replaced; false when one was there first.
 bool seed(const std::filesystem::path& file) {
-    const std::filesystem::path seeding = withSuffix(file, ".seeding-" + std::to_string(::getpid()));
-    std::filesystem::remove(seeding);
+    const std::filesystem::path seeding = withSuffix(file, std::string(kSeeding) + std::to_string(::getpid()));
+    const SeedingLock lock(seeding);
+    stepDone();
     sqlite3* db = openFile(seeding);
-    std::string script = "BEGIN;\n" + std::string(SeedSql::text()) + "\nPRAGMA user_version = " +
-                         std::to_string(seedVersion()) + ";\nCOMMIT;";
+    const std::string script = "BEGIN;\n" + std::string(SeedSql::text());
+    const std::string commit = "PRAGMA user_version = " + std::to_string(seedVersion()) + ";\nCOMMIT;";
     char* error = nullptr;
-    if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    int status = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
+    if (status == SQLITE_OK) {
+        stepDone();
+        status = sqlite3_exec(db, commit.c_str(), nullptr, nullptr, &error);
+    }
+    if (status != SQLITE_OK) {
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         sqlite3_close(db);
-        std::filesystem::remove(seeding);
+        removeSeeding(seeding);
         throw std::runtime_error("cannot seed " + file.string() + ": " + message);
     }
     sqlite3_close(db);
+    stepDone();
     const bool placed = ::link(seeding.c_str(), file.c_str()) == 0;
     const int failure = errno;
-    std::filesystem::remove(seeding);
+    if (placed) stepDone();
+    removeSeeding(seeding);
+    stepDone();
     if (!placed && failure != EEXIST)
         throw std::runtime_error("cannot place the seeded " + file.string() + ": " + std::strerror(failure));
     return placed;
@@ -218,11 +373,20 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
     if (!writable(folder))
         throw std::runtime_error("cannot write in " + folder.string() + "; make it writable and start again");
     const std::filesystem::path file = folder / kFileName;
+    removeAbandonedSeedings(file);
     // Goes round again only when another process starting on this folder placed or moved the file meanwhile.
     for (int round = 0;; ++round) {
         if (round == 10) throw std::runtime_error("cannot settle " + file.string() + ": other processes keep changing it");
         std::filesystem::path aside;
-        if (present(file)) {
+        const std::optional<std::filesystem::path> begun = present(file) ? begunAside(file) : std::nullopt;
+        if (begun && removalBegun(file, *begun)) {
+            // A start that found the file older was stopped midway; its log is already only under the new
+            // name, so opened now it would be read without it.
+            moveAside(file, *begun);
+            aside = *begun;
+            std::cerr << "quorvi-platform: finished setting " << file.string() << " aside as " << aside.string()
+                      << ", which a stopped start had begun; seeding afresh\n";
+        } else if (present(file)) {
             const Inspection found = setAsideIfOlder(file, aside);
             if (found == Inspection::current) break;
             if (found == Inspection::changed) continue;
@@ -239,6 +403,10 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
     db_ = openFile(file);
     // Readers go on while a request writes.
     run("PRAGMA journal_mode = WAL", {});
+}
+
+void ServiceDatabase::setStepHook(void (*hook)()) {
+    stepHook = hook;
 }
 
 ServiceDatabase::~ServiceDatabase() {

@@ -25,7 +25,8 @@ class ServiceDatabase {
 
     // Opens folder/platform.sqlite; a missing file is made from the seed first, and a file made
     // from another seed is set aside with its log (platform.sqlite.older, then .older-2, ...) and
-    // made afresh. Throws std::runtime_error, changing nothing, when the file cannot be opened or
+    // made afresh; a set-aside a stopped start left midway is finished and its seeding file
+    // removed. Throws std::runtime_error, changing nothing, when the file cannot be opened or
     // seeded, when the folder or the file is marked read-only, and when another process is
     // writing a file that would be set aside.
     explicit ServiceDatabase(const std::filesystem::path& folder);
@@ -44,6 +45,10 @@ class ServiceDatabase {
     // exception rolls it back and goes on to the caller. Called again inside
     // work, it runs the inner work as part of the outer transaction.
     void transaction(const std::function<void()>& work);
+
+    // Test hook: called after each change a start makes in the folder (a name linked or removed,
+    // the seed written), so a test can end the process at each step as a kill -9 would.
+    static void setStepHook(void (*hook)());
 
   private:
     std::vector<platform::Json> run(std::string_view sql, const std::vector<platform::Json>& bindings);

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "PlatformServer.h"
+#include "ServiceDatabase.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ bool writePortFile(const std::filesystem::path& path, int port) {
     std::error_code error;
     std::filesystem::rename(partial, path, error);
     return !error;
+}
+
+// Test hook: QUORVI_PLATFORM_KILL_AT_STEP=K ends the process as a kill -9 does at the K-th change
+// its start makes in the data folder.
+int killAtStep = 0;
+int stepsDone = 0;
+
+void countStep() {
+    if (++stepsDone == killAtStep) ::raise(SIGKILL);
 }
 
 }  // namespace
@@ -69,6 +79,11 @@ int main(int argc, char** argv) {
         } else {
             return usage("unknown option");
         }
+    }
+
+    if (const char* step = std::getenv("QUORVI_PLATFORM_KILL_AT_STEP")) {
+        killAtStep = std::atoi(step);
+        quorvi::ServiceDatabase::setStepHook(&countStep);
     }
 
     // Blocked before any thread starts, so only sigwait below sees them.
