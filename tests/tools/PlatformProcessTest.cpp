@@ -35,9 +35,19 @@ namespace {
 constexpr long long kProcessDeal = 2004;
 constexpr long long kProcessDealFen = 3600;
 
+// An older data file (or only its log, the file deleted) and the steps a start takes to set it
+// aside and seed afresh, with the names set aside then.
+struct StoppedStart {
+    bool logOnly = false;
+    int steps = 0;
+    std::vector<std::string> asideNames;
+};
+
 // The real server binary: what kill -9 and its memory only show on a process of its own.
 class PlatformProcessTest : public QuorviTest {
   protected:
+    void expectEachStopTakenUp(const StoppedStart& item);
+
     std::string folder() const { return home() + "/platform-process"; }
     std::unique_ptr<PlatformProcess> start() {
         auto server = std::make_unique<PlatformProcess>(QUORVI_PLATFORM_BINARY, folder());
@@ -426,60 +436,61 @@ TEST_F(PlatformProcessTest, AServerRefusesToStartOnAReadOnlyOlderDataFileAndLeav
 // A start stopped at any step of setting an older file aside or of seeding afresh leaves what the
 // next start takes up: it comes up, the older file keeps its last commit (still in its log) under
 // the next free name, an earlier set-aside stays as it was, and no seeding file is left behind.
-TEST_F(PlatformProcessTest, AStartStoppedAtAnyStepOfSettingAnOlderFileAsideIsFinishedByTheNext) {
+void PlatformProcessTest::expectEachStopTakenUp(const StoppedStart& item) {
     const std::filesystem::path file = std::filesystem::path(folder()) / ServiceDatabase::kFileName;
     const auto named = [&](const std::string& suffix) { return std::filesystem::path(file.string() + suffix); };
     const auto inode = [](const std::filesystem::path& path) {
         struct stat status {};
         return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
     };
-    const struct {
-        const char* what;
-        bool logOnly;  // the older file was deleted, its log left
-        int steps;     // to stop at: the set-aside's, then (once is enough) the seeding's
-        std::vector<std::string> asideNames;
-    } cases[] = {
-        {"an older file with its log", false, 6 + 5,
-         {"platform.sqlite.older", "platform.sqlite.older-2", "platform.sqlite.older-2-shm",
-          "platform.sqlite.older-2-wal"}},
-        {"a log left without its file", true, 4,
-         {"platform.sqlite.older", "platform.sqlite.older-2-shm", "platform.sqlite.older-2-wal"}},
-    };
-    for (const auto& item : cases) {
-        for (int step = 1; step <= item.steps; ++step) {
-            SCOPED_TRACE(std::string(item.what) + ", stopped at step " + std::to_string(step));
-            std::filesystem::remove_all(folder());
-            std::filesystem::create_directories(folder());
-            { const OlderDataFile earlier(named(".older"), "earlier", 5); }  // closed, so whole in its file
-            const OlderDataFile older(file, "old", 300);
-            const auto logInode = inode(named("-wal"));
-            if (item.logOnly) std::filesystem::remove(file);
-            {
-                PlatformProcess stopped(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60),
-                                        {"QUORVI_PLATFORM_KILL_AT_STEP=" + std::to_string(step)});
-                ASSERT_EQ(stopped.port(), 0) << "the start took fewer steps";
-                ASSERT_EQ(stopped.exitStatus(), -1) << "not stopped by the hook: " << stopped.log();
-            }
-            for (int again = 0; again < 2; ++again) {
-                const auto server = start();
-                ASSERT_NE(server->port(), 0) << server->log();
-            }
-            // Names first: opening a file to count may add its log.
-            EXPECT_EQ(OlderDataFile::namesWith(folder(), ".older"), item.asideNames);
-            EXPECT_EQ(OlderDataFile::namesWith(folder(), ".seeding"), std::vector<std::string>{});
-            EXPECT_EQ(inode(named(".older-2-wal")), logInode);
-            const std::string earlierRows = "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'earlier-%'";
-            EXPECT_EQ(OlderDataFile::count(named(".older"), earlierRows), 5);
-            EXPECT_EQ(OlderDataFile::count(named(".older"), "SELECT COUNT(*) FROM customer"), 5);
-            if (!item.logOnly) {
-                const std::string olderRows = "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'";
-                EXPECT_EQ(OlderDataFile::integrity(named(".older-2")), "ok");
-                EXPECT_EQ(OlderDataFile::count(named(".older-2"), olderRows), 300);
-            }
-            EXPECT_EQ(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'"), 0);
-            EXPECT_EQ(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE customerid = 10001"), 1);
+    for (int step = 1; step <= item.steps; ++step) {
+        SCOPED_TRACE("stopped at step " + std::to_string(step));
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        { const OlderDataFile earlier(named(".older"), "earlier", 5); }  // closed, so whole in its file
+        const OlderDataFile older(file, "old", 300);
+        const auto logInode = inode(named("-wal"));
+        if (item.logOnly) std::filesystem::remove(file);
+        {
+            PlatformProcess stopped(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60),
+                                    {"QUORVI_PLATFORM_KILL_AT_STEP=" + std::to_string(step)});
+            ASSERT_EQ(stopped.port(), 0) << "the start took fewer steps";
+            ASSERT_EQ(stopped.exitStatus(), -1) << "not stopped by the hook: " << stopped.log();
         }
+        for (int again = 0; again < 2; ++again) {
+            const auto server = start();
+            ASSERT_NE(server->port(), 0) << server->log();
+        }
+        // Names first: opening a file to count may add its log.
+        EXPECT_EQ(OlderDataFile::namesWith(folder(), ".older"), item.asideNames);
+        EXPECT_EQ(OlderDataFile::namesWith(folder(), ".seeding"), std::vector<std::string>{});
+        EXPECT_EQ(inode(named(".older-2-wal")), logInode);
+        const std::string earlierRows = "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'earlier-%'";
+        EXPECT_EQ(OlderDataFile::count(named(".older"), earlierRows), 5);
+        EXPECT_EQ(OlderDataFile::count(named(".older"), "SELECT COUNT(*) FROM customer"), 5);
+        const std::string olderRows = "SELECT COUNT(*) FROM customer WHERE nickname LIKE 'old-%'";
+        if (!item.logOnly) {
+            EXPECT_EQ(OlderDataFile::integrity(named(".older-2")), "ok");
+            EXPECT_EQ(OlderDataFile::count(named(".older-2"), olderRows), 300);
+        }
+        EXPECT_EQ(OlderDataFile::count(file, olderRows), 0);
+        EXPECT_EQ(OlderDataFile::count(file, "SELECT COUNT(*) FROM customer WHERE customerid = 10001"), 1);
     }
+}
+
+TEST_F(PlatformProcessTest, AStartStoppedAtAnyStepOfSettingAnOlderFileAsideOrSeedingIsFinishedByTheNext) {
+    expectEachStopTakenUp({.logOnly = false,
+                           .steps = 6 + 5,
+                           .asideNames = {"platform.sqlite.older", "platform.sqlite.older-2",
+                                          "platform.sqlite.older-2-shm", "platform.sqlite.older-2-wal"}});
+}
+
+// Its seeding is the same as above.
+TEST_F(PlatformProcessTest, AStartStoppedAtAnyStepOfSettingALogLeftWithoutItsFileAsideIsFinishedByTheNext) {
+    expectEachStopTakenUp({.logOnly = true,
+                           .steps = 4,
+                           .asideNames = {"platform.sqlite.older", "platform.sqlite.older-2-shm",
+                                          "platform.sqlite.older-2-wal"}});
 }
 
 }  // namespace
