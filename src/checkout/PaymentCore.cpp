@@ -435,8 +435,8 @@ void PaymentCore::showPopup(BaseViewController& screen, View& popup) {
 
 void PaymentCore::hidePopup(BaseViewController& screen, View& popup) {
     RunLoop::main().cancelPreviousPerformRequests(&screen);
-    // Wholly off the screen and hidden: left partly in view, its empty panel lay over the
-    // order's labels and took the taps meant for them.
+    // Wholly off the screen and hidden: left partly in view, it lay over the page and took the
+    // taps meant for what it hid.
     Rect frame = popup.frame();
     auto parent = popup.superview();
     frame.origin.x = parent ? parent->bounds().size.width : frame.size.width;
