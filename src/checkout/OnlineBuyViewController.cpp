@@ -23,6 +23,9 @@ namespace quorvi {
 
 namespace {
 
+constexpr const char* kPointsHint = "积分支付需短信验证：请先获取验证码，填写后确认支付";
+constexpr const char* kMethodHint = "请选择支付方式后确认支付";
+
 void placeBelow(View& view, const View& above, double gap) {
     Rect frame = view.frame();
     frame.origin.y = above.frame().maxY() + gap;
@@ -56,6 +59,7 @@ void OnlineBuyViewController::bindings(LayoutBindings& b) {
         .outlet("wapPayButton", &OnlineBuyViewController::wapPayButton)
         .outlet("confirmButton", &OnlineBuyViewController::confirmButton)
         .outlet("popupView", &OnlineBuyViewController::popupView)
+        .outlet("popupLabel", &OnlineBuyViewController::popupLabel)
         .action("getVerifyCode:", &OnlineBuyViewController::getVerifyCode)
         .action("leftPayAction:", &OnlineBuyViewController::leftPayAction)
         .action("paySelectAction:", &OnlineBuyViewController::paySelectAction)
@@ -81,6 +85,7 @@ void OnlineBuyViewController::viewDidLoad() {
         getCodeBgView->setHidden(true);
     } else if (payType == kPointsPayType) {
         telLabel->setText("您的手机：" + PaymentCore::phoneNumber());
+        popupLabel->setText(kPointsHint);
         placeBelow(*orderMsgBgView, *getCodeBgView, 10);
         placeBelow(*countMsgBgView, *orderMsgBgView, 0);
         placeBelow(*confirmButton, *countMsgBgView, 5);
@@ -254,7 +259,20 @@ PLATFORM_LAYOUT(OnlineBuyViewController, "OnlineBuyViewController", b) {
     PaymentLayout::button(*choices, b, "wapPayButton", "paySelectAction:", 150, 10, 130, "支付宝网页");
 
     PaymentLayout::confirmButton(*page, b, "confirmButton", 20, 436, 270);
-    PaymentLayout::popup(*root, b);
+
+    // The arrival popup rests below the panels, clear of everything either arrangement shows.
+    auto popup = std::make_shared<View>(Rect{0, 417, 320, 80});
+    popup->setBackgroundColor(Color::white());
+    popup->setHidden(true);
+    root->addSubview(popup);
+    b.outlet("popupView", popup);
+    auto hint = std::make_shared<Label>(Rect{10, 8, 300, 36});
+    hint->setTextAlignment(TextAlignment::Center);
+    hint->setNumberOfLines(2);
+    hint->setText(kMethodHint);
+    popup->addSubview(hint);
+    b.outlet("popupLabel", hint);
+    PaymentLayout::button(*popup, b, nullptr, "hidePopUp:", 110, 46, 100, "知道了");
 }
 
 }  // namespace quorvi

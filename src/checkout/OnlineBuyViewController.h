@@ -94,6 +94,7 @@ class OnlineBuyViewController : public BaseViewController {
     std::shared_ptr<platform::Button> wapPayButton;
     std::shared_ptr<platform::Button> confirmButton;
     std::shared_ptr<platform::View> popupView;
+    std::shared_ptr<platform::Label> popupLabel;  // what the arrival popup says
 };
 
 }  // namespace quorvi

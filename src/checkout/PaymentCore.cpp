@@ -435,9 +435,13 @@ void PaymentCore::showPopup(BaseViewController& screen, View& popup) {
 
 void PaymentCore::hidePopup(BaseViewController& screen, View& popup) {
     RunLoop::main().cancelPreviousPerformRequests(&screen);
+    // Wholly off the screen and hidden: left partly in view, it lay over the page and took the
+    // taps meant for what it hid.
     Rect frame = popup.frame();
-    frame.origin.x = frame.size.height;
+    auto parent = popup.superview();
+    frame.origin.x = parent ? parent->bounds().size.width : frame.size.width;
     popup.setFrame(frame);
+    popup.setHidden(true);
 }
 
 PaymentCore::CardResult PaymentCore::readCardResult(const std::string& text) {

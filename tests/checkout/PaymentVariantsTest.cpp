@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 #include "checkout/BuySuccessViewController.h"
 #include "checkout/CheckoutTest.h"
 #include "checkout/HairProductTableViewCell.h"
@@ -9,6 +13,9 @@
 #include "model/OrderInfo.h"
 #include "model/ReserveListInfo.h"
 #include "model/ReserveProductInfo.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "shell/BrowserViewController.h"
 
 using namespace platform;
@@ -82,6 +89,37 @@ TEST_F(PaymentVariantsTest, ThePointsScreenPaysWithEnoughPointsAndTheRightCode) 
     EXPECT_EQ(success->payType, 2);
     EXPECT_EQ(success->rowText(1), "订单状态：积分支付");
     EXPECT_EQ(success->productName, "蛋糕");
+}
+
+TEST_F(PaymentVariantsTest, TheArrivalPopupSaysWhatToDoCoversNothingAndLeavesTheScreen) {
+    scriptAccount(0, 0, 0, "300");
+    for (int payType : {2, 1}) {
+        if (payType == 1) {
+            app->navigationController()->popToRootViewControllerAnimated(false);
+            advance(0.35);
+        }
+        auto screen = openPoints(payType, 30, 300);
+        auto& popup = *screen->popupView;
+        // Shown on arrival with what to do here, beside the order rather than over it.
+        EXPECT_FALSE(popup.isHidden()) << payType;
+        EXPECT_EQ(screen->popupLabel->text().find("验证码") != std::string::npos, payType == 2);
+        for (const auto& view : std::initializer_list<std::shared_ptr<View>>{
+                 screen->nameLabel, screen->priseLabel, screen->countLabel, screen->wealthLeftLabel,
+                 screen->totalLabel, screen->confirmButton, screen->payCountTextField})
+            EXPECT_FALSE(driver->scope().coveredBy(*view)) << payType << " " << driver->screenText();
+        EXPECT_EQ(driver->screenText().find("button \"\""), std::string::npos) << driver->screenText();
+        // Two seconds later it has left the screen by itself.
+        advance(2.5);
+        EXPECT_TRUE(popup.isHidden()) << payType;
+        EXPECT_GE(popup.frame().minX(), screen->view()->bounds().size.width);
+        EXPECT_FALSE(shows("知道了"));
+    }
+    // Shown again each time the screen appears; its button sends it away at once.
+    auto screen = driver->topScreen<OnlineBuyViewController>();
+    screen->showPopUP();
+    EXPECT_FALSE(screen->popupView->isHidden());
+    tapText("知道了");
+    EXPECT_TRUE(screen->popupView->isHidden());
 }
 
 TEST_F(PaymentVariantsTest, WithoutAPayTypeNothingChosenPaysNothing) {

@@ -590,6 +590,32 @@ TEST_F(NewSelfserviceViewControllerTest, TheShownStylistsCommentsAreRowsAsTallAs
     EXPECT_NE(driver->screenText().find("阿强"), std::string::npos);
 }
 
+TEST_F(NewSelfserviceViewControllerTest, ATappedCommentOpensNothingTheSeventhIncluded) {
+    Json answer = stylists(1);
+    for (int i = 1; i <= 8; ++i)
+        answer["info"][0]["dps"].push_back(
+            {{"username", "顾客" + std::to_string(i)}, {"addtime", "2026-11-20 15:02"}, {"description", "剪得不错"}});
+    server.answerJson(S::kHairMenAction, answer);
+    stylistsScripted = true;
+    open(services(501, 1, false));
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(0.5);
+    auto& comments = *screen->hairManCommentTableView;
+    ASSERT_EQ(comments.numberOfRowsInSection(0), 8);
+    for (int row : {0, 6}) {
+        comments.scrollToRowAtIndexPath({0, row}, TableViewScrollPosition::Middle, false);
+        auto cell = comments.cellForRowAtIndexPath({0, row});
+        ASSERT_TRUE(cell) << row;
+        driver->tap(cell);
+        advance(0.5);
+        EXPECT_EQ(driver->topScreen(), screen) << "row " << row << " opened a screen";
+        EXPECT_FALSE(screen->presentedViewController()) << row;
+        EXPECT_FALSE(comments.indexPathForSelectedRow()) << "the tapped row stays unselected";
+    }
+}
+
 TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOnTheNextPress) {
     server.answerJson(S::kPartnersAction, {{"result", "0"}, {"notice", "忙"}});
     salonsScripted = true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the console prints against the stand-in platform: the settings' switches by their names
 # and flipped by them, the buttons of a deal's rows marked, its reviews' and the merchant header's
-# buttons named, and the points order form and payment with nothing nameless or covered.
+# buttons named, and the points order form, its payment and the points payment screen with
+# nothing nameless or covered.
 # usage: printing.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
@@ -23,4 +24,9 @@ shows "tap 提交订单" 'ChooseTypeViewController'
 shows "tap 提交订单" 'label "可用积分：1280"'
 lacks "tap 提交订单" 'button ""'
 lacks "tap 提交订单" 'covered'
+shows "tap 可用积分：1280" 'OnlineBuyViewController'
+shows "tap 可用积分：1280" 'label "单价：    850积分"'
+shows "tap 可用积分：1280" 'button "知道了"'
+lacks "tap 可用积分：1280" 'button ""'
+lacks "tap 可用积分：1280" 'covered'
 walk_ok "printing"

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# A review with photos as the README tells it: a deal paid from the account balance, its order's
-# review with two photos from the album (each slot's sheet opening the album, which says how many
-# it takes), both uploaded and sent with the review, which the customer's own reviews list with
-# its pictures.
+# A review with photos as the README tells it: the account balance refuses a deal dearer than the
+# wealth coins and pays one they cover; the paid order, opened from the paid orders, is reviewed
+# with two photos from the album (each slot's sheet opening the album, which says how many it
+# takes), both uploaded and sent with the review; two steps back reach the tabs, and the
+# customer's own reviews list it with its pictures.
 # usage: review.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
+walk "$here/walks/review-balance.script"
+shows "tap 提交订单" '剩余还需支付: 80.00元'
+shows "tap 提交订单" '可用财富币：58.50元'
+shows "tap 确认支付" '您的账户余额不足'
+lacks "tap 确认支付" 'BuySuccessViewController'
+
+walk "$here/walks/review-buy.script"
+shows "tap 提交订单" '剩余还需支付: 25.00元'
+shows "tap 确认支付" 'BuySuccessViewController'
+shows "tap 确认支付" '订单状态：已支付'
+
 walk "$here/walks/review.script"
-shows "tap 查看订单" 'button "我要评价"'
+shows "row 【丝艺美发沙龙】洗剪吹单人" 'button "我要评价"'
 shows "tap 我要评价" 'presented: PreCommentViewController'
 shows "tap 添加图片1" 'sheet title "提示" buttons "从相册选择" | "拍照" | "取消"'
 shows "answer 从相册选择" 'waiting: the photo album is open for up to 3 photos'
