@@ -313,7 +313,8 @@ void NewSelfserviceViewController::showAndHiddenViewWith(bool show) {
 
 void NewSelfserviceViewController::keyboardWillShow(const Json& userInfo) {
     if (commentView->isHidden()) return;
-    const double y = view()->frame().height() - Keyboard::frameEnd(userInfo).height() - commentView->frame().height();
+    const double y =
+        view()->frame().height() - Keyboard::frameEnd(userInfo).height() - commentView->frame().height();
     moveCommentBarWithKeyboard(y, true, userInfo);
 }
 
@@ -325,7 +326,7 @@ void NewSelfserviceViewController::keyboardWillHide(const Json& userInfo) {
 }
 
 void NewSelfserviceViewController::moveCommentBarWithKeyboard(std::optional<double> barY, bool masked,
-                                                             const Json& userInfo) {
+                                                              const Json& userInfo) {
     // The keyboard's own duration and curve, from wherever the bar is now, so the two move as one.
     const unsigned options = AnimationOptionBeginFromCurrentState |
                              (static_cast<unsigned>(Keyboard::animationCurveOf(userInfo)) << 16);

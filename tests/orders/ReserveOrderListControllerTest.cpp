@@ -487,7 +487,8 @@ TEST_F(ReserveOrderListControllerTest, TheDetailOfABookingReadsThePayModeItsOrde
     }
     server.answerJson(ReserveOrderDetailViewController::kDetailAction,
                       Json{{"result", "1"}, {"paytime", "2026-12-01 10:00:00"}, {"coupon", Json::array()}});
-    server.answerJson(ReserveOrderDetailViewController::kProductAction, Json{{"result", "0"}, {"notice", ""}});
+    server.answerJson(ReserveOrderDetailViewController::kProductAction,
+                      Json{{"result", "0"}, {"notice", ""}});
     open(answer);
 
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -561,22 +561,22 @@ TEST_F(NewSelfserviceViewControllerTest, TheCommentBarRidesTheKeyboardInItsAnima
         double duration;
         unsigned curve;
     };
-    auto notice = [](const char* name, Json info) {
-        return [name, info] { NotificationCenter::defaultCenter().postNotificationName(name, nullptr, info); };
+    auto& center = NotificationCenter::defaultCenter();
+    auto notice = [&center](const char* name, Json info) {
+        return [&center, name, info] { center.postNotificationName(name, nullptr, info); };
     };
+    auto tapDimmedArea = [&] { window->tap(mask.convertPointTo(Point{160, 100}, window.get())); };
     const Rect taller{0, 316, 320, 252};
     const Move moves[] = {
         // The stand-in's own keyboard: 216 high, 0.25 s on the keyboard's curve.
         {"field focused", [&] { driver->tap(By::outlet("commentTextFile")); }, 568 - 216 - 44, true, 0.25, 7},
         // A taller keyboard announced with its own duration and curve.
         {"taller keyboard",
-         notice(Keyboard::WillShowNotification,
-                Json{{Keyboard::FrameEndKey, Keyboard::rectToJson(taller)},
-                     {Keyboard::AnimationDurationKey, 0.4},
-                     {Keyboard::AnimationCurveKey, 2}}),
+         notice(Keyboard::WillShowNotification, Json{{Keyboard::FrameEndKey, Keyboard::rectToJson(taller)},
+                                                     {Keyboard::AnimationDurationKey, 0.4},
+                                                     {Keyboard::AnimationCurveKey, 2}}),
          568 - 252 - 44, true, 0.4, 2},
-        {"dimmed area tapped", [&] { window->tap(mask.convertPointTo(Point{160, 100}, window.get())); }, 524, false,
-         0.25, 7},
+        {"dimmed area tapped", tapDimmedArea, 524, false, 0.25, 7},
         {"field focused again", [&] { driver->tap(By::outlet("commentTextFile")); }, 308, true, 0.25, 7},
         // A notice without them moves as the keyboard does.
         {"bare will-hide", notice(Keyboard::WillHideNotification, Json::object()), 524, false, 0.25, 7},
