@@ -33,15 +33,17 @@ namespace quorvi {
 
 namespace {
 
-// A lock answer's order code: digits, as a text or a whole number, naming some lock (not zero).
-// Anything else ("", "12a", 5.5) locks nothing an order could be made for.
+// A lock answer's order code names a lock unless it is missing, empty, zero or neither text nor number:
+// the cinema's codes may hold letters ("L5501"), and the code goes on to the order as it came.
 bool seatLockCode(const Json& code) {
-    if (code.is_number_unsigned()) return code.get<unsigned long long>() > 0;
-    if (code.is_number_integer()) return code.get<long long>() > 0;
-    if (!code.is_string()) return false;
-    const std::string& text = code.get_ref<const std::string&>();
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return text.find_first_not_of('0') != std::string::npos;
+    if (code.is_string()) {
+        const std::string& text = code.get_ref<const std::string&>();
+        return text.find_first_not_of('0') != std::string::npos;
+    }
+    if (code.is_number_unsigned()) return code.get<unsigned long long>() != 0;
+    if (code.is_number_integer()) return code.get<long long>() != 0;
+    if (code.is_number_float()) return code.get<double>() != 0;
+    return false;
 }
 
 // The logged-in customer's number as the order requests send it.

@@ -1,6 +1,8 @@
 #include "orders/ReserveOrderDetailViewController.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "model/GroupPurchaseDetailInfo.h"
@@ -102,6 +104,20 @@ void ReserveOrderDetailViewController::bindings(LayoutBindings& b) {
         .action("evaluateClick:", &R::evaluateClick)
         .action("detailProductTarget:", &R::detailProductTarget)
         .action("productDetailClick:", &R::productDetailClick);
+}
+
+std::shared_ptr<ReserveOrderDetailViewController> ReserveOrderDetailViewController::ofBooking(
+    const std::shared_ptr<ReserveListInfo>& booking) {
+    auto detail = std::make_shared<ReserveOrderDetailViewController>();
+    if (!booking) return detail;
+    detail->ordergroupid = booking->ordergroupid;
+    detail->reserveListInfo = booking;
+    if (auto first = booking->quanArray.empty() ? nullptr : booking->quanArray.front()) {
+        detail->orderId = std::to_string(first->orderId);
+        detail->orderInfo = first;
+        detail->isOnlinePay = first->isOnlinePay;
+    }
+    return detail;
 }
 
 void ReserveOrderDetailViewController::viewDidLoad() {

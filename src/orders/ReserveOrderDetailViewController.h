@@ -51,6 +51,11 @@ class ReserveOrderDetailViewController : public BaseViewController,
 
     static void bindings(platform::LayoutBindings& b);
 
+    // The detail of a booking as its lists open it: the booking, its first order when it has one,
+    // and the pay mode that order's record gives.
+    static std::shared_ptr<ReserveOrderDetailViewController> ofBooking(
+        const std::shared_ptr<ReserveListInfo>& booking);
+
     void viewDidLoad() override;
 
     void loadYudingOrderDetail();

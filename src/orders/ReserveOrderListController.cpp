@@ -208,12 +208,7 @@ void ReserveOrderListController::reserveOrderPayStatusAction(ReserveOrderPayCell
     QLOG("点击了reserveOrderPayStatusAction");
     auto order = cell.reserveListInfo;
     if (!order || order->quanArray.empty() || !order->quanArray.front()) return;
-    const auto& first = order->quanArray.front();
-    auto detail = std::make_shared<ReserveOrderDetailViewController>();
-    detail->orderId = std::to_string(first->orderId);
-    detail->orderInfo = first;
-    detail->reserveListInfo = order;
-    detail->ordergroupid = order->ordergroupid;
+    auto detail = ReserveOrderDetailViewController::ofBooking(order);
     QLOG(" 查看订单详情 ordergroupid = %s", order->ordergroupid.value_or("").c_str());
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }

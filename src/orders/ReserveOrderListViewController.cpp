@@ -285,13 +285,7 @@ void ReserveOrderListViewController::didSelectRowAtIndexPath(TableView& tableVie
 }
 
 void ReserveOrderListViewController::openDetail(const std::shared_ptr<ReserveListInfo>& order) {
-    auto detail = std::make_shared<ReserveOrderDetailViewController>();
-    detail->ordergroupid = order->ordergroupid;
-    detail->reserveListInfo = order;
-    if (auto voucher = firstVoucher(*order)) {
-        detail->orderId = std::to_string(voucher->orderId);
-        detail->orderInfo = voucher;
-    }
+    auto detail = ReserveOrderDetailViewController::ofBooking(order);
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

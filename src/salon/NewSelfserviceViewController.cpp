@@ -173,10 +173,10 @@ void NewSelfserviceViewController::observeKeyboard() {
     std::weak_ptr<NewSelfserviceViewController> weak = self;
     auto& center = NotificationCenter::defaultCenter();
     center.addObserver(self, Keyboard::WillShowNotification, [weak](const Notification& note) {
-        if (auto strong = weak.lock()) strong->keyboardWillShow(Keyboard::frameEnd(note.userInfo).height());
+        if (auto strong = weak.lock()) strong->keyboardWillShow(note.userInfo);
     });
-    center.addObserver(self, Keyboard::WillHideNotification, [weak](const Notification&) {
-        if (auto strong = weak.lock()) strong->keyboardWillHide();
+    center.addObserver(self, Keyboard::WillHideNotification, [weak](const Notification& note) {
+        if (auto strong = weak.lock()) strong->keyboardWillHide(note.userInfo);
     });
 }
 

@@ -284,8 +284,11 @@ class NewSelfserviceViewController : public BaseViewController,
     // The comment bar's top: on the bottom edge when shown, a bar's height below the screen when not.
     double commentBarY(bool shown);
     void placeCommentBarOutOfSight();
-    void keyboardWillShow(double keyboardHeight);
-    void keyboardWillHide();
+    // The bar rides on the keyboard, the mask shown while it is up.
+    void keyboardWillShow(const platform::Json& userInfo);
+    void keyboardWillHide(const platform::Json& userInfo);
+    // Moves the bar (when it has a place to go) and shows or hides the mask, with the keyboard.
+    void moveCommentBarWithKeyboard(std::optional<double> barY, bool masked, const platform::Json& userInfo);
     void updatePhotoArrows();
     std::shared_ptr<HairManCollectionViewCell> tileOf(int index);
 

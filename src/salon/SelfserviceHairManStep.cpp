@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "model/LoginInfo.h"
 #include "model/ReserveHairManListInfo.h"
@@ -16,12 +17,14 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMeasure.h"
+#include "platform/ui/View.h"
 #include "service/LoginSession.h"
 #include "shell/LoginPrompt.h"
 #include "shell/ScreenRequest.h"
@@ -308,21 +311,35 @@ void NewSelfserviceViewController::showAndHiddenViewWith(bool show) {
         });
 }
 
-void NewSelfserviceViewController::keyboardWillShow(double keyboardHeight) {
+void NewSelfserviceViewController::keyboardWillShow(const Json& userInfo) {
     if (commentView->isHidden()) return;
-    Rect bar = commentView->frame();
-    bar.origin.y = view()->frame().height() - keyboardHeight - bar.height();
-    commentView->setFrame(bar);
-    commentMaskView->setHidden(false);
+    const double y =
+        view()->frame().height() - Keyboard::frameEnd(userInfo).height() - commentView->frame().height();
+    moveCommentBarWithKeyboard(y, true, userInfo);
 }
 
-void NewSelfserviceViewController::keyboardWillHide() {
-    if (!commentView->isHidden()) {
-        Rect bar = commentView->frame();
-        bar.origin.y = view()->frame().height() - bar.height();
-        commentView->setFrame(bar);
-    }
-    commentMaskView->setHidden(true);
+void NewSelfserviceViewController::keyboardWillHide(const Json& userInfo) {
+    // A bar out of sight stays there; one in use goes back to the bottom edge.
+    std::optional<double> y;
+    if (!commentView->isHidden()) y = view()->frame().height() - commentView->frame().height();
+    moveCommentBarWithKeyboard(y, false, userInfo);
+}
+
+void NewSelfserviceViewController::moveCommentBarWithKeyboard(std::optional<double> barY, bool masked,
+                                                              const Json& userInfo) {
+    // The keyboard's own duration and curve, from wherever the bar is now, so the two move as one.
+    const unsigned options = AnimationOptionBeginFromCurrentState |
+                             (static_cast<unsigned>(Keyboard::animationCurveOf(userInfo)) << 16);
+    auto bar = commentView;
+    auto mask = commentMaskView;
+    View::animate(Keyboard::animationDurationOf(userInfo), 0, options, [bar, mask, barY, masked] {
+        if (barY) {
+            Rect frame = bar->frame();
+            frame.origin.y = *barY;
+            bar->setFrame(frame);
+        }
+        mask->setHidden(!masked);
+    });
 }
 
 void NewSelfserviceViewController::commentMaskTapAction(GestureRecognizer&) {

@@ -186,7 +186,7 @@ class SelfserviceLayoutParts {
     // The mask a tap closes the keyboard with, and the comment bar below the screen.
     void commentBar(const std::shared_ptr<View>& root) {
         auto mask = std::make_shared<View>(Rect{0, 0, 320, 568});
-        mask->setBackgroundColor(Color::white(0, 0.3));
+        mask->setBackgroundColor(Color::rgba(0.3, 0.3, 0.3, 0.6));
         mask->setHidden(true);
         auto maskTap = std::make_shared<TapGestureRecognizer>();
         mask->addGestureRecognizer(maskTap);

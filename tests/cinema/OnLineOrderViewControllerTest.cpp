@@ -1,5 +1,8 @@
 #include "cinema/CinemaTest.h"
 
+#include <optional>
+#include <string>
+
 #include "checkout/ChooseTypeViewController.h"
 #include "model/GroupPurchaseDetailInfo.h"
 
@@ -292,29 +295,46 @@ TEST_F(CinemaTest, ALockOfNoSeatsOrTooManyOrAShowtimeWithoutAPriceMakesNoOrder) 
     }
 }
 
-TEST_F(CinemaTest, ALockWhoseCodeIsNotANumberMakesNoOrder) {
+TEST_F(CinemaTest, ALockCodeGoesOnAsReceivedUnlessItNamesNoLock) {
     struct Case {
-        Json code;
+        std::optional<Json> code;  // none: the answer carries no "orderid"
         bool orders;
     };
-    // A code naming no lock would sell tickets with no seats behind them.
-    const Case cases[] = {{"", false}, {"12a", false}, {"0", false}, {5.5, false}, {Json::object(), false},
-                          {"5501", true}, {5501, true}, {"123456789012345678", true}};
+    // A code naming no lock would sell tickets with no seats behind them; any other, letters and
+    // all, is the cinema's own and goes on in the type it came in.
+    const Case cases[] = {{std::nullopt, false},
+                          {nullptr, false},
+                          {"", false},
+                          {"0", false},
+                          {0, false},
+                          {true, false},
+                          {Json::object(), false},
+                          {Json::array({5501}), false},
+                          {"L5501", true},
+                          {"5501", true},
+                          {5501, true},
+                          {"123456789012345678", true}};
     server.answerJson("GetProductDetail", productAnswer());
     server.answerJson("CreateOrder", Json{{"result", "1"}, {"notice", ""}, {"orderid", 7001}});
     size_t locks = 0;
     size_t orders = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code.dump());
+        SCOPED_TRACE(c.code ? c.code->dump() : "missing");
         Json lock = lockAnswer();
-        lock["orderid"] = c.code;
+        if (c.code) {
+            lock["orderid"] = *c.code;
+        } else {
+            lock.erase("orderid");
+        }
         server.answerJson("lockseat", lock);
         scriptPayment();
         auto screen = openSeats();
         tapLink(*screen, std::string(kBridge) + "playid=9104&seats=4-5");
         waitForRequest("lockseat", ++locks);
         if (c.orders) {
-            EXPECT_EQ(waitForRequest("CreateOrder", ++orders)["movieorderid"], c.code);
+            EXPECT_EQ(waitForRequest("CreateOrder", ++orders)["movieorderid"], *c.code);
+            EXPECT_EQ(sent("GetProductDetail"), orders);
+            EXPECT_EQ(screen->ticketslockOrderId, *c.code);
             advance(0.35);
             settle();
             EXPECT_TRUE(driver->topScreen<ChooseTypeViewController>()) << driver->screenText();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -468,6 +470,44 @@ TEST_F(ReserveOrderListControllerTest,
     ASSERT_TRUE(detail->reserveListInfo);
     EXPECT_EQ(detail->reserveListInfo->ordergroupid, "G5");
     EXPECT_EQ(detail->ordergroupid, "G5");
+}
+
+TEST_F(ReserveOrderListControllerTest, TheDetailOfABookingReadsThePayModeItsOrderRecordGives) {
+    struct Case {
+        std::optional<Json> online;  // the first voucher's "isonlinpay"; none: not sent
+        const char* payMode;
+    };
+    const Case cases[] = {{1, "线上支付"}, {"1", "线上支付"}, {0, "到店支付"}, {std::nullopt, "到店支付"}};
+    Json answer = {{"result", "1"}, {"hasmore", false}, {"info", Json::array()}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int group = 5 + static_cast<int>(i);
+        Json paid = booking(group, {{group * 10 + 1, 8, 99}});
+        if (cases[i].online) paid["orderlist"][0]["isonlinpay"] = *cases[i].online;
+        answer["info"].push_back(paid);
+    }
+    server.answerJson(ReserveOrderDetailViewController::kDetailAction,
+                      Json{{"result", "1"}, {"paytime", "2026-12-01 10:00:00"}, {"coupon", Json::array()}});
+    server.answerJson(ReserveOrderDetailViewController::kProductAction,
+                      Json{{"result", "0"}, {"notice", ""}});
+    open(answer);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.online ? c.online->dump() : "not sent");
+        auto row = payRow(0, static_cast<int>(i));
+        ASSERT_TRUE(row);
+        const size_t asked = requestCount(ReserveOrderDetailViewController::kDetailAction);
+        driver->tap(row->orderStatus);
+        waitForRequests(ReserveOrderDetailViewController::kDetailAction, asked + 2);
+        advance(0.5);
+        auto detail =
+            std::dynamic_pointer_cast<ReserveOrderDetailViewController>(navigation->topViewController());
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->payModeLabel->text(), c.payMode);
+        EXPECT_EQ(detail->payTimeLabel->text(), "2026-12-01 10:00:00");
+        navigation->popViewControllerAnimated(false);
+        advance(2.5);
+    }
 }
 
 TEST_F(ReserveOrderListControllerTest, CancelAsksFirstThenSendsTheBookingAndReloadsTheTab) {

@@ -352,8 +352,9 @@ TEST_F(ReserveOrderListTest, TheViewOrderButtonSaysNotYetOpenAndShowsAnEmptyBrow
 }
 
 TEST_F(ReserveOrderListTest, ATapOnTheSummaryOpensTheDetailOfTheBookingAndItsFirstVoucher) {
-    open(page(Json::array(
-        {bookingIn(64), booking("G1", Json::array({voucher(11, 12.5, 1), voucher(12, 30, 1)}))})));
+    Json paidOnline = voucher(11, 12.5, 1);
+    paidOnline["isonlinpay"] = 1;
+    open(page(Json::array({bookingIn(64), booking("G1", Json::array({paidOnline, voucher(12, 30, 1)}))})));
     EXPECT_THROW(driver->chooseRow(By::className("TableView"), {1, 0}), UiDriverError)
         << "voucher rows take no touches";
 
@@ -366,6 +367,13 @@ TEST_F(ReserveOrderListTest, ATapOnTheSummaryOpensTheDetailOfTheBookingAndItsFir
     ASSERT_TRUE(detail->orderInfo);
     EXPECT_EQ(detail->orderInfo->orderId, 11);
     EXPECT_EQ(detail->reserveListInfo, list->orderListArray()[1]);
+    EXPECT_TRUE(detail->isOnlinePay) << "as the first voucher's record says";
+
+    navigation->popViewControllerAnimated(false);
+    summary(0);
+    driver->chooseRow(By::className("TableView"), {0, 1});
+    advance(0.5);
+    EXPECT_FALSE(driver->topScreen<ReserveOrderDetailViewController>()->isOnlinePay);
 }
 
 TEST_F(ReserveOrderListTest, BackLeavesStackedCopiesOfTheListInOneStep) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@
 #include "model/ProvinceInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LastAnimation.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -525,6 +530,70 @@ TEST_F(NewSelfserviceViewControllerTest, TheCommentBarSlidesOntoTheBottomEdgeFor
     advance(0.5);
     EXPECT_FALSE(bar.isHidden());
     EXPECT_EQ(bar.frame().origin.y, 524);
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheCommentBarRidesTheKeyboardInItsAnimationOverADimmingMask) {
+    open(services(501, 1, false));
+    auto& bar = *screen->commentView;
+    auto& mask = *screen->commentMaskView;
+    // A grey veil over the whole screen, directly below the bar, hidden until the keyboard is up.
+    EXPECT_EQ(mask.backgroundColor(), Color::rgba(0.3, 0.3, 0.3, 0.6));
+    EXPECT_TRUE(mask.isHidden());
+    EXPECT_EQ(mask.frame(), screen->view()->bounds());
+    ASSERT_EQ(mask.superview(), bar.superview());
+    const auto& layers = bar.superview()->subviews();
+    const auto barAt = std::find(layers.begin(), layers.end(), screen->commentView);
+    ASSERT_NE(barAt, layers.begin());
+    EXPECT_EQ(*std::prev(barAt), screen->commentMaskView);
+
+    mark(0);
+    submit();
+    driver->tap(By::outlet("hairManCommentBtn"));
+    advance(3);
+    ASSERT_EQ(bar.frame().origin.y, 524);
+    ASSERT_EQ(View::runningAnimationCount(), 0);
+
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        double barY;
+        bool masked;
+        double duration;
+        unsigned curve;
+    };
+    auto& center = NotificationCenter::defaultCenter();
+    auto notice = [&center](const char* name, Json info) {
+        return [&center, name, info] { center.postNotificationName(name, nullptr, info); };
+    };
+    auto tapDimmedArea = [&] { window->tap(mask.convertPointTo(Point{160, 100}, window.get())); };
+    const Rect taller{0, 316, 320, 252};
+    const Move moves[] = {
+        // The stand-in's own keyboard: 216 high, 0.25 s on the keyboard's curve.
+        {"field focused", [&] { driver->tap(By::outlet("commentTextFile")); }, 568 - 216 - 44, true, 0.25, 7},
+        // A taller keyboard announced with its own duration and curve.
+        {"taller keyboard",
+         notice(Keyboard::WillShowNotification, Json{{Keyboard::FrameEndKey, Keyboard::rectToJson(taller)},
+                                                     {Keyboard::AnimationDurationKey, 0.4},
+                                                     {Keyboard::AnimationCurveKey, 2}}),
+         568 - 252 - 44, true, 0.4, 2},
+        {"dimmed area tapped", tapDimmedArea, 524, false, 0.25, 7},
+        {"field focused again", [&] { driver->tap(By::outlet("commentTextFile")); }, 308, true, 0.25, 7},
+        // A notice without them moves as the keyboard does.
+        {"bare will-hide", notice(Keyboard::WillHideNotification, Json::object()), 524, false, 0.25, 7},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        move.act();
+        EXPECT_EQ(bar.frame().origin.y, move.barY);
+        EXPECT_EQ(mask.isHidden(), !move.masked);
+        EXPECT_EQ(lastAnimationOptions(), AnimationOptionBeginFromCurrentState | (move.curve << 16))
+            << "from where the bar is, on the keyboard's curve";
+        EXPECT_EQ(View::runningAnimationCount(), 1) << "the bar moves inside one animation";
+        advance(move.duration - 0.01);
+        EXPECT_EQ(View::runningAnimationCount(), 1) << "for the keyboard's whole duration";
+        advance(0.02);
+        EXPECT_EQ(View::runningAnimationCount(), 0);
+    }
 }
 
 TEST_F(NewSelfserviceViewControllerTest, TheShownStylistIsLikedAfterALoginAndItsCountersFollow) {

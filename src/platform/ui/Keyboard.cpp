@@ -15,4 +15,16 @@ Rect Keyboard::rectFromJson(const Json& v) {
     return {num("x"), num("y"), num("width"), num("height")};
 }
 
+double Keyboard::animationDurationOf(const Json& userInfo) {
+    if (!userInfo.is_object()) return animationDuration;
+    auto it = userInfo.find(AnimationDurationKey);
+    return it != userInfo.end() && it->is_number() ? it->get<double>() : animationDuration;
+}
+
+int Keyboard::animationCurveOf(const Json& userInfo) {
+    if (!userInfo.is_object()) return animationCurve;
+    auto it = userInfo.find(AnimationCurveKey);
+    return it != userInfo.end() && it->is_number_integer() ? it->get<int>() : animationCurve;
+}
+
 }  // namespace platform

@@ -25,6 +25,9 @@ struct Keyboard {
     // A missing or malformed value gives the zero rectangle.
     static Rect rectFromJson(const Json& value);
     static Rect frameEnd(const Json& userInfo) { return rectFromJson(userInfo.value(FrameEndKey, Json())); }
+    // The notice's duration and curve; the keyboard's own where the notice has none (or no number).
+    static double animationDurationOf(const Json& userInfo);
+    static int animationCurveOf(const Json& userInfo);
 };
 
 }  // namespace platform

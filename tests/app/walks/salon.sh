@@ -29,6 +29,9 @@ shows "tap 已预订" '阿美'
 walk "$here/walks/salon_review.script"
 shows "tap 查看订单 1" 'ReserveOrderDetailViewController'
 shows "tap 查看订单 1" '【尚美造型】学生剪发'
+# Paid by card: online, not at the shop.
+shows "tap 查看订单 1" '线上支付'
+lacks "tap 查看订单 1" '到店支付'
 shows "tap 点评" 'PreCommentViewController'
 shows "tap 发表" 'toast "发表成功"'
 logged "AddComment result=1"
