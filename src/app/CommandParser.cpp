@@ -28,10 +28,13 @@ const Entry kCommands[] = {
      "tap the map pin titled TITLE, opening its bubble (N: the N-th of several, from 1)"},
     {"type", Command::Kind::Type, "type FIELD [N] TEXT",
      "fill the field named as tap names it or by the label beside it with TEXT: what it held gives way, "
-     "as when a person selects it all and types, key by key (after N, quote a TEXT that starts with a number)"},
+     "as when a person selects it all and types, key by key (after N, quote a TEXT that starts with a "
+     "number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
-    {"row", Command::Kind::Row, "row TEXT | row S R [N]", "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S "
-     "(N: of the N-th list on screen, counted as their rows print); a row that takes no tap flips its switch"},
+    {"row", Command::Kind::Row, "row TEXT | row S R [N]",
+     "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S "
+     "(N: of the N-th list on screen, counted as their rows print); a row that takes no tap flips its "
+     "switch"},
     {"delete", Command::Kind::Delete, "delete TEXT | delete S R [N]",
      "swipe across the row showing TEXT (or row R of section S) and tap the delete button it shows"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",

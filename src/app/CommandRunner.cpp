@@ -91,13 +91,15 @@ int shareCode(const std::string& result) {
 }  // namespace
 
 void CommandRunner::tap(const Command& command) {
+    touched_.clear();
     // "picture N" as the screen numbers its pictures, unless something shows that very text.
     if (command.target == "picture" && command.choice && driver_.findAll(platform::By::text(command.whole)).empty()) {
         const auto shown = platform::ScreenPictures::list(driver_.scope());
         if (*command.choice > shown.size())
             throw CommandError("tap picture " + std::to_string(*command.choice) + ": the screen shows " +
                                std::to_string(shown.size()) + " picture(s)");
-        driver_.touch(shown[*command.choice - 1].view);
+        const auto took = driver_.touch(shown[*command.choice - 1].view);
+        touched_ = took ? platform::ScreenText::lineOf(driver_.scope(), took) : "";
         return;
     }
     auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
@@ -116,7 +118,8 @@ std::string CommandRunner::tapTookNothing(const Command& command) const {
     return named + ": " + touched_ + " took the tap and nothing changed";
 }
 
-std::shared_ptr<platform::TableView> CommandRunner::table(const Command& command, const std::string& verb) const {
+std::shared_ptr<platform::TableView> CommandRunner::table(const Command& command,
+                                                          const std::string& verb) const {
     const auto tables = driver_.tables();
     std::string named = verb + " " + command.indexPath->description();
     if (command.choice) {
@@ -135,14 +138,15 @@ std::shared_ptr<platform::TableView> CommandRunner::table(const Command& command
             if (auto at = tables[i]->indexPathForCell(cell); at && !scope.whyNotVisible(*cell)) {
                 std::string line = "row " + at->description();
                 const auto texts = platform::ScreenScope::shownTexts(*cell);
-                for (size_t t = 0; t < texts.size(); ++t) line += (t ? " | " : " ") + platform::ScreenScope::quote(texts[t]);
+                for (size_t t = 0; t < texts.size(); ++t)
+                    line += (t ? " | " : " ") + platform::ScreenScope::quote(texts[t]);
                 rows.emplace_back(*at, line);
             }
         std::sort(rows.begin(), rows.end());
         lists += "\n  " + verb + " " + std::to_string(command.indexPath->section) + " " +
                  std::to_string(command.indexPath->row) + " " + std::to_string(i + 1) + "    " +
                  (rows.empty() ? "(no row shows)"
-                                 : rows.front().second + (rows.size() > 1 ? " … " + rows.back().second : ""));
+                               : rows.front().second + (rows.size() > 1 ? " … " + rows.back().second : ""));
     }
     throw CommandError(named + ": " + std::to_string(tables.size()) +
                        " lists are on screen; say which, counted as they print:" + lists);
@@ -162,9 +166,10 @@ std::string CommandRunner::wayToTabs() const {
     const auto pushed = stack.end() - at - 1;
     if (pushed < 1) return "";
     const std::string top = stack.back()->className();
-    if (pushed == 1) return "no tab bar is on screen: " + top + " is pushed over the tabs; back returns to them";
-    return "no tab bar is on screen: " + std::to_string(pushed) + " screens are pushed over the tabs (" + top +
-           " on top); back " + std::to_string(pushed) + " times returns to them";
+    if (pushed == 1)
+        return "no tab bar is on screen: " + top + " is pushed over the tabs; back returns to them";
+    return "no tab bar is on screen: " + std::to_string(pushed) + " screens are pushed over the tabs (" +
+           top + " on top); back " + std::to_string(pushed) + " times returns to them";
 }
 
 void CommandRunner::bringOut(const std::shared_ptr<platform::View>& view) {
@@ -283,7 +288,8 @@ void CommandRunner::pin(const Command& command) {
         driver_.scope().walk([&](const std::shared_ptr<platform::View>& v) {
             if (v->isHidden() || v->alpha() < 0.01) return false;
             auto pinView = std::dynamic_pointer_cast<platform::MapAnnotationView>(v);
-            if (pinView && pinView->annotation() && platform::NameMatch::same(title, pinView->annotation()->title()))
+            if (pinView && pinView->annotation() &&
+                platform::NameMatch::same(title, pinView->annotation()->title()))
                 shown.push_back(v);
             return !pinView;
         });
@@ -414,7 +420,8 @@ std::string CommandRunner::run(const Command& command) {
             return "";
         case Command::Kind::Type:
             // What the field held gives way to the text, as when a person selects it and types.
-            if (!driver_.typeOver(field(command, "type", " " + ViewNames::asWord(command.text)), command.text))
+            if (!driver_.typeOver(field(command, "type", " " + ViewNames::asWord(command.text)),
+                                  command.text))
                 return "the field did not take all of the text";
             return "";
         case Command::Kind::Clear:
@@ -475,8 +482,10 @@ std::string CommandRunner::run(const Command& command) {
             return "";
         case Command::Kind::Tab:
             if (const std::string way = wayToTabs(); !way.empty())
-                throw CommandError("tab " + (command.index ? std::to_string(*command.index) : ViewNames::asWord(command.target)) +
-                                   ": " + way);
+                throw CommandError(
+                    "tab " +
+                    (command.index ? std::to_string(*command.index) : ViewNames::asWord(command.target)) +
+                    ": " + way);
             if (command.index) {
                 driver_.chooseTab(*command.index);
             } else {

@@ -47,7 +47,12 @@ std::vector<std::string> consoleToastTexts() {
 }  // namespace
 
 Console::Console(std::ostream& out)
-    : raw_(out), terminal_(out), out_(&terminal_), loop_(world_), runner_(driver_, world_, loop_), printer_(out) {}
+    : raw_(out),
+      terminal_(out),
+      out_(&terminal_),
+      loop_(world_),
+      runner_(driver_, world_, loop_),
+      printer_(out) {}
 
 Console::~Console() = default;
 

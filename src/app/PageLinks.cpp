@@ -133,7 +133,8 @@ PageLinksPlace pageLinksField(const std::vector<platform::WebForm>& forms, const
         for (size_t i = 0; i < forms[f].fields.size(); ++i) {
             const platform::WebForm::Field& field = forms[f].fields[i];
             if (field.hidden()) continue;
-            if (platform::NameMatch::same(which, field.label) || field.name == which) whole.push_back({f, i});
+            if (platform::NameMatch::same(which, field.label) || field.name == which)
+                whole.push_back({f, i});
             else if (platform::NameMatch::fitWithin(which, field.label) != platform::NameMatch::Fit::None)
                 part.push_back({f, i});
         }
@@ -150,7 +151,8 @@ PageLinksPlace pageLinksButton(const std::vector<platform::WebForm>& forms, cons
     for (size_t f = 0; f < forms.size(); ++f) {
         for (size_t i = 0; i < forms[f].buttons.size(); ++i) {
             const platform::WebForm::Button& button = forms[f].buttons[i];
-            if (platform::NameMatch::same(which, button.title) || (!button.name.empty() && button.name == which))
+            if (platform::NameMatch::same(which, button.title) ||
+                (!button.name.empty() && button.name == which))
                 whole.push_back({f, i});
             else if (platform::NameMatch::fitWithin(which, button.title) != platform::NameMatch::Fit::None)
                 part.push_back({f, i});

@@ -1,13 +1,12 @@
 #include "platform/testing/UiDriver.h"
 
-#include "platform/kits/MapView.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ProgressOverlay.h"
 #include "platform/testing/NameMatch.h"
 #include "platform/testing/ScreenText.h"
@@ -439,7 +438,8 @@ void UiDriver::scrollIntoView(const std::shared_ptr<View>& view) {
 bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
     auto tables = shownTables(scope());
     if (tables.size() != 1)
-        fail("scroll to row " + indexPath.description(), std::to_string(tables.size()) + " tables are on screen");
+        fail("scroll to row " + indexPath.description(),
+             std::to_string(tables.size()) + " tables are on screen");
     return scrollRowIntoView(tables.front(), indexPath);
 }
 
@@ -761,7 +761,8 @@ void UiDriver::tapAlertButton(const std::string& title) {
         const auto titles = titlesOf(popup);
         auto it = std::find(titles.begin(), titles.end(), title);
         if (it == titles.end())
-            it = std::find_if(titles.begin(), titles.end(), [&](const auto& t) { return NameMatch::same(title, t); });
+            it = std::find_if(titles.begin(), titles.end(),
+                              [&](const auto& t) { return NameMatch::same(title, t); });
         return it == titles.end() ? -1 : static_cast<int>(it - titles.begin());
     };
     if (auto alert = std::dynamic_pointer_cast<AlertView>(top)) {
@@ -859,7 +860,8 @@ void UiDriver::chooseTab(const std::string& title) {
     auto it = std::find(titles.begin(), titles.end(), title);
     // As a person reads the tabs: "我的" is the tab "我 的".
     if (it == titles.end())
-        it = std::find_if(titles.begin(), titles.end(), [&](const auto& t) { return NameMatch::same(title, t); });
+        it = std::find_if(titles.begin(), titles.end(),
+                          [&](const auto& t) { return NameMatch::same(title, t); });
     if (it == titles.end()) {
         const auto& items = tabs->tabBar()->items();
         for (size_t i = 0; i < items.size(); ++i)
