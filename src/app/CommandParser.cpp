@@ -27,12 +27,15 @@ const Entry kCommands[] = {
     {"pin", Command::Kind::Pin, "pin TITLE [N]",
      "tap the map pin titled TITLE, opening its bubble (N: the N-th of several, from 1)"},
     {"type", Command::Kind::Type, "type FIELD [N] TEXT",
-     "type TEXT into the field named as tap names it or by the label beside it (after N, quote a TEXT "
-     "that starts with a number)"},
+     "fill the field named as tap names it or by the label beside it with TEXT: what it held gives way, "
+     "as when a person selects it all and types, key by key (after N, quote a TEXT that starts with a "
+     "number)"},
     {"clear", Command::Kind::Clear, "clear FIELD [N]", "empty the field"},
-    {"row", Command::Kind::Row, "row TEXT | row S R", "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S; a row that "
-     "takes no tap flips its switch"},
-    {"delete", Command::Kind::Delete, "delete TEXT | delete S R",
+    {"row", Command::Kind::Row, "row TEXT | row S R [N]",
+     "choose the row showing TEXT (TEXT | TEXT: each of them), or row R of section S "
+     "(N: of the N-th list on screen, counted as their rows print); a row that takes no tap flips its "
+     "switch"},
+    {"delete", Command::Kind::Delete, "delete TEXT | delete S R [N]",
      "swipe across the row showing TEXT (or row R of section S) and tap the delete button it shows"},
     {"scroll", Command::Kind::Scroll, "scroll [TARGET] WAY | TARGET X Y",
      "drag a page down, up, left or right the list holding TARGET (else the biggest that goes that "
@@ -210,9 +213,12 @@ std::optional<platform::IndexPath> indexPath(std::string text) {
     for (char& c : text)
         if (c == ',') c = ' ';
     std::string rest = trim(text);
+    // A quoted word is a name, never a number.
+    if (rest.empty() || rest[0] == '"') return std::nullopt;
     auto section = integer(takeWord(rest));
+    if (!section || rest.empty() || rest[0] == '"') return std::nullopt;
     auto row = integer(takeWord(rest));
-    if (!section || !row || !rest.empty()) return std::nullopt;
+    if (!row || !rest.empty()) return std::nullopt;
     return platform::IndexPath{*section, *row};
 }
 
@@ -272,6 +278,15 @@ std::optional<Command> CommandParser::parse(const std::string& line) {
         case Command::Kind::Delete:
             if (rest.empty()) throw usage();
             command.indexPath = indexPath(rest);
+            // "S R N": the row of the N-th list on screen, counted as their rows print.
+            if (const size_t cut = rest.find_last_of(" \t"); !command.indexPath && cut != std::string::npos) {
+                auto path = indexPath(trim(rest.substr(0, cut)));
+                auto n = integer(rest.substr(cut + 1));
+                if (path && n && *n >= 1) {
+                    command.indexPath = path;
+                    command.choice = static_cast<size_t>(*n);
+                }
+            }
             if (!command.indexPath) command.target = wholeText(rest);
             break;
         case Command::Kind::Scroll: {
@@ -404,6 +419,8 @@ std::string CommandParser::help() {
         "flips it, as does row 推送通知 when its row takes no tap.\n"
         "When several views match, the console lists them: tap 付款 2 takes the second (\"[1]\" after\n"
         "the name, counted from 0, does the same).\n"
+        "Names are read as a person reads them: white space does not count (tab 我的 is the tab\n"
+        "\"我 的\", row 客服 400-660-0371 the row \"客服  400-660-0371\").\n"
         "\nPictures follow the screen as picture N: WIDTHxHEIGHT \"NAME\" (the view's size in points);\n"
         "a QR picture prints as a block to scan off the terminal (light modules as ink, for a dark\n"
         "background).\n";

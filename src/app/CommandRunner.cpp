@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "app/CommandError.h"
@@ -27,8 +28,10 @@
 #include "platform/kits/MapAnnotationView.h"
 #include "platform/kits/MapView.h"
 #include "platform/kits/ShareKit.h"
+#include "platform/testing/NameMatch.h"
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenPictures.h"
+#include "platform/testing/ScreenScope.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Application.h"
@@ -43,6 +46,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
 
 namespace quorvi {
 
@@ -86,13 +91,15 @@ int shareCode(const std::string& result) {
 }  // namespace
 
 void CommandRunner::tap(const Command& command) {
+    touched_.clear();
     // "picture N" as the screen numbers its pictures, unless something shows that very text.
     if (command.target == "picture" && command.choice && driver_.findAll(platform::By::text(command.whole)).empty()) {
         const auto shown = platform::ScreenPictures::list(driver_.scope());
         if (*command.choice > shown.size())
             throw CommandError("tap picture " + std::to_string(*command.choice) + ": the screen shows " +
                                std::to_string(shown.size()) + " picture(s)");
-        driver_.touch(shown[*command.choice - 1].view);
+        const auto took = driver_.touch(shown[*command.choice - 1].view);
+        touched_ = took ? platform::ScreenText::lineOf(driver_.scope(), took) : "";
         return;
     }
     auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
@@ -101,7 +108,68 @@ void CommandRunner::tap(const Command& command) {
     if (auto cover = driver_.scope().coveredBy(*found.view))
         throw CommandError("tap " + ViewNames::asWord(command.target) + ": it is covered by " +
                            platform::ScreenScope::describe(*cover));
-    driver_.touch(found.view);
+    auto took = driver_.touch(found.view);
+    touched_ = took ? platform::ScreenText::lineOf(driver_.scope(), took) : "";
+}
+
+std::string CommandRunner::tapTookNothing(const Command& command) const {
+    std::string named = "tap " + ViewNames::asWord(command.whole.empty() ? command.target : command.whole);
+    if (touched_.empty()) return named + ": the tap reached nothing that takes it; nothing changed";
+    return named + ": " + touched_ + " took the tap and nothing changed";
+}
+
+std::shared_ptr<platform::TableView> CommandRunner::table(const Command& command,
+                                                          const std::string& verb) const {
+    const auto tables = driver_.tables();
+    std::string named = verb + " " + command.indexPath->description();
+    if (command.choice) {
+        if (*command.choice <= tables.size()) return tables[*command.choice - 1];
+        throw CommandError(named + " " + std::to_string(*command.choice) + ": the screen shows " +
+                           std::to_string(tables.size()) + " list(s)");
+    }
+    if (tables.size() == 1) return tables.front();
+    if (tables.empty()) throw CommandError(named + ": no list is on screen");
+    // Each list by the rows it prints, so that a person can tell them apart.
+    auto scope = driver_.scope();
+    std::string lists;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        std::vector<std::pair<platform::IndexPath, std::string>> rows;
+        for (const auto& cell : tables[i]->visibleCells())
+            if (auto at = tables[i]->indexPathForCell(cell); at && !scope.whyNotVisible(*cell)) {
+                std::string line = "row " + at->description();
+                const auto texts = platform::ScreenScope::shownTexts(*cell);
+                for (size_t t = 0; t < texts.size(); ++t)
+                    line += (t ? " | " : " ") + platform::ScreenScope::quote(texts[t]);
+                rows.emplace_back(*at, line);
+            }
+        std::sort(rows.begin(), rows.end());
+        lists += "\n  " + verb + " " + std::to_string(command.indexPath->section) + " " +
+                 std::to_string(command.indexPath->row) + " " + std::to_string(i + 1) + "    " +
+                 (rows.empty() ? "(no row shows)"
+                               : rows.front().second + (rows.size() > 1 ? " … " + rows.back().second : ""));
+    }
+    throw CommandError(named + ": " + std::to_string(tables.size()) +
+                       " lists are on screen; say which, counted as they print:" + lists);
+}
+
+std::string CommandRunner::wayToTabs() const {
+    auto scope = driver_.scope();
+    if (scope.topTabBarController()) return "";
+    std::shared_ptr<platform::TabBarController> tabs;
+    for (const auto& c : scope.allControllers())
+        if ((tabs = std::dynamic_pointer_cast<platform::TabBarController>(c))) break;
+    auto container = tabs ? tabs->navigationController() : nullptr;
+    if (!container) return "";
+    const auto& stack = container->viewControllers();
+    const auto at = std::find(stack.begin(), stack.end(), tabs);
+    if (at == stack.end()) return "";
+    const auto pushed = stack.end() - at - 1;
+    if (pushed < 1) return "";
+    const std::string top = stack.back()->className();
+    if (pushed == 1)
+        return "no tab bar is on screen: " + top + " is pushed over the tabs; back returns to them";
+    return "no tab bar is on screen: " + std::to_string(pushed) + " screens are pushed over the tabs (" +
+           top + " on top); back " + std::to_string(pushed) + " times returns to them";
 }
 
 void CommandRunner::bringOut(const std::shared_ptr<platform::View>& view) {
@@ -220,7 +288,9 @@ void CommandRunner::pin(const Command& command) {
         driver_.scope().walk([&](const std::shared_ptr<platform::View>& v) {
             if (v->isHidden() || v->alpha() < 0.01) return false;
             auto pinView = std::dynamic_pointer_cast<platform::MapAnnotationView>(v);
-            if (pinView && pinView->annotation() && pinView->annotation()->title() == title) shown.push_back(v);
+            if (pinView && pinView->annotation() &&
+                platform::NameMatch::same(title, pinView->annotation()->title()))
+                shown.push_back(v);
             return !pinView;
         });
         return shown;
@@ -349,7 +419,9 @@ std::string CommandRunner::run(const Command& command) {
             pin(command);
             return "";
         case Command::Kind::Type:
-            if (!driver_.type(field(command, "type", " " + ViewNames::asWord(command.text)), command.text))
+            // What the field held gives way to the text, as when a person selects it and types.
+            if (!driver_.typeOver(field(command, "type", " " + ViewNames::asWord(command.text)),
+                                  command.text))
                 return "the field did not take all of the text";
             return "";
         case Command::Kind::Clear:
@@ -377,17 +449,20 @@ std::string CommandRunner::run(const Command& command) {
                 }
                 return "";
             }
-            try {
-                driver_.chooseRow(*command.indexPath);
-            } catch (const platform::UiDriverError&) {
-                // A row of the list past what shows: scrolled to, as a person would.
-                if (!driver_.scrollRowIntoView(*command.indexPath)) throw;
-                driver_.chooseRow(*command.indexPath);
+            {
+                const auto list = table(command, "row");
+                try {
+                    driver_.chooseRow(list, *command.indexPath);
+                } catch (const platform::UiDriverError&) {
+                    // A row of the list past what shows: scrolled to, as a person would.
+                    if (!driver_.scrollRowIntoView(list, *command.indexPath)) throw;
+                    driver_.chooseRow(list, *command.indexPath);
+                }
             }
             return "";
         case Command::Kind::Delete:
             if (command.indexPath) {
-                driver_.deleteRow(*command.indexPath);
+                driver_.deleteRow(table(command, "delete"), *command.indexPath);
             } else {
                 driver_.deleteRow(command.target);
             }
@@ -406,6 +481,11 @@ std::string CommandRunner::run(const Command& command) {
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";
         case Command::Kind::Tab:
+            if (const std::string way = wayToTabs(); !way.empty())
+                throw CommandError(
+                    "tab " +
+                    (command.index ? std::to_string(*command.index) : ViewNames::asWord(command.target)) +
+                    ": " + way);
             if (command.index) {
                 driver_.chooseTab(*command.index);
             } else {

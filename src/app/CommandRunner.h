@@ -10,6 +10,7 @@
 namespace platform {
 class By;
 class ScrollView;
+class TableView;
 class UiDriver;
 class View;
 }  // namespace platform
@@ -35,6 +36,8 @@ class CommandRunner {
     // After a row command that changed nothing: taps the row's one switch and says so ("" when the
     // row holds no single switch).
     std::string flipRowSwitch(const Command& command);
+    // What to tell when a tap left the screen as it was: what took it, and that nothing changed.
+    std::string tapTookNothing(const Command& command) const;
 
   private:
     // The row the row command names by its text, if it shows.
@@ -56,9 +59,18 @@ class CommandRunner {
     // photo) closes it; false when the top screen is no such one.
     bool closePresented();
 
+    // The list a row or delete command by index path means: the only one on screen, else the one
+    // its trailing number picks (counted as they print). Throws, listing them, when it is unsaid.
+    std::shared_ptr<platform::TableView> table(const Command& command, const std::string& verb) const;
+    // When the tabs lie under screens pushed over them, why a tab cannot be chosen and the way
+    // back; empty otherwise.
+    std::string wayToTabs() const;
+
     platform::UiDriver& driver_;
     OutsideWorld& world_;
     ConsoleLoop& loop_;
+    // The line of what took the last tap.
+    std::string touched_;
 };
 
 }  // namespace quorvi

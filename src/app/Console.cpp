@@ -47,7 +47,12 @@ std::vector<std::string> consoleToastTexts() {
 }  // namespace
 
 Console::Console(std::ostream& out)
-    : terminal_(out), out_(&terminal_), loop_(world_), runner_(driver_, world_, loop_), printer_(out) {}
+    : raw_(out),
+      terminal_(out),
+      out_(&terminal_),
+      loop_(world_),
+      runner_(driver_, world_, loop_),
+      printer_(out) {}
 
 Console::~Console() = default;
 
@@ -86,6 +91,15 @@ bool Console::execute(const std::string& line) {
                 out_ << (flipped.empty() ? runner_.rowTookNothing(*command) : flipped) << "\n";
                 break;
             }
+            case Command::Kind::Tap: {
+                // A tap that changes nothing is told so, as a row's is: a person would wonder.
+                const std::string before = ScreenPrinter::current() + steps_.waiting();
+                const std::string said = runner_.run(*command);
+                if (!said.empty()) out_ << said << "\n";
+                if (!settleAndShow() && said.empty() && ScreenPrinter::current() + steps_.waiting() == before)
+                    out_ << runner_.tapTookNothing(*command) << "\n";
+                break;
+            }
             default:
                 if (std::string said = runner_.run(*command); !said.empty()) out_ << said << "\n";
         }
@@ -100,7 +114,7 @@ bool Console::execute(const std::string& line) {
     return true;
 }
 
-void Console::settleAndShow(double limit) {
+bool Console::settleAndShow(double limit) {
     const double pause = startingUp_ ? ConsoleLoop::kStartPause : ConsoleLoop::kPause;
     const bool started = startingUp_;
     startingUp_ = false;
@@ -116,7 +130,11 @@ void Console::settleAndShow(double limit) {
         for (auto& text : consoleToastTexts())
             if (std::find(shown.begin(), shown.end(), text) == shown.end()) passing.push_back(text);
     };
-    if (!loop_.settle(limit, pause, glance)) out_ << "(still busy after " << limit << " s)\n";
+    bool printed = false;
+    if (!loop_.settle(limit, pause, glance)) {
+        out_ << "(still busy after " << limit << " s)\n";
+        printed = true;
+    }
     // A toast that came and went while the console waited is still news.
     const auto visible = consoleToastTexts();
     for (const auto& text : passing)
@@ -124,9 +142,11 @@ void Console::settleAndShow(double limit) {
             std::find(shown.begin(), shown.end(), text) == shown.end()) {
             out_ << "toast \"" << text << "\" (gone)\n";
             shown.push_back(text);
+            printed = true;
         }
-    showChanges();
+    printed = showChanges() || printed;
     if (started) tellServicesDown();
+    return printed;
 }
 
 void Console::tellServicesDown() {
@@ -140,15 +160,19 @@ void Console::tellServicesDown() {
     }
 }
 
-void Console::showChanges(bool evenUnchanged) {
-    const bool printed = printer_.show(evenUnchanged);
+bool Console::showChanges(bool evenUnchanged) {
+    bool printed = printer_.show(evenUnchanged);
     std::string steps = steps_.waiting();
-    if (printed || steps != stepsShown_) out_ << steps;
+    if (printed || steps != stepsShown_) {
+        out_ << steps;
+        printed = printed || !steps.empty();
+    }
     out_.flush();
     stepsShown_ = std::move(steps);
     noted_ = false;
     // Printed now or unchanged since the last print: either way on the screen as printed.
     toastsShown_ = consoleToastTexts();
+    return printed;
 }
 
 int Console::runScript(std::istream& script) {
@@ -191,6 +215,8 @@ void Console::noteChange() {
         }
     }
     if (wasPrompted) prompt();
+    // What the person has typed so far follows the prompt, again after a note.
+    if (prompted_ && input_ && input_->echoedHere()) showTyped(input_->typing());
     out_.flush();
 }
 
@@ -198,21 +224,33 @@ void Console::prompt() {
     if (!prompting_ || prompted_) return;
     out_ << "> " << std::flush;
     prompted_ = true;
+    shownTyping_.clear();
+    if (input_ && input_->echoedHere()) showTyped(input_->typing());
 }
 
-int Console::runInteractive(LineReader& input, Input from) {
-    const bool echo = from == Input::Piped;
+void Console::listenTo(LineReader& input, Input from) {
+    input_ = &input;
+    echoesLines_ = from == Input::Piped;
     // Only a person at a terminal is asked; a pipe's lines are echoed instead.
     prompting_ = from == Input::Typed;
     settleAndShow();
     prompt();
+}
+
+int Console::runInteractive(LineReader& input, Input from) {
+    if (input_ != &input) listenTo(input, from);
     while (true) {
         // A line waits for the application to settle, as a person waits for the screen.
         if (input.hasLine()) {
             std::string line = withoutCarriageReturn(*input.take());
-            // The terminal echoed the line and its end after the prompt.
+            // The line and its end follow the prompt: the terminal echoed them, or they are
+            // echoed here.
+            if (prompted_ && input.echoedHere()) {
+                showTyped(line);
+                out_ << "\n";
+            }
             prompted_ = false;
-            if (echo && !blank(line)) out_ << "> " << line << "\n";
+            if (echoesLines_ && !blank(line)) out_ << "> " << line << "\n";
             if (!execute(line)) break;
             settleAndShow();
             prompt();
@@ -221,14 +259,31 @@ int Console::runInteractive(LineReader& input, Input from) {
         if (input.finished()) break;
         // Between lines the application goes on: what lands later is printed as it lands.
         if (betweenCommands(kTurn)) {
-            loop_.waitForActivity(1.0, [&] { return input.hasLine() || input.finished(); });
+            loop_.waitForActivity(1.0, [&] {
+                return input.hasLine() || input.finished() || (prompted_ && input.typing() != shownTyping_);
+            });
         }
     }
     // The input ended at the prompt (Ctrl-D): the shell starts on a line of its own.
     if (prompted_) out_ << "\n" << std::flush;
     prompted_ = prompting_ = false;
+    input_ = nullptr;
     // A person at the prompt saw each failure as it came; quitting is no failure.
-    return echo && failed_ ? 1 : 0;
+    return echoesLines_ && failed_ ? 1 : 0;
+}
+
+void Console::showTyped(const std::string& typed) {
+    if (typed == shownTyping_) return;
+    if (typed.starts_with(shownTyping_)) {
+        out_ << typed.substr(shownTyping_.size());
+    } else {
+        // A key took some back: the prompt's line is written again.
+        out_.flush();
+        raw_ << "\r\x1b[K" << std::flush;
+        out_ << "> " << typed;
+    }
+    out_.flush();
+    shownTyping_ = typed;
 }
 
 }  // namespace quorvi

@@ -40,8 +40,8 @@ class Console {
     bool execute(const std::string& line);
     // Lets the application settle, a person's pause included (ConsoleLoop::kPause, longer at
     // start-up), then prints the screen when it changed, with the steps outside the application
-    // that wait for an answer.
-    void settleAndShow(double limit = kSettleLimit);
+    // that wait for an answer. True when it printed anything.
+    bool settleAndShow(double limit = kSettleLimit);
 
     // Each line of the script echoed ("> line") and carried out once the application has settled;
     // 1 when a command failed, else 0.
@@ -53,6 +53,9 @@ class Console {
     // (a timer's tick, a late answer) is told in one short line until the next command. Ends with
     // the input or quit: 0 at the prompt, else 1 when a command failed.
     int runInteractive(LineReader& input, Input from);
+    // Starts on the lines of the input: the settled screen and, at a terminal, the prompt with
+    // what is typed so far; runInteractive starts so, unless it listens to the input already.
+    void listenTo(LineReader& input, Input from);
 
     // While the person reads or types: lets the application run what is ready and tells a change
     // in one short line (once until the next command). True when the application had settled.
@@ -62,6 +65,8 @@ class Console {
     const std::shared_ptr<AppDelegate>& delegate() const { return delegate_; }
 
   private:
+    // The terminal itself, for the keys that move its cursor; everything else goes through out_.
+    std::ostream& raw_;
     TerminalBuffer terminal_;
     std::ostream out_;
     OutsideWorld world_;
@@ -69,14 +74,18 @@ class Console {
     platform::UiDriver driver_;
     CommandRunner runner_;
     ScreenPrinter printer_;
-    // Prints what changed since the last print: the screen, and the waiting steps.
-    void showChanges(bool evenUnchanged = false);
+    // Prints what changed since the last print: the screen, and the waiting steps. True when it
+    // printed.
+    bool showChanges(bool evenUnchanged = false);
     // Between commands: one short line for the first change, then nothing until the next command.
     void noteChange();
     // At start-up: a line saying so when the routed services take no connection.
     void tellServicesDown();
-    // "> " where the console waits for a typed command, once until a line or a note ends it.
+    // "> " where the console waits for a typed command, once until a line or a note ends it,
+    // and what is typed so far when the console echoes the keys.
     void prompt();
+    // Brings what follows the prompt to the typed text.
+    void showTyped(const std::string& typed);
 
     std::shared_ptr<AppDelegate> delegate_;
     OutsideSteps steps_;
@@ -87,6 +96,11 @@ class Console {
     bool failed_ = false;
     bool prompting_ = false;
     bool prompted_ = false;
+    // The input at hand, whether its lines are echoed as commands (piped), and the typed text
+    // shown after the prompt.
+    LineReader* input_ = nullptr;
+    bool echoesLines_ = false;
+    std::string shownTyping_;
 };
 
 }  // namespace quorvi

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/CommandError.h"
+#include "platform/testing/NameMatch.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/WebForm.h"
@@ -132,8 +133,10 @@ PageLinksPlace pageLinksField(const std::vector<platform::WebForm>& forms, const
         for (size_t i = 0; i < forms[f].fields.size(); ++i) {
             const platform::WebForm::Field& field = forms[f].fields[i];
             if (field.hidden()) continue;
-            if (field.label == which || field.name == which) whole.push_back({f, i});
-            else if (field.label.find(which) != std::string::npos) part.push_back({f, i});
+            if (platform::NameMatch::same(which, field.label) || field.name == which)
+                whole.push_back({f, i});
+            else if (platform::NameMatch::fitWithin(which, field.label) != platform::NameMatch::Fit::None)
+                part.push_back({f, i});
         }
     }
     const std::vector<PageLinksPlace>& found = whole.empty() ? part : whole;
@@ -148,8 +151,11 @@ PageLinksPlace pageLinksButton(const std::vector<platform::WebForm>& forms, cons
     for (size_t f = 0; f < forms.size(); ++f) {
         for (size_t i = 0; i < forms[f].buttons.size(); ++i) {
             const platform::WebForm::Button& button = forms[f].buttons[i];
-            if (button.title == which || (!button.name.empty() && button.name == which)) whole.push_back({f, i});
-            else if (button.title.find(which) != std::string::npos) part.push_back({f, i});
+            if (platform::NameMatch::same(which, button.title) ||
+                (!button.name.empty() && button.name == which))
+                whole.push_back({f, i});
+            else if (platform::NameMatch::fitWithin(which, button.title) != platform::NameMatch::Fit::None)
+                part.push_back({f, i});
         }
     }
     const std::vector<PageLinksPlace>& found = whole.empty() ? part : whole;
@@ -381,9 +387,11 @@ std::string PageLinks::run(platform::UiDriver& driver, const std::string& which)
     }
     for (size_t i = 0; !chosen && i < links.size(); ++i)
         if (links[i].text == which) chosen = &links[i];
+    for (size_t i = 0; !chosen && i < links.size(); ++i)
+        if (platform::NameMatch::same(which, links[i].text)) chosen = &links[i];
     if (!chosen) {
         for (const Link& link : links) {
-            if (link.text.find(which) == std::string::npos) continue;
+            if (platform::NameMatch::fitWithin(which, link.text) == platform::NameMatch::Fit::None) continue;
             if (chosen) throw CommandError("several links of the page show \"" + which + "\"");
             chosen = &link;
         }

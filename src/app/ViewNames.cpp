@@ -9,6 +9,7 @@
 #include "app/CommandError.h"
 #include "platform/kits/MapAnnotationView.h"
 #include "platform/kits/MapView.h"
+#include "platform/testing/NameMatch.h"
 #include "platform/testing/PictureName.h"
 #include "platform/testing/ScreenScope.h"
 #include "platform/testing/ScreenText.h"
@@ -185,7 +186,8 @@ std::vector<std::shared_ptr<View>> ViewNames::matches(const std::string& name, b
         [&] { return viewNamesShowing(driver_.findAll(By::text(name).anywhere())); },
         [&] {
             return ofWay([&](const View& v) {
-                return dynamic_cast<const platform::Switch*>(&v) && v.accessibilityLabel() == name;
+                return dynamic_cast<const platform::Switch*>(&v) && !v.accessibilityLabel().empty() &&
+                       platform::NameMatch::same(name, v.accessibilityLabel());
             });
         },
         [&] { return driver_.findAll(By::outlet(name).anywhere()); },
@@ -194,7 +196,12 @@ std::vector<std::shared_ptr<View>> ViewNames::matches(const std::string& name, b
             return driver_.findAll(By::identifier(id).anywhere());
         },
         [&] { return driver_.findAll(By::className(name).anywhere()); },
-        [&] { return ofWay([&](const View& v) { return viewNamesPicture(v) == name; }); },
+        [&] {
+            return ofWay([&](const View& v) {
+                const auto picture = viewNamesPicture(v);
+                return picture && platform::NameMatch::same(name, *picture);
+            });
+        },
         [&] { return ofWay([&](const View& v) { return viewNamesKind(v, name); }); },
     };
     auto scope = driver_.scope();

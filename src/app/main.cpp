@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/Console.h"
 #include "app/LineReader.h"
@@ -62,11 +63,16 @@ int main(int argc, char** argv) {
     quorvi::Console console(std::cout);
     console.launch();
     if (script) return console.runScript(file);
-    if (isatty(STDIN_FILENO)) std::cout << "quorvi " << QUORVI_VERSION << ": type help for the commands\n";
-    quorvi::LineReader input(std::cin);
-    const int status = console.runInteractive(
-        input, isatty(STDIN_FILENO) ? quorvi::Console::Input::Typed : quorvi::Console::Input::Piped);
-    // The reader may still wait on the terminal: leave without unwinding it.
+    const bool typed = isatty(STDIN_FILENO);
+    if (typed) std::cout << "quorvi " << QUORVI_VERSION << ": type help for the commands\n";
+    // At a terminal the console echoes the keys itself, so that what is half typed shows again
+    // after a line the console prints meanwhile (when it prints elsewhere, the terminal echoes).
+    auto input = typed && isatty(STDOUT_FILENO) ? std::make_unique<quorvi::LineReader>(STDIN_FILENO)
+                                                : std::make_unique<quorvi::LineReader>(std::cin);
+    const int status =
+        console.runInteractive(*input, typed ? quorvi::Console::Input::Typed : quorvi::Console::Input::Piped);
+    // The reader may still wait on the terminal: leave without unwinding it, the terminal as it was.
     std::cout.flush();
+    quorvi::LineReader::restoreTerminal();
     std::_Exit(status);
 }

@@ -46,6 +46,12 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"row 商户 2", Kind::Row, "商户 2"},
         {"row [0, 2]", Kind::Row, "", std::nullopt, "", platform::IndexPath{0, 2}},
         {"row 1 3", Kind::Row, "", std::nullopt, "", platform::IndexPath{1, 3}},
+        {"row 0 2 3", Kind::Row, "", std::nullopt, "", platform::IndexPath{0, 2}},
+        {"row [0, 2] 3", Kind::Row, "", std::nullopt, "", platform::IndexPath{0, 2}},
+        {"delete 1 0 2", Kind::Delete, "", std::nullopt, "", platform::IndexPath{1, 0}},
+        {"row 客服  400-660-0371", Kind::Row, "客服  400-660-0371"},
+        {"row \" 19:30\"", Kind::Row, " 19:30"},
+        {"row 1 \"2 3\"", Kind::Row, "1 \"2 3\""},
         {"scroll TableView 0 120.5", Kind::Scroll, "TableView", std::nullopt, "", std::nullopt, std::nullopt,
          0, 120.5},
         {"pinch imgCenter 2.5", Kind::Pinch, "imgCenter", std::nullopt, "", std::nullopt, std::nullopt, 2.5},
@@ -100,6 +106,11 @@ TEST(CommandParserTest, ReadsEachCommandsArguments) {
         {"scroll down", std::nullopt, "", "", "down"},
         {"scroll 第1行 2 up", 2, "第1行 2", "", "up"},
         {"scroll TableView 0 120.5", std::nullopt, "", "", ""},
+        // The list of several on screen, counted from 1 as their rows print.
+        {"row 0 2 3", 3, "", "", ""},
+        {"row [0, 2] 3", 3, "", "", ""},
+        {"delete 1 0 2", 2, "", "", ""},
+        {"row 0 2", std::nullopt, "", "", ""},
     };
     for (const auto& c : choices) {
         SCOPED_TRACE(c.line);

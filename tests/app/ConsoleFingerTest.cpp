@@ -198,8 +198,8 @@ TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndRetu
         << down;
     const std::string output = ran("type 手机 13800138000\ntype field 1 0371\ntype 关键字 火锅\nreturn\n");
     EXPECT_EQ(output.find("\n!"), std::string::npos) << output;
-    // By kind and place as the screen prints it: the first field.
-    EXPECT_EQ(screen->phoneField->text(), "138001380000371");
+    // By kind and place as the screen prints it: the first field, filled anew.
+    EXPECT_EQ(screen->phoneField->text(), "0371");
     EXPECT_EQ(screen->keywordField->text(), "火锅");
     EXPECT_NE(answerTo(output, "> type 关键字 火锅").find("keyboard: return key search\n"), std::string::npos)
         << output;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
 #include "app/ConsoleTest.h"
 #include "app/LineReader.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
@@ -137,6 +139,35 @@ TEST_F(ConsolePersonTest, QuitAtThePromptEndsWellAfterAFailedCommandAndPipedInpu
     // The prompt waited for each line, the terminal's echo of it after the prompt.
     EXPECT_NE(out.str().find("> ! unknown command \"bogus\""), std::string::npos) << out.str();
     EXPECT_TRUE(out.str().ends_with("> ")) << "quit was typed at the prompt: " << out.str();
+}
+
+TEST_F(ConsolePersonTest, WhatIsHalfTypedAtThePromptShowsAgainAfterANoteAndRunsWhole) {
+    auto screen = open();
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    {
+        LineReader input(keys[0]);
+        console->listenTo(input, Console::Input::Typed);
+        ASSERT_EQ(::write(keys[1], "wait 0", 6), 6);
+        // The reader's thread takes the keys; the console echoes them after the prompt.
+        ASSERT_TRUE(platform::RunLoop::main().pumpUntil([&] { return input.typing() == "wait 0"; }, 60));
+        EXPECT_TRUE(console->betweenCommands(1));
+        EXPECT_TRUE(out.str().ends_with("\n> wait 0")) << out.str();
+
+        const size_t before = out.str().size();
+        screen->countdown->setText("59秒后重发");
+        EXPECT_TRUE(console->betweenCommands(1));
+        EXPECT_EQ(out.str().substr(before), "\n(changed: label \"59秒后重发\"; screen prints it)\n> wait 0");
+
+        // The rest of the line: it runs as typed, whole.
+        ASSERT_EQ(::write(keys[1], ".5\nbogus\n", 10), 10);
+        ::close(keys[1]);
+        EXPECT_EQ(console->runInteractive(input, Console::Input::Typed), 0);
+    }
+    ::close(keys[0]);
+    const std::string output = out.str();
+    EXPECT_NE(output.find("> wait 0.5\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("> bogus\n! unknown command \"bogus\""), std::string::npos) << output;
 }
 
 }  // namespace

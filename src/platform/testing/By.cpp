@@ -1,5 +1,6 @@
 #include "platform/testing/By.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/foundation/Utf16.h"
@@ -136,30 +137,38 @@ bool By::matchesClass(const View& view) const {
 }
 
 bool By::matches(const View& view) const {
-    if (!matchesClass(view)) return false;
+    return fit(view) != NameMatch::Fit::None;
+}
+
+NameMatch::Fit By::fit(const View& view) const {
+    using Fit = NameMatch::Fit;
+    if (!matchesClass(view)) return Fit::None;
+    auto exactly = [](bool hit) { return hit ? Fit::Exact : Fit::None; };
     switch (kind_) {
         case Kind::Text:
         case Kind::TextContaining: {
             auto shown = shownText(view);
-            if (!shown) return false;
+            if (!shown) return Fit::None;
             auto hit = [&](const std::string& s) {
-                return kind_ == Kind::Text ? s == value_ : s.find(value_) != std::string::npos;
+                return kind_ == Kind::Text ? NameMatch::fit(value_, s) : NameMatch::fitWithin(value_, s);
             };
-            if (hit(*shown)) return true;
+            Fit best = hit(*shown);
             auto* field = dynamic_cast<const TextField*>(&view);
-            return field && !field->placeholder().empty() && hit(field->placeholder());
+            if (best != Fit::Exact && field && !field->placeholder().empty())
+                best = std::max(best, hit(field->placeholder()));
+            return best;
         }
         case Kind::ClassName:
-            return view.className() == value_;
+            return exactly(view.className() == value_);
         case Kind::Tag:
-            return view.tag() == tag_;
+            return exactly(view.tag() == tag_);
         case Kind::Identifier:
-            return view.accessibilityIdentifier() == value_;
+            return exactly(view.accessibilityIdentifier() == value_);
         case Kind::Outlet:
         case Kind::Path:
-            return false;
+            return Fit::None;
     }
-    return false;
+    return Fit::None;
 }
 
 std::string By::description() const {

@@ -1,14 +1,14 @@
 #include "platform/testing/UiDriver.h"
 
-#include "platform/kits/MapView.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Utf16.h"
+#include "platform/kits/MapView.h"
 #include "platform/kits/ProgressOverlay.h"
+#include "platform/testing/NameMatch.h"
 #include "platform/testing/ScreenText.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
@@ -117,6 +117,15 @@ std::vector<std::shared_ptr<TableView>> shownTables(const ScreenScope& scope) {
     return tables;
 }
 
+// Where some of the views show the text as given, those; else all (each reads as it, white space
+// apart).
+std::vector<std::shared_ptr<View>> driverAsGiven(const By& by, std::vector<std::shared_ptr<View>> views) {
+    std::vector<std::shared_ptr<View>> exact;
+    for (const auto& v : views)
+        if (by.fit(*v) == NameMatch::Fit::Exact) exact.push_back(v);
+    return exact.empty() ? views : exact;
+}
+
 }  // namespace
 
 UiDriver::UiDriver() = default;
@@ -213,6 +222,7 @@ std::vector<std::shared_ptr<View>> UiDriver::findAll(const By& by) const {
     std::vector<std::shared_ptr<View>> shown;
     for (const auto& v : candidates(s, by))
         if (!s.whyNotVisible(*v, by.includesOffScreen())) shown.push_back(v);
+    shown = driverAsGiven(by, std::move(shown));
     if (by.index()) {
         if (*by.index() >= shown.size()) return {};
         return {shown[*by.index()]};
@@ -236,6 +246,7 @@ std::shared_ptr<View> UiDriver::locate(const ScreenScope& s, const By& by, const
             shown.push_back(v);
         }
     }
+    shown = driverAsGiven(by, std::move(shown));
     if (by.index()) {
         if (*by.index() < shown.size()) return shown[*by.index()];
         fail(action, std::to_string(shown.size()) + " view(s) on screen match" +
@@ -302,6 +313,18 @@ bool UiDriver::type(const By& by, const std::string& text) {
 bool UiDriver::type(const std::shared_ptr<View>& field, const std::string& text) {
     if (!field) fail("type", "no field given");
     return typeInto(startEditing(scope(), field, "type into " + ScreenScope::describe(*field)), text);
+}
+
+bool UiDriver::typeOver(const std::shared_ptr<View>& view, const std::string& text) {
+    if (!view) fail("type", "no field given");
+    auto editing = startEditing(scope(), view, "type into " + ScreenScope::describe(*view));
+    if (auto field = std::dynamic_pointer_cast<TextField>(editing)) {
+        field->setSelectedRange({0, Utf16::length(field->text())});
+    } else {
+        auto textView = std::static_pointer_cast<TextView>(editing);
+        textView->setSelectedRange({0, Utf16::length(textView->text())});
+    }
+    return typeInto(editing, text);
 }
 
 void UiDriver::clear(const By& by) {
@@ -413,11 +436,20 @@ void UiDriver::scrollIntoView(const std::shared_ptr<View>& view) {
 }
 
 bool UiDriver::scrollRowIntoView(IndexPath indexPath) {
+    auto tables = shownTables(scope());
+    if (tables.size() != 1)
+        fail("scroll to row " + indexPath.description(),
+             std::to_string(tables.size()) + " tables are on screen");
+    return scrollRowIntoView(tables.front(), indexPath);
+}
+
+std::vector<std::shared_ptr<TableView>> UiDriver::tables() const {
+    return shownTables(scope());
+}
+
+bool UiDriver::scrollRowIntoView(const std::shared_ptr<TableView>& table, IndexPath indexPath) {
     auto s = scope();
     const std::string action = "scroll to row " + indexPath.description();
-    auto tables = shownTables(s);
-    if (tables.size() != 1) fail(action, std::to_string(tables.size()) + " tables are on screen");
-    auto table = tables.front();
     if (indexPath.section < 0 || indexPath.section >= table->numberOfSections() || indexPath.row < 0 ||
         indexPath.row >= table->numberOfRowsInSection(indexPath.section))
         return false;
@@ -435,8 +467,8 @@ bool UiDriver::scrollToRowShowing(const std::string& text) {
         s.layout();
         for (const auto& cell : table.visibleCells()) {
             if (s.whyNotVisible(*cell)) continue;
-            auto texts = ScreenScope::shownTexts(*cell);
-            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
+            for (const auto& shown : ScreenScope::shownTexts(*cell))
+                if (NameMatch::same(text, shown)) return true;
         }
         return false;
     };
@@ -622,6 +654,11 @@ void UiDriver::chooseRow(IndexPath indexPath) {
     tapRow(s, tables.front(), indexPath, action);
 }
 
+void UiDriver::chooseRow(const std::shared_ptr<TableView>& table, IndexPath indexPath) {
+    if (!table) fail("choose row " + indexPath.description(), "no table given");
+    tapRow(scope(), table, indexPath, "choose row " + indexPath.description());
+}
+
 void UiDriver::chooseRow(const By& by, IndexPath indexPath) {
     auto s = scope();
     std::string action = "choose row " + indexPath.description() + " of " + by.description();
@@ -642,6 +679,8 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
         if (bar == std::string::npos) break;
         from = bar + 3;
     }
+    // A row showing the text as given comes before one that shows it with other white space.
+    std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> folded;
     std::string rows;
     for (const auto& table : shownTables(s)) {
         rows += listRows(s, *table);
@@ -649,11 +688,22 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
             auto indexPath = table->indexPathForCell(cell);
             if (!indexPath || s.whyNotVisible(*cell)) continue;
             auto texts = ScreenScope::shownTexts(*cell);
-            auto shows = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-            if (shows(text) || std::all_of(wanted.begin(), wanted.end(), shows))
-                matches.emplace_back(table, *indexPath);
+            auto shows = [&](const std::string& t) {
+                NameMatch::Fit best = NameMatch::Fit::None;
+                for (const auto& shown : texts) best = std::max(best, NameMatch::fit(t, shown));
+                return best;
+            };
+            NameMatch::Fit fit = shows(text);
+            if (wanted.size() > 1) {
+                NameMatch::Fit each = NameMatch::Fit::Exact;
+                for (const auto& part : wanted) each = std::min(each, shows(part));
+                fit = std::max(fit, each);
+            }
+            if (fit == NameMatch::Fit::Exact) matches.emplace_back(table, *indexPath);
+            if (fit == NameMatch::Fit::Folded) folded.emplace_back(table, *indexPath);
         }
     }
+    if (matches.empty()) matches = std::move(folded);
     if (matches.empty())
         fail(action, "no row on screen shows it; the rows on screen are" + (rows.empty() ? " none" : rows));
     if (matches.size() > 1) {
@@ -686,6 +736,11 @@ void UiDriver::deleteRow(IndexPath indexPath) {
     swipeAndDelete(s, tables.front(), indexPath, action);
 }
 
+void UiDriver::deleteRow(const std::shared_ptr<TableView>& table, IndexPath indexPath) {
+    if (!table) fail("delete row " + indexPath.description(), "no table given");
+    swipeAndDelete(scope(), table, indexPath, "delete row " + indexPath.description());
+}
+
 void UiDriver::swipeAndDelete(const ScreenScope& s, const std::shared_ptr<TableView>& table, IndexPath indexPath,
                               const std::string& action) {
     shownCell(s, table, indexPath, action);
@@ -701,12 +756,23 @@ void UiDriver::tapAlertButton(const std::string& title) {
     std::string action = "tap alert button " + ScreenScope::quote(title);
     scope();
     auto top = PopupRegistry::top();
+    // The button titled so, else the one that reads so, white space apart.
+    auto titled = [&](const auto& popup) {
+        const auto titles = titlesOf(popup);
+        auto it = std::find(titles.begin(), titles.end(), title);
+        if (it == titles.end())
+            it = std::find_if(titles.begin(), titles.end(),
+                              [&](const auto& t) { return NameMatch::same(title, t); });
+        return it == titles.end() ? -1 : static_cast<int>(it - titles.begin());
+    };
     if (auto alert = std::dynamic_pointer_cast<AlertView>(top)) {
-        if (!alert->tapButtonTitled(title))
-            fail(action, "the alert's buttons are " + listTitles(titlesOf(*alert)));
+        const int index = titled(*alert);
+        if (index < 0) fail(action, "the alert's buttons are " + listTitles(titlesOf(*alert)));
+        alert->tapButtonAtIndex(index);
     } else if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(top)) {
-        if (!sheet->tapButtonTitled(title))
-            fail(action, "the action sheet's buttons are " + listTitles(titlesOf(*sheet)));
+        const int index = titled(*sheet);
+        if (index < 0) fail(action, "the action sheet's buttons are " + listTitles(titlesOf(*sheet)));
+        sheet->tapButtonAtIndex(index);
     } else {
         fail(action, "no alert or action sheet is shown");
     }
@@ -792,6 +858,10 @@ void UiDriver::chooseTab(const std::string& title) {
                          : !item->accessibilityLabel().empty() ? item->accessibilityLabel()
                                                                : item->imageName());
     auto it = std::find(titles.begin(), titles.end(), title);
+    // As a person reads the tabs: "我的" is the tab "我 的".
+    if (it == titles.end())
+        it = std::find_if(titles.begin(), titles.end(),
+                          [&](const auto& t) { return NameMatch::same(title, t); });
     if (it == titles.end()) {
         const auto& items = tabs->tabBar()->items();
         for (size_t i = 0; i < items.size(); ++i)

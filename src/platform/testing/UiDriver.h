@@ -72,6 +72,10 @@ class UiDriver {
     // The same on a view already found.
     bool type(const std::shared_ptr<View>& field, const std::string& text);
     void clear(const std::shared_ptr<View>& field);
+    // Taps the field, selects all it holds and types the text key by key through its delegate, so
+    // the first key replaces what was there (as a person fills a form). False when the delegate
+    // refused some of it; throws when the field would not start editing.
+    bool typeOver(const std::shared_ptr<View>& field, const std::string& text);
 
     // A finger where the view shows, as a person taps what they see: on the middle of its
     // visible part, whatever takes touches there takes it (the view, or under a label or picture
@@ -88,6 +92,9 @@ class UiDriver {
     // false when the table has no such row or nothing needed to move. Throws when no single
     // table is on screen.
     bool scrollRowIntoView(IndexPath indexPath);
+    bool scrollRowIntoView(const std::shared_ptr<TableView>& table, IndexPath indexPath);
+    // The tables on screen, in screen order (as their rows print).
+    std::vector<std::shared_ptr<TableView>> tables() const;
     // Turns the lists on screen down a page at a time until a row shows the text (exactly), as a
     // person looks for it; false, each list put back, when none does.
     bool scrollToRowShowing(const std::string& text);
@@ -117,10 +124,12 @@ class UiDriver {
     // whose cell shows the text (exactly) in any table on screen.
     void chooseRow(IndexPath indexPath);
     void chooseRow(const By& table, IndexPath indexPath);
+    void chooseRow(const std::shared_ptr<TableView>& table, IndexPath indexPath);
     void chooseRow(const std::string& text);
     // A swipe across the row (of the only table, or showing the text) and a tap on the delete
     // button it shows. Throws when the row offers no delete.
     void deleteRow(IndexPath indexPath);
+    void deleteRow(const std::shared_ptr<TableView>& table, IndexPath indexPath);
     void deleteRow(const std::string& text);
 
     // The alert or action sheet on top.

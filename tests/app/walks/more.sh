@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The More tab through the console against the stand-in platform: its rows, the QR scanner reading
+# The More tab through the console against the stand-in platform: its rows (the service line's
+# by its text, white space apart), the QR scanner reading
 # a picture of a platform link and opening it, an invitation shared to QQ through the composer, the
 # settings clearing the pictures, the about page, feedback sent after the login it asks for, a reply
 # to a letter that then shows in the letters, and a tip-off.
@@ -10,6 +11,7 @@ sed "s|@WALKS@|$here/walks|" "$here/walks/more.script" >"$home/more.script"
 walk "$home/more.script"
 shows "tab 更 多" '"扫一扫"'
 shows "tab 更 多" '"客服  400-660-0371"'
+shows "row 客服 400-660-0371" 'alert title "拨打客服电话" message "400-660-0371"'
 shows "row 扫一扫" 'QRCodeScannerViewController'
 shows "camera $here/walks/more-coupon-link.png" '二维码的内容'
 shows "camera $here/walks/more-coupon-link.png" 'http://m.quorvi.example/coupon/501'
