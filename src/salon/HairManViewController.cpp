@@ -153,6 +153,25 @@ void HairManViewController::viewWillLayoutSubviews() {
     scrollView->setContentSize(Size{0, buttons.maxY() + 20});
 }
 
+std::shared_ptr<ViewController> HairManViewController::presenterOfOwnContainer() const {
+    auto navigation = navigationController();
+    if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front().get() != this)
+        return nullptr;
+    return navigation->presentingViewController();
+}
+
+void HairManViewController::backAction(View&) {
+    backAction();
+}
+
+void HairManViewController::backAction() {
+    if (auto presenter = presenterOfOwnContainer()) {
+        presenter->dismissViewControllerAnimated(true);
+        return;
+    }
+    BaseViewController::backAction();
+}
+
 void HairManViewController::openPhotos(std::optional<int> index) {
     auto viewer = std::make_shared<FairPhotoViewController>();
     viewer->photoArrays = photosArray;
@@ -210,8 +229,17 @@ void HairManViewController::reserveAction(Button&) {
         booking->partnerId = infoLiked->contractPartnerId.value_or("");
     else
         booking->partnerId = info ? info->partnerId.value_or("") : "";
-    auto delegate = AppDelegate::shared();
-    if (delegate && delegate->navigationController()) delegate->navigationController()->pushViewController(booking, true);
+    auto push = [booking] {
+        auto delegate = AppDelegate::shared();
+        if (delegate && delegate->navigationController())
+            delegate->navigationController()->pushViewController(booking, true);
+    };
+    // Presented over the booking, the page would hide the new screen: it goes first.
+    if (auto presenter = presenterOfOwnContainer()) {
+        presenter->dismissViewControllerAnimated(true, push);
+        return;
+    }
+    push();
 }
 
 // The bar with back and share; picture, name, position, likes and city; the description, the works

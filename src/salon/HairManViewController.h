@@ -53,6 +53,10 @@ class HairManViewController : public BaseViewController, public AWActionSheetDel
     void photoTapAction(platform::GestureRecognizer& sender);
     void moreProduction(platform::Button& sender);
     void moreComment(platform::Button&) {}
+    // Pops this screen; when it is the root of a presented container (opened from a booking's
+    // comment), closes that container instead, as there is nothing to pop.
+    void backAction(platform::View& sender) override;
+    void backAction() override;
     void shareAction(platform::Button& sender);
     void favourityAction(platform::Button& sender);
     void reserveAction(platform::Button& sender);
@@ -80,6 +84,8 @@ class HairManViewController : public BaseViewController, public AWActionSheetDel
 
   private:
     void openPhotos(std::optional<int> index);
+    // What presents this screen's container when the screen is that container's root, else none.
+    std::shared_ptr<platform::ViewController> presenterOfOwnContainer() const;
 };
 
 }  // namespace quorvi

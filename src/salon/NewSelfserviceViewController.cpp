@@ -20,6 +20,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "salon/HairManViewCommentCell.h"
+#include "salon/HairManViewController.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveDateTab.h"
 #include "salon/SelfservicePartnerMenus.h"
@@ -447,6 +448,19 @@ std::optional<double> NewSelfserviceViewController::heightForRowAtIndexPath(Tabl
 
 void NewSelfserviceViewController::didSelectRowAtIndexPath(TableView& table, const IndexPath& indexPath) {
     table.deselectRowAtIndexPath(indexPath, true);
+    if (&table == hairManCommentTableView.get() && indexPath.row == kStylistCommentRow) presentCommentedStylist();
+}
+
+void NewSelfserviceViewController::presentCommentedStylist() {
+    auto navigation = navigationController();
+    // The page shows what it is handed: the stylist whose comments these are.
+    if (!navigation || !selectedReserverHairManListInfo) return;
+    auto stylist = std::make_shared<HairManViewController>("HairManViewController");
+    stylist->info = selectedReserverHairManListInfo;
+    stylist->fromViewController = HairManViewController::kFromStylist;
+    auto container = std::make_shared<NavigationController>(stylist);
+    container->setNavigationBarHidden(true);
+    navigation->presentViewController(container, true, [] {});
 }
 
 }  // namespace quorvi

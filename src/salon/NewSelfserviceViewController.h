@@ -86,6 +86,8 @@ class NewSelfserviceViewController : public BaseViewController,
     static constexpr const char* kNetworkToast = "网络请求失败";
     static constexpr int kMinComment = 5;
     static constexpr int kMaxComment = 200;
+    // The comment row that also opens the commented stylist's page.
+    static constexpr int kStylistCommentRow = 6;
     static constexpr double kCommentBarHeight = 44;
     static constexpr double kCommentBarSlide = 0.3;
 
@@ -277,6 +279,8 @@ class NewSelfserviceViewController : public BaseViewController,
                         std::function<void(const platform::Json&)> refill);
     void advanceTo(int step);
     std::shared_ptr<HairManViewCommentCell> commentCell(platform::TableView& table, size_t row);
+    // The shown stylist's page, presented in its own container over the booking's.
+    void presentCommentedStylist();
     void growRedLine(int fromStep);
     void showPriceOf(const std::shared_ptr<ReserveProductInfo>& product);
     void clearProductChoice();

@@ -18,10 +18,13 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LastAnimation.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "salon/HairManViewController.h"
 #include "salon/ReserveBookingGrid.h"
+#include "salon/ReserveChoseViewController.h"
 #include "salon/ReserveDateTab.h"
 #include "model/PartnerInfo.h"
 #include "salon/SalonBookingTest.h"
@@ -659,30 +662,71 @@ TEST_F(NewSelfserviceViewControllerTest, TheShownStylistsCommentsAreRowsAsTallAs
     EXPECT_NE(driver->screenText().find("阿强"), std::string::npos);
 }
 
-TEST_F(NewSelfserviceViewControllerTest, ATappedCommentOpensNothingTheSeventhIncluded) {
-    Json answer = stylists(1);
+TEST_F(NewSelfserviceViewControllerTest, OnlyTheSeventhCommentOpensTheStylistsPageOverTheBooking) {
+    Json answer = stylists(2);
     for (int i = 1; i <= 8; ++i)
-        answer["info"][0]["dps"].push_back(
+        answer["info"][1]["dps"].push_back(
             {{"username", "顾客" + std::to_string(i)}, {"addtime", "2026-11-20 15:02"}, {"description", "剪得不错"}});
     server.answerJson(S::kHairMenAction, answer);
     stylistsScripted = true;
     open(services(501, 1, false));
     mark(0);
     submit();
+    // The second stylist, so the page shows the one in view rather than the first.
+    screen->selectHairManAt(1);
+    pump();
+    ASSERT_EQ(screen->hairManNameLabel->text(), "发型师2");
     driver->tap(By::outlet("hairManCommentBtn"));
     advance(0.5);
     auto& comments = *screen->hairManCommentTableView;
     ASSERT_EQ(comments.numberOfRowsInSection(0), 8);
-    for (int row : {0, 6}) {
+    auto tapRow = [&](int row) {
         comments.scrollToRowAtIndexPath({0, row}, TableViewScrollPosition::Middle, false);
         auto cell = comments.cellForRowAtIndexPath({0, row});
         ASSERT_TRUE(cell) << row;
         driver->tap(cell);
         advance(0.5);
-        EXPECT_EQ(driver->topScreen(), screen) << "row " << row << " opened a screen";
+        EXPECT_FALSE(comments.indexPathForSelectedRow()) << "the tapped row " << row << " stays unselected";
+    };
+    for (int row : {0, 5, 7}) {
+        tapRow(row);
+        EXPECT_EQ(driver->topScreen().get(), screen.get()) << "row " << row << " opened a screen";
         EXPECT_FALSE(screen->presentedViewController()) << row;
-        EXPECT_FALSE(comments.indexPathForSelectedRow()) << "the tapped row stays unselected";
     }
+
+    tapRow(6);
+    auto container = std::dynamic_pointer_cast<NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(container) << "the page comes in its own container, over the booking's";
+    ASSERT_EQ(container->viewControllers().size(), 1u);
+    auto page = std::dynamic_pointer_cast<HairManViewController>(container->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(driver->topScreen().get(), page.get());
+    EXPECT_EQ(page->fromViewController, HairManViewController::kFromStylist);
+    EXPECT_EQ(page->info.get(), screen->selectedReserverHairManListInfo.get());
+    EXPECT_EQ(page->titleLabel->text(), "发型师2");
+    EXPECT_EQ(page->photosArray.size(), 2u);
+    EXPECT_FALSE(screen->hairManSelectBtn->isSelected()) << "opening the page chooses no stylist";
+    EXPECT_EQ(screen->selectedHairManID, "");
+
+    // Nothing to pop under it: its back closes the container and the booking is as it was.
+    driver->tap(By::text("返回"));
+    advance(0.5);
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(driver->topScreen().get(), screen.get());
+    EXPECT_EQ(navigation->viewControllers().back().get(), screen.get());
+    EXPECT_EQ(screen->showWhichPart, S::kHairManStep);
+    EXPECT_EQ(screen->hairManNameLabel->text(), "发型师2");
+
+    // Opened again, its booking button closes it first, so the booking it pushes is not hidden under it.
+    tapRow(6);
+    page = std::dynamic_pointer_cast<HairManViewController>(driver->topScreen());
+    ASSERT_TRUE(page);
+    driver->tap(By::text("预约TA"));
+    advance(0.5);
+    settleAnswers();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ReserveChoseViewController>(navigation->topViewController()));
+    EXPECT_EQ(driver->topScreen().get(), navigation->topViewController().get());
 }
 
 TEST_F(NewSelfserviceViewControllerTest, ARefusedSalonListIsNamedAndAskedAgainOnTheNextPress) {

@@ -99,6 +99,12 @@ INSERT INTO stylist_comment (commentid, stylistid, customerid, username, descrip
     (1, 20101, 10002, '小美', '剪得很精神，下次还找Tony。', '2026-11-20 15:02:00'),
     (2, 20101, 10003, '阿强', '手艺好，就是要等一会儿。', '2026-11-26 19:40:00');
 
+-- 阿美 has eight, so her comment list runs past its seventh row.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+INSERT INTO stylist_comment (commentid, stylistid, customerid, username, description, addtime)
+SELECT 10 + i, 20103, 10200 + i, '顾客' || i, '第' || i || '次找阿美，编发很细致。', printf('2026-11-%02d 14:30:00', i)
+FROM n;
+
 -- The salon list measures its distances from here when the device has sent no position.
 CREATE TABLE city_centre (
     citycode INTEGER PRIMARY KEY,
