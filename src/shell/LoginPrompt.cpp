@@ -19,7 +19,10 @@ bool LoginPrompt::loggedInOrPresent() {
     if (!root) return false;
     auto container = std::make_shared<platform::NavigationController>(Route<LoginRoute>::make({}));
     container->setNavigationBarHidden(true);
-    root->presentViewController(container, true, [] {});
+    // Over whatever is presented already: a screen presents one other at a time.
+    auto top = root;
+    while (auto presented = top->presentedViewController()) top = presented;
+    top->presentViewController(container, true, [] {});
     return false;
 }
 

@@ -708,6 +708,16 @@ TEST_F(NewSelfserviceViewControllerTest, OnlyTheSeventhCommentOpensTheStylistsPa
     EXPECT_FALSE(screen->hairManSelectBtn->isSelected()) << "opening the page chooses no stylist";
     EXPECT_EQ(screen->selectedHairManID, "");
 
+    // Logged out, a share asks for the login over the page rather than under it.
+    driver->tap(By::text("分享"));
+    advance(0.5);
+    auto login = std::dynamic_pointer_cast<NavigationController>(container->presentedViewController());
+    ASSERT_TRUE(login) << "the login comes over the presented page";
+    EXPECT_EQ(driver->topScreen().get(), login->topViewController().get());
+    container->dismissViewControllerAnimated(false, nullptr);
+    advance(0.5);
+    EXPECT_EQ(driver->topScreen().get(), page.get());
+
     // Nothing to pop under it: its back closes the container and the booking is as it was.
     driver->tap(By::text("返回"));
     advance(0.5);
