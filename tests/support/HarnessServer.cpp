@@ -179,7 +179,8 @@ void HarnessServer::start() {
     auto withBody = [this](const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& reader) {
         auto received = quorvi::LoopbackHttpServer::readBody(request, reader);
-        impl_->handle(request, std::move(received.body), std::move(received.parts), response);
+        if (!received) return;  // answered by the server
+        impl_->handle(request, std::move(received->body), std::move(received->parts), response);
     };
     server.Get(".*", withoutBody);
     server.Options(".*", withoutBody);

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <httplib.h>
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LoopbackHttpServer.h"
+#include "RawConnection.h"
 
 using namespace quorvi;
 
@@ -16,55 +18,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A raw connection, so a test can send headers without a body, or nothing at all.
-class RawConnection {
-  public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawConnection() { ::close(fd_); }
-
-    bool connected() const { return connected_; }
-    void send(const std::string& text) {
-        EXPECT_EQ(::send(fd_, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
-    }
-
-    // What arrives until the server closes or `limit` passes; closed tells which.
-    std::string receive(std::chrono::milliseconds limit, bool& closed) {
-        std::string text;
-        closed = false;
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline) {
-            pollfd entry{fd_, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (::poll(&entry, 1, static_cast<int>(left.count()) + 1) <= 0) break;
-            char buffer[4096];
-            const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (got <= 0) {
-                closed = true;
-                break;
-            }
-            text.append(buffer, static_cast<size_t>(got));
-        }
-        return text;
-    }
-
-  private:
-    int fd_;
-    bool connected_ = false;
-};
-
 class LoopbackHttpServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& reader) {
             auto received = LoopbackHttpServer::readBody(request, reader);
-            response.set_content(std::to_string(received.body.size()), "text/plain");
+            if (received) response.set_content(std::to_string(received->body.size()), "text/plain");
         });
     }
 
@@ -120,15 +80,24 @@ TEST_F(LoopbackHttpServerTest, AnIdleConnectionClosesAfterTheIdleTimeOut) {
 }
 
 // Bounded waits on what the server holds, which the test cannot see on the wire.
-bool heldBecomes(const LoopbackHttpServer& server, size_t bytes) {
+bool heldWhen(const LoopbackHttpServer& server, const std::function<bool(size_t)>& condition) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (server.bodyBytesHeld() != bytes)
+    while (!condition(server.bodyBytesHeld()))
         if (Clock::now() > deadline) return false;
         else std::this_thread::yield();
     return true;
 }
+bool heldBecomes(const LoopbackHttpServer& server, size_t bytes) {
+    return heldWhen(server, [bytes](size_t held) { return held == bytes; });
+}
+bool heldAtLeast(const LoopbackHttpServer& server, size_t bytes) {
+    return heldWhen(server, [bytes](size_t held) { return held >= bytes; });
+}
 
-TEST_F(LoopbackHttpServerTest, ABodyWaitsForRoomInTheBudgetAndIsRefusedWhenNoneComesInTime) {
+// A body holds room for the bytes it has brought, not for those it announced: a client that
+// announces much and sends little starves nobody. A body that could not complete beside those
+// being received waits for room, and is refused when none comes in time.
+TEST_F(LoopbackHttpServerTest, ABodyHoldsRoomForWhatHasArrivedAndWaitsWhenItCouldNotComplete) {
     constexpr size_t kBudget = 1u << 20;
     server.setBodyBudget(kBudget, std::chrono::milliseconds(300));
     const int port = server.startListening();
@@ -136,22 +105,167 @@ TEST_F(LoopbackHttpServerTest, ABodyWaitsForRoomInTheBudgetAndIsRefusedWhenNoneC
 
     RawConnection holding(port);
     holding.send(post(kBudget, std::string(1000, 'x')));  // most of its body still to come
-    ASSERT_TRUE(heldBecomes(server, kBudget));
+    ASSERT_TRUE(heldBecomes(server, 1000));
+    RawConnection small(port);
+    const auto start = Clock::now();
+    small.send(post(2, "ab"));
+    const std::string answered = small.receiveAnswer(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+
+    // Another whole budget could not come in beside the rest of the first.
     RawConnection waiting(port);
-    waiting.send(post(2, "ab"));
+    waiting.send(post(kBudget, std::string(1000, 'y')));
     const std::string refused = waiting.receive(std::chrono::seconds(5), closed);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 503")) << refused;
     EXPECT_TRUE(closed);
+    EXPECT_EQ(server.bodyBytesHeld(), 1000u);
 
     holding.send(std::string(kBudget - 1000, 'x'));
-    const std::string whole = holding.receive(std::chrono::seconds(2), closed);
+    const std::string whole = holding.receiveAnswer(std::chrono::seconds(2), closed);
     EXPECT_TRUE(whole.ends_with("\r\n" + std::to_string(kBudget))) << whole.substr(0, 200);
     ASSERT_TRUE(heldBecomes(server, 0));
     RawConnection after(port);
-    after.send(post(2, "ab"));
-    const std::string answered = after.receive(std::chrono::seconds(2), closed);
-    EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
+    after.send(post(kBudget, std::string(kBudget, 'z')));
+    const std::string next = after.receiveAnswer(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(next.ends_with("\r\n" + std::to_string(kBudget))) << next.substr(0, 200);
     EXPECT_EQ(server.bodyBytesPeak(), kBudget);
+}
+
+// Bodies taking room as they arrive could fill the budget with parts and all wait for more: a
+// body is taken in only as far as leaves room for those before it to end.
+TEST_F(LoopbackHttpServerTest, LargeBodiesArrivingTogetherAllComeInWithinTheBudget) {
+    constexpr size_t kBody = 32u << 10;
+    constexpr size_t kBudget = 3 * kBody;
+    constexpr size_t kFirst = kBody * 3 / 4;
+    server.setMaxBodySize(kBody);
+    server.setBodyBudget(kBudget, std::chrono::seconds(10));
+    const int port = server.startListening();
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (int i = 0; i < 4; ++i) {
+        clients.push_back(std::make_unique<RawConnection>(port));
+        clients.back()->send(post(kBody, std::string(kFirst, 'x')));
+        if (i == 2) {
+            ASSERT_TRUE(heldBecomes(server, 3 * kFirst));
+        }
+    }
+    // The fourth is taken in, a read at a time, while room for the rest of one of the first three
+    // is left: then they can end one after another.
+    const size_t fourth = kBudget - 3 * kFirst - (kBody - kFirst);
+    ASSERT_TRUE(heldAtLeast(server, 3 * kFirst + fourth - CPPHTTPLIB_RECV_BUFSIZ));
+    for (auto& client : clients) client->send(std::string(kBody - kFirst, 'x'));
+    for (auto& client : clients) {
+        bool closed = false;
+        const std::string answer = client->receiveAnswer(std::chrono::seconds(20), closed);
+        EXPECT_TRUE(answer.ends_with("\r\n" + std::to_string(kBody))) << answer;
+    }
+    EXPECT_LE(server.bodyBytesPeak(), kBudget);
+    EXPECT_TRUE(heldBecomes(server, 0));
+}
+
+// A body must keep arriving: one trickled, or stalled after a burst, is refused with 408 and its
+// connection closed within two windows; one at a slow phone's pace comes in whole.
+TEST_F(LoopbackHttpServerTest, ABodyArrivingSlowerThanTheFloorIsRefusedAndAnHonestSlowOneIsNot) {
+    constexpr auto kWindow = std::chrono::seconds(1);
+    server.setBodyRateFloor(LoopbackHttpServer::kDefaultBodyRateFloor, kWindow);
+    const int port = server.startListening();
+    struct Client {
+        const char* what;
+        std::string head;
+        std::string burst;  // sent at once, then nothing more
+        size_t paced;       // then sent at 100 KB/s, 5 KB each 50 ms
+        const char* expected;
+        std::string answer;
+        std::chrono::milliseconds took{};
+    };
+    const std::string chunked =
+        "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nTransfer-Encoding: "
+        "chunked\r\n\r\n";
+    Client clients[] = {
+        {"a byte of a long body", post(1u << 20, ""), "x", 0, "HTTP/1.1 408"},
+        {"a byte of a chunk", chunked, "400\r\nx", 0, "HTTP/1.1 408"},
+        {"a burst, then nothing", post(1u << 20, ""), std::string(64u << 10, 'x'), 0, "HTTP/1.1 408"},
+        {"a slow phone", post(150u << 10, ""), "", 150u << 10, "HTTP/1.1 200"},
+    };
+    std::vector<std::thread> threads;
+    for (Client& client : clients)
+        threads.emplace_back([&client, port] {
+            RawConnection connection(port);
+            const auto start = Clock::now();
+            connection.send(client.head + client.burst);
+            for (size_t sent = 0; sent < client.paced; sent += 5u << 10) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                connection.send(std::string(5u << 10, 'p'));
+            }
+            bool closed = false;
+            client.answer = client.paced > 0 ? connection.receiveAnswer(std::chrono::seconds(10), closed)
+                                             : connection.receive(std::chrono::seconds(10), closed);
+            client.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+            if (client.answer.starts_with("HTTP/1.1 408")) {
+                EXPECT_TRUE(closed) << client.what;
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    for (const Client& client : clients) {
+        EXPECT_TRUE(client.answer.starts_with(client.expected)) << client.what << ": " << client.answer;
+        if (client.paced == 0) {
+            EXPECT_LT(client.took, 6 * kWindow) << client.what;
+        }
+    }
+    EXPECT_TRUE(clients[3].answer.ends_with("\r\n" + std::to_string(150u << 10))) << clients[3].answer;
+    EXPECT_TRUE(heldBecomes(server, 0));
+}
+
+// Every body the server reads is counted, so a request framed so that it would be read uncounted,
+// to the close, or decoded into more than was sent is refused before its body is read; one with
+// neither a length nor chunks has no body. A body cut short never reaches the handler.
+TEST_F(LoopbackHttpServerTest, ABodyIsReadOnlyAsItIsCountedAndOnlyWholeReachesTheHandler) {
+    server.setMaxBodySize(1024);
+    const int port = server.startListening();
+    const std::string head = "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+        bool endSending;
+        const char* answer;
+        const char* ending;  // the handler's answer, or the server's when the handler must not answer
+    } cases[] = {
+        {"a length and chunks",
+         head + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", false,
+         "HTTP/1.1 400", nullptr},
+        {"neither a length nor chunks", head + "Connection: close\r\n\r\n", false, "HTTP/1.1 200", "\r\n0"},
+        {"a transfer coding besides chunks",
+         head + "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", false, "HTTP/1.1 501",
+         nullptr},
+        {"a compressed body", head + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\nhello", false,
+         "HTTP/1.1 415", nullptr},
+        {"chunks past the bound",
+         head + "Transfer-Encoding: chunked\r\n\r\n800\r\n" + std::string(2048, 'x') + "\r\n0\r\n\r\n", false,
+         "HTTP/1.1 413", nullptr},
+        {"a body cut short", head + "Content-Length: 100\r\n\r\n" + std::string(50, 'x'), true,
+         "HTTP/1.1 400", "request body cut short"},
+        {"a head without end", "GET /" + std::string(LoopbackHttpServer::kMaxHeadSize + 1000, 'a'), false,
+         "HTTP/1.1 431", nullptr},
+        {"chunks within the bound",
+         head + "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n",
+         false, "HTTP/1.1 200", "\r\n8"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        RawConnection connection(port);
+        const auto start = Clock::now();
+        connection.trySend(item.request);
+        if (item.endSending) connection.endSending();
+        bool closed = false;
+        const std::string answer = connection.receive(std::chrono::seconds(3), closed);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(answer.starts_with(item.answer)) << answer;
+        EXPECT_TRUE(closed);
+        if (item.ending) {
+            EXPECT_TRUE(answer.ends_with(item.ending)) << answer;
+        }
+    }
+    EXPECT_TRUE(heldBecomes(server, 0));
 }
 
 }  // namespace

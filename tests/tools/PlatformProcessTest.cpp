@@ -13,12 +13,15 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "LoopbackHttpServer.h"
 #include "OlderDataFile.h"
 #include "OrderService.h"
 #include "PaymentService.h"
+#include "RawConnection.h"
 #include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "model/RecordReader.h"
@@ -389,6 +392,58 @@ TEST_F(PlatformProcessTest, ManyPhotosDecodedAtOnceLeaveTheServersMemoryWhereItW
     // Each connection costs a few MB under the sanitizers; 16 MB of pixels each did not fit in these.
     EXPECT_LT(peakGrownKb, 256 * 1024);
     EXPECT_LT(keptKb, 200 * 1024);
+}
+
+// A photo framed with neither a length nor chunks, or with both, is no longer read uncounted (to
+// the close, or as chunks charged as nothing): many sent at once hold little memory.
+TEST_F(PlatformProcessTest, PhotosFramedWithoutALengthOrWithBothHoldNoUncountedMemory) {
+    start();  // seeds the data folder
+    ServiceDatabase database(folder());
+    constexpr int kClients = 32;
+    const std::vector<long long> customers = PlatformWire::addCustomers(database, kClients, 0);
+    // A photo of 3.9 MB as a form, as close to the bound as an upload comes.
+    std::string form;
+    {
+        std::vector<std::uint8_t> bytes = platform::jpegData(
+            *platform::Image::fromPixels(40, 30, std::vector<std::uint8_t>(40u * 30u * 4u, 90)), 0.5);
+        std::mt19937 random(5);
+        while (bytes.size() < 2'750'000) bytes.push_back(static_cast<std::uint8_t>(random()));
+        form = PlatformWire::form(
+            "uploadcommentfile",
+            {{"customerid", std::to_string(customers.front())},
+             {"fileextension", "jpg"},
+             {"files", base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or("")}});
+    }
+    ASSERT_LE(form.size(), LoopbackHttpServer::kDefaultMaxBodySize);
+    std::ostringstream chunkSize;
+    chunkSize << std::hex << form.size();
+    const std::string head = "POST " + std::string(deployment::kServicePath) +
+                             " HTTP/1.1\r\nHost: " + std::string(deployment::kBaseDataHost) +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+    } framings[] = {
+        {"neither a length nor chunks", head + "\r\n" + form},
+        {"a length of 0 and chunks", head + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                         chunkSize.str() + "\r\n" + form + "\r\n0\r\n\r\n"},
+    };
+    for (const auto& framing : framings) {
+        auto server = start();
+        ASSERT_NE(server->port(), 0);
+        const long peakBefore = server->peakKilobytes();
+        PlatformWire::together(kClients, [&](int) {
+            RawConnection connection(server->port());
+            connection.trySend(framing.request);
+            connection.endSending();  // a body without a length ends at the close
+            bool closed = false;
+            connection.receive(std::chrono::seconds(60), closed);
+        });
+        const long grownKb = server->peakKilobytes() - peakBefore;
+        std::cout << kClients << " photos sent with " << framing.what << ": memory peak grew by "
+                  << grownKb / 1024 << " MB\n";
+        EXPECT_LT(grownKb, 64 * 1024) << framing.what;
+    }
 }
 
 // A server of an older seed may still hold its data file, its last rows in the log beside it.

@@ -4,14 +4,20 @@
 #include "PlatformWire.h"
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LoopbackHttpServer.h"
+#include "OrderService.h"
+#include "PaymentService.h"
+#include "RawConnection.h"
 #include "ReviewService.h"
 #include "ServiceDatabase.h"
 #include "UploadedPicture.h"
@@ -203,6 +209,54 @@ TEST_F(PlatformUploadTest, ManyLargeUploadsAtOnceTakeTheirTurnWithinTheBodyBudge
     const auto kept = database_->query("SELECT length(jpeg_base64) AS n FROM review_photo WHERE customerid = ?", {customer});
     EXPECT_EQ(kept.size(), static_cast<size_t>(kUploads));
     for (const Json& row : kept) EXPECT_EQ(row["n"].get<long long>(), static_cast<long long>(encoded(picture).size()));
+}
+
+// Clients that announce a photo, or send one in chunks, and then stop sending hold the bytes they
+// sent, not the budget: another customer logs in and pays at once while they hold.
+TEST_F(PlatformUploadTest, StalledUploadsHoldOnlyWhatTheySentWhileOthersLogInAndPay) {
+    const long long payer = PlatformWire::addCustomers(*database_, 1, 100).front();
+    const Json order = wire_->post(
+        deployment::kOrderHost, "CreateOrder",
+        {{"customerid", std::to_string(payer)}, {"productid", "2004"}, {"count", "1"}, {"isonline", true}});
+    ASSERT_TRUE(PlatformWire::accepted(order)) << order.dump();
+    constexpr int kStalled = 16;
+    constexpr size_t kSent = 64u << 10;
+    const std::string head = "POST " + std::string(deployment::kServicePath) +
+                             " HTTP/1.1\r\nHost: " + std::string(deployment::kBaseDataHost) +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < kStalled; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(server_->port()));
+        if (i % 2 == 0) {
+            stalled.back()->send(
+                head + "Content-Length: " + std::to_string(LoopbackHttpServer::kDefaultMaxBodySize) +
+                "\r\n\r\n" + std::string(kSent, 'a'));
+        } else {
+            stalled.back()->send(head + "Transfer-Encoding: chunked\r\n\r\n100000\r\n" +
+                                 std::string(kSent, 'a'));
+        }
+    }
+    // Every stalled body's bytes are in once the server has held them all at once.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (server_->bodyBytesPeak() < kStalled * kSent && Clock::now() < deadline) std::this_thread::yield();
+    ASSERT_GE(server_->bodyBytesPeak(), kStalled * kSent);
+
+    auto start = Clock::now();
+    const Json login =
+        wire_->post(deployment::kCustomerHost, "LoginClient", loginParameters(kSamplePhone, kSamplePassword));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(PlatformWire::accepted(login)) << login.dump();
+    start = Clock::now();
+    const Json paid = wire_->post(deployment::kPaymentHost, "PayOrder",
+                                  {{"customerid", std::to_string(payer)},
+                                   {"orderid", std::to_string(readInt(order, "orderid"))},
+                                   {"orderprice", 36.0},
+                                   {"paychannelid", PaymentService::kPageChannel},
+                                   {"useblance", true}});
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(readInt(paid, "orderstatus"), OrderService::kPaid) << paid.dump();
+    EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
 }
 
 TEST_F(PlatformUploadTest, APhotoNoReviewNamedIsSweptAwayWhenTheServerSweeps) {

@@ -108,11 +108,12 @@ int PlatformServer::start() {
                                                             httplib::Response& response,
                                                             const httplib::ContentReader& reader) {
         auto received = LoopbackHttpServer::readBody(request, reader);
+        if (!received) return;  // the server answers a body that did not arrive whole
         const std::string host = hostWithoutPort(request.get_header_value("Host"));
         // Only a form carries a request; anything else reads as no fields.
         const bool isForm =
             mediaTypeOf(request.get_header_value("Content-Type")) == "application/x-www-form-urlencoded";
-        const Json reply = answer(host, isForm ? received.body : std::string());
+        const Json reply = answer(host, isForm ? received->body : std::string());
         response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
     });
     // Review photos customers uploaded, as sent.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace quorvi {
+
+// A raw connection to a server on loopback, so a test can send a head without its body, part of
+// a body, a framing no client library sends, or nothing at all.
+class RawConnection {
+  public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { ::close(fd_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return connected_; }
+    void send(const std::string& text) { EXPECT_TRUE(trySend(text)); }
+    // False when the server stopped taking it (it may close on a request it refuses).
+    bool trySend(const std::string& text) {
+        return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+    // Ends what this side sends; the answer can still come.
+    void endSending() { ::shutdown(fd_, SHUT_WR); }
+
+    // What arrives until the server closes or `limit` passes; closed tells which.
+    std::string receive(std::chrono::milliseconds limit, bool& closed) {
+        return receiveUntil(limit, closed, false);
+    }
+    // The same, ending as soon as one whole answer has come.
+    std::string receiveAnswer(std::chrono::milliseconds limit, bool& closed) {
+        return receiveUntil(limit, closed, true);
+    }
+
+  private:
+    // A head and as much body as its Content-Length says.
+    static bool wholeAnswer(const std::string& text) {
+        const size_t headEnd = text.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return false;
+        const size_t length = text.find("Content-Length: ");
+        if (length == std::string::npos || length > headEnd) return true;
+        return text.size() - headEnd - 4 >= std::stoul(text.substr(length + 16));
+    }
+
+    std::string receiveUntil(std::chrono::milliseconds limit, bool& closed, bool oneAnswer) {
+        using Clock = std::chrono::steady_clock;
+        std::string text;
+        closed = false;
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline && !(oneAnswer && wholeAnswer(text))) {
+            pollfd entry{fd_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (::poll(&entry, 1, static_cast<int>(left.count()) + 1) <= 0) break;
+            char buffer[4096];
+            const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                closed = true;
+                break;
+            }
+            text.append(buffer, static_cast<size_t>(got));
+        }
+        return text;
+    }
+
+    int fd_;
+    bool connected_ = false;
+};
+
+}  // namespace quorvi
