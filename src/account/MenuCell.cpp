@@ -49,12 +49,8 @@ void MenuCell::setItemName(const std::string& name) {
 }
 
 void MenuCell::setNewCount(int count) {
-    detailButton->setHidden(false);
-    std::string title = count > 99 ? "99+" : std::to_string(count);
-    if (count <= 0) {
-        title = "0";
-        detailButton->setHidden(true);
-    }
+    const std::string title = count <= 0 ? "0" : count > 99 ? "99+" : std::to_string(count);
+    detailButton->setHidden(count <= 0);
     detailButton->setTitle(title);
     Rect frame = detailButton->frame();
     frame.size.width =

@@ -189,9 +189,8 @@ void HomeSearchViewController::loadDataWithKeyword(const std::string& keyword) {
     auto login = LoginSession::loginInfo();
     auto delegate = AppDelegate::shared();
     auto area = delegate ? delegate->area() : nullptr;
-    std::string cityCode = "0";
-    if (area && area->city()) cityCode = area->city()->cityCode().value_or("0");
-    if (cityCode.empty()) cityCode = "0";
+    const std::string code = area && area->city() ? area->city()->cityCode().value_or("") : "";
+    const std::string cityCode = code.empty() ? "0" : code;
     const Location position = TTLocationService::sharedService()->location();
 
     Json parameters = Json::object();

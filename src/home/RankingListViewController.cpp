@@ -194,8 +194,8 @@ void RankingListViewController::loadDataForPage(int32_t page, int32_t type) {
 
     auto category = getCategory();
     // A city without a code, or with an empty one, is sent as "0".
-    std::string cityCode = PartnerListQuery::chosenCityCode("");
-    if (cityCode.empty()) cityCode = "0";
+    const std::string code = PartnerListQuery::chosenCityCode("");
+    const std::string cityCode = code.empty() ? "0" : code;
     const Json parameters = PartnerListQuery()
                                 .sender(PartnerListQuery::Sender::PhoneNumber)
                                 .userPosition()

@@ -31,7 +31,6 @@ void NewSelfserviceViewController::createOrder() {
     const auto& stylist = selectedReserverHairManListInfo;
     selectedHairManID = stylist ? std::to_string(stylist->productId) : "0";
     selectedHairManName = stylist ? stylist->hairManName.value_or("") : "";
-    if (selectedHairManID.empty()) selectedHairManID = "0";
     const std::string product = std::to_string(selectedProduct->productId);
     Json parameters = Json::object();
     parameters["partnercustomerid"] = selectedHairManID;

@@ -82,11 +82,9 @@ void SplashView::loadSplash() {
 
     auto location = TTLocationService::sharedService()->location();
     auto delegate = AppDelegate::shared();
-    std::string cityCode;
-    if (delegate && delegate->area() && delegate->area()->city()) {
-        cityCode = delegate->area()->city()->cityCode().value_or("");
-    }
-    if (cityCode.empty()) cityCode = "0";
+    const auto area = delegate ? delegate->area() : nullptr;
+    const std::string code = area && area->city() ? area->city()->cityCode().value_or("") : "";
+    const std::string cityCode = code.empty() ? "0" : code;
     auto screen = platform::Device::current().screenSize();
     platform::Rect windowFrame = delegate && delegate->window()
                                      ? delegate->window()->frame()
