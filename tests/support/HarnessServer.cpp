@@ -190,7 +190,7 @@ void HarnessServer::start() {
     server.Delete(".*", withBody);
     // The library gives a body without a type "text/plain"; an answer scripted
     // without one must arrive without one.
-    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+    server.setAnswerHandler([](const httplib::Request&, httplib::Response& response) {
         if (response.has_header(kNoContentType)) {
             response.headers.erase("Content-Type");
             response.headers.erase(kNoContentType);

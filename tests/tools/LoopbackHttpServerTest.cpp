@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,13 @@ class LoopbackHttpServerTest : public ::testing::Test {
     static std::string post(size_t declared, const std::string& body) {
         return "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: " +
                std::to_string(declared) + "\r\n\r\n" + body;
+    }
+    static std::string get(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"; }
+    // Answers GET /name/NAME with NAME.
+    void answerNames() {
+        server.Get("/name/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.matches[1].str(), "text/plain");
+        });
     }
 
     LoopbackHttpServer server;
@@ -244,8 +253,14 @@ TEST_F(LoopbackHttpServerTest, ABodyIsReadOnlyAsItIsCountedAndOnlyWholeReachesTh
          "HTTP/1.1 413", nullptr},
         {"a body cut short", head + "Content-Length: 100\r\n\r\n" + std::string(50, 'x'), true,
          "HTTP/1.1 400", "request body cut short"},
-        {"a head without end", "GET /" + std::string(LoopbackHttpServer::kMaxHeadSize + 1000, 'a'), false,
-         "HTTP/1.1 431", nullptr},
+        {"a head without end",
+         head + [] {
+             std::string fields;
+             for (int i = 0; fields.size() <= LoopbackHttpServer::kMaxHeadSize; ++i)
+                 fields += "X-Field-" + std::to_string(i) + ": " + std::string(8000, 'v') + "\r\n";
+             return fields;
+         }(),
+         false, "HTTP/1.1 431", nullptr},
         {"chunks within the bound",
          head + "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n",
          false, "HTTP/1.1 200", "\r\n8"},
@@ -265,6 +280,272 @@ TEST_F(LoopbackHttpServerTest, ABodyIsReadOnlyAsItIsCountedAndOnlyWholeReachesTh
             EXPECT_TRUE(answer.ends_with(item.ending)) << answer;
         }
     }
+    EXPECT_TRUE(heldBecomes(server, 0));
+}
+
+// Requests sent together, bodies and all, are each answered in turn, at once: the bytes of the
+// next request already read with the last one start it.
+TEST_F(LoopbackHttpServerTest, RequestsSentTogetherAreAnsweredInTurnAtOnce) {
+    answerNames();
+    const int port = server.startListening();
+    RawConnection connection(port);
+    const auto start = Clock::now();
+    connection.send(get("/name/first") + post(3, "abc") + get("/name/last"));
+    bool closed = false;
+    const std::string answers = connection.receiveAnswers(3, std::chrono::seconds(5), closed);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(RawConnection::wholeAnswers(answers), 3u) << answers;
+    const size_t first = answers.find("\r\n\r\nfirst");
+    const size_t second = answers.find("\r\n\r\n3");
+    const size_t last = answers.find("\r\n\r\nlast");
+    EXPECT_TRUE(first < second && second < last && last != std::string::npos) << answers;
+    EXPECT_FALSE(closed);
+}
+
+// Whatever a client sent as a body, or as part of a request the server refused or answered early,
+// is never read as a request of its own: a proxy in front reading the framing otherwise would
+// have it smuggle one. Each request below carries one to GET /smuggled where its body is.
+TEST_F(LoopbackHttpServerTest, BytesSentAsABodyAreNeverReadAsARequest) {
+    std::atomic<int> smuggled = 0;
+    server.Get("/smuggled", [&smuggled](const httplib::Request&, httplib::Response& response) {
+        ++smuggled;
+        response.set_content("smuggled", "text/plain");
+    });
+    server.Get("/plain", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("plain", "text/plain");
+    });
+    // Answers before reading the body it was sent.
+    server.Post("/early", [](const httplib::Request&, httplib::Response& response, const httplib::ContentReader&) {
+        response.set_content("early", "text/plain");
+    });
+    const int port = server.startListening();
+    const std::string inner = get("/smuggled");
+    const std::string length = std::to_string(inner.size());
+    std::ostringstream hex;
+    hex << std::hex << inner.size();
+    const std::string chunk = hex.str() + "\r\n" + inner + "\r\n0\r\n\r\n";
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+        const char* answer;
+    } cases[] = {
+        {"a GET with a length", "GET /plain HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 400"},
+        {"a GET with chunks", "GET /plain HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n" + chunk,
+         "HTTP/1.1 400"},
+        {"two lengths that differ",
+         "POST /echo HTTP/1.1\r\n" + host + "Content-Length: 0\r\nContent-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 400"},
+        {"a length with a sign", "POST /echo HTTP/1.1\r\n" + host + "Content-Length: +" + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 400"},
+        {"a space before the colon",
+         "POST /echo HTTP/1.1\r\n" + host + "Content-Length : " + length + "\r\n\r\n" + inner, "HTTP/1.1 400"},
+        {"a field ended by a line feed alone",
+         "POST /echo HTTP/1.1\r\n" + host + "Content-Length: " + length + "\n\r\n" + inner, "HTTP/1.1 400"},
+        {"a folded field",
+         "POST /echo HTTP/1.1\r\n" + host + "X-Note: a\r\n Content-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 400"},
+        {"chunk data not followed by CRLF",
+         "POST /echo HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc" + inner, "HTTP/1.1 400"},
+        {"a chunk size with a prefix",
+         "POST /echo HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n0x" + chunk, "HTTP/1.1 400"},
+        {"fields after the last chunk",
+         "POST /echo HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n" + inner,
+         "HTTP/1.1 400"},
+        {"a target too long",
+         "POST /" + std::string(9000, 'a') + " HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 414"},
+        {"a field too long",
+         "POST /echo HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\nX-Long: " + std::string(9000, 'x') +
+             "\r\n\r\n" + inner,
+         "HTTP/1.1 431"},
+        {"a range the library refuses",
+         "POST /echo HTTP/1.1\r\n" + host + "Range: bytes=z\r\nContent-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 416"},
+        {"an answer before the body", "POST /early HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\n\r\n" + inner,
+         "HTTP/1.1 200"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        RawConnection connection(port);
+        connection.trySend(item.request);
+        bool closed = false;
+        const std::string answer = connection.receive(std::chrono::seconds(3), closed);
+        EXPECT_TRUE(answer.starts_with(item.answer)) << answer.substr(0, 300);
+        EXPECT_TRUE(closed);
+        EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos) << answer.substr(0, 300);
+        EXPECT_EQ(answer.find("smuggled"), std::string::npos) << answer.substr(0, 300);
+    }
+    EXPECT_EQ(smuggled, 0);
+    // The same request after a whole one is read and answered.
+    RawConnection connection(port);
+    connection.send(post(2, "ab") + inner);
+    bool closed = false;
+    const std::string answers = connection.receiveAnswers(2, std::chrono::seconds(3), closed);
+    EXPECT_TRUE(answers.ends_with("\r\n\r\nsmuggled")) << answers;
+    EXPECT_EQ(smuggled, 1);
+}
+
+// A head that keeps coming a byte at a time, each within the wait for a read, is refused once
+// its deadline from the first byte passes, however little it has sent.
+TEST_F(LoopbackHttpServerTest, AHeadStillArrivingAtItsDeadlineIsRefused) {
+    server.setHeadTimeout(std::chrono::milliseconds(600));
+    answerNames();
+    const int port = server.startListening();
+    RawConnection slow(port);
+    const auto start = Clock::now();
+    slow.send("GET /name/slow HTTP/1.1\r\n");
+    bool closed = false;
+    std::string answer;
+    while (!closed && Clock::now() - start < std::chrono::seconds(5)) {
+        slow.trySend("X");
+        answer += slow.receive(std::chrono::milliseconds(100), closed);
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 408")) << answer;
+    EXPECT_TRUE(closed);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(550));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+
+    // A head sent at once is far within it, and so is the next on the same connection.
+    RawConnection prompt(port);
+    for (const char* name : {"one", "two"}) {
+        prompt.send(get(std::string("/name/") + name));
+        const std::string named = prompt.receiveAnswer(std::chrono::seconds(2), closed);
+        EXPECT_TRUE(named.ends_with(std::string("\r\n\r\n") + name)) << named;
+    }
+}
+
+// A head costs at most its limits: its size, its number of fields and the length of a line.
+TEST_F(LoopbackHttpServerTest, AHeadHasAtMostItsNumberOfFields) {
+    answerNames();
+    const int port = server.startListening();
+    const auto headWith = [](size_t fields) {
+        std::string head = "GET /name/fields HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (size_t i = 1; i < fields; ++i) head += "a:b\r\n";
+        return head + "\r\n";
+    };
+    bool closed = false;
+    RawConnection within(port);
+    within.send(headWith(LoopbackHttpServer::kMaxHeadFields));
+    const std::string answered = within.receiveAnswer(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(answered.ends_with("\r\n\r\nfields")) << answered;
+
+    RawConnection over(port);
+    over.trySend(headWith(LoopbackHttpServer::kMaxHeadFields + 1));
+    const std::string refused = over.receive(std::chrono::seconds(2), closed);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 431")) << refused;
+    EXPECT_TRUE(closed);
+}
+
+// Waits, within a bound, for the server to hold that many connections.
+bool connectionsBecome(const LoopbackHttpServer& server, size_t count) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (server.connections() != count)
+        if (Clock::now() > deadline) return false;
+        else std::this_thread::yield();
+    return true;
+}
+
+// At its limit, a new connection takes the place of the one idle longest, else of the head
+// arriving longest, so a new customer always gets in; with every connection receiving a body,
+// it is refused.
+TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitTakesThePlaceOfAnIdleOrSlowOne) {
+    server.setMaxConnections(3);
+    answerNames();
+    const int port = server.startListening();
+    ASSERT_EQ(server.maxConnections(), 3u);
+    bool closed = false;
+    RawConnection uploading(port);
+    uploading.send(post(1000, std::string(10, 'x')));
+    RawConnection idle(port);
+    ASSERT_TRUE(connectionsBecome(server, 2));
+    RawConnection slowHead(port);
+    slowHead.send("GET /name/slow HTTP/1.1\r\n");
+    ASSERT_TRUE(connectionsBecome(server, 3));
+
+    {
+        RawConnection customer(port);
+        customer.send(get("/name/first"));
+        EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\nfirst"));
+        EXPECT_EQ(idle.receive(std::chrono::seconds(2), closed), "");
+        EXPECT_TRUE(closed) << "the idle connection makes room first";
+    }
+    ASSERT_TRUE(connectionsBecome(server, 2));
+
+    // With the others receiving bodies, the head arriving longest makes room.
+    RawConnection secondUpload(port);
+    secondUpload.send(post(1000, std::string(10, 'y')));
+    ASSERT_TRUE(connectionsBecome(server, 3));
+    RawConnection next(port);
+    next.send(get("/name/next"));
+    EXPECT_TRUE(next.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\nnext"));
+    EXPECT_TRUE(slowHead.receive(std::chrono::seconds(2), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(closed);
+
+    // With all three receiving bodies, a new connection is refused.
+    RawConnection thirdUpload(port);
+    thirdUpload.send(post(1000, std::string(10, 'z')));
+    EXPECT_EQ(next.receive(std::chrono::seconds(2), closed), "");
+    EXPECT_TRUE(closed) << "the idle connection makes room for the third upload";
+    ASSERT_TRUE(connectionsBecome(server, 3));
+    RawConnection refused(port);
+    EXPECT_TRUE(refused.receive(std::chrono::seconds(2), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(closed);
+    uploading.send(std::string(990, 'x'));
+    EXPECT_TRUE(uploading.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\n1000"));
+}
+
+// A body holding room while another waits for it must bring the hold rate: holders that sent
+// most of a body at once and then trickle just above the floor are cut (408) one by one, and an
+// honest upload waiting for their room comes in whole.
+TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUpload) {
+    constexpr size_t kBody = 256u << 10;
+    constexpr size_t kBurst = 192u << 10;
+    server.setMaxBodySize(kBody);
+    server.setBodyBudget(4 * kBody, std::chrono::seconds(6));
+    server.setBodyRateFloor(4u << 10, std::chrono::milliseconds(1000));
+    server.setBodyHoldRate(32u << 10, std::chrono::milliseconds(500));
+    const int port = server.startListening();
+    struct Client {
+        bool holder;
+        std::string answer;
+    };
+    std::vector<Client> clients(7, {true, ""});
+    clients[6].holder = false;
+    std::vector<std::thread> threads;
+    std::atomic<bool> honestDone = false;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        threads.emplace_back([&, i] {
+            Client& client = clients[i];
+            RawConnection connection(port);
+            bool closed = false;
+            if (client.holder) {
+                // Most of a body at once, then 6 KB/s: above the floor, below the hold rate.
+                connection.send(post(kBody, std::string(kBurst, 'h')));
+                for (size_t sent = kBurst; sent < kBody && !closed && !honestDone; sent += 600) {
+                    connection.trySend(std::string(600, 'h'));
+                    client.answer += connection.receive(std::chrono::milliseconds(100), closed);
+                }
+                if (!closed) client.answer += connection.receive(std::chrono::seconds(2), closed);
+                return;
+            }
+            // Starts once the holders hold the budget; then 128 KB/s, four times the hold rate.
+            heldAtLeast(server, 4 * kBurst);
+            connection.send(post(kBody, ""));
+            for (size_t sent = 0; sent < kBody; sent += 12800) {
+                connection.trySend(std::string(std::min<size_t>(12800, kBody - sent), 'u'));
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            client.answer = connection.receiveAnswer(std::chrono::seconds(10), closed);
+            honestDone = true;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_TRUE(clients[6].answer.ends_with("\r\n\r\n" + std::to_string(kBody))) << clients[6].answer;
+    int cut = 0;
+    for (size_t i = 0; i < 6; ++i) cut += clients[i].answer.starts_with("HTTP/1.1 408") ? 1 : 0;
+    EXPECT_GE(cut, 1);
     EXPECT_TRUE(heldBecomes(server, 0));
 }
 

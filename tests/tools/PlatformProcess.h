@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,7 +15,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -26,11 +29,13 @@ namespace quorvi {
 // come, so a test can act on the server's own progress instead of on time.
 class PlatformProcess {
   public:
-    // Starts the binary, with environment ("NAME=value") added to this process's; port() is 0
+    // Starts the binary, with environment ("NAME=value") added to this process's, or replacing
+    // its value of that name, through a
+    // launcher when one is given (a program and its arguments, such as prlimit's); port() is 0
     // when it did not start listening within the bound.
     PlatformProcess(const std::string& binary, const std::string& dataFolder,
                     std::chrono::seconds bound = std::chrono::seconds(60),
-                    std::vector<std::string> environment = {}) {
+                    std::vector<std::string> environment = {}, std::vector<std::string> launcher = {}) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -39,16 +44,25 @@ class PlatformProcess {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> arguments{binary, "--port", "0", "--data", dataFolder};
+        std::vector<std::string> arguments = std::move(launcher);
+        arguments.insert(arguments.end(), {binary, "--port", "0", "--data", dataFolder});
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
+        // A name given replaces this process's value of it.
+        const auto given = [&environment](std::string_view entry) {
+            const std::string_view name = entry.substr(0, entry.find('='));
+            return std::ranges::any_of(environment, [&](const std::string& mine) {
+                return std::string_view(mine).substr(0, mine.find('=')) == name;
+            });
+        };
         std::vector<char*> envp;
-        for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+        for (char** entry = environ; *entry; ++entry)
+            if (!given(*entry)) envp.push_back(*entry);
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         pid_t pid = 0;
-        const int status = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+        const int status = posix_spawn(&pid, arguments.front().c_str(), &actions, nullptr, argv.data(), envp.data());
         pid_ = pid;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);

@@ -3,8 +3,10 @@
 #include "PlatformProcess.h"
 #include "PlatformWire.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LoopbackHttpServer.h"
@@ -96,6 +99,16 @@ PlatformProcessRoundCheck platformProcessCheck(ServiceDatabase& database, const 
         check.missingFen += startFen - std::llround(columnNumber((*wealth)["wealth"]) * 100) - paidFen;
     }
     return check;
+}
+
+// A small photo followed by random bytes up to that size, in Base64: a form as large as an upload
+// comes, whose picture the server keeps small.
+std::string paddedPhoto(size_t size, unsigned seed) {
+    std::vector<std::uint8_t> bytes = platform::jpegData(
+        *platform::Image::fromPixels(40, 30, std::vector<std::uint8_t>(40u * 30u * 4u, 90)), 0.5);
+    std::mt19937 random(seed);
+    while (bytes.size() < size) bytes.push_back(static_cast<std::uint8_t>(random()));
+    return base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or("");
 }
 
 struct PlatformProcessUploads {
@@ -402,18 +415,9 @@ TEST_F(PlatformProcessTest, PhotosFramedWithoutALengthOrWithBothHoldNoUncountedM
     constexpr int kClients = 32;
     const std::vector<long long> customers = PlatformWire::addCustomers(database, kClients, 0);
     // A photo of 3.9 MB as a form, as close to the bound as an upload comes.
-    std::string form;
-    {
-        std::vector<std::uint8_t> bytes = platform::jpegData(
-            *platform::Image::fromPixels(40, 30, std::vector<std::uint8_t>(40u * 30u * 4u, 90)), 0.5);
-        std::mt19937 random(5);
-        while (bytes.size() < 2'750'000) bytes.push_back(static_cast<std::uint8_t>(random()));
-        form = PlatformWire::form(
-            "uploadcommentfile",
-            {{"customerid", std::to_string(customers.front())},
-             {"fileextension", "jpg"},
-             {"files", base64StringFromData(std::span<const std::uint8_t>(bytes), 0).value_or("")}});
-    }
+    const std::string form = PlatformWire::form("uploadcommentfile", {{"customerid", std::to_string(customers.front())},
+                                                                      {"fileextension", "jpg"},
+                                                                      {"files", paddedPhoto(2'750'000, 5)}});
     ASSERT_LE(form.size(), LoopbackHttpServer::kDefaultMaxBodySize);
     std::ostringstream chunkSize;
     chunkSize << std::hex << form.size();
@@ -444,6 +448,97 @@ TEST_F(PlatformProcessTest, PhotosFramedWithoutALengthOrWithBothHoldNoUncountedM
                   << grownKb / 1024 << " MB\n";
         EXPECT_LT(grownKb, 64 * 1024) << framing.what;
     }
+}
+
+// With the process limited to 1,024 open files, 1,100 connections sending their heads a byte
+// every 3 s hold neither its descriptors nor its threads: another customer is answered within a
+// second, each time while they go on.
+TEST_F(PlatformProcessTest, SlowHeadsPastTheDescriptorLimitLeaveRoomForAnotherCustomer) {
+    constexpr size_t kSlow = 1100;
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < 2 * kSlow)
+        GTEST_SKIP() << "this test's process may open only " << files.rlim_max << " files";
+    const rlimit before = files;
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * kSlow));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    {
+        start();  // seeds the data folder
+        ServiceDatabase database(folder());
+        const long long customer = PlatformWire::addCustomers(database, 1, 0).front();
+        PlatformProcess server(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60), {},
+                               {"/usr/bin/prlimit", "--nofile=1024:1024"});
+        ASSERT_NE(server.port(), 0);
+        const PlatformWire wire(server.port());
+        const auto askForTheDeal = [&] {
+            return wire.post(deployment::kProductHost, "GetProductDetail",
+                             {{"customerid", std::to_string(customer)}, {"productid", std::to_string(kProcessDeal)}});
+        };
+        // The customer came before them too: what a first request costs is not theirs.
+        EXPECT_TRUE(PlatformWire::accepted(askForTheDeal()));
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (size_t i = 0; i < kSlow; ++i) {
+            slow.push_back(std::make_unique<RawConnection>(server.port()));
+            slow.back()->trySend("P");
+        }
+        // Under the sanitizers taking in the first thousand connections takes seconds; the
+        // customers below come while the slow heads go on.
+        EXPECT_EQ(wire.get("/pictures/none"), 404);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            for (auto& connection : slow) connection->trySend("O");
+            const auto begun = std::chrono::steady_clock::now();
+            const Json deal = askForTheDeal();
+            const auto took = std::chrono::steady_clock::now() - begun;
+            std::cout << "beside " << kSlow << " slow heads, answered in "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
+            EXPECT_TRUE(PlatformWire::accepted(deal)) << deal.dump();
+            EXPECT_LT(took, std::chrono::seconds(1));
+        }
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+}
+
+// The server's memory stays near what its limits say: heads of thousands of tiny fields are
+// refused at their hundred-and-first, and uploads as large as the bound, many at once, hold the
+// budget's worth of bodies and a few copies of the forms being answered.
+TEST_F(PlatformProcessTest, HeadsOfTinyFieldsAndManyLargeUploadsAtOnceKeepTheServersMemoryNearItsLimits) {
+    start();  // seeds the data folder
+    // Under the address sanitizer freed memory waits in a quarantine of 256 MB before it goes back;
+    // a small one shows what the server itself holds.
+    auto server = std::make_unique<PlatformProcess>(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60),
+                                                    std::vector<std::string>{"ASAN_OPTIONS=quarantine_size_mb=16"});
+    ASSERT_NE(server->port(), 0);
+    std::string tiny = "POST " + std::string(deployment::kServicePath) + " HTTP/1.1\r\nHost: " +
+                       std::string(deployment::kBaseDataHost) + "\r\n";
+    while (tiny.size() < 65'000) tiny += "a:b\r\n";
+    long peakBefore = server->peakKilobytes();
+    std::atomic<int> refused = 0;
+    PlatformWire::together(200, [&](int) {
+        RawConnection connection(server->port());
+        connection.trySend(tiny);
+        bool closed = false;
+        if (connection.receive(std::chrono::seconds(20), closed).starts_with("HTTP/1.1 431")) ++refused;
+    });
+    const long headsGrownKb = server->peakKilobytes() - peakBefore;
+    std::cout << "200 heads of tiny fields at once: memory peak grew by " << headsGrownKb / 1024 << " MB\n";
+    EXPECT_EQ(refused, 200);
+    EXPECT_LT(headsGrownKb, 40 * 1024);
+
+    ServiceDatabase database(folder());
+    constexpr int kClients = 32;
+    const std::vector<long long> customers = PlatformWire::addCustomers(database, kClients, 0);
+    // A photo's form of 4.1 MB, as close to the bound as an upload comes.
+    const std::string upload = paddedPhoto(2'900'000, 7);
+    peakBefore = server->peakKilobytes();
+    const PlatformProcessUploads sent = platformProcessUpload(*server, customers, {upload});
+    const long uploadsGrownKb = server->peakKilobytes() - peakBefore;
+    std::cout << kClients << " uploads of 4.1 MB at once: memory peak grew by " << uploadsGrownKb / 1024 << " MB\n";
+    EXPECT_EQ(sent.accepted, kClients);
+    // The budget's 16 MB of bodies and two copies of each form being answered, four at a time;
+    // copies kept whole through an answer, and freed memory kept by each thread, took 115 MB.
+    EXPECT_LT(uploadsGrownKb, 100 * 1024);
 }
 
 // A server of an older seed may still hold its data file, its last rows in the log beside it.

@@ -259,6 +259,77 @@ TEST_F(PlatformUploadTest, StalledUploadsHoldOnlyWhatTheySentWhileOthersLogInAnd
     EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
 }
 
+// Holders that send most of a large photo at once and then trickle it just above the floor hold
+// the room honest uploads wait for only until one has waited a while: then the slowest holder is
+// cut, and uploads at a slow phone's pace, of 1 MB and of 3.9 MB, all come in beside them.
+TEST_F(PlatformUploadTest, HoldersTricklingLargePhotosGiveWayToUploadsAtAPhonesPace) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    const auto formOf = [&](size_t padding) {
+        std::vector<std::uint8_t> sent = photo(40, 30);
+        std::mt19937 random(static_cast<unsigned>(padding));
+        while (sent.size() < padding) sent.push_back(static_cast<std::uint8_t>(random()));
+        return PlatformWire::form("uploadcommentfile", {{"customerid", std::to_string(customer)},
+                                                        {"fileextension", "jpg"},
+                                                        {"files", encoded(sent)}});
+    };
+    const std::string forms[] = {formOf(700'000), formOf(2'750'000)};
+    ASSERT_LE(forms[1].size(), LoopbackHttpServer::kDefaultMaxBodySize);
+    const std::string head = "POST " + std::string(deployment::kServicePath) +
+                             " HTTP/1.1\r\nHost: " + std::string(deployment::kBaseDataHost) +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: ";
+    using Clock = std::chrono::steady_clock;
+    constexpr int kHolders = 6;
+    constexpr size_t kBurst = 3u << 20;
+    std::atomic<int> honestLeft = 2;
+    std::atomic<int> cut = 0;
+    std::string answers[2];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kHolders; ++i) {
+        threads.emplace_back([&] {
+            RawConnection connection(server_->port());
+            connection.send(head + std::to_string(LoopbackHttpServer::kDefaultMaxBodySize) + "\r\n\r\n" +
+                            std::string(kBurst, 'a'));
+            // 9 KB/s: above the floor, far below a phone's pace.
+            bool closed = false;
+            std::string answer;
+            while (!closed && honestLeft > 0) {
+                connection.trySend(std::string(900, 'a'));
+                answer += connection.receive(std::chrono::milliseconds(100), closed);
+            }
+            if (answer.starts_with("HTTP/1.1 408")) ++cut;
+        });
+    }
+    // The honest uploads start once the holders hold most of the budget.
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (server_->bodyBytesPeak() < 5 * kBurst && Clock::now() < deadline) std::this_thread::yield();
+    ASSERT_GE(server_->bodyBytesPeak(), 5 * kBurst);
+    for (int i = 0; i < 2; ++i) {
+        threads.emplace_back([&, i] {
+            const std::string& form = forms[i];
+            RawConnection connection(server_->port());
+            connection.send(head + std::to_string(form.size()) + "\r\n\r\n");
+            // 100 KB/s, a phone on a slow network.
+            for (size_t sent = 0; sent < form.size(); sent += 10240) {
+                connection.trySend(form.substr(sent, 10240));
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            bool closed = false;
+            answers[i] = connection.receiveAnswer(std::chrono::seconds(60), closed);
+            --honestLeft;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const std::string& answer : answers) {
+        const size_t body = answer.find("\r\n\r\n");
+        ASSERT_NE(body, std::string::npos) << answer;
+        EXPECT_TRUE(PlatformWire::accepted(Json::parse(answer.substr(body + 4), nullptr, false)))
+            << answer.substr(0, 400);
+    }
+    std::cout << cut << " of " << kHolders << " holders cut\n";
+    EXPECT_GE(cut, 1);
+    EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
+}
+
 TEST_F(PlatformUploadTest, APhotoNoReviewNamedIsSweptAwayWhenTheServerSweeps) {
     const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
     auto uploaded = [&] {

@@ -37,30 +37,35 @@ class RawConnection {
     void endSending() { ::shutdown(fd_, SHUT_WR); }
 
     // What arrives until the server closes or `limit` passes; closed tells which.
-    std::string receive(std::chrono::milliseconds limit, bool& closed) {
-        return receiveUntil(limit, closed, false);
-    }
-    // The same, ending as soon as one whole answer has come.
+    std::string receive(std::chrono::milliseconds limit, bool& closed) { return receiveUntil(limit, closed); }
+    // The same, ending as soon as one whole answer has come, or that many.
     std::string receiveAnswer(std::chrono::milliseconds limit, bool& closed) {
-        return receiveUntil(limit, closed, true);
+        return receiveUntil(limit, closed, 1);
+    }
+    std::string receiveAnswers(size_t count, std::chrono::milliseconds limit, bool& closed) {
+        return receiveUntil(limit, closed, count);
+    }
+
+    // The whole answers in text: each a head and as much body as its Content-Length says.
+    static size_t wholeAnswers(const std::string& text) {
+        size_t count = 0;
+        for (size_t at = 0;; ++count) {
+            const size_t headEnd = text.find("\r\n\r\n", at);
+            if (headEnd == std::string::npos) return count;
+            const size_t length = text.find("Content-Length: ", at);
+            at = headEnd + 4;
+            if (length != std::string::npos && length < headEnd) at += std::stoul(text.substr(length + 16));
+            if (at > text.size()) return count;
+        }
     }
 
   private:
-    // A head and as much body as its Content-Length says.
-    static bool wholeAnswer(const std::string& text) {
-        const size_t headEnd = text.find("\r\n\r\n");
-        if (headEnd == std::string::npos) return false;
-        const size_t length = text.find("Content-Length: ");
-        if (length == std::string::npos || length > headEnd) return true;
-        return text.size() - headEnd - 4 >= std::stoul(text.substr(length + 16));
-    }
-
-    std::string receiveUntil(std::chrono::milliseconds limit, bool& closed, bool oneAnswer) {
+    std::string receiveUntil(std::chrono::milliseconds limit, bool& closed, size_t answers = 0) {
         using Clock = std::chrono::steady_clock;
         std::string text;
         closed = false;
         const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline && !(oneAnswer && wholeAnswer(text))) {
+        while (Clock::now() < deadline && !(answers > 0 && wholeAnswers(text) >= answers)) {
             pollfd entry{fd_, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (::poll(&entry, 1, static_cast<int>(left.count()) + 1) <= 0) break;

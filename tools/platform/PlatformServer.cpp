@@ -113,7 +113,7 @@ int PlatformServer::start() {
         // Only a form carries a request; anything else reads as no fields.
         const bool isForm =
             mediaTypeOf(request.get_header_value("Content-Type")) == "application/x-www-form-urlencoded";
-        const Json reply = answer(host, isForm ? received->body : std::string());
+        const Json reply = answer(host, isForm ? std::move(received->body) : std::string());
         response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
     });
     // Review photos customers uploaded, as sent.
@@ -197,14 +197,20 @@ size_t PlatformServer::bodyBytesPeak() const {
     return impl_->http.bodyBytesPeak();
 }
 
-Json PlatformServer::answer(const std::string& host, const std::string& formBody) {
-    const FormFields form = decodedForm(formBody);
+Json PlatformServer::answer(const std::string& host, std::string formBody) {
+    // A photo's form is megabytes: each copy of it is let go as soon as the next is made.
+    FormFields form = decodedForm(formBody);
+    std::string().swap(formBody);
+    std::string req = takenFormField(form, "req");
     const std::string action = formField(form, "action");
-    const std::string req = formField(form, "req");
+    const bool signedRight = MD5String({req, deployment::kSigningSalt}).value_or("") == formField(form, "reqhash");
+    FormFields().swap(form);
+    Json parameters = signedRight ? platform::JsonDecoder::decode(req).value_or(Json()) : Json();
+    std::string().swap(req);
     Json answer;
-    if (MD5String({req, deployment::kSigningSalt}).value_or("") != formField(form, "reqhash")) {
+    if (!signedRight) {
         answer = ServiceAnswer::refused(kBadSignatureNotice);
-    } else if (Json parameters = platform::JsonDecoder::decode(req).value_or(Json()); !parameters.is_object()) {
+    } else if (!parameters.is_object()) {
         answer = ServiceAnswer::refused(kBadRequestNotice);
     } else if (const ActionTable::Handler* handler = impl_->actions.find(host, action); !handler) {
         answer = ServiceAnswer::refused(std::string(kUnknownActionNotice) + "：" + action);

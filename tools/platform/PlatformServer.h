@@ -39,7 +39,7 @@ class PlatformServer {
     // The answer to one posted form addressed to a service host: a refusal
     // ("result" "0" with a notice) for a bad signature, an unreadable req or an
     // action the host does not answer.
-    platform::Json answer(const std::string& host, const std::string& formBody);
+    platform::Json answer(const std::string& host, std::string formBody);
 
     static constexpr std::chrono::minutes kSweepInterval{10};
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DataFileStart.h"
 #include "platform/foundation/Json.h"
 
 struct sqlite3;
@@ -21,14 +22,10 @@ namespace quorvi {
 // the distance between two positions in metres.
 class ServiceDatabase {
   public:
-    static constexpr std::string_view kFileName = "platform.sqlite";
+    static constexpr std::string_view kFileName = DataFileStart::kFileName;
 
-    // Opens folder/platform.sqlite; a missing file is made from the seed first, and a file made
-    // from another seed is set aside with its log (platform.sqlite.older, then .older-2, ...) and
-    // made afresh; a set-aside a stopped start left midway is finished and its seeding file
-    // removed. Throws std::runtime_error, changing nothing, when the file cannot be opened or
-    // seeded, when the folder or the file is marked read-only, and when another process is
-    // writing a file that would be set aside.
+    // Opens folder/platform.sqlite once DataFileStart has made it ready (seeded, an older one set
+    // aside). Throws std::runtime_error, changing nothing, when it cannot.
     explicit ServiceDatabase(const std::filesystem::path& folder);
     ~ServiceDatabase();
     ServiceDatabase(const ServiceDatabase&) = delete;
@@ -45,10 +42,6 @@ class ServiceDatabase {
     // exception rolls it back and goes on to the caller. Called again inside
     // work, it runs the inner work as part of the outer transaction.
     void transaction(const std::function<void()>& work);
-
-    // Test hook: called after each change a start makes in the folder (a name linked or removed,
-    // the seed written), so a test can end the process at each step as a kill -9 would.
-    static void setStepHook(void (*hook)());
 
   private:
     std::vector<platform::Json> run(std::string_view sql, const std::vector<platform::Json>& bindings);

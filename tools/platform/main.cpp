@@ -10,6 +10,7 @@
 //
 // Runs until SIGINT or SIGTERM.
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -20,7 +21,7 @@
 #include <string_view>
 
 #include "PlatformServer.h"
-#include "ServiceDatabase.h"
+#include "DataFileStart.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ void countStep() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Connections come and go on threads of their own, and a photo's form is megabytes: without
+    // these each thread keeps an allocator arena of its own, and the heap keeps what the copies of
+    // a form took long after they are freed.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     quorvi::PlatformServer::Options options;
     options.dataFolder = "quorvi-platform-data";
     std::filesystem::path portFile;
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
 
     if (const char* step = std::getenv("QUORVI_PLATFORM_KILL_AT_STEP")) {
         killAtStep = std::atoi(step);
-        quorvi::ServiceDatabase::setStepHook(&countStep);
+        quorvi::DataFileStart::setStepHook(&countStep);
     }
 
     // Blocked before any thread starts, so only sigwait below sees them.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace quorvi {
 
@@ -55,6 +58,13 @@ FormFields decodedForm(std::string_view body) {
 std::string formField(const FormFields& fields, std::string_view name) {
     for (const auto& [key, value] : fields) {
         if (key == name) return value;
+    }
+    return {};
+}
+
+std::string takenFormField(FormFields& fields, std::string_view name) {
+    for (auto& [key, value] : fields) {
+        if (key == name) return std::move(value);
     }
     return {};
 }

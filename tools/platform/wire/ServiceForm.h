@@ -20,6 +20,9 @@ FormFields decodedForm(std::string_view body);
 // The value of the first field of that name; empty when there is none.
 std::string formField(const FormFields& fields, std::string_view name);
 
+// The value of the first field of that name moved out of the fields; empty when there is none.
+std::string takenFormField(FormFields& fields, std::string_view name);
+
 // "host:port", "host" or "[::1]:port" without the port.
 std::string hostWithoutPort(const std::string& host);
 
