@@ -71,7 +71,8 @@ class Console {
     std::ostream out_;
     OutsideWorld world_;
     ConsoleLoop loop_;
-    platform::UiDriver driver_;
+    // Names typed at the console go as a person reads them, white space apart.
+    platform::UiDriver driver_{platform::UiDriver::Reading::WhiteSpaceApart};
     CommandRunner runner_;
     ScreenPrinter printer_;
     // Prints what changed since the last print: the screen, and the waiting steps. True when it

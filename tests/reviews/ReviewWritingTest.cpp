@@ -7,6 +7,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/kits/AssetsPickerController.h"
 #include "platform/kits/ImagePickerController.h"
+#include "platform/testing/ScreenText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -74,6 +75,12 @@ class ReviewWritingTest : public ReviewTest {
         auto taken = Image::filled(size, Color::rgb255(30, 90, 160));
         ASSERT_TRUE(cameras.front()->finishPickingMedia({"public.image", taken, Image::filled({10, 10}, Color::black())}));
         advance(0.35);
+    }
+    // The three photo slots as the screen reads them, a line each.
+    std::string slotLines(const CommentPhotoViewController& form) const {
+        std::string lines;
+        for (const auto& slot : form.imageButtonArray) lines += ScreenText::lineOf(driver->scope(), slot) + "\n";
+        return lines;
     }
     // A finger on star k of the row (the stars themselves take no touches; their row does).
     void rate(const std::shared_ptr<GeneralRatingView>& row, int stars) {
@@ -204,6 +211,49 @@ TEST_F(ReviewWritingTest, ThreePhotosGoUpOneByOneBeforeTheReviewThatNamesThem) {
               Json::parse(R"([{"photoid":"71","photourl":"http://img.quorvi.test/reviewphotos/71.jpg"},
                               {"photoid":"72","photourl":"http://img.quorvi.test/reviewphotos/72.jpg"},
                               {"photoid":"73","photourl":"http://img.quorvi.test/reviewphotos/73.jpg"}])"));
+}
+
+TEST_F(ReviewWritingTest, WithOnePhotoHeldTheAlbumOffersTwoMoreForTheFreeSlots) {
+    auto entry = openMerchantEntry();
+    pickFromAlbum("imageBtnOne", {{640, 480}});
+    driver->tap(By::outlet("imageBtnThree"));
+    driver->tapAlertButton("从相册选择");
+    advance(0.35);
+    EXPECT_TRUE(shows("label \"相册 (最多2张)\"\n")) << driver->screenText();
+    auto albums = AssetsPickerController::openPickers();
+    ASSERT_EQ(albums.size(), 1u);
+    const auto picture = [](Size size) { return Image::filled(size, Color::rgb255(200, 80, 40)); };
+    EXPECT_FALSE(albums.front()->finishPicking({picture({600, 400}), picture({300, 200}), picture({200, 100})}));
+    ASSERT_TRUE(albums.front()->finishPicking({picture({600, 400}), picture({300, 200})}));
+    advance(0.35);
+    EXPECT_EQ(slotLines(*entry),
+              "button \"添加图片1\" picture 60x60 (640x480 pixels) enabled\n"
+              "button \"添加图片2\" picture 60x60 (600x400 pixels) enabled\n"
+              "button \"添加图片3\" picture 60x60 (300x200 pixels) enabled\n");
+}
+
+TEST_F(ReviewWritingTest, DeletingTheSecondOfThreePhotosMovesTheThirdUpAndFreesTheLastSlot) {
+    auto entry = openMerchantEntry();
+    pickFromAlbum("imageBtnOne", {{640, 480}, {600, 400}, {300, 200}});
+    driver->tap(By::outlet("imageBtnTwo"));
+    EXPECT_TRUE(shows("label \"2/3\"\n")) << driver->screenText();
+    driver->tap(By::text("删除"));
+    EXPECT_EQ(driver->topScreen(), entry);
+    EXPECT_EQ(slotLines(*entry),
+              "button \"添加图片1\" picture 60x60 (640x480 pixels) enabled\n"
+              "button \"添加图片2\" picture 60x60 (300x200 pixels) enabled\n"
+              "button \"添加图片3\" enabled\n");
+    EXPECT_EQ(entry->imageBtnThree->backgroundImageForState(ControlState::Normal)->name(),
+              CommentPhotoViewController::kFreeSlotPicture);
+
+    // Two are held now: the book counts two, and the album offers one more.
+    driver->tap(By::outlet("imageBtnOne"));
+    EXPECT_TRUE(shows("label \"1/2\"\n")) << driver->screenText();
+    driver->tap(By::text("取消"));
+    driver->tap(By::outlet("imageBtnThree"));
+    driver->tapAlertButton("从相册选择");
+    advance(0.35);
+    EXPECT_TRUE(shows("label \"相册 (最多1张)\"\n")) << driver->screenText();
 }
 
 TEST_F(ReviewWritingTest, AnInterruptedSendKeepsTheFormAndTheNextSendNamesOnlyItsOwnUploads) {

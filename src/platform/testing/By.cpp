@@ -137,7 +137,7 @@ bool By::matchesClass(const View& view) const {
 }
 
 bool By::matches(const View& view) const {
-    return fit(view) != NameMatch::Fit::None;
+    return fit(view) == NameMatch::Fit::Exact;
 }
 
 NameMatch::Fit By::fit(const View& view) const {

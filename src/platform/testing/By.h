@@ -20,8 +20,8 @@ class By {
     enum class Kind { Text, TextContaining, Outlet, ClassName, Tag, Identifier, Path };
 
     // What the view shows: a label's text, a button's current title, a field's text or
-    // placeholder, a text view's text. Exact, or containing the part; white space counts as a
-    // person reads it (NameMatch), and where some views show the text as given, only they match.
+    // placeholder, a text view's text. The whole text, or containing the part, spaces and all
+    // (a driver that reads white space apart also takes it as NameMatch reads it).
     static By text(std::string text);
     static By textContaining(std::string part);
     // An outlet of a screen (or of a view that is a layout owner) on screen: "phoneField", or
@@ -50,10 +50,11 @@ class By {
     const std::optional<size_t>& index() const { return index_; }
     bool includesOffScreen() const { return anywhere_; }
 
-    // Whether the view matches the text, class name, tag or identifier (not outlets or paths,
-    // which the driver resolves), the class filter included.
+    // Whether the view matches the text exactly, or the class name, tag or identifier (not outlets
+    // or paths, which the driver resolves), the class filter included.
     bool matches(const View& view) const;
-    // How the view's text fits a text or part (Exact for the other kinds when they match).
+    // How the view's text fits a text or part, white space apart too (Exact for the other kinds
+    // when they match).
     NameMatch::Fit fit(const View& view) const;
     bool matchesClass(const View& view) const;
     // "text \"登录\" of class Button"

@@ -7,7 +7,8 @@ namespace platform {
 
 // How a person reads a name on the screen: white space does not count (a run of spaces reads as
 // one, and "我的" names the tab "我 的"), so a name is found however its spaces were typed. A name
-// as typed, spaces and all, still comes first where both show.
+// as typed, spaces and all, still comes first where both show. The console's reading; a test
+// names a text exactly as it shows.
 class NameMatch {
   public:
     enum class Fit { None, Folded, Exact };

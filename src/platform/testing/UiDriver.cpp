@@ -118,7 +118,7 @@ std::vector<std::shared_ptr<TableView>> shownTables(const ScreenScope& scope) {
 }
 
 // Where some of the views show the text as given, those; else all (each reads as it, white space
-// apart).
+// apart, when the driver reads so).
 std::vector<std::shared_ptr<View>> driverAsGiven(const By& by, std::vector<std::shared_ptr<View>> views) {
     std::vector<std::shared_ptr<View>> exact;
     for (const auto& v : views)
@@ -131,6 +131,12 @@ std::vector<std::shared_ptr<View>> driverAsGiven(const By& by, std::vector<std::
 UiDriver::UiDriver() = default;
 
 UiDriver::UiDriver(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+
+UiDriver::UiDriver(Reading reading) : reading_(reading) {}
+
+bool UiDriver::takes(NameMatch::Fit fit) const {
+    return fit == NameMatch::Fit::Exact || (fit == NameMatch::Fit::Folded && reading_ == Reading::WhiteSpaceApart);
+}
 
 std::shared_ptr<Window> UiDriver::window() const {
     auto w = window_ ? window_ : Window::keyWindow();
@@ -203,7 +209,7 @@ std::vector<std::shared_ptr<View>> UiDriver::candidates(const ScreenScope& scope
         for (const auto& v : current) add(v);
     } else {
         for (const auto& v : order)
-            if (by.matches(*v)) add(v);
+            if (takes(by.fit(*v))) add(v);
     }
 
     // Screen order; what is in no window of the screen comes last.
@@ -468,7 +474,7 @@ bool UiDriver::scrollToRowShowing(const std::string& text) {
         for (const auto& cell : table.visibleCells()) {
             if (s.whyNotVisible(*cell)) continue;
             for (const auto& shown : ScreenScope::shownTexts(*cell))
-                if (NameMatch::same(text, shown)) return true;
+                if (takes(NameMatch::fit(text, shown))) return true;
         }
         return false;
     };
@@ -679,7 +685,8 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
         if (bar == std::string::npos) break;
         from = bar + 3;
     }
-    // A row showing the text as given comes before one that shows it with other white space.
+    // A row showing the text as given comes before one that shows it with other white space (when
+    // the driver reads white space apart).
     std::vector<std::pair<std::shared_ptr<TableView>, IndexPath>> folded;
     std::string rows;
     for (const auto& table : shownTables(s)) {
@@ -700,7 +707,7 @@ std::pair<std::shared_ptr<TableView>, IndexPath> UiDriver::rowShowing(const Scre
                 fit = std::max(fit, each);
             }
             if (fit == NameMatch::Fit::Exact) matches.emplace_back(table, *indexPath);
-            if (fit == NameMatch::Fit::Folded) folded.emplace_back(table, *indexPath);
+            else if (takes(fit)) folded.emplace_back(table, *indexPath);
         }
     }
     if (matches.empty()) matches = std::move(folded);
@@ -756,13 +763,13 @@ void UiDriver::tapAlertButton(const std::string& title) {
     std::string action = "tap alert button " + ScreenScope::quote(title);
     scope();
     auto top = PopupRegistry::top();
-    // The button titled so, else the one that reads so, white space apart.
+    // The button titled so, else (read white space apart) the one that reads so.
     auto titled = [&](const auto& popup) {
         const auto titles = titlesOf(popup);
         auto it = std::find(titles.begin(), titles.end(), title);
         if (it == titles.end())
             it = std::find_if(titles.begin(), titles.end(),
-                              [&](const auto& t) { return NameMatch::same(title, t); });
+                              [&](const auto& t) { return takes(NameMatch::fit(title, t)); });
         return it == titles.end() ? -1 : static_cast<int>(it - titles.begin());
     };
     if (auto alert = std::dynamic_pointer_cast<AlertView>(top)) {
@@ -858,10 +865,10 @@ void UiDriver::chooseTab(const std::string& title) {
                          : !item->accessibilityLabel().empty() ? item->accessibilityLabel()
                                                                : item->imageName());
     auto it = std::find(titles.begin(), titles.end(), title);
-    // As a person reads the tabs: "我的" is the tab "我 的".
+    // Read as a person reads the tabs, "我的" is the tab "我 的".
     if (it == titles.end())
         it = std::find_if(titles.begin(), titles.end(),
-                          [&](const auto& t) { return NameMatch::same(title, t); });
+                          [&](const auto& t) { return takes(NameMatch::fit(title, t)); });
     if (it == titles.end()) {
         const auto& items = tabs->tabBar()->items();
         for (size_t i = 0; i < items.size(); ++i)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing/By.h"
+#include "platform/testing/NameMatch.h"
 #include "platform/testing/ScreenScope.h"
 #include "platform/testing/UiDriverError.h"
 #include "platform/ui/IndexPath.h"
@@ -28,9 +29,15 @@ class Window;
 class UiDriver {
   public:
     enum class NavigationButton { Back, Left, Right };
+    // How a text given to the driver (By::text and By::textContaining, rows, tabs, alert buttons)
+    // meets what the screen shows: exactly, spaces and all, as a test asserts it; or white space
+    // apart, as a person reads it (NameMatch), for the console, where a text shown as given still
+    // comes first.
+    enum class Reading { Exact, WhiteSpaceApart };
 
     UiDriver();
     explicit UiDriver(std::shared_ptr<Window> window);
+    explicit UiDriver(Reading reading);
 
     // The window driven; throws when there is none.
     std::shared_ptr<Window> window() const;
@@ -95,8 +102,8 @@ class UiDriver {
     bool scrollRowIntoView(const std::shared_ptr<TableView>& table, IndexPath indexPath);
     // The tables on screen, in screen order (as their rows print).
     std::vector<std::shared_ptr<TableView>> tables() const;
-    // Turns the lists on screen down a page at a time until a row shows the text (exactly), as a
-    // person looks for it; false, each list put back, when none does.
+    // Turns the lists on screen down a page at a time until a row shows the text, as a person
+    // looks for it; false, each list put back, when none does.
     bool scrollToRowShowing(const std::string& text);
     // The text input a label names: the one under it, else the nearest to its right on its line,
     // else the nearest just below it. None when no field on screen is there.
@@ -121,7 +128,7 @@ class UiDriver {
     void scroll(const By& scrollView, Point offset);
     void scroll(const std::shared_ptr<View>& scrollView, Point offset);
     // A finger on a row on screen: of the only table on screen, of the table found, or the row
-    // whose cell shows the text (exactly) in any table on screen.
+    // whose cell shows the text in any table on screen.
     void chooseRow(IndexPath indexPath);
     void chooseRow(const By& table, IndexPath indexPath);
     void chooseRow(const std::shared_ptr<TableView>& table, IndexPath indexPath);
@@ -179,7 +186,11 @@ class UiDriver {
                       const std::string& action);
     void clearEditing(const std::shared_ptr<View>& view, const std::string& action);
 
+    // Whether a text that fits so counts, by the reading.
+    bool takes(NameMatch::Fit fit) const;
+
     std::shared_ptr<Window> window_;  // none: the key window at each use
+    Reading reading_ = Reading::Exact;
 };
 
 }  // namespace platform

@@ -306,6 +306,37 @@ TEST_F(UiDriverTest, FailedFindsSayWhatMatchedAndWhatTheScreenShowed) {
               std::string::npos);
 }
 
+TEST_F(UiDriverTest, TextsAreMetExactlySpacesAndAllUnlessTheDriverReadsWhiteSpaceApart) {
+    // A trailing blank, as some screens pad a label.
+    login->welcomeLabel->setText("欢迎 回来 ");
+    UiDriver asRead(UiDriver::Reading::WhiteSpaceApart);
+    for (const By& by : {By::text("欢迎 回来"), By::text("欢迎回来 "), By::textContaining("迎回")}) {
+        EXPECT_FALSE(driver.exists(by)) << by.description();
+        EXPECT_EQ(asRead.findAll(by), (std::vector<std::shared_ptr<View>>{login->welcomeLabel})) << by.description();
+    }
+    EXPECT_EQ(driver.find(By::text("欢迎 回来 ")), login->welcomeLabel);
+    EXPECT_EQ(driver.find(By::textContaining("回来 ")), login->welcomeLabel);
+
+    auto alert = std::make_shared<AlertView>("提示", "密码错误", login, "确定", std::vector<std::string>{"重 试"});
+    alert->show();
+    EXPECT_NE(failure([&] { driver.tapAlertButton("重试"); }).find("the alert's buttons are"), std::string::npos);
+    asRead.tapAlertButton("重试");
+    EXPECT_EQ(login->alertAnswers, (std::vector<int>{1}));
+    driver.advance(AlertView::kDismissDuration);
+
+    EXPECT_NE(failure([&] { driver.chooseTab("更 多"); }).find("the tabs are"), std::string::npos);
+    asRead.chooseTab("更 多");
+    EXPECT_EQ(driver.topScreen(), more);
+    EXPECT_NE(failure([&] { driver.chooseRow("商户2"); }).find("no row on screen shows it"), std::string::npos);
+    EXPECT_FALSE(driver.scrollToRowShowing("商户15"));
+    asRead.chooseRow("商户2");
+    EXPECT_TRUE(asRead.scrollToRowShowing("商户15"));
+    EXPECT_NE(failure([&] { driver.deleteRow("商户15"); }).find("no row on screen shows it"), std::string::npos);
+    asRead.deleteRow("商户15");
+    EXPECT_EQ(more->chosen, (std::vector<IndexPath>{{0, 2}}));
+    EXPECT_EQ(more->shops.size(), 19u);
+}
+
 TEST_F(UiDriverTest, TapsReachOnlyWhatAFingerCould) {
     auto screenView = login->view();
     auto help = login->helpButton;
