@@ -35,6 +35,14 @@ void BodyBudget::close(Account& account) {
     room_.notify_all();
 }
 
+void BodyBudget::finish(Account& account) {
+    {
+        std::lock_guard lock(mutex_);
+        account.bound = account.held;
+    }
+    room_.notify_all();
+}
+
 bool BodyBudget::take(Account& account, size_t bytes, Clock::duration& waitLeft) {
     std::unique_lock lock(mutex_);
     auto now = Clock::now();

@@ -47,6 +47,8 @@ class BodyBudget {
     // received unable to complete; false when waiting used up waitLeft, the body was cut or the
     // server stops.
     bool take(Account& account, size_t bytes, Clock::duration& waitLeft);
+    // The body has come whole: it takes no more room, and is no holder to cut.
+    void finish(Account& account);
     // Ends every wait: the server stops.
     void stop();
     void restart();

@@ -237,6 +237,8 @@ ssize_t HttpConnection::readBody(char* data, size_t size) {
     }
     bodyLeft_ -= count;
     windowBytes_ += count;
+    // Chunks end before their bound: from here the body needs no more room.
+    if (framing_ == RequestHead::Framing::chunked && chunks_.done()) budget_.finish(account_);
     std::memcpy(data, buffer_.data() + begin_, count);
     begin_ += count;
     return static_cast<ssize_t>(count);
