@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include "checkout/BuySuccessViewController.h"
@@ -17,15 +18,18 @@
 #include "platform/kits/CardPayment.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "service/LoginSession.h"
 #include "service/StringAdditions.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseViewController.h"
 #include "shell/BrowserViewController.h"
 #include "shell/PointsHeldLoad.h"
+#include "shell/PopupMotion.h"
 #include "shell/ScreenRequest.h"
 #include "shell/routes/MyWaitingVoucherRoute.h"
 
@@ -421,11 +425,8 @@ void PaymentCore::popOrDismiss(BaseViewController& screen) {
 }
 
 void PaymentCore::showPopup(BaseViewController& screen, View& popup) {
-    if (auto parent = popup.superview()) parent->bringSubviewToFront(popup.shared_from_this());
-    popup.setHidden(false);
-    Rect frame = popup.frame();
-    frame.origin.x = 0;
-    popup.setFrame(frame);
+    const double y = PopupMotion::unturnedFrame(popup).origin.y;
+    PopupMotion::slideIn(popup, {-screen.view()->bounds().size.width, y}, {0, y});
     auto self = screen.sharedAs<BaseViewController>();
     std::weak_ptr<View> shown = popup.shared_from_this();
     RunLoop::main().performAfterDelay(self, 2.0, [self, shown] {
@@ -435,13 +436,14 @@ void PaymentCore::showPopup(BaseViewController& screen, View& popup) {
 
 void PaymentCore::hidePopup(BaseViewController& screen, View& popup) {
     RunLoop::main().cancelPreviousPerformRequests(&screen);
-    // Wholly off the screen and hidden: left partly in view, it lay over the page and took the
-    // taps meant for what it hid.
-    Rect frame = popup.frame();
-    auto parent = popup.superview();
-    frame.origin.x = parent ? parent->bounds().size.width : frame.size.width;
-    popup.setFrame(frame);
-    popup.setHidden(true);
+    // Wholly off the screen and then hidden: left partly in view, it lay over the page and took
+    // the taps meant for what it hid.
+    const double y = PopupMotion::unturnedFrame(popup).origin.y;
+    PopupMotion::slideOut(popup, {screen.view()->bounds().size.width, y}, [](View& gone) {
+        // Shown again while it slid out, it stays. Measured unturned: a swing may still be going.
+        auto page = gone.superview();
+        if (!page || !page->bounds().intersects(PopupMotion::unturnedFrame(gone))) gone.setHidden(true);
+    });
 }
 
 PaymentCore::CardResult PaymentCore::readCardResult(const std::string& text) {

@@ -169,7 +169,8 @@ class PaymentCore {
     // Back: pops the screen's container, or closes the outer container's presentation when the
     // screen is the only one in its container.
     static void popOrDismiss(BaseViewController& screen);
-    // The arrival popup: slides in, then leaves the screen 2 s later unless hidden before.
+    // The arrival popup: slides in from the left and swings, then slides off to the right and is
+    // hidden, 2 s later unless hidden before.
     static void showPopup(BaseViewController& screen, platform::View& popup);
     static void hidePopup(BaseViewController& screen, platform::View& popup);
 

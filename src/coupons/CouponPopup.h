@@ -17,9 +17,6 @@ class CouponDetail;
 // point 45 % down its height and, when hidden, slides out above the page and waits there.
 class CouponPopup {
   public:
-    static constexpr double kSlideDuration = 0.25;
-    static constexpr double kSwingStepDuration = 0.05;
-    static constexpr double kSwingAngle = 3.14159265358979323846 / 20;
     // The page hides a shown popup after this long.
     static constexpr double kHideDelay = 3.0;
 

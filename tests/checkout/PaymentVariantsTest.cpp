@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,10 +14,12 @@
 #include "model/OrderInfo.h"
 #include "model/ReserveListInfo.h"
 #include "model/ReserveProductInfo.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "shell/BrowserViewController.h"
+#include "shell/PopupMotion.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -114,12 +117,62 @@ TEST_F(PaymentVariantsTest, TheArrivalPopupSaysWhatToDoCoversNothingAndLeavesThe
         EXPECT_GE(popup.frame().minX(), screen->view()->bounds().size.width);
         EXPECT_FALSE(shows("知道了"));
     }
-    // Shown again each time the screen appears; its button sends it away at once.
+    // Shown again each time the screen appears; its button sends it away.
     auto screen = driver->topScreen<OnlineBuyViewController>();
     screen->showPopUP();
     EXPECT_FALSE(screen->popupView->isHidden());
     tapText("知道了");
+    advance(PopupMotion::kSlideDuration);
     EXPECT_TRUE(screen->popupView->isHidden());
+}
+
+TEST_F(PaymentVariantsTest, TheArrivalPopupSlidesInFromTheLeftSwingsAndSlidesOffToTheRight) {
+    scriptAccount(0, 0, 0, "300");
+    auto screen = openPoints(2, 30, 300);
+    auto& popup = *screen->popupView;
+    const double width = screen->view()->bounds().size.width;
+    const Rect rest = popup.frame();
+    EXPECT_EQ(rest.origin.x, 0);
+    EXPECT_EQ(popup.anchorPoint(), (Point{0.5, 0.45}));
+    EXPECT_EQ(popup.presentationFrame(), (Rect{-width, rest.origin.y, rest.size.width, rest.size.height}))
+        << "seen off the screen to the left at first";
+    advance(0.25);
+    EXPECT_EQ(popup.presentationFrame(), rest);
+    // Each swing step ends turned as far as it goes.
+    for (double angle : {M_PI / 20, -M_PI / 20, 0.0}) {
+        advance(0.05);
+        EXPECT_NEAR(popup.presentationTransform().rotation, angle, 1e-9);
+    }
+    advance(1.59);
+    EXPECT_EQ(popup.presentationFrame(), rest) << "still at rest just before two seconds";
+    advance(0.02);
+    EXPECT_GT(popup.presentationFrame().origin.x, 0) << "sliding off to the right";
+    EXPECT_LT(popup.presentationFrame().origin.x, width);
+    EXPECT_FALSE(popup.isHidden());
+    advance(0.25);
+    EXPECT_TRUE(popup.isHidden());
+    EXPECT_EQ(popup.presentationFrame().minX(), width) << "wholly off the screen";
+    EXPECT_EQ(popup.frame().origin.y, rest.origin.y);
+
+    // Sent away by its button within the two seconds: it slides off once, and shown again while
+    // it slides, it stays.
+    screen->showPopUP();
+    advance(1);
+    tapText("知道了");
+    advance(0.1);
+    EXPECT_GT(popup.presentationFrame().origin.x, 0);
+    screen->showPopUP();
+    advance(0.25);
+    EXPECT_FALSE(popup.isHidden());
+    EXPECT_EQ(popup.presentationFrame(), rest);
+    tapText("知道了");
+    advance(0.25);
+    EXPECT_TRUE(popup.isHidden());
+    // Put the popup back to see whether a hide of the first showing still comes.
+    popup.setHidden(false);
+    popup.setOrigin(rest.origin);
+    advance(3);
+    EXPECT_FALSE(popup.isHidden()) << "each hide cancelled the one scheduled";
 }
 
 TEST_F(PaymentVariantsTest, WithoutAPayTypeNothingChosenPaysNothing) {

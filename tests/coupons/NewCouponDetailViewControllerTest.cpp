@@ -193,6 +193,8 @@ TEST_F(NewCouponDetailViewControllerTest, AnAcceptedDownloadSlidesThePopupUpSwin
     EXPECT_EQ(screen->validateDateLabel->text(), "有效期：2026年12月31日");
     EXPECT_EQ(popup->anchorPoint(), (Point{0.5, 0.45}));
     EXPECT_EQ(popup->frame().origin.y, 0) << "it slides up over the page";
+    EXPECT_EQ(popup->presentationFrame().origin.y, screen->view()->frame().size.height)
+        << "seen just below the page at first";
 
     advance(0.25);
     EXPECT_NEAR(popup->transform().rotation, M_PI / 20, 1e-9);

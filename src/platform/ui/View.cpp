@@ -15,6 +15,121 @@
 
 namespace platform {
 
+namespace {
+
+// A view's geometry, as its frame and its points in the superview are worked out from it.
+struct Geometry {
+    Point origin;  // as if untransformed
+    Size size;
+    Point boundsOrigin;
+    Point anchor;
+    Transform transform;
+
+    Point center() const { return {origin.x + anchor.x * size.width, origin.y + anchor.y * size.height}; }
+
+    Point toOuter(Point p) const {
+        if (transform.isIdentity()) return {origin.x + (p.x - boundsOrigin.x), origin.y + (p.y - boundsOrigin.y)};
+        Point c = center();
+        double x = transform.scaleX * (p.x - boundsOrigin.x - anchor.x * size.width);
+        double y = transform.scaleY * (p.y - boundsOrigin.y - anchor.y * size.height);
+        if (transform.rotation != 0) {
+            const double cs = std::cos(transform.rotation), sn = std::sin(transform.rotation);
+            const double rx = x * cs - y * sn;
+            y = x * sn + y * cs;
+            x = rx;
+        }
+        return {c.x + x, c.y + y};
+    }
+
+    Rect frame() const {
+        if (transform.isIdentity()) return {origin, size};
+        Point c = center();
+        double w = size.width * transform.scaleX;
+        double h = size.height * transform.scaleY;
+        Rect scaled = Rect{c.x - anchor.x * w, c.y - anchor.y * h, w, h}.standardized();
+        if (transform.rotation == 0) return scaled;
+        // A turned view's frame is the box around its four turned corners.
+        const Point corners[] = {toOuter({boundsOrigin.x, boundsOrigin.y}),
+                                 toOuter({boundsOrigin.x + size.width, boundsOrigin.y}),
+                                 toOuter({boundsOrigin.x, boundsOrigin.y + size.height}),
+                                 toOuter({boundsOrigin.x + size.width, boundsOrigin.y + size.height})};
+        double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Point& p : corners) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        return Rect{minX, minY, maxX - minX, maxY - minY};
+    }
+};
+
+// The animation whose changes are being made, while View::animate makes them.
+struct Begun {
+    unsigned id;
+    double begins;
+    double ends;
+};
+const Begun* begun = nullptr;
+unsigned animationsBegun = 0;
+
+Point between(Point a, Point b, double f) {
+    return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+}
+
+Size between(Size a, Size b, double f) {
+    return {a.width + (b.width - a.width) * f, a.height + (b.height - a.height) * f};
+}
+
+Transform between(const Transform& a, const Transform& b, double f) {
+    return {a.scaleX + (b.scaleX - a.scaleX) * f, a.scaleY + (b.scaleY - a.scaleY) * f,
+            a.rotation + (b.rotation - a.rotation) * f};
+}
+
+// Times this close are one: the clock's sums and the animation's may round apart.
+constexpr double kSameTime = 1e-9;
+
+template <class Track, class T>
+T seen(const Track& track, const T& set) {
+    if (track.animation == 0) return set;
+    const double now = RunLoop::main().now();
+    if (now >= track.ends - kSameTime) return set;
+    if (now <= track.begins + kSameTime) return track.from;
+    return between(track.from, set, (now - track.begins) / (track.ends - track.begins));
+}
+
+// Before a part goes from `set` to `next`: inside an animation it moves from where it is seen
+// now (so an interrupted move goes on from there); outside one it jumps.
+template <class Track, class T>
+void willChange(Track& track, const T& set, const T& next) {
+    if (next == set) return;
+    if (!begun) {
+        track.animation = 0;
+        return;
+    }
+    if (track.animation == begun->id) return;
+    track.from = seen(track, set);
+    track.begins = begun->begins;
+    track.ends = begun->ends;
+    track.animation = begun->id;
+}
+
+}  // namespace
+
+struct View::Motion {
+    // One part of the geometry on its way to the value set.
+    template <class T>
+    struct Track {
+        T from{};
+        double begins = 0;
+        double ends = 0;
+        unsigned animation = 0;  // none: the part shows as set
+    };
+    Track<Point> origin;
+    Track<Size> size;
+    Track<Transform> transform;
+};
+
 View::View() = default;
 
 View::View(const Rect& frame) {
@@ -40,31 +155,34 @@ std::string View::className() const {
 // ---- Geometry ----
 
 Rect View::frame() const {
-    if (transform_.isIdentity()) return {origin_, size_};
-    Point c = center();
-    double w = size_.width * transform_.scaleX;
-    double h = size_.height * transform_.scaleY;
-    Rect scaled = Rect{c.x - anchorPoint_.x * w, c.y - anchorPoint_.y * h, w, h}.standardized();
-    if (transform_.rotation == 0) return scaled;
-    // A turned view's frame is the box around its four turned corners.
-    const Point corners[] = {toSuperview({boundsOrigin_.x, boundsOrigin_.y}),
-                             toSuperview({boundsOrigin_.x + size_.width, boundsOrigin_.y}),
-                             toSuperview({boundsOrigin_.x, boundsOrigin_.y + size_.height}),
-                             toSuperview({boundsOrigin_.x + size_.width, boundsOrigin_.y + size_.height})};
-    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Point& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect{minX, minY, maxX - minX, maxY - minY};
+    return Geometry{origin_, size_, boundsOrigin_, anchorPoint_, transform_}.frame();
+}
+
+Rect View::presentationFrame() const {
+    if (!motion_) return frame();
+    return Geometry{seen(motion_->origin, origin_), seen(motion_->size, size_), boundsOrigin_, anchorPoint_,
+                    seen(motion_->transform, transform_)}
+        .frame();
+}
+
+Transform View::presentationTransform() const {
+    return motion_ ? seen(motion_->transform, transform_) : transform_;
+}
+
+View::Motion* View::motionFor(bool changes) {
+    if (!motion_ && begun && changes) motion_ = std::make_unique<Motion>();
+    return motion_.get();
+}
+
+void View::placeOrigin(Point origin) {
+    if (Motion* motion = motionFor(origin != origin_)) willChange(motion->origin, origin_, origin);
+    origin_ = origin;
 }
 
 void View::setFrame(const Rect& frame) {
     Rect f = frame.standardized();
     if (transform_.isIdentity()) {
-        origin_ = f.origin;
+        placeOrigin(f.origin);
         applySize(f.size);
         return;
     }
@@ -76,7 +194,7 @@ void View::setFrame(const Rect& frame) {
     }
     Size s{transform_.scaleX != 0 ? f.size.width / std::abs(transform_.scaleX) : 0,
            transform_.scaleY != 0 ? f.size.height / std::abs(transform_.scaleY) : 0};
-    origin_ = {c.x - anchorPoint_.x * s.width, c.y - anchorPoint_.y * s.height};
+    placeOrigin({c.x - anchorPoint_.x * s.width, c.y - anchorPoint_.y * s.height});
     applySize(s);
 }
 
@@ -86,12 +204,13 @@ void View::setBounds(const Rect& bounds) {
     // A new bounds size keeps the centre where it is.
     Point c = center();
     Size s = bounds.standardized().size;
-    origin_ = {c.x - anchorPoint_.x * s.width, c.y - anchorPoint_.y * s.height};
+    placeOrigin({c.x - anchorPoint_.x * s.width, c.y - anchorPoint_.y * s.height});
     applySize(s);
 }
 
 void View::applySize(Size newSize) {
     if (newSize == size_) return;
+    if (Motion* motion = motionFor(true)) willChange(motion->size, size_, newSize);
     Size old = size_;
     size_ = newSize;
     if (autoresizesSubviews_) resizeSubviews(old);
@@ -131,11 +250,11 @@ void View::resizeSubviews(Size oldSize) {
 }
 
 Point View::center() const {
-    return {origin_.x + anchorPoint_.x * size_.width, origin_.y + anchorPoint_.y * size_.height};
+    return Geometry{origin_, size_, boundsOrigin_, anchorPoint_, transform_}.center();
 }
 
 void View::setCenter(Point c) {
-    origin_ = {c.x - anchorPoint_.x * size_.width, c.y - anchorPoint_.y * size_.height};
+    placeOrigin({c.x - anchorPoint_.x * size_.width, c.y - anchorPoint_.y * size_.height});
 }
 
 void View::setAnchorPoint(Point anchor) {
@@ -146,6 +265,7 @@ void View::setAnchorPoint(Point anchor) {
 }
 
 void View::setTransform(const Transform& t) {
+    if (Motion* motion = motionFor(t != transform_)) willChange(motion->transform, transform_, t);
     transform_ = t;
 }
 
@@ -344,18 +464,7 @@ void View::sizeToFit() {
 // ---- Coordinates ----
 
 Point View::toSuperview(Point p) const {
-    if (transform_.isIdentity())
-        return {origin_.x + (p.x - boundsOrigin_.x), origin_.y + (p.y - boundsOrigin_.y)};
-    Point c = center();
-    double x = transform_.scaleX * (p.x - boundsOrigin_.x - anchorPoint_.x * size_.width);
-    double y = transform_.scaleY * (p.y - boundsOrigin_.y - anchorPoint_.y * size_.height);
-    if (transform_.rotation != 0) {
-        const double cs = std::cos(transform_.rotation), sn = std::sin(transform_.rotation);
-        const double rx = x * cs - y * sn;
-        y = x * sn + y * cs;
-        x = rx;
-    }
-    return {c.x + x, c.y + y};
+    return Geometry{origin_, size_, boundsOrigin_, anchorPoint_, transform_}.toOuter(p);
 }
 
 Point View::fromSuperview(Point q) const {
@@ -517,9 +626,21 @@ unsigned lastBegunAnimationOptions = AnimationOptionNone;
 void View::animate(double duration, double delay, unsigned options, std::function<void()> changes,
                    AnimationCompletion completion) {
     lastBegunAnimationOptions = options;
-    if (changes) changes();
-    auto token = std::make_shared<AnimationToken>();
     double total = std::max(0.0, duration) + std::max(0.0, delay);
+    if (changes) {
+        const double now = RunLoop::main().now();
+        const Begun mine{++animationsBegun, now + std::max(0.0, delay), now + total};
+        // An animation begun inside the changes has its own time; this one's goes on after it.
+        struct Making {
+            const Begun* outer = begun;
+            explicit Making(const Begun& mine) { begun = &mine; }
+            ~Making() { begun = outer; }
+            Making(const Making&) = delete;
+            Making& operator=(const Making&) = delete;
+        } making(mine);
+        changes();
+    }
+    auto token = std::make_shared<AnimationToken>();
     RunLoop::main().performAfterDelay(std::shared_ptr<void>(), total,
                                       [token, completion = std::move(completion)]() mutable {
                                           token.reset();

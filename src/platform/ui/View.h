@@ -92,6 +92,11 @@ class View : public std::enable_shared_from_this<View> {
     void setAnchorPoint(Point anchor);
     Transform transform() const { return transform_; }
     void setTransform(const Transform& t);
+    // Where the view is seen at this moment: while an animation moves it, its frame and transform
+    // go from where they were seen when it began to what was set, evenly over the animation's
+    // time on the main run loop's clock (the curve is not drawn); otherwise frame and transform.
+    Rect presentationFrame() const;
+    Transform presentationTransform() const;
     // Convenience for the frame's parts.
     void setOrigin(Point origin);
     void setSize(Size size);
@@ -201,9 +206,10 @@ class View : public std::enable_shared_from_this<View> {
     virtual void willRemoveSubview(View&) {}
     virtual void didAddSubview(View&) {}
 
-    // Animations. The changes apply at once (nothing is drawn in between); the completion runs
-    // with finished = true once delay + duration have passed on the main run loop's clock,
-    // never before the call returns.
+    // Animations. The changes apply at once (nothing is drawn in between, though the
+    // presentation values tell where a moved view is seen); the completion runs with
+    // finished = true once delay + duration have passed on the main run loop's clock, never
+    // before the call returns.
     using AnimationCompletion = std::function<void(bool finished)>;
     static void animate(double duration, std::function<void()> changes, AnimationCompletion completion = {});
     static void animate(double duration, double delay, unsigned options, std::function<void()> changes,
@@ -236,6 +242,10 @@ class View : public std::enable_shared_from_this<View> {
     Point toSuperview(Point p) const;
     Point fromSuperview(Point p) const;
     View* root() const;
+    // The geometry's parts change only through these, so an animation can tell where they were.
+    struct Motion;
+    Motion* motionFor(bool changes);
+    void placeOrigin(Point origin);
 
     View* superview_ = nullptr;  // cleared by the superview when it lets go or dies
     std::vector<std::shared_ptr<View>> subviews_;
@@ -245,6 +255,7 @@ class View : public std::enable_shared_from_this<View> {
     Point boundsOrigin_;
     Point anchorPoint_{0.5, 0.5};
     Transform transform_;
+    std::unique_ptr<Motion> motion_;  // made by the first animation that moves the view
     int tag_ = 0;
     bool hidden_ = false;
     double alpha_ = 1;

@@ -20,6 +20,15 @@ class ViewAnimationTest : public QuorviTest {};
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Where the view is seen, to within rounding of the clock's sums.
+void expectSeenAt(const View& view, const Rect& expected) {
+    const Rect seen = view.presentationFrame();
+    EXPECT_NEAR(seen.origin.x, expected.origin.x, 1e-9);
+    EXPECT_NEAR(seen.origin.y, expected.origin.y, 1e-9);
+    EXPECT_NEAR(seen.size.width, expected.size.width, 1e-9);
+    EXPECT_NEAR(seen.size.height, expected.size.height, 1e-9);
+}
+
 TEST_F(ViewAnimationTest, AMovedAnchorKeepsTheFrameWhenTheFrameIsSetAgainAndTurnsTheViewAboutIt) {
     auto page = std::make_shared<View>(Rect{0, 0, 320, 568});
     auto popup = std::make_shared<View>(Rect{10, 100, 200, 100});
@@ -75,6 +84,49 @@ TEST_F(ViewAnimationTest, ChainedAnimationsStartEachWhenTheOneBeforeEnds) {
     advance(0.05);
     EXPECT_EQ(steps, (std::vector<std::string>{"up", "right", "still"}));
     EXPECT_EQ(View::runningAnimationCount(), 0);
+}
+
+TEST_F(ViewAnimationTest, AnAnimatedViewIsSeenOnItsWayWhileItsFrameIsAlreadyWhereItGoes) {
+    auto view = std::make_shared<View>(Rect{0, 568, 320, 200});
+    View::animate(0.25, [&] { view->setFrame({-320, 0, 160, 100}); });
+    EXPECT_EQ(view->frame(), (Rect{-320, 0, 160, 100}));
+    EXPECT_EQ(view->presentationFrame(), (Rect{0, 568, 320, 200})) << "seen where it was";
+    advance(0.125);
+    expectSeenAt(*view, {-160, 284, 240, 150});
+    advance(0.125);
+    EXPECT_EQ(view->presentationFrame(), view->frame());
+
+    // A delay holds it where it was; a turn is seen turning, its box about the turned corners.
+    View::animate(0.1, 0.1, AnimationOptionNone, [&] { view->setTransform(Transform::rotate(kPi / 2)); });
+    advance(0.1);
+    EXPECT_EQ(view->presentationTransform(), Transform::identity());
+    EXPECT_EQ(view->presentationFrame(), (Rect{-320, 0, 160, 100}));
+    advance(0.05);
+    EXPECT_NEAR(view->presentationTransform().rotation, kPi / 4, 1e-9);
+    advance(0.05);
+    EXPECT_EQ(view->presentationTransform(), view->transform());
+    EXPECT_EQ(view->presentationFrame(), view->frame());
+    EXPECT_NEAR(view->presentationFrame().size.width, 100, 1e-9);
+}
+
+TEST_F(ViewAnimationTest, AnInterruptedMoveGoesOnFromWhereItIsSeenAndAChangeOutsideOneJumps) {
+    auto view = std::make_shared<View>(Rect{0, 0, 100, 100});
+    View::animate(0.2, [&] { view->setOrigin({100, 0}); });
+    advance(0.1);
+    // A turn begun now keeps to its own time and leaves the move's alone.
+    View::animate(0.05, [&] { view->setTransform(Transform::rotate(kPi / 20)); });
+    advance(0.05);
+    EXPECT_EQ(view->presentationTransform(), Transform::rotate(kPi / 20));
+    EXPECT_NEAR(view->presentationFrame().center().x, 125, 1e-9) << "three quarters of the way";
+    view->setTransform(Transform::identity());
+    EXPECT_EQ(view->presentationTransform(), Transform::identity()) << "set outside an animation: at once";
+
+    View::animate(0.1, [&] { view->setOrigin({0, 0}); });
+    expectSeenAt(*view, {75, 0, 100, 100});  // it goes back from where it is seen
+    advance(0.05);
+    expectSeenAt(*view, {37.5, 0, 100, 100});
+    view->setOrigin({10, 10});
+    EXPECT_EQ(view->presentationFrame(), (Rect{10, 10, 100, 100}));
 }
 
 TEST_F(ViewAnimationTest, CancellingATargetsDelayedCallsDropsThemAllAndNoOtherTargets) {
