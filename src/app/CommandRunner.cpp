@@ -14,6 +14,7 @@
 #include "app/OutsideWorld.h"
 #include "app/PageLinks.h"
 #include "app/ViewNames.h"
+#include "app/WayBack.h"
 #include "merchants/ShakeMeViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
@@ -46,7 +47,6 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 
 namespace quorvi {
@@ -105,9 +105,7 @@ void CommandRunner::tap(const Command& command) {
     auto found = ViewNames(driver_).find(command, "tap", ViewNames::Want::Touch);
     if (found.offScreen) driver_.scrollIntoView(found.view);
     if (driver_.scope().coveredBy(*found.view)) bringOut(found.view);
-    if (auto cover = driver_.scope().coveredBy(*found.view))
-        throw CommandError("tap " + ViewNames::asWord(command.target) + ": it is covered by " +
-                           platform::ScreenScope::describe(*cover));
+    refuseCovered("tap " + ViewNames::asWord(command.target), *found.view);
     auto took = driver_.touch(found.view);
     touched_ = took ? platform::ScreenText::lineOf(driver_.scope(), took) : "";
 }
@@ -152,24 +150,22 @@ std::shared_ptr<platform::TableView> CommandRunner::table(const Command& command
                        " lists are on screen; say which, counted as they print:" + lists);
 }
 
-std::string CommandRunner::wayToTabs() const {
+void CommandRunner::refuseCovered(const std::string& named, const platform::View& view) const {
     auto scope = driver_.scope();
-    if (scope.topTabBarController()) return "";
-    std::shared_ptr<platform::TabBarController> tabs;
-    for (const auto& c : scope.allControllers())
-        if ((tabs = std::dynamic_pointer_cast<platform::TabBarController>(c))) break;
-    auto container = tabs ? tabs->navigationController() : nullptr;
-    if (!container) return "";
-    const auto& stack = container->viewControllers();
-    const auto at = std::find(stack.begin(), stack.end(), tabs);
-    if (at == stack.end()) return "";
-    const auto pushed = stack.end() - at - 1;
-    if (pushed < 1) return "";
-    const std::string top = stack.back()->className();
-    if (pushed == 1)
-        return "no tab bar is on screen: " + top + " is pushed over the tabs; back returns to them";
-    return "no tab bar is on screen: " + std::to_string(pushed) + " screens are pushed over the tabs (" +
-           top + " on top); back " + std::to_string(pushed) + " times returns to them";
+    const auto windows = scope.windows();
+    if (windows.size() > 1 && view.windowPtr() != windows.back().get()) {
+        const auto popup = ViewNames::popup();
+        if (!popup.name.empty())
+            throw CommandError(named + ": it is covered by " + popup.name +
+                               (popup.answers.empty() ? "" : ": " + popup.answers));
+    }
+    auto cover = scope.coveredBy(view);
+    if (!cover) return;
+    // A view that comes and goes says how it goes.
+    std::string way;
+    for (auto v = cover; v && way.empty(); v = v->superview()) way = v->accessibilityHint();
+    throw CommandError(named + ": it is covered by " + platform::ScreenScope::describe(*cover) +
+                       (way.empty() ? "" : "; " + way));
 }
 
 void CommandRunner::bringOut(const std::shared_ptr<platform::View>& view) {
@@ -190,6 +186,7 @@ std::shared_ptr<platform::View> CommandRunner::field(const Command& command, con
                                                      const std::string& tail) {
     auto found = ViewNames(driver_).find(command, verb, ViewNames::Want::TextInput, tail);
     if (found.offScreen) driver_.scrollIntoView(found.view);
+    refuseCovered(verb + " " + ViewNames::asWord(command.target), *found.view);
     auto* shown = found.view.get();
     if (dynamic_cast<platform::TextField*>(shown) || dynamic_cast<platform::TextView*>(shown)) return found.view;
     const std::string named = verb + " " + ViewNames::asWord(command.target);
@@ -481,7 +478,7 @@ std::string CommandRunner::run(const Command& command) {
             if (!driver_.swipeBack()) throw CommandError("swipe back: the screen did not go back");
             return "";
         case Command::Kind::Tab:
-            if (const std::string way = wayToTabs(); !way.empty())
+            if (const std::string way = WayBack::toTabs(driver_.scope()); !way.empty())
                 throw CommandError(
                     "tab " +
                     (command.index ? std::to_string(*command.index) : ViewNames::asWord(command.target)) +

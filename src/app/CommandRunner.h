@@ -62,9 +62,10 @@ class CommandRunner {
     // The list a row or delete command by index path means: the only one on screen, else the one
     // its trailing number picks (counted as they print). Throws, listing them, when it is unsaid.
     std::shared_ptr<platform::TableView> table(const Command& command, const std::string& verb) const;
-    // When the tabs lie under screens pushed over them, why a tab cannot be chosen and the way
-    // back; empty otherwise.
-    std::string wayToTabs() const;
+    // Throws, `named` first, when a finger on the view would meet what lies in front of it: an
+    // alert or sheet (with the answers that close it) or a view (with the way it goes, when it
+    // says one).
+    void refuseCovered(const std::string& named, const platform::View& view) const;
 
     platform::UiDriver& driver_;
     OutsideWorld& world_;

@@ -111,23 +111,31 @@ std::string ViewNames::asWord(const std::string& name) {
     return word + "\"";
 }
 
-std::string ViewNames::coverNote() {
-    auto popup = platform::PopupRegistry::top();
-    if (!popup) return "";
-    std::string what, buttons;
+ViewNames::Popup ViewNames::popup() {
+    auto shown = platform::PopupRegistry::top();
+    Popup found;
+    if (!shown) return found;
     auto answers = [&](const auto& box) {
         for (int i = 0; i < box.numberOfButtons(); ++i)
-            buttons += std::string(buttons.empty() ? "" : " or ") + "answer " + asWord(box.buttonTitleAtIndex(i));
+            found.answers +=
+                std::string(found.answers.empty() ? "" : " or ") + "answer " + asWord(box.buttonTitleAtIndex(i));
     };
-    if (auto alert = std::dynamic_pointer_cast<platform::AlertView>(popup)) {
-        what = "the alert" + (alert->title() && !alert->title()->empty() ? " \"" + *alert->title() + "\"" : "");
-        if (alert->message() && !alert->message()->empty()) what += " (\"" + *alert->message() + "\")";
+    if (auto alert = std::dynamic_pointer_cast<platform::AlertView>(shown)) {
+        found.name = "the alert" + (alert->title() && !alert->title()->empty() ? " \"" + *alert->title() + "\"" : "");
+        if (alert->message() && !alert->message()->empty()) found.name += " (\"" + *alert->message() + "\")";
         answers(*alert);
-    } else if (auto sheet = std::dynamic_pointer_cast<platform::ActionSheet>(popup)) {
-        what = "the action sheet" + (sheet->title() && !sheet->title()->empty() ? " \"" + *sheet->title() + "\"" : "");
+    } else if (auto sheet = std::dynamic_pointer_cast<platform::ActionSheet>(shown)) {
+        found.name =
+            "the action sheet" + (sheet->title() && !sheet->title()->empty() ? " \"" + *sheet->title() + "\"" : "");
         answers(*sheet);
     }
-    return what.empty() ? "" : "; " + what + " covers the screen" + (buttons.empty() ? "" : ": " + buttons);
+    return found;
+}
+
+std::string ViewNames::coverNote() {
+    const Popup shown = popup();
+    if (shown.name.empty()) return "";
+    return "; " + shown.name + " covers the screen" + (shown.answers.empty() ? "" : ": " + shown.answers);
 }
 
 std::string ViewNames::whyNotFound(const std::string& name) const {

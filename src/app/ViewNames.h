@@ -45,6 +45,15 @@ class ViewNames {
     // The name as a command takes it: quoted when it has spaces or quotes.
     static std::string asWord(const std::string& name);
 
+    // The alert or action sheet that takes every touch, as an error names it: `name` (the alert
+    // "…" ("message")) and the `answers` that close it (answer A or answer B); both empty when
+    // none shows.
+    struct Popup {
+        std::string name;
+        std::string answers;
+    };
+    static Popup popup();
+
     // "; the alert "…" covers the screen: answer A or answer B" while an alert or action sheet
     // takes every touch, the end of an error; empty when none shows.
     static std::string coverNote();

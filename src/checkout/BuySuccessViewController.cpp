@@ -88,27 +88,33 @@ void BuySuccessViewController::viewOrderButtonAction() {
     outer->dismissViewControllerAnimated(false);
 }
 
-void BuySuccessViewController::backButtonAction(View&) {
+std::shared_ptr<ViewController> BuySuccessViewController::backDestination() const {
     auto own = navigationController();
     auto outer = AppDelegate::outerContainer();
-    if (!own) return;
+    if (!own) return nullptr;
     // Bought through an order form in a container of its own: back to the deal under it, never
     // onto the filled form where one tap buys again.
-    if (outer && own != outer) {
-        outer->dismissViewControllerAnimated(true);
-        return;
-    }
+    if (outer && own != outer) return outer->topViewController();
     // Paid on the outer container: back to the screen the payment was opened from.
     const auto stack = own->viewControllers();
     for (size_t i = 1; i < stack.size(); ++i) {
         if (std::dynamic_pointer_cast<ChooseTypeViewController>(stack[i]) ||
             std::dynamic_pointer_cast<ReserveChooseTypeViewController>(stack[i]) ||
-            std::dynamic_pointer_cast<OnlineBuyViewController>(stack[i])) {
-            own->popToViewController(stack[i - 1], true);
-            return;
-        }
+            std::dynamic_pointer_cast<OnlineBuyViewController>(stack[i]))
+            return stack[i - 1];
     }
-    own->popViewControllerAnimated(true);
+    return stack.size() > 1 ? stack[stack.size() - 2] : nullptr;
+}
+
+void BuySuccessViewController::backButtonAction(View&) {
+    auto own = navigationController();
+    auto outer = AppDelegate::outerContainer();
+    if (!own) return;
+    if (outer && own != outer) {
+        outer->dismissViewControllerAnimated(true);
+        return;
+    }
+    if (auto to = backDestination()) own->popToViewController(to, true);
 }
 
 std::string BuySuccessViewController::rowText(int row) const {

@@ -32,6 +32,9 @@ class BuySuccessViewController : public BaseViewController,
     void loadProductDetail();
     void viewOrderButtonAction();
     void backButtonAction(platform::View& sender);
+    // Where the back button returns to: the screen under the order form's own container when
+    // the purchase went through one, else the screen the payment was opened from.
+    std::shared_ptr<platform::ViewController> backDestination() const;
 
     // The four lines, in order.
     std::string rowText(int row) const;

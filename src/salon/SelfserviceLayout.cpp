@@ -196,6 +196,8 @@ class SelfserviceLayoutParts {
         auto commentBar = std::make_shared<View>(Rect{0, 568 + barHeight, 320, barHeight});
         commentBar->setBackgroundColor(Color::rgb255(240, 240, 240));
         addTo(root, commentBar, "commentView");
+        // It rests over the foot of the screen, 下一步 too, while the comments show.
+        commentBar->setAccessibilityHint("tap 作品 puts the comment bar away");
         auto field = std::make_shared<TextField>(Rect{10, 5, 230, 34});
         field->setPlaceholder(std::string("说点什么吧"));
         addTo(commentBar, field, "commentTextFile");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ConsoleTest.h"
 #include "account/AddAddressViewController.h"
 #include "merchants/ShakeMeViewController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
@@ -189,6 +194,42 @@ TEST_F(ConsoleFingerTest, ANameNotFoundSaysWhatCoversTheScreenOrWhichWayTheListH
     EXPECT_NE(row.find("; the alert \"支付失败\" (\"余额不足\") covers the screen: answer 确定 or answer 重试\n"),
               std::string::npos)
         << row;
+}
+
+TEST_F(ConsoleFingerTest, ATargetSomethingCoversNamesTheWayOutWhereThereIsOne) {
+    auto screen = open();
+    // A bar over 商户 that says how it goes, then one that does not.
+    auto bar = std::make_shared<View>(Rect{0, 175, 320, 40});
+    bar->setBackgroundColor(Color::rgb255(240, 240, 240));
+    auto publish = std::make_shared<Button>(Rect{150, 5, 120, 30});
+    publish->setTitle("发表");
+    bar->addSubview(publish);
+    screen->view()->addSubview(bar);
+    bar->setAccessibilityHint("tap 收起 puts the bar away");
+    const std::string hinted = ran("tap 商户\n");
+    EXPECT_NE(hinted.find("! tap 商户: it is covered by Button \"发表\"; tap 收起 puts the bar away\n"),
+              std::string::npos)
+        << hinted;
+    bar->setAccessibilityHint("");
+    const std::string bare = ran("tap 商户\n");
+    EXPECT_NE(bare.find("! tap 商户: it is covered by Button \"发表\"\n"), std::string::npos) << bare;
+    EXPECT_EQ(screen->plainTaps, 0);
+    bar->removeFromSuperview();
+
+    // Under an alert a tap or a field names the answers that close it, not the class under it.
+    auto alert = std::make_shared<AlertView>(std::string("支付失败"), std::string("余额不足"),
+                                             std::weak_ptr<AlertViewDelegate>(), std::string("确定"),
+                                             std::vector<std::string>{"重试"});
+    alert->show();
+    const std::string covered = ran("tap 商户\ntype 手机 138\n");
+    const std::string byAlert = "it is covered by the alert \"支付失败\" (\"余额不足\"): answer 确定 or answer 重试\n";
+    EXPECT_NE(covered.find("! tap 商户: " + byAlert), std::string::npos) << covered;
+    EXPECT_NE(covered.find("! type 手机: " + byAlert), std::string::npos) << covered;
+    EXPECT_EQ(screen->plainTaps, 0);
+    EXPECT_EQ(screen->phoneField->text(), "");
+    const std::string answered = ran("answer 确定\ntap 商户\n");
+    EXPECT_EQ(answered.find("\n!"), std::string::npos) << answered;
+    EXPECT_EQ(screen->plainTaps, 1);
 }
 
 TEST_F(ConsoleFingerTest, TypingGoesToTheFieldALabelNamesOrItsPlaceholderAndReturnPressesItsSearchKey) {

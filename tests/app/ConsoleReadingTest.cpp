@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ConsoleTest.h"
+#include "checkout/BuySuccessViewController.h"
+#include "model/GroupPurchaseDetailInfo.h"
 #include "platform/foundation/TextRange.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -94,9 +97,40 @@ class ConsoleReadingScreen : public ViewController,
     int spacedTaps = 0;
 };
 
+// The first screen of a presented container, which its own 返回 closes.
+class ConsoleClosingScreen : public ViewController {
+    PLATFORM_CLASS(ConsoleClosingScreen)
+
+  public:
+    void viewDidLoad() override {
+        auto back = std::make_shared<Button>(Rect{10, 30, 60, 30});
+        back->setTitle("返回");
+        std::weak_ptr<ViewController> self = weak_from_this();
+        back->addAction(
+            [self](Control&) {
+                if (auto screen = self.lock()) screen->dismissViewControllerAnimated(true);
+            },
+            ControlEvents::TouchUpInside);
+        view()->addSubview(back);
+    }
+};
+
 class ConsoleReadingTest : public ConsoleTest {
   protected:
     std::shared_ptr<ConsoleReadingScreen> open() { return pushedOverTabs<ConsoleReadingScreen>(); }
+    // A navigation container presented over the screen on top, its first screen shown.
+    std::shared_ptr<NavigationController> presentContainer() {
+        auto presented = std::make_shared<NavigationController>(std::make_shared<ConsoleClosingScreen>());
+        quorvi::AppDelegate::outerContainer()->topViewController()->presentViewController(presented, false);
+        ran("wait 0.5\n");
+        return presented;
+    }
+    // The commands, typed as said, bring back the tabs.
+    void leadToTheTabs(const std::string& commands) {
+        const std::string output = ran(commands + "tab 2\n");
+        EXPECT_EQ(output.find("\n!"), std::string::npos) << output;
+        EXPECT_NE(answerTo(output, "> tab 2").find("LoginViewController"), std::string::npos) << output;
+    }
 };
 
 TEST_F(ConsoleReadingTest, NamesAreFoundWhateverTheirWhiteSpaceAndOneShownAsTypedComesFirst) {
@@ -115,25 +149,45 @@ TEST_F(ConsoleReadingTest, NamesAreFoundWhateverTheirWhiteSpaceAndOneShownAsType
     EXPECT_NE(answerTo(tab, "> tab 我的").find("LoginViewController"), std::string::npos) << tab;
 }
 
-TEST_F(ConsoleReadingTest, ATabUnderPushedScreensNamesTheWayBack) {
-    auto screen = open();
+TEST_F(ConsoleReadingTest, ATabUnderScreensNamesWhatToTypeCountedOverEveryStack) {
+    open();
     const std::string one = ran("tab 我 的\n");
-    EXPECT_NE(
-        one.find("! tab \"我 的\": no tab bar is on screen: ConsoleReadingScreen is pushed over the tabs; "
-                 "back returns to them\n"),
-        std::string::npos)
+    EXPECT_NE(one.find("! tab \"我 的\": no tab bar is on screen: ConsoleReadingScreen is pushed over the tabs; "
+                       "to return to them: back\n"),
+              std::string::npos)
         << one;
-    quorvi::AppDelegate::outerContainer()->pushViewController(std::make_shared<ConsoleReadingScreen>(),
-                                                              false);
+    auto outer = quorvi::AppDelegate::outerContainer();
+    outer->pushViewController(std::make_shared<ConsoleReadingScreen>(), false);
     const std::string two = ran("wait 0.5\ntab 2\n");
-    EXPECT_NE(
-        two.find("! tab 2: no tab bar is on screen: 2 screens are pushed over the tabs (ConsoleReadingScreen "
-                 "on top); back 2 times returns to them\n"),
-        std::string::npos)
+    EXPECT_NE(two.find("! tab 2: no tab bar is on screen: 2 screens are pushed over the tabs (ConsoleReadingScreen "
+                       "on top); to return to them: back, back\n"),
+              std::string::npos)
         << two;
-    const std::string back = ran("back\nback\ntab 2\n");
-    EXPECT_EQ(back.find("\n!"), std::string::npos) << back;
-    EXPECT_NE(answerTo(back, "> tab 2").find("LoginViewController"), std::string::npos) << back;
+    // A container presented over them: `back` leaves its pushed screen, its first screen goes by
+    // its own 返回.
+    presentContainer()->pushViewController(std::make_shared<ConsoleReadingScreen>(), false);
+    const std::string four = ran("wait 0.5\ntab 2\n");
+    EXPECT_NE(four.find("! tab 2: no tab bar is on screen: 4 screens are over the tabs (ConsoleReadingScreen on "
+                        "top); to return to them: back, tap 返回, back, back\n"),
+              std::string::npos)
+        << four;
+    leadToTheTabs("back\ntap 返回\nback\nback\n");
+}
+
+TEST_F(ConsoleReadingTest, APurchasesSuccessScreenIsLeftByItsOwnBackPastThePaymentAndTheForm) {
+    open();
+    // The order form's container, presented: the form, the payment screen, the success screen.
+    auto form = presentContainer();
+    form->pushViewController(std::make_shared<ConsoleReadingScreen>(), false);
+    auto success = std::make_shared<quorvi::BuySuccessViewController>();
+    success->detailInfo = std::make_shared<quorvi::GroupPurchaseDetailInfo>();
+    form->pushViewController(success, false);
+    const std::string said = ran("wait 0.5\ntab 2\n");
+    EXPECT_NE(said.find("! tab 2: no tab bar is on screen: 4 screens are over the tabs (BuySuccessViewController on "
+                        "top); to return to them: tap 返回, back\n"),
+              std::string::npos)
+        << said;
+    leadToTheTabs("tap 返回\nback\n");
 }
 
 TEST_F(ConsoleReadingTest, ATapThatChangesNothingSaysSo) {

@@ -49,3 +49,51 @@ day_tab() {
     local weekdays=(星期日 星期一 星期二 星期三 星期四 星期五 星期六)
     echo "$(china_date -d "+$1 day" +%m-%d) ${weekdays[$(china_date -d "+$1 day" +%w)]}"
 }
+
+# The README's flows are walked as written: `readme_flow NAME` prints the console commands of the
+# README's bullet "- NAME: …", one a line, in the README's order (the backticked spans that start
+# with a command word; printed lines such as `button "…"` are not commands).
+readme="$here/../../README.md"
+readme_flow() {
+    local words='tap|pin|type|clear|row|delete|scroll|pinch|back|tab|answer|wait|location|push|link|pay|share|photo|sms'
+    words+='|sheet|camera|page'
+    local line
+    line=$(awk -v start="- $1:" 'index($0, start) == 1 { print; exit }' "$readme")
+    [[ -n $line ]] || fail "the README has no flow \"$1\""
+    grep -oE '`[^`]+`' <<<"$line" | sed 's/^`//; s/`$//' | grep -E "^($words)( |\$)"
+}
+# The README's sample session: the lines of the code block after the line starting with $1.
+readme_block() {
+    awk -v start="$1" 'index($0, start) == 1 { on = 1; next }
+        on && /^```/ { if (++fences == 2) exit; next } on && fences == 1' "$readme"
+}
+# Its commands, one a line.
+readme_sample() { readme_block "$1" | sed -n 's/^> //p'; }
+# The console printed the README's sample as it stands, from its first command to the end: a line
+# "…" stands for any lines, every other line is as printed.
+prints_readme_sample() {
+    local sample first line segment="" anchored=1
+    sample=$(readme_block "$1")
+    first=${sample%%$'\n'*}
+    [[ $out == *"$first"* ]] || fail "the console did not run the README's sample"
+    printed=$'\n'"$first${out#*"$first"}"$'\n'
+    while IFS= read -r line; do
+        if [[ $line != "…" ]]; then
+            segment+="${segment:+$'\n'}$line"
+            continue
+        fi
+        readme_segment "$segment" "$anchored"
+        segment="" anchored=0
+    done <<<"$sample"
+    readme_segment "$segment" "$anchored"
+    [[ -z $segment || $printed == $'\n' ]] || fail "the console printed more than the README's sample: $printed"
+}
+# The lines of a sample as printed next (at once when anchored, else further on); what follows them
+# is left in $printed.
+readme_segment() {
+    [[ -n $1 ]] || return 0
+    if [[ $2 == 1 && $printed != $'\n'"$1"$'\n'* ]] || [[ $printed != *$'\n'"$1"$'\n'* ]]; then
+        fail "the console printed otherwise than the README's sample at:"$'\n'"$1"
+    fi
+    printed=$'\n'"${printed#*$'\n'"$1"$'\n'}"
+}

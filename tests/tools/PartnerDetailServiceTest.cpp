@@ -79,13 +79,13 @@ TEST_F(PartnerDetailServiceTest, ASalonListsItsStylistsWithTheirWorks) {
     ASSERT_TRUE(AcceptedAnswer::isAccepted(answer));
     auto stylists = ReserveHairManListInfo::hairManArray(answer);
     ASSERT_TRUE(stylists);
-    ASSERT_EQ(stylists->size(), 3u);
+    ASSERT_EQ(stylists->size(), 2u);
     EXPECT_EQ((*stylists)[0]->hairManName, "Tony");
     EXPECT_EQ((*stylists)[0]->positionName, "创意总监");
     EXPECT_EQ((*stylists)[0]->productId, 20101);
     auto works = ReserveHairManListInfo::hairStyleProductsArray(answer);
     ASSERT_TRUE(works);
-    EXPECT_EQ(works->size(), 4u);
+    EXPECT_EQ(works->size(), 3u);
 
     Json none = post("GetPartnerCustomerList", {{"partnerid", "1001"}, {"customerid", "0"}});
     ASSERT_TRUE(AcceptedAnswer::isAccepted(none));

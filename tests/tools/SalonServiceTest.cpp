@@ -129,13 +129,12 @@ TEST_F(SalonServiceTest, FilterListsFollowTheChosenCategoryAndPosition) {
 
 TEST_F(SalonServiceTest, StylistsOfAPositionComeWithWorksCommentsAndTheCustomersLike) {
     auto list = ReserveHairManListInfo::hairManArray(stylists("1", kSalonCustomer)).value();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->hairManName, "Tony");
     EXPECT_EQ(list[0]->productId, 20101);
     EXPECT_EQ(list[0]->isFavoured, 1) << "the sample customer likes Tony from the start";
     EXPECT_EQ(ReserveHairManListInfo::hairStyleProductsWithArray(list[0]->hairStyleroductArray).size(), 2u);
     ASSERT_EQ(list[0]->commentArray.size(), 2u);
-    EXPECT_EQ(list[1]->hairManName, "小杰");
 
     // An un-like takes the customer's own like back; a like counts once.
     const Json like{{"customerid", kSalonCustomer}, {"partnercustomerid", "20101"}, {"photoid", "20101"},
@@ -152,6 +151,46 @@ TEST_F(SalonServiceTest, StylistsOfAPositionComeWithWorksCommentsAndTheCustomers
     EXPECT_EQ(liked[0]->isFavoured, 1);
     EXPECT_EQ(liked[0]->likedNum, "328");
     EXPECT_EQ(ReserveHairManListInfo::hairManArray(stylists("1")).value()[0]->isFavoured, 0);
+}
+
+// The booking asks for a service's stylists by its position and band, then for the salons that
+// offer it: each stylist listed works at one of those salons, and every service has one.
+TEST_F(SalonServiceTest, AServicesStylistsWorkAtTheSalonsThatOfferIt) {
+    const auto all = ReserveProductInfo::productArray(services(Json::object())).value();
+    ASSERT_EQ(all.size(), 4u);
+    for (const auto& service : all) {
+        SCOPED_TRACE(service->productId);
+        const auto listed = ReserveHairManListInfo::hairManArray(
+                                post("GetPartnerCustomerList", {{"customerid", "0"},
+                                                                {"customertype", "2"},
+                                                                {"pagesize", "50"},
+                                                                {"pageindex", "1"},
+                                                                {"positionid", std::to_string(service->positionid)},
+                                                                {"priceid", std::to_string(service->priceid)}}))
+                                .value();
+        const auto salons = PartnerInfo::partnerListWithDic(
+                                post("GetPartnerByProductID", {{"productid", std::to_string(service->productId)},
+                                                               {"pageIndex", "1"},
+                                                               {"pageSize", "10"},
+                                                               {"ordertype", "1"},
+                                                               {"districtcode", ""},
+                                                               {"bizzonecode", ""}}))
+                                .value();
+        std::vector<std::string> offering;
+        for (const auto& salon : salons) offering.push_back(salon->partnerId.value_or(""));
+        EXPECT_FALSE(listed.empty());
+        for (const auto& stylist : listed)
+            EXPECT_NE(std::find(offering.begin(), offering.end(), stylist->partnerId.value_or("")), offering.end())
+                << stylist->hairManName.value_or("") << " works at " << stylist->partnerId.value_or("");
+    }
+    // The second service, 丝艺美发沙龙's wash and cut, is 阿美's (first, the most liked) and 小杰's.
+    const auto washAndCut = ReserveHairManListInfo::hairManArray(post(
+                                "GetPartnerCustomerList", {{"customerid", "0"}, {"customertype", "2"},
+                                                           {"positionid", "3"}, {"priceid", "3"}}))
+                                .value();
+    ASSERT_EQ(washAndCut.size(), 2u);
+    EXPECT_EQ(washAndCut[0]->hairManName, "阿美");
+    EXPECT_EQ(washAndCut[1]->hairManName, "小杰");
 }
 
 TEST_F(SalonServiceTest, ACommentIsKeptWithinItsLengthAndOnlyForACustomer) {

@@ -212,7 +212,8 @@ TEST_F(WealthServiceTest, ALikedStylistNamesTheSalonTheStylistWorksAt) {
     ASSERT_EQ(liked.size(), 3u);
     EXPECT_EQ(liked[0]->partnerId, 20201);
     EXPECT_EQ(liked[0]->contractPartnerId, std::optional<std::string>("1020"));
-    EXPECT_EQ(liked[1]->contractPartnerId, std::optional<std::string>("1019"));
+    EXPECT_EQ(liked[2]->partnerId, 20101);
+    EXPECT_EQ(liked[2]->contractPartnerId, std::optional<std::string>("1019"));
 }
 
 }  // namespace

@@ -303,10 +303,14 @@ Json SalonService::getStylists(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     return ServicePage::accepted(
         call,
+        // Only those whose own salon offers a service of their position (and of the band asked
+        // for): the salon a booking names is then one the stylist works at.
         "SELECT s.*, m.partnername FROM stylist s JOIN stylist_position sp ON sp.customerid = s.customerid "
-        "JOIN partner m ON m.partnerid = s.partnerid WHERE ? = 0 OR sp.positionid = ? "
+        "JOIN partner m ON m.partnerid = s.partnerid WHERE (? = 0 OR sp.positionid = ?) "
+        "AND EXISTS (SELECT 1 FROM salon_offer o JOIN salon_service v ON v.productid = o.productid "
+        "WHERE o.partnerid = s.partnerid AND v.positionid = sp.positionid AND (? = 0 OR v.priceid = ?)) "
         "ORDER BY s.likednum DESC, s.customerid",
-        {position, position},
+        {position, position, price, price},
         [&database, customerId](const Json& row) { return salonStylistItem(database, row, customerId); });
 }
 

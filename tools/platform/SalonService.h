@@ -32,7 +32,8 @@ class SalonService {
     // it offers, with the server's "servicetime".
     static platform::Json getSalonServices(const ServiceCall& call);
     // "customertype" 2 without "partnerid": the stylists of "positionid" (or of "priceid"'s
-    // position), with the asking customer's likes and every comment.
+    // position) working at a salon that offers a service of that position and band, with the
+    // asking customer's likes and every comment.
     static platform::Json getStylists(const ServiceCall& call);
     // The salons offering a service, by "districtcode", "bizzonecode" and "ordertype"; each one's
     // distance from where the device ("imei") last said it was, else from the city's centre.

@@ -151,6 +151,9 @@ class View : public std::enable_shared_from_this<View> {
     void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
     const std::string& accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+    // What a person is told to do with it (a bar that comes and goes: how it goes).
+    const std::string& accessibilityHint() const { return accessibilityHint_; }
+    void setAccessibilityHint(std::string hint) { accessibilityHint_ = std::move(hint); }
 
     unsigned autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
@@ -275,6 +278,7 @@ class View : public std::enable_shared_from_this<View> {
     bool needsDisplay_ = true;
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
+    std::string accessibilityHint_;
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ INSERT INTO reservation (ordergroupid, customerid, partnerid, stylistid, contrac
     (900001, 10001, 1019, 20101, '2027-01-10 14:30', '2026-12-08 10:12:00'),
     (900002, 10001, 1019, 20102, '2026-12-20 10:00', '2026-12-02 16:20:00'),
     (900003, 10001, 1020, 20201, '2026-11-18 19:00', '2026-11-15 12:00:00'),
-    (900004, 10001, 1019, 20103, '2026-11-02 16:00', '2026-10-30 09:30:00');
+    (900004, 10001, 1019, 20101, '2026-11-02 16:00', '2026-10-30 09:30:00');
 INSERT INTO customer_order (orderid, customerid, productid, count, unitfen, totalfen, paidfen, orderstatus,
                             addtime, paytime, ordergroupid) VALUES
     (700011, 10001, 2025, 1, 3800, 3800, 0, 4096, '2026-12-08 10:12:00', '', 900001),

@@ -90,10 +90,12 @@ INSERT INTO salon_offer (productid, partnerid) VALUES
     (2027, 1020),
     (2028, 1021);
 
+-- A stylist's position is one of a service their own salon offers: the booking lists a service's
+-- stylists from the salons that offer it.
 INSERT INTO stylist_position (customerid, positionid) VALUES
-    (20101, 1), (20201, 1),
+    (20101, 1),
     (20102, 2),
-    (20103, 3), (20301, 3);
+    (20103, 3), (20201, 3), (20301, 3);
 
 INSERT INTO stylist_comment (commentid, stylistid, customerid, username, description, addtime) VALUES
     (1, 20101, 10002, '小美', '剪得很精神，下次还找Tony。', '2026-11-20 15:02:00'),
