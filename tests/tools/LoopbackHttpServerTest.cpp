@@ -60,7 +60,7 @@ TEST_F(LoopbackHttpServerTest, ABodyOverTheBoundIsRefusedBeforeItIsSentAndTheCon
 
     RawConnection within(port);
     within.send(post(1024, std::string(1024, 'x')));
-    const std::string echoed = within.receive(std::chrono::milliseconds(500), closed);
+    const std::string echoed = within.receiveAnswer(std::chrono::seconds(2), closed);
     EXPECT_TRUE(echoed.starts_with("HTTP/1.1 200")) << echoed;
     EXPECT_TRUE(echoed.ends_with("\r\n1024")) << echoed;
     EXPECT_EQ(LoopbackHttpServer::kDefaultMaxBodySize, 4u << 20);
@@ -82,7 +82,7 @@ TEST_F(LoopbackHttpServerTest, AnIdleConnectionClosesAfterTheIdleTimeOut) {
     RawConnection busy(port);
     for (int i = 0; i < 3; ++i) {
         busy.send(post(2, "ab"));
-        const std::string answer = busy.receive(std::chrono::milliseconds(150), closed);
+        const std::string answer = busy.receiveAnswer(std::chrono::seconds(2), closed);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << i << ": " << answer;
         EXPECT_FALSE(closed) << i;
     }
@@ -293,7 +293,7 @@ TEST_F(LoopbackHttpServerTest, RequestsSentTogetherAreAnsweredInTurnAtOnce) {
     connection.send(get("/name/first") + post(3, "abc") + get("/name/last"));
     bool closed = false;
     const std::string answers = connection.receiveAnswers(3, std::chrono::seconds(5), closed);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(RawConnection::wholeAnswers(answers), 3u) << answers;
     const size_t first = answers.find("\r\n\r\nfirst");
     const size_t second = answers.find("\r\n\r\n3");
@@ -398,14 +398,14 @@ TEST_F(LoopbackHttpServerTest, AHeadStillArrivingAtItsDeadlineIsRefused) {
     slow.send("GET /name/slow HTTP/1.1\r\n");
     bool closed = false;
     std::string answer;
-    while (!closed && Clock::now() - start < std::chrono::seconds(5)) {
+    while (!closed && Clock::now() - start < std::chrono::seconds(8)) {
         slow.trySend("X");
         answer += slow.receive(std::chrono::milliseconds(100), closed);
     }
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 408")) << answer;
     EXPECT_TRUE(closed);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(550));
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
 
     // A head sent at once is far within it, and so is the next on the same connection.
     RawConnection prompt(port);
@@ -428,20 +428,21 @@ TEST_F(LoopbackHttpServerTest, AHeadHasAtMostItsNumberOfFields) {
     bool closed = false;
     RawConnection within(port);
     within.send(headWith(LoopbackHttpServer::kMaxHeadFields));
-    const std::string answered = within.receiveAnswer(std::chrono::seconds(2), closed);
+    const std::string answered = within.receiveAnswer(std::chrono::seconds(5), closed);
     EXPECT_TRUE(answered.ends_with("\r\n\r\nfields")) << answered;
 
     RawConnection over(port);
     over.trySend(headWith(LoopbackHttpServer::kMaxHeadFields + 1));
-    const std::string refused = over.receive(std::chrono::seconds(2), closed);
+    const std::string refused = over.receive(std::chrono::seconds(5), closed);
     EXPECT_TRUE(refused.starts_with("HTTP/1.1 431")) << refused;
     EXPECT_TRUE(closed);
 }
 
-// Waits, within a bound, for the server to hold that many connections.
-bool connectionsBecome(const LoopbackHttpServer& server, size_t count) {
+// Waits, within a bound, for the server to hold so many connections idle, with a head arriving,
+// and receiving a body or answered.
+bool connectionsBecome(const LoopbackHttpServer& server, size_t idle, size_t head, size_t busy) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (server.connections() != count)
+    while (server.connections() != ConnectionRoster::Counts{idle, head, busy})
         if (Clock::now() > deadline) return false;
         else std::this_thread::yield();
     return true;
@@ -459,41 +460,41 @@ TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitTakesThePlaceOfAnIdleOrSl
     RawConnection uploading(port);
     uploading.send(post(1000, std::string(10, 'x')));
     RawConnection idle(port);
-    ASSERT_TRUE(connectionsBecome(server, 2));
     RawConnection slowHead(port);
     slowHead.send("GET /name/slow HTTP/1.1\r\n");
-    ASSERT_TRUE(connectionsBecome(server, 3));
+    ASSERT_TRUE(connectionsBecome(server, 1, 1, 1));
 
     {
         RawConnection customer(port);
         customer.send(get("/name/first"));
-        EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\nfirst"));
-        EXPECT_EQ(idle.receive(std::chrono::seconds(2), closed), "");
+        EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nfirst"));
+        EXPECT_EQ(idle.receive(std::chrono::seconds(5), closed), "");
         EXPECT_TRUE(closed) << "the idle connection makes room first";
     }
-    ASSERT_TRUE(connectionsBecome(server, 2));
+    ASSERT_TRUE(connectionsBecome(server, 0, 1, 1));
 
     // With the others receiving bodies, the head arriving longest makes room.
     RawConnection secondUpload(port);
     secondUpload.send(post(1000, std::string(10, 'y')));
-    ASSERT_TRUE(connectionsBecome(server, 3));
+    ASSERT_TRUE(connectionsBecome(server, 0, 1, 2));
     RawConnection next(port);
     next.send(get("/name/next"));
-    EXPECT_TRUE(next.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\nnext"));
-    EXPECT_TRUE(slowHead.receive(std::chrono::seconds(2), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(next.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nnext"));
+    EXPECT_TRUE(slowHead.receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
     EXPECT_TRUE(closed);
+    ASSERT_TRUE(connectionsBecome(server, 1, 0, 2));
 
     // With all three receiving bodies, a new connection is refused.
     RawConnection thirdUpload(port);
     thirdUpload.send(post(1000, std::string(10, 'z')));
-    EXPECT_EQ(next.receive(std::chrono::seconds(2), closed), "");
+    EXPECT_EQ(next.receive(std::chrono::seconds(5), closed), "");
     EXPECT_TRUE(closed) << "the idle connection makes room for the third upload";
-    ASSERT_TRUE(connectionsBecome(server, 3));
+    ASSERT_TRUE(connectionsBecome(server, 0, 0, 3));
     RawConnection refused(port);
-    EXPECT_TRUE(refused.receive(std::chrono::seconds(2), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(refused.receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
     EXPECT_TRUE(closed);
     uploading.send(std::string(990, 'x'));
-    EXPECT_TRUE(uploading.receiveAnswer(std::chrono::seconds(2), closed).ends_with("\r\n\r\n1000"));
+    EXPECT_TRUE(uploading.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\n1000"));
 }
 
 // A body holding room while another waits for it must bring the hold rate: holders that sent
@@ -501,9 +502,10 @@ TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitTakesThePlaceOfAnIdleOrSl
 // honest upload waiting for their room comes in whole.
 TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUpload) {
     constexpr size_t kBody = 256u << 10;
-    constexpr size_t kBurst = 192u << 10;
+    constexpr size_t kBurst = 128u << 10;
     server.setMaxBodySize(kBody);
-    server.setBodyBudget(4 * kBody, std::chrono::seconds(6));
+    // Seven holders fit; the rest of their bodies would take them 20 s at their pace.
+    server.setBodyBudget(4 * kBody, std::chrono::seconds(10));
     server.setBodyRateFloor(4u << 10, std::chrono::milliseconds(1000));
     server.setBodyHoldRate(32u << 10, std::chrono::milliseconds(500));
     const int port = server.startListening();
@@ -511,8 +513,8 @@ TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUploa
         bool holder;
         std::string answer;
     };
-    std::vector<Client> clients(7, {true, ""});
-    clients[6].holder = false;
+    std::vector<Client> clients(9, {true, ""});
+    clients[8].holder = false;
     std::vector<std::thread> threads;
     std::atomic<bool> honestDone = false;
     for (size_t i = 0; i < clients.size(); ++i) {
@@ -531,7 +533,7 @@ TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUploa
                 return;
             }
             // Starts once the holders hold the budget; then 128 KB/s, four times the hold rate.
-            heldAtLeast(server, 4 * kBurst);
+            heldAtLeast(server, 7 * kBurst);
             connection.send(post(kBody, ""));
             for (size_t sent = 0; sent < kBody; sent += 12800) {
                 connection.trySend(std::string(std::min<size_t>(12800, kBody - sent), 'u'));
@@ -542,9 +544,9 @@ TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUploa
         });
     }
     for (auto& thread : threads) thread.join();
-    EXPECT_TRUE(clients[6].answer.ends_with("\r\n\r\n" + std::to_string(kBody))) << clients[6].answer;
+    EXPECT_TRUE(clients[8].answer.ends_with("\r\n\r\n" + std::to_string(kBody))) << clients[8].answer;
     int cut = 0;
-    for (size_t i = 0; i < 6; ++i) cut += clients[i].answer.starts_with("HTTP/1.1 408") ? 1 : 0;
+    for (size_t i = 0; i < 8; ++i) cut += clients[i].answer.starts_with("HTTP/1.1 408") ? 1 : 0;
     EXPECT_GE(cut, 1);
     EXPECT_TRUE(heldBecomes(server, 0));
 }

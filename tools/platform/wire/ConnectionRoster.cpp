@@ -50,9 +50,14 @@ void ConnectionRoster::enter(Entry& entry, Phase phase) {
     entry.since = Clock::now();
 }
 
-size_t ConnectionRoster::count() const {
+ConnectionRoster::Counts ConnectionRoster::counts() const {
+    Counts counts;
     std::lock_guard lock(mutex_);
-    return entries_.size();
+    for (const Entry* entry : entries_) {
+        if (entry->shed) continue;
+        ++(entry->phase == Phase::idle ? counts.idle : entry->phase == Phase::head ? counts.head : counts.busy);
+    }
+    return counts;
 }
 
 }  // namespace quorvi

@@ -32,7 +32,16 @@ class ConnectionRoster {
     // Leaves it, before its socket is closed.
     void leave(Entry& entry);
     void enter(Entry& entry, Phase phase);
-    size_t count() const;
+
+    // The connections staying (not shed), by phase.
+    struct Counts {
+        size_t idle = 0;
+        size_t head = 0;
+        size_t busy = 0;
+        size_t all() const { return idle + head + busy; }
+        bool operator==(const Counts&) const = default;
+    };
+    Counts counts() const;
 
   private:
     mutable std::mutex mutex_;

@@ -86,7 +86,8 @@ class LoopbackHttpServer : public httplib::Server {
     void setMaxConnections(size_t connections) { maxConnections_ = connections; }
     // The connections held at most, as startListening settled it.
     size_t maxConnections() const { return roster_.limit(); }
-    size_t connections() const { return roster_.count(); }
+    // The connections held: waiting for a request, with a head arriving, receiving a body or answered.
+    ConnectionRoster::Counts connections() const { return roster_.counts(); }
     // Bytes of request bodies received and not yet answered, now and at most since the server
     // was made.
     size_t bodyBytesHeld() const { return budget_.held(); }
