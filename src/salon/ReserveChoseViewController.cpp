@@ -387,13 +387,19 @@ void ReserveChoseViewController::createOrder() {
 
 void ReserveChoseViewController::compliteCreateOrderTo() {
     std::vector<ReserveChooseTypeRoute::Item> items;
-    for (const auto& each : selectedProducts) items.emplace_back(each.info);
+    // The success screen names what was booked: every chosen service.
+    std::string names;
+    for (const auto& each : selectedProducts) {
+        items.emplace_back(each.info);
+        names += (names.empty() ? "" : "、") + each.name;
+    }
     // Paid whole: the exact sum of the chosen prices, not the whole yuan shown.
     auto payment = Route<ReserveChooseTypeRoute>::make({.name = naviTitle,
                                                         .time = selectedDate + " " + selectedWeek + " " + selectedTime,
                                                         .hairdresser = selectedHairManName,
                                                         .orderId = orderId,
                                                         .items = std::move(items),
+                                                        .productName = names,
                                                         .totalFen = selectedTotleFen});
     if (!payment) return;
     auto delegate = AppDelegate::shared();

@@ -81,6 +81,8 @@ void NewSelfserviceViewController::compliteCreateOrderTo() {
          .hairdresser = selectedHairManName,
          .orderId = orderId,
          .items = {ReserveChooseTypeRoute::Item(selectedProduct)},
+         // The success screen names what was booked.
+         .productName = selectedProduct->productName,
          .totalFen = PayMoney::fenOf(selectedProduct->priceNow)});
     if (!payment) return;
     auto delegate = AppDelegate::shared();

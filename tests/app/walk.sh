@@ -56,11 +56,18 @@ day_tab() {
 readme="$here/../../README.md"
 readme_flow() {
     local words='tap|pin|type|clear|row|delete|scroll|pinch|back|tab|answer|wait|location|push|link|pay|share|photo|sms'
-    words+='|sheet|camera|page'
+    words+='|sheet|camera|page|save|return|shake|screen'
     local line
     line=$(awk -v start="- $1:" 'index($0, start) == 1 { print; exit }' "$readme")
     [[ -n $line ]] || fail "the README has no flow \"$1\""
     grep -oE '`[^`]+`' <<<"$line" | sed 's/^`//; s/`$//' | grep -E "^($words)( |\$)"
+}
+# Walks the README's flow NAME from the walk's home, its commands in the README's order; SED, when
+# given, stands a documented placeholder (a date as printed) for what the day prints. No command fails.
+walk_readme() {
+    readme_flow "$1" | sed "${2:-}" >"$home/readme.script"
+    walk "$home/readme.script"
+    ! grep -q '^! ' <<<"$out" || fail "a command failed: $(grep '^! ' <<<"$out")"
 }
 # The README's sample session: the lines of the code block after the line starting with $1.
 readme_block() {

@@ -193,6 +193,7 @@ TEST_F(NewSelfserviceViewControllerTest, TheLastStepAsksForALoginThenSendsTheBoo
     EXPECT_EQ(payment->core.dueFen, 2550);
     EXPECT_EQ(payment->timeLabel->text(), "2026-12-14 11:00");
     EXPECT_EQ(payment->hairdresserLabel->text(), "发型师1");
+    EXPECT_EQ(payment->productName, "【名剪】服务501") << "the success screen names the service";
 }
 
 TEST_F(NewSelfserviceViewControllerTest, ARefusedBookingKeepsTheScreenAndItsOrderId) {

@@ -236,6 +236,7 @@ TEST_F(ReserveChoseViewControllerTest, ASubmissionIsCheckedInOrderThenPaidWholeW
     EXPECT_EQ(payment->orderId, 321);
     EXPECT_EQ(payment->core.dueFen, 5850) << "the exact sum, not the whole yuan shown";
     EXPECT_EQ(payment->productsArray.size(), 2u);
+    EXPECT_EQ(payment->productName, "洗剪吹、洗剪吹") << "the success screen names both services";
     EXPECT_EQ(payment->nameLabel->text(), "丝域美发");
     EXPECT_EQ(payment->timeLabel->text(), "12-15 星期二 9:30");
     EXPECT_EQ(payment->hairdresserLabel->text(), "发型师2");

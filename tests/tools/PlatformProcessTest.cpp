@@ -237,7 +237,8 @@ PlatformProcessHalfMade platformProcessHalfMade(ServiceDatabase& database, long 
 TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHalfMade) {
     start();  // seeds the data folder
     ServiceDatabase database(folder());
-    // Tomorrow's showtimes, 48 seats each; two services of 名剪造型 booked with Tony (then 20201), 38 + 228 yuan.
+    // Tomorrow's showtimes, 48 seats each; two services of 名剪造型 booked with Tony (then Kevin, who
+    // works there too), 38 + 228 yuan.
     const std::vector<long long> plays{9104, 9105, 9113, 9114, 9122, 9123};
     constexpr long long kBookingFen = 26600;
     constexpr int kRounds = 6;
@@ -273,7 +274,7 @@ TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHa
                     } else {
                         // A slot of its own: the next stylist's once the first one's are taken.
                         const int booking = round * kClients / 2 * kEach + i / 2 * kEach + j;
-                        const char* stylist = booking < PlatformWire::kBookableSlots ? "20101" : "20201";
+                        const char* stylist = booking < PlatformWire::kBookableSlots ? "20101" : "20102";
                         wire.post(deployment::kOrderHost, "CreateOrder",
                                   {{"customerid", customer}, {"isonline", "true"}, {"productid", "2025,2026"},
                                    {"count", "1"}, {"partnercustomerid", stylist}, {"contractpartnerid", "1019"},
@@ -297,14 +298,14 @@ TEST_F(PlatformProcessTest, KillNineWhileSeatsAndSalonsAreOrderedLeavesNothingHa
                   << " half made\n";
     }
     std::cout << "kill -9 rounds with nothing half made: " << wholeRounds << " of " << kRounds << "\n";
-    // The restarted server answers from what survived: a booked slot is refused, a free one taken.
+    // The restarted server answers from what survived: a free slot, of a stylist of 丝艺美发沙龙, is taken.
     auto restarted = start();
     ASSERT_NE(restarted->port(), 0);
     const Json again = PlatformWire(restarted->port())
                            .post(deployment::kOrderHost, "CreateOrder",
                                  {{"customerid", std::to_string(firstCustomer)}, {"isonline", "true"},
-                                  {"productid", "2025"}, {"count", "1"}, {"partnercustomerid", "20102"},
-                                  {"contractpartnerid", "1019"}, {"contracttime", PlatformWire::bookableSlot(0)}});
+                                  {"productid", "2027"}, {"count", "1"}, {"partnercustomerid", "20201"},
+                                  {"contractpartnerid", "1020"}, {"contracttime", PlatformWire::bookableSlot(0)}});
     EXPECT_TRUE(PlatformWire::accepted(again)) << again.dump();
 }
 

@@ -64,9 +64,10 @@ class SalonServiceTest : public PlatformServerTest {
                                                {"positionid", position},
                                                {"priceid", "0"}});
     }
+    // 丝艺美发沙龙's wash and cut, with one of its stylists: 阿美 (20103) or 小杰 (20201).
     Json book(const std::string& stylist, const std::string& time, const std::string& customer = kSalonCustomer) {
         return post("CreateOrder", {{"partnercustomerid", stylist},
-                                    {"partnercustomername", "Tony"},
+                                    {"partnercustomername", ""},
                                     {"contracttime", time},
                                     {"contractpartnerid", "1020"},
                                     {"contractpartnername", "丝艺美发沙龙"},
@@ -79,6 +80,23 @@ class SalonServiceTest : public PlatformServerTest {
                                     {"count", "1"},
                                     {"isonline", "true"},
                                     {"msisdn", ""}});
+    }
+    static long long bookings(ServiceDatabase& database) {
+        return (*database.queryRow("SELECT COUNT(*) AS n FROM reservation"))["n"].get<long long>();
+    }
+    // Without a notice the booking is made, one more than before; with one it is refused with that
+    // notice and writes neither an order nor a booking.
+    static void expectBooking(ServiceDatabase& database, long long before, const Json& answer, const char* notice) {
+        if (!notice) {
+            EXPECT_EQ(readInt(answer, "result"), 1) << answer.dump();
+            EXPECT_GT(readInt(answer, "orderid"), 0);
+            EXPECT_EQ(bookings(database), before + 1);
+            return;
+        }
+        EXPECT_FALSE(ResponseState::responseStateWithDic(answer)->success());
+        EXPECT_EQ(readText(answer, "notice"), notice);
+        EXPECT_EQ(readInt(answer, "orderid"), 0);
+        EXPECT_EQ(bookings(database), before);
     }
     static std::vector<int> ids(const Json& answer) {
         std::vector<int> found;
@@ -296,7 +314,7 @@ TEST_F(SalonServiceTest, TheCommentsOnAServiceAtASalonPageNewestFirstWithTheirWr
 }
 
 TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNextCustomer) {
-    const Json first = book("20101", "2027-2-3 9:30");
+    const Json first = book("20103", "2027-2-3 9:30");
     ASSERT_EQ(readInt(first, "result"), 1) << first.dump();
     const int order = readInt(first, "orderid");
     EXPECT_GT(order, 0);
@@ -306,22 +324,52 @@ TEST_F(SalonServiceTest, ABookingIsListedWithItsOrderAndItsSlotIsTakenForTheNext
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list[0]->orderTime, "2027-02-03 09:30");
     EXPECT_EQ(list[0]->partnerName, "丝艺美发沙龙(经三路店)");
-    EXPECT_EQ(list[0]->hairManName, "Tony");
+    EXPECT_EQ(list[0]->hairManName, "阿美");
     ASSERT_EQ(list[0]->quanArray.size(), 1u);
     EXPECT_EQ(list[0]->quanArray[0]->orderId, order);
     EXPECT_FLOAT_EQ(list[0]->quanArray[0]->sellingPrice, 25);
 
-    const Json again = book("20101", "2027-02-03 09:30");
+    const Json again = book("20103", "2027-02-03 09:30");
     EXPECT_FALSE(ResponseState::responseStateWithDic(again)->success());
     EXPECT_EQ(readText(again, "notice"), SalonService::kSlotTakenNotice);
     // Another stylist, or another slot, is free.
     EXPECT_EQ(readInt(book("20201", "2027-2-3 9:30"), "result"), 1);
-    EXPECT_EQ(readInt(book("20101", "2027-2-3 10:00"), "result"), 1);
+    EXPECT_EQ(readInt(book("20103", "2027-2-3 10:00"), "result"), 1);
     for (const char* bad : {"", "2027-13-3 9:30", "tomorrow"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(ResponseState::responseStateWithDic(book("20101", bad))->success());
+        EXPECT_FALSE(ResponseState::responseStateWithDic(book("20103", bad))->success());
     }
-    EXPECT_FALSE(ResponseState::responseStateWithDic(book("20101", "2027-2-4 9:30", "0"))->success());
+    EXPECT_FALSE(ResponseState::responseStateWithDic(book("20103", "2027-2-4 9:30", "0"))->success());
+}
+
+// Tony and Kevin work at 名剪造型 (1019), 阿美 and 小杰 at 丝艺美发沙龙 (1020).
+TEST_F(SalonServiceTest, AStylistIsBookedOnlyAtTheSalonTheyWorkAt) {
+    struct Case {
+        const char* stylist;
+        const char* salon;  // empty: none named
+        const char* product;
+        const char* notice;  // none: booked
+    };
+    const char* elsewhere = SalonService::kStylistElsewhereNotice;
+    const Case cases[] = {
+        {"20101", "1020", "2027", elsewhere},
+        {"20201", "1019", "2025", elsewhere},
+        {"20201", "1019", "2025,2026", elsewhere},
+        {"20301", "1020", "2027", elsewhere},
+        {"20103", "1020", "2027", nullptr},
+        {"20101", "1019", "2025", nullptr},
+        {"20102", "", "2026", nullptr},  // the stylist's own salon
+    };
+    ServiceDatabase database(dataFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stylist) + " at " + c.salon);
+        Json booking{{"customerid", kSalonCustomer}, {"isonline", "true"},          {"productid", c.product},
+                     {"count", "1"},                 {"partnercustomerid", c.stylist}, {"contracttime", "2027-2-3 9:30"},
+                     {"msisdn", ""}};
+        if (*c.salon) booking["contractpartnerid"] = c.salon;
+        const long long before = bookings(database);
+        expectBooking(database, before, post("CreateOrder", booking), c.notice);
+    }
 }
 
 TEST_F(SalonServiceTest, ABookingForATimePastMissingOffTheGridOrTooFarAheadIsRefusedAndWritesNothing) {
@@ -372,30 +420,17 @@ TEST_F(SalonServiceTest, ABookingForATimePastMissingOffTheGridOrTooFarAheadIsRef
         {"2026-12-31 12:00:00", "2026-12-31 11:30", past},
     };
     ServiceDatabase database(dataFolder());
-    const auto bookings = [&database] {
-        return (*database.queryRow("SELECT COUNT(*) AS n FROM reservation"))["n"].get<long long>();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.time) + " at " + c.now);
         pinClock(c.now);
-        const long long before = bookings();
-        const Json answer = book("20101", c.time);
-        if (!c.notice) {
-            EXPECT_EQ(readInt(answer, "result"), 1) << answer.dump();
-            EXPECT_GT(readInt(answer, "orderid"), 0);
-            EXPECT_EQ(bookings(), before + 1);
-            continue;
-        }
-        EXPECT_FALSE(ResponseState::responseStateWithDic(answer)->success());
-        EXPECT_EQ(readText(answer, "notice"), c.notice);
-        EXPECT_EQ(readInt(answer, "orderid"), 0);
-        EXPECT_EQ(bookings(), before);
+        const long long before = bookings(database);
+        expectBooking(database, before, book("20103", c.time), c.notice);
     }
 }
 
 TEST_F(SalonServiceTest, ABookingIsPaidUntilItsTimeHasPassedAndThenNoMore) {
-    const int early = readInt(book("20101", "2027-2-1 11:00"), "orderid");
-    const int late = readInt(book("20101", "2027-2-1 11:30"), "orderid");
+    const int early = readInt(book("20103", "2027-2-1 11:00"), "orderid");
+    const int late = readInt(book("20103", "2027-2-1 11:30"), "orderid");
     ASSERT_GT(early, 0);
     ASSERT_GT(late, 0);
     const auto pay = [this](int order) {
@@ -425,8 +460,9 @@ TEST_F(SalonServiceTest, EverySlotTheBookingGridOffersIsBookableAndEveryOneItDis
         const char* now;
         const char* stylist;
     };
-    for (const Moment& m : {Moment{kBookingMorning, "20101"}, Moment{"2027-02-03 21:45:00", "20102"},
-                            Moment{"2027-02-09 23:50:00", "20201"}}) {
+    // The second moment's days overlap the first's: another stylist. The third's are all later.
+    for (const Moment& m : {Moment{kBookingMorning, "20103"}, Moment{"2027-02-03 21:45:00", "20201"},
+                            Moment{"2027-02-09 23:50:00", "20103"}}) {
         SCOPED_TRACE(m.now);
         pinClock(m.now);
         const double now = *LocalCalendar::parse(m.now, true);

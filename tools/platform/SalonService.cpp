@@ -457,6 +457,9 @@ Json SalonService::createBooking(const ServiceCall& call) {
                         .get<long long>();
     if (!database.queryRow("SELECT partnerid FROM partner WHERE partnerid = ?", {partnerId}))
         return ServiceAnswer::refused(kUnknownSalonNotice);
+    // A stylist is booked only where they work.
+    if (!database.queryRow("SELECT 1 FROM stylist WHERE customerid = ? AND partnerid = ?", {stylistId, partnerId}))
+        return ServiceAnswer::refused(kStylistElsewhereNotice);
     const std::optional<std::vector<long long>> products = salonProductIds(call.text("productid"));
     if (!products) return ServiceAnswer::refused(kUnknownServiceNotice);
     const std::variant<std::string, const char*> slot = salonContractTime(call.text("contracttime"));

@@ -45,7 +45,8 @@ class SalonService {
     static platform::Json likeOrComment(const ServiceCall& call);
     // A booking: in one transaction the stylist's slot is claimed and one awaiting order for the
     // service (or the comma-listed services, at their summed price) is made in the booking →
-    // "orderid". Without "contractpartnerid" the salon is the stylist's; it must offer each service.
+    // "orderid". The salon ("contractpartnerid", else the stylist's) must be the stylist's own and
+    // offer each service.
     // "contracttime" is a slot the booking grids offer: a half hour from 9:00 to 22:30 on one of
     // the five days from today, China time, not begun more than a minute ago.
     static platform::Json createBooking(const ServiceCall& call);
@@ -56,6 +57,7 @@ class SalonService {
     static constexpr const char* kSlotTakenNotice = "该时段已被预约，请选择其他时间";
     static constexpr const char* kUnknownStylistNotice = "该美发师不存在";
     static constexpr const char* kUnknownSalonNotice = "该商户不存在";
+    static constexpr const char* kStylistElsewhereNotice = "该美发师不在该商户，请选择其他美发师";
     static constexpr const char* kUnknownServiceNotice = "该服务不存在";
     static constexpr const char* kBadTimeNotice = "预约时间有误";
     static constexpr const char* kPastTimeNotice = "预约时间已过，请选择其他时间";

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The console buys cinema seats against the stand-in platform: an earlier ticket order's cinema,
-# a showtime tomorrow, two seats chosen and confirmed on the seat-order page, the order paid by
-# card, and the paid order showing its seats.
+# The README's cinema, its commands in its order from a fresh home: an earlier ticket order's film
+# and cinema, a showtime tomorrow, two seats chosen and confirmed on the seat-order page, the order
+# paid by card, and the new order showing its seats.
 # usage: cinema.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
-# Tomorrow's tab reads as its date.
-sed "s|@TOMORROW@|明天$(china_date -d tomorrow +%-m月%-d日)|" "$here/walks/cinema.script" >"$home/cinema.script"
-walk "$home/cinema.script"
+# The README's day tab is an example date: tomorrow's tab reads as tomorrow's date.
+walk_readme "Cinema" "s|^tap 明天[0-9]*月[0-9]*日\$|tap 明天$(china_date -d tomorrow +%-m月%-d日)|"
+shows "tap 选座订单" 'row [0, 0] "【绿城国际影城】2D电影票1张" | "订单号:700007"'
 shows "tap 影片详情" 'MovieDetailViewController'
 shows "tap 影片详情" '早点铺'
 shows "tap 【绿城国际影城】2D电影票1张" 'CinemaViewController'

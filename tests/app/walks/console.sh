@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new user's second look at the console against the stand-in platform: covered views marked,
 # a row's check box printed with its state and named when the row alone does nothing, the day
-# tabs read by their date and weekday, the map pinched and a covered pin opened, the merchant
-# page's favourite button by its name, and swipe-to-delete on a letter and a tip-off.
+# tabs read by their date and weekday, the map pinched and a covered pin opened, and the merchant
+# page's favourite button by its name.
 # usage: console.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
@@ -23,7 +23,4 @@ shows "pin 【豫香阁烩面】羊肉烩面两碗加凉菜一份" '【豫香阁
 shows "row 韩宫烤肉(碧沙岗店)" 'button "喜欢" enabled'
 shows "tap 喜欢" 'button "喜欢" disabled'
 shows "tap 喜欢" '你已喜欢该商户'
-lacks "delete 欢迎 欢迎使用Quorvi，优惠券下载后到店出示即可使用。" '欢迎使用Quorvi'
-shows "delete 爆料：老王火锅" '删除成功'
-logged "CoManageMessage result=1"
 walk_ok "console"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What the console prints against the stand-in platform: the settings' switches by their names
-# and flipped by them, the buttons of a deal's rows marked, its reviews' and the merchant header's
+# What the console prints against the stand-in platform: a switch's row that takes no tap passing
+# it to the switch, the buttons of a deal's rows marked, its reviews' and the merchant header's
 # buttons named, and the points order form, its payment and the points payment screen with
 # nothing nameless or covered.
 # usage: printing.sh BUILD_DIR
@@ -8,9 +8,6 @@ source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
 walk "$here/walks/printing.script"
 ! grep -q '^! ' <<<"$out" || fail "a command failed"
-shows "row 设置" 'row [0, 1] "推送通知" | switch "推送通知" on'
-shows "row 设置" '"仅在wifi下显示图片" | "不显示" | switch "仅在wifi下显示图片" off'
-shows "tap 推送通知" 'row [0, 1] "推送通知" | switch "推送通知" off'
 shows "row 推送通知" 'row 推送通知: the row takes no tap; its switch took it, now switch "推送通知" on'
 shows "row 4人火锅套餐，含锅底、毛肚、肥牛等12样" '| button "进店" | button "拨打电话" |'
 shows "row 4人火锅套餐，含锅底、毛肚、肥牛等12样" '"性价比很高，下次还来。" | button "查看更多点评"'

@@ -2,15 +2,13 @@
 # The README's salon booking, its commands in its order from a fresh home: the second service,
 # its first stylist 阿美 (who works at the salon offering it), her seventh comment opening her page
 # and the comment bar put away, the salon by district, zone and distance, tomorrow at 15:00, the
-# login the last step asks for, paid by card, then from the success screen back to the tabs and
-# the booked reservations. Started again, a review written from the booking's detail is
-# accepted and listed under the booked salon.
+# login the last step asks for, paid by card, the success screen naming the service, then from it
+# back to the tabs and the booked reservations. Started again, a review written from the
+# booking's detail is accepted and listed under the booked salon.
 # usage: salon.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
-readme_flow "Salon booking" >"$home/salon.script"
-walk "$home/salon.script"
-! grep -q '^! ' <<<"$out" || fail "a command failed: $(grep '^! ' <<<"$out")"
+walk_readme "Salon booking"
 shows "tap 美发预约" 'NewSelfserviceViewController'
 shows "tap selfsever_unselected 2" 'button image "selfsever_selected" selected'
 shows "tap selfsever_unselected 2" '共:25元'
@@ -37,6 +35,7 @@ shows "tap 登录" 'screen: NavigationController > NewSelfserviceViewController'
 lacks "tap 登录" 'LoginViewController'
 shows "tap 银联卡支付" 'waiting: the card payment plug-in is open'
 shows "pay success" 'BuySuccessViewController'
+shows "pay success" 'row [0, 0] "商品名称：【丝艺美发沙龙】洗剪吹单人"'
 logged "CreateOrder result=1"
 lacks "tap 返回" 'ReserveChooseTypeViewController'
 shows "back" 'tabs: "首 页" selected | "周 边" | "我 的" | "更 多"'

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Two services of one salon booked from its page with one stylist, paid whole by card; started
-# again, the My tab's booked reservations show it.
+# Two services of one salon booked from its page with one stylist, paid whole by card, the success
+# screen naming both; started again, the My tab's booked reservations show it.
 # usage: salon_page.sh BUILD_DIR
 source "$(dirname "$0")/../walk.sh"
 walk_home "$1"
@@ -13,6 +13,7 @@ shows "tap 美发师" 'Kevin'
 shows "tap 确认预约" 'ReserveChooseTypeViewController'
 shows "tap 确认预约" '38.0元'
 shows "pay success" 'BuySuccessViewController'
+shows "pay success" 'row [0, 0] "商品名称：【名剪造型】总监洗剪吹、【名剪造型】烫发或染发任选，含护理"'
 logged "CreateOrder result=1"
 
 walk "$here/walks/salon_orders.script"
