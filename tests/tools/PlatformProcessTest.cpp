@@ -507,9 +507,9 @@ TEST_F(PlatformProcessTest, SlowHeadsPastTheDescriptorLimitLeaveRoomForAnotherCu
 TEST_F(PlatformProcessTest, HeadsOfTinyFieldsAndManyLargeUploadsAtOnceKeepTheServersMemoryNearItsLimits) {
     start();  // seeds the data folder
     // Under the address sanitizer freed memory waits in a quarantine of 256 MB before it goes back;
-    // a small one shows what the server itself holds.
+    // without it the figure is what the server itself holds.
     auto server = std::make_unique<PlatformProcess>(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60),
-                                                    std::vector<std::string>{"ASAN_OPTIONS=quarantine_size_mb=16"});
+                                                    std::vector<std::string>{"ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"});
     ASSERT_NE(server->port(), 0);
     std::string tiny = "POST " + std::string(deployment::kServicePath) + " HTTP/1.1\r\nHost: " +
                        std::string(deployment::kBaseDataHost) + "\r\n";
@@ -537,9 +537,10 @@ TEST_F(PlatformProcessTest, HeadsOfTinyFieldsAndManyLargeUploadsAtOnceKeepTheSer
     const long uploadsGrownKb = server->peakKilobytes() - peakBefore;
     std::cout << kClients << " uploads of 4.1 MB at once: memory peak grew by " << uploadsGrownKb / 1024 << " MB\n";
     EXPECT_EQ(sent.accepted, kClients);
-    // The budget's 16 MB of bodies and two copies of each form being answered, four at a time;
-    // copies kept whole through an answer, and freed memory kept by each thread, took 115 MB.
-    EXPECT_LT(uploadsGrownKb, 100 * 1024);
+    // The budget's 16 MB of bodies and two copies of each form being answered, four at a time:
+    // about 60 MB here, 45 MB in a release build. Copies kept whole through an answer, and freed
+    // memory kept by each thread, took 115 MB.
+    EXPECT_LT(uploadsGrownKb, 90 * 1024);
 }
 
 // A server of an older seed may still hold its data file, its last rows in the log beside it.

@@ -60,7 +60,7 @@ Json BaseDataService::uploadFile(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!call.database.queryRow("SELECT customerid FROM customer WHERE customerid = ?", {customerId}))
         return ServiceAnswer::refused("用户不存在");
-    const UploadedPicture::Kept picture = UploadedPicture::kept(call.text("files"), call.text("fileextension"));
+    const UploadedPicture::Kept picture = UploadedPicture::kept(call.textAsSent("files"), call.text("fileextension"));
     if (picture.refusal) return ServiceAnswer::refused(*picture.refusal);
     call.database.execute("INSERT OR REPLACE INTO customer_avatar (customerid, jpeg_base64) VALUES (?, ?)",
                           {customerId, picture.base64});

@@ -125,7 +125,7 @@ Json ReviewService::getCommentList(const ServiceCall& call) {
 Json ReviewService::uploadCommentFile(const ServiceCall& call) {
     const long long customerId = call.integer("customerid");
     if (!customerExists(call.database, customerId)) return ServiceAnswer::refused("用户不存在");
-    const UploadedPicture::Kept picture = UploadedPicture::kept(call.text("files"), call.text("fileextension"));
+    const UploadedPicture::Kept picture = UploadedPicture::kept(call.textAsSent("files"), call.text("fileextension"));
     if (picture.refusal) return ServiceAnswer::refused(*picture.refusal);
     // The new id comes from the insert itself, never from a query another request may run between.
     const auto row = call.database.queryRow(

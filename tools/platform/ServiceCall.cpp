@@ -30,6 +30,11 @@ std::string ServiceCall::text(std::string_view key) const {
     return textValue(member(req, key)).value_or("");
 }
 
+std::string_view ServiceCall::textAsSent(std::string_view key) const {
+    const Json* value = member(req, key);
+    return value && value->is_string() ? std::string_view(value->get_ref<const std::string&>()) : std::string_view();
+}
+
 std::string ServiceCall::trimmedText(std::string_view key) const {
     const std::string whole = text(key);
     const size_t begin = whole.find_first_not_of(" \t");

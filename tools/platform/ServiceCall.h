@@ -26,6 +26,8 @@ class ServiceCall {
     // booleans for the same key: these read either.
     // A text as sent, a number as its decimal text; empty when missing.
     std::string text(std::string_view key) const;
+    // A text sent as text, without a copy (a photo's Base64 is megabytes); empty otherwise.
+    std::string_view textAsSent(std::string_view key) const;
     // text() without the spaces and tabs at its ends, as the client trims what it checks.
     std::string trimmedText(std::string_view key) const;
     // The leading integer of a text or a number; fallback when there is none.

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <condition_variable>
 #include <mutex>
 
 namespace quorvi {
@@ -40,8 +41,30 @@ bool ConnectionRoster::join(Entry& entry, int socket) {
 }
 
 void ConnectionRoster::leave(Entry& entry) {
+    {
+        std::lock_guard lock(mutex_);
+        entries_.remove(&entry);
+    }
+    left_.notify_all();
+}
+
+bool ConnectionRoster::awaitRoom(size_t entries) {
+    std::unique_lock lock(mutex_);
+    left_.wait(lock, [&] { return stopping_ || entries_.size() < entries; });
+    return !stopping_;
+}
+
+void ConnectionRoster::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    left_.notify_all();
+}
+
+void ConnectionRoster::restart() {
     std::lock_guard lock(mutex_);
-    entries_.remove(&entry);
+    stopping_ = false;
 }
 
 void ConnectionRoster::enter(Entry& entry, Phase phase) {
@@ -55,7 +78,9 @@ ConnectionRoster::Counts ConnectionRoster::counts() const {
     std::lock_guard lock(mutex_);
     for (const Entry* entry : entries_) {
         if (entry->shed) continue;
-        ++(entry->phase == Phase::idle ? counts.idle : entry->phase == Phase::head ? counts.head : counts.busy);
+        ++(entry->phase == Phase::idle   ? counts.idle
+           : entry->phase == Phase::head ? counts.head
+                                         : counts.busy);
     }
     return counts;
 }

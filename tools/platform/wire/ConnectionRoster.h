@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <list>
 #include <mutex>
@@ -31,6 +32,11 @@ class ConnectionRoster {
     bool join(Entry& entry, int socket);
     // Leaves it, before its socket is closed.
     void leave(Entry& entry);
+    // Waits until fewer than `entries` connections are held, those shed included (each holds its
+    // descriptor until it has left); false once stopping.
+    bool awaitRoom(size_t entries);
+    void stop();
+    void restart();
     void enter(Entry& entry, Phase phase);
 
     // The connections staying (not shed), by phase.
@@ -46,7 +52,9 @@ class ConnectionRoster {
   private:
     mutable std::mutex mutex_;
     std::list<Entry*> entries_;
+    std::condition_variable left_;
     size_t limit_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace quorvi

@@ -1,21 +1,19 @@
 #include "LoopbackHttpServer.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,59 +22,9 @@
 
 namespace quorvi {
 
-namespace {
-
-class ThreadPerConnection : public httplib::TaskQueue {
-  public:
-    void enqueue(std::function<void()> task) override {
-        std::lock_guard lock(mutex_);
-        reapFinished();
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        threads_.push_back({std::thread([task = std::move(task), done] {
-                                task();
-                                done->store(true);
-                            }),
-                            done});
-    }
-
-    void shutdown() override {
-        std::list<Worker> all;
-        {
-            std::lock_guard lock(mutex_);
-            all.swap(threads_);
-        }
-        for (auto& worker : all) worker.thread.join();
-    }
-
-  private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-
-    void reapFinished() {
-        for (auto it = threads_.begin(); it != threads_.end();) {
-            if (it->done->load()) {
-                it->thread.join();
-                it = threads_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::list<Worker> threads_;
-};
-
-}  // namespace
-
 thread_local HttpConnection* LoopbackHttpServer::currentConnection_ = nullptr;
 
-LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC)) {
-    new_task_queue = [] { return new ThreadPerConnection; };
-    // Without it a reused connection waits ~40 ms per request (delayed ACK).
-    set_tcp_nodelay(true);
+LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     budget_.setBudget(kDefaultBodyBudget);
     budget_.setHoldRate(kDefaultBodyHoldRate, kDefaultBodyHoldPeriod);
     // Runs before any answer is written: one given before its request was read to the end closes
@@ -97,9 +45,21 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 int LoopbackHttpServer::startListening(int port) {
     if (listener_.joinable()) throw std::logic_error("server started twice");
-    int bound = port == 0 ? bind_to_any_port("127.0.0.1") : (bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-    ::listen(svr_sock_, SOMAXCONN);
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int on = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listening < 0 || ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening, SOMAXCONN) != 0 ||
+        ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (listening >= 0) ::close(listening);
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
+    listenSocket_ = listening;
     limits_.bodyBound = bodyBound();
     set_payload_max_length(bodyBound());
     // Each connection holds a descriptor; the rest are for the data file, pictures and logs.
@@ -108,15 +68,12 @@ int LoopbackHttpServer::startListening(int port) {
                                    ? static_cast<size_t>(files.rlim_cur)
                                    : 2 * kDefaultMaxConnections;
     roster_.setLimit(std::max<size_t>(1, std::min(maxConnections_, descriptors / 2)));
+    uint64_t signalled = 0;
+    [[maybe_unused]] const ssize_t cleared = ::read(stopSignal_, &signalled, sizeof signalled);
     budget_.restart();
-    listener_ = std::thread([this] { listen_after_bind(); });
-    // The library signals nothing when it is ready; a stop before this would be lost.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!is_running()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("server did not start");
-        std::this_thread::yield();
-    }
-    return bound;
+    roster_.restart();
+    listener_ = std::thread([this] { acceptConnections(); });
+    return ntohs(address.sin_port);
 }
 
 void LoopbackHttpServer::stopListening() {
@@ -124,8 +81,42 @@ void LoopbackHttpServer::stopListening() {
     uint64_t one = 1;
     [[maybe_unused]] ssize_t written = ::write(stopSignal_, &one, sizeof one);
     budget_.stop();
-    stop();
+    roster_.stop();
     listener_.join();
+    threads_.joinAll();
+    ::close(listenSocket_);
+    listenSocket_ = -1;
+}
+
+// Each connection is let in, in place of an idle or slow one, or refused before it has a thread;
+// and while those shed still hold their descriptors, new ones wait in the backlog, so the process
+// never runs out of descriptors its data file and pictures need.
+void LoopbackHttpServer::acceptConnections() {
+    const size_t held = roster_.limit() + roster_.limit() / 2;
+    while (roster_.awaitRoom(held)) {
+        pollfd entries[2] = {{listenSocket_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
+        const int ready = ::poll(entries, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || entries[1].revents != 0) return;
+        const int socket = ::accept4(listenSocket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            // Out of descriptors or memory for a moment: the connection waits in the backlog.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                ::poll(&entries[1], 1, 10);
+            continue;
+        }
+        int on = 1;
+        // Without it a reused connection waits ~40 ms per request (delayed ACK).
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        auto connection = std::make_shared<HttpConnection>(socket, limits_, budget_, roster_, stopSignal_);
+        if (!connection->admitted()) {
+            connection->endRequest();
+            connection.reset();
+            ::close(socket);
+            continue;
+        }
+        threads_.start([this, connection = std::move(connection)]() mutable { serve(std::move(connection)); });
+    }
 }
 
 std::optional<LoopbackHttpServer::ReceivedBody> LoopbackHttpServer::readBody(
@@ -169,28 +160,23 @@ std::optional<LoopbackHttpServer::ReceivedBody> LoopbackHttpServer::readBody(
     return std::nullopt;
 }
 
-// The stock connection loop gives an idle keep-alive connection a fixed time
-// before each request, the first one included, and only notices stop() after
-// it: too short loses requests under load, too long makes every stop wait.
-bool LoopbackHttpServer::process_and_close_socket(socket_t socket) {
-    int on = 1;
-    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    {
-        HttpConnection connection(socket, limits_, budget_, roster_, stopSignal_);
-        currentConnection_ = &connection;
-        if (!connection.admitted()) connection.endRequest();
-        while (connection.awaitRequest()) {
-            bool closed = false;
-            connection.beginRequest();
-            const bool processed = process_request(connection, false, closed, nullptr);
-            const bool keep = connection.endRequest();
-            if (!processed || closed || !keep) break;
-        }
-        currentConnection_ = nullptr;
+// The library's own loop would give an idle keep-alive connection a fixed time before each
+// request and notice a stop only after it; this one waits for the idle time-out or the stop.
+void LoopbackHttpServer::serve(std::shared_ptr<HttpConnection> connection) {
+    currentConnection_ = connection.get();
+    while (connection->awaitRequest()) {
+        bool closed = false;
+        connection->beginRequest();
+        const bool processed = process_request(*connection, false, closed, nullptr);
+        const bool keep = connection->endRequest();
+        if (!processed || closed || !keep) break;
     }
+    currentConnection_ = nullptr;
+    const int socket = connection->socket();
+    // It leaves the roster before its descriptor can be another's.
+    connection.reset();
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
-    return true;
 }
 
 }  // namespace quorvi

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,13 +14,16 @@
 
 #include "BodyBudget.h"
 #include "ConnectionRoster.h"
+#include "ConnectionThreads.h"
 #include "HttpConnection.h"
 
 namespace quorvi {
 
-// An HTTP server on 127.0.0.1 for the platform's services and their test stand-ins: one thread
-// per connection (held requests and idle keep-alive connections would starve a fixed pool), at
-// most a bounded number of connections, keep-alive until a connection has been idle for the idle
+// An HTTP server on 127.0.0.1 for the platform's services and their test stand-ins: the library
+// parses and routes, the server takes its connections itself. One thread per connection (held
+// requests and idle keep-alive connections would starve a fixed pool), at most a bounded number
+// of connections, a new one let in or refused before it has a thread, descriptors kept well
+// within the process's limit, keep-alive until a connection has been idle for the idle
 // time-out, requests sent together answered in turn, TCP_NODELAY, and a stop that ends idle
 // connections at once. A head is read whole and checked before it is parsed, within a deadline,
 // a size and a number of fields; a request framed in a way readers could take differently, or
@@ -112,7 +116,8 @@ class LoopbackHttpServer : public httplib::Server {
     // The connection whose request this thread serves, for the handlers.
     static thread_local HttpConnection* currentConnection_;
 
-    bool process_and_close_socket(socket_t socket) override;
+    void acceptConnections();
+    void serve(std::shared_ptr<HttpConnection> connection);
     size_t bodyBound() const { return std::min(maxBodySize_, budget_.budget()); }
 
     HttpConnection::Limits limits_{kDefaultIdleTimeout,
@@ -128,7 +133,9 @@ class LoopbackHttpServer : public httplib::Server {
     size_t maxConnections_ = kDefaultMaxConnections;
     BodyBudget budget_;
     ConnectionRoster roster_;
+    ConnectionThreads threads_;
     int stopSignal_;
+    int listenSocket_ = -1;
     std::thread listener_;
 };
 
