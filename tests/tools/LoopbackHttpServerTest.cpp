@@ -302,6 +302,37 @@ TEST_F(LoopbackHttpServerTest, RequestsSentTogetherAreAnsweredInTurnAtOnce) {
     EXPECT_FALSE(closed);
 }
 
+// An answer the handler gives piece by piece, sized or in chunks, goes out whole.
+TEST_F(LoopbackHttpServerTest, AnAnswerGivenPieceByPieceArrivesWhole) {
+    server.Get("/sized", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(6, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+            sink.write(offset == 0 ? "abc" : "def", 3);
+            return true;
+        });
+    });
+    server.Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                sink.write("ghi", 3);
+            } else {
+                sink.done();
+            }
+            return true;
+        });
+    });
+    const int port = server.startListening();
+    RawConnection connection(port);
+    connection.send(get("/sized"));
+    bool closed = false;
+    const std::string sized = connection.receiveAnswer(std::chrono::seconds(3), closed);
+    EXPECT_TRUE(sized.ends_with("\r\n\r\nabcdef")) << sized;
+    EXPECT_FALSE(closed);
+    connection.send("GET /chunked HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string chunked = connection.receive(std::chrono::seconds(3), closed);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(chunked.ends_with("\r\n\r\n3\r\nghi\r\n0\r\n\r\n")) << chunked;
+}
+
 // Whatever a client sent as a body, or as part of a request the server refused or answered early,
 // is never read as a request of its own: a proxy in front reading the framing otherwise would
 // have it smuggle one. Each request below carries one to GET /smuggled where its body is.

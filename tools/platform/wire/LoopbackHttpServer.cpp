@@ -60,6 +60,9 @@ int LoopbackHttpServer::startListening(int port) {
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
     }
     listenSocket_ = listening;
+    // The library writes an answer given piece by piece only while it takes its socket to be
+    // listening; without it such an answer goes out with its head alone.
+    svr_sock_ = listening;
     limits_.bodyBound = bodyBound();
     set_payload_max_length(bodyBound());
     // Each connection holds a descriptor; the rest are for the data file, pictures and logs.
@@ -80,6 +83,7 @@ void LoopbackHttpServer::stopListening() {
     if (!listener_.joinable()) return;
     uint64_t one = 1;
     [[maybe_unused]] ssize_t written = ::write(stopSignal_, &one, sizeof one);
+    svr_sock_ = INVALID_SOCKET;
     budget_.stop();
     roster_.stop();
     listener_.join();
