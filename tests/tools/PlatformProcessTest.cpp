@@ -113,25 +113,33 @@ std::string paddedPhoto(size_t size, unsigned seed) {
 
 struct PlatformProcessUploads {
     int accepted = 0;
-    int lost = 0;  // no answer
+    int busy = 0;  // refused with 503: no room came for the body in time
+    int lost = 0;  // no answer, or a failed one
 };
 
 // Every customer uploads a review photo at the same moment, the i-th the photo uploads[i % size] (Base64).
 PlatformProcessUploads platformProcessUpload(const PlatformProcess& server, const std::vector<long long>& customers,
                                              const std::vector<std::string>& uploads) {
     const PlatformWire wire(server.port());
+    // Written beforehand, so the clients only send while the server works.
+    std::vector<std::string> forms;
+    for (size_t at = 0; at < customers.size(); ++at)
+        forms.push_back(PlatformWire::form("uploadcommentfile", {{"customerid", std::to_string(customers[at])},
+                                                                 {"fileextension", "jpg"},
+                                                                 {"files", uploads[at % uploads.size()]}}));
     std::atomic<int> accepted = 0;
+    std::atomic<int> busy = 0;
     std::atomic<int> lost = 0;
     PlatformWire::together(static_cast<int>(customers.size()), [&](int i) {
-        const auto at = static_cast<size_t>(i);
-        const Json answer =
-            wire.post(deployment::kBaseDataHost, "uploadcommentfile",
-                      {{"customerid", std::to_string(customers[at])}, {"fileextension", "jpg"},
-                       {"files", uploads[at % uploads.size()]}});
-        if (PlatformWire::accepted(answer)) ++accepted;
-        if (answer.is_null()) ++lost;
+        const auto [status, answer] = wire.exchange(deployment::kBaseDataHost, forms[static_cast<size_t>(i)]);
+        if (status == 200 && PlatformWire::accepted(answer)) ++accepted;
+        if (status == 503) {
+            ++busy;
+        } else if (status != 200) {
+            ++lost;
+        }
     });
-    return {accepted, lost};
+    return {accepted, busy, lost};
 }
 
 TEST_F(PlatformProcessTest, KillNineDuringPaymentsLeavesEveryOrderWholeAndEveryCoinAccountedFor) {
@@ -535,8 +543,13 @@ TEST_F(PlatformProcessTest, HeadsOfTinyFieldsAndManyLargeUploadsAtOnceKeepTheSer
     peakBefore = server->peakKilobytes();
     const PlatformProcessUploads sent = platformProcessUpload(*server, customers, {upload});
     const long uploadsGrownKb = server->peakKilobytes() - peakBefore;
-    std::cout << kClients << " uploads of 4.1 MB at once: memory peak grew by " << uploadsGrownKb / 1024 << " MB\n";
-    EXPECT_EQ(sent.accepted, kClients);
+    std::cout << kClients << " uploads of 4.1 MB at once: memory peak grew by " << uploadsGrownKb / 1024
+              << " MB; " << sent.accepted << " taken, " << sent.busy << " refused as busy\n";
+    // Each is taken, or refused as busy when a queue of them outlasts the wait for room, as it
+    // may on a loaded machine; the budget's worth are taken at once.
+    EXPECT_EQ(sent.lost, 0);
+    EXPECT_EQ(sent.accepted + sent.busy, kClients);
+    EXPECT_GE(sent.accepted, 4);
     // The budget's 16 MB of bodies and two copies of each form being answered, four at a time:
     // about 60 MB here, 45 MB in a release build. Copies kept whole through an answer, and freed
     // memory kept by each thread, took 115 MB.

@@ -44,6 +44,12 @@ class PlatformWire {
 
     // The decoded answer to a form sent as it is, or null when the transfer failed.
     platform::Json postForm(std::string_view host, const std::string& body) const {
+        auto [status, answer] = exchange(host, body);
+        return status == 200 ? std::move(answer) : nullptr;
+    }
+
+    // The status (0 when the transfer failed) and the decoded answer to a form sent as it is.
+    std::pair<int, platform::Json> exchange(std::string_view host, const std::string& body) const {
         httplib::Client client("127.0.0.1", port_);
         client.set_connection_timeout(std::chrono::seconds(10));
         client.set_read_timeout(std::chrono::seconds(60));
@@ -55,8 +61,8 @@ class PlatformWire {
                 return sink.write(body.data() + offset, std::min(length, body.size() - offset));
             },
             "application/x-www-form-urlencoded");
-        if (!result || result->status != 200) return nullptr;
-        return platform::JsonDecoder::decode(result->body).value_or(platform::Json());
+        if (!result) return {0, nullptr};
+        return {result->status, platform::JsonDecoder::decode(result->body).value_or(platform::Json())};
     }
 
     // The status of a GET on the mobile site (the payment pages); 0 when the transfer failed.
