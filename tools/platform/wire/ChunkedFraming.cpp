@@ -4,16 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "HexDigit.h"
+
 namespace quorvi {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Fifteen digits are more than any bound the server sets and cannot overflow.
 constexpr int kSizeDigitsAtMost = 15;
