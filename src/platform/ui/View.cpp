@@ -67,8 +67,7 @@ struct Geometry {
 // The animation whose changes are being made, while View::animate makes them.
 struct Begun {
     unsigned id;
-    double begins;
-    double ends;
+    AnimationTiming timing;
 };
 const Begun* begun = nullptr;
 unsigned animationsBegun = 0;
@@ -79,6 +78,10 @@ Point between(Point a, Point b, double f) {
 
 Size between(Size a, Size b, double f) {
     return {a.width + (b.width - a.width) * f, a.height + (b.height - a.height) * f};
+}
+
+double between(double a, double b, double f) {
+    return a + (b - a) * f;
 }
 
 Transform between(const Transform& a, const Transform& b, double f) {
@@ -93,9 +96,10 @@ template <class Track, class T>
 T seen(const Track& track, const T& set) {
     if (track.animation == 0) return set;
     const double now = RunLoop::main().now();
-    if (now >= track.ends - kSameTime) return set;
-    if (now <= track.begins + kSameTime) return track.from;
-    return between(track.from, set, (now - track.begins) / (track.ends - track.begins));
+    const AnimationTiming& t = track.timing;
+    if (now >= t.ends - kSameTime) return set;
+    if (now <= t.starts + kSameTime) return track.from;
+    return between(track.from, set, (now - t.starts) / (t.ends - t.starts));
 }
 
 // Before a part goes from `set` to `next`: inside an animation it moves from where it is seen
@@ -109,8 +113,7 @@ void willChange(Track& track, const T& set, const T& next) {
     }
     if (track.animation == begun->id) return;
     track.from = seen(track, set);
-    track.begins = begun->begins;
-    track.ends = begun->ends;
+    track.timing = begun->timing;
     track.animation = begun->id;
 }
 
@@ -121,13 +124,13 @@ struct View::Motion {
     template <class T>
     struct Track {
         T from{};
-        double begins = 0;
-        double ends = 0;
+        AnimationTiming timing;
         unsigned animation = 0;  // none: the part shows as set
     };
     Track<Point> origin;
     Track<Size> size;
     Track<Transform> transform;
+    Track<double> alpha;
 };
 
 View::View() = default;
@@ -167,6 +170,27 @@ Rect View::presentationFrame() const {
 
 Transform View::presentationTransform() const {
     return motion_ ? seen(motion_->transform, transform_) : transform_;
+}
+
+double View::presentationAlpha() const {
+    return motion_ ? seen(motion_->alpha, alpha_) : alpha_;
+}
+
+std::optional<AnimationTiming> View::presentationAnimation() const {
+    if (!motion_) return std::nullopt;
+    const double now = RunLoop::main().now();
+    std::optional<AnimationTiming> latest;
+    unsigned latestId = 0;
+    auto consider = [&](unsigned animation, const AnimationTiming& timing) {
+        if (animation == 0 || now >= timing.ends - kSameTime || animation < latestId) return;
+        latestId = animation;
+        latest = timing;
+    };
+    consider(motion_->origin.animation, motion_->origin.timing);
+    consider(motion_->size.animation, motion_->size.timing);
+    consider(motion_->transform.animation, motion_->transform.timing);
+    consider(motion_->alpha.animation, motion_->alpha.timing);
+    return latest;
 }
 
 View::Motion* View::motionFor(bool changes) {
@@ -282,7 +306,9 @@ void View::setSize(Size size) {
 }
 
 void View::setAlpha(double alpha) {
-    alpha_ = std::clamp(alpha, 0.0, 1.0);
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (Motion* motion = motionFor(alpha != alpha_)) willChange(motion->alpha, alpha_, alpha);
+    alpha_ = alpha;
 }
 
 bool View::isHiddenInTree() const {
@@ -629,7 +655,10 @@ void View::animate(double duration, double delay, unsigned options, std::functio
     double total = std::max(0.0, duration) + std::max(0.0, delay);
     if (changes) {
         const double now = RunLoop::main().now();
-        const Begun mine{++animationsBegun, now + std::max(0.0, delay), now + total};
+        const Begun mine{++animationsBegun, AnimationTiming{.begun = now,
+                                                             .starts = now + std::max(0.0, delay),
+                                                             .ends = now + total,
+                                                             .options = options}};
         // An animation begun inside the changes has its own time; this one's goes on after it.
         struct Making {
             const Begun* outer = begun;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ struct Transform {
     bool isIdentity() const { return scaleX == 1 && scaleY == 1 && rotation == 0; }
 };
 
+// When an animation runs, on the main run loop's clock, and how.
+struct AnimationTiming {
+    double begun = 0;   // when View::animate was called
+    double starts = 0;  // after its delay
+    double ends = 0;    // after its duration
+    unsigned options = AnimationOptionNone;
+
+    double delay() const { return starts - begun; }
+    double duration() const { return ends - starts; }
+    // One of the AnimationOptionCurve values.
+    unsigned curve() const { return options & (3u << 16); }
+};
+
 // The plain view. Always held by std::shared_ptr (make it with std::make_shared); a view
 // owns its subviews and knows its superview weakly.
 class View : public std::enable_shared_from_this<View> {
@@ -92,11 +106,16 @@ class View : public std::enable_shared_from_this<View> {
     void setAnchorPoint(Point anchor);
     Transform transform() const { return transform_; }
     void setTransform(const Transform& t);
-    // Where the view is seen at this moment: while an animation moves it, its frame and transform
-    // go from where they were seen when it began to what was set, evenly over the animation's
-    // time on the main run loop's clock (the curve is not drawn); otherwise frame and transform.
+    // Where and how the view is seen at this moment: while an animation moves it, its frame,
+    // transform and alpha go from where they were seen when it began to what was set, evenly over
+    // the animation's time on the main run loop's clock (the curve is not drawn, but
+    // presentationAnimation tells it); otherwise as set.
     Rect presentationFrame() const;
     Transform presentationTransform() const;
+    double presentationAlpha() const;
+    // The animation that last began moving a part of this view (frame, transform or alpha), while
+    // it moves it; none once the view shows as set.
+    std::optional<AnimationTiming> presentationAnimation() const;
     // Convenience for the frame's parts.
     void setOrigin(Point origin);
     void setSize(Size size);

@@ -1,8 +1,10 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/RunLoop.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewTransition.h"
+#include "support/MotionReading.h"
 #include "support/QuorviTest.h"
 
 using namespace platform;
@@ -109,6 +112,35 @@ TEST_F(ViewAnimationTest, AnAnimatedViewIsSeenOnItsWayWhileItsFrameIsAlreadyWher
     EXPECT_NEAR(view->presentationFrame().size.width, 100, 1e-9);
 }
 
+TEST_F(ViewAnimationTest, AFadeIsSeenOnItsWayAndTheMovingAnimationTellsItsTiming) {
+    auto view = std::make_shared<View>(Rect{0, 0, 100, 100});
+    advance(1);
+    View::animate(0.4, 0.2, AnimationOptionCurveEaseOut, [&] { view->setAlpha(0); });
+    EXPECT_EQ(view->alpha(), 0);
+    auto timing = view->presentationAnimation();
+    ASSERT_TRUE(timing.has_value());
+    EXPECT_DOUBLE_EQ(timing->begun, 1);
+    EXPECT_NEAR(timing->delay(), 0.2, 1e-9);
+    EXPECT_NEAR(timing->duration(), 0.4, 1e-9);
+    EXPECT_EQ(timing->curve(), AnimationOptionCurveEaseOut);
+    advance(0.2);
+    EXPECT_EQ(view->presentationAlpha(), 1) << "held through the delay";
+    advance(0.1);
+    EXPECT_NEAR(view->presentationAlpha(), 0.75, 1e-9);
+    // A turn begun now is the one that moves the view last.
+    View::animate(0.1, [&] { view->setTransform(Transform::rotate(kPi)); });
+    EXPECT_NEAR(view->presentationAnimation()->duration(), 0.1, 1e-9);
+    EXPECT_EQ(view->presentationAnimation()->curve(), AnimationOptionCurveEaseInOut);
+    advance(0.1);
+    EXPECT_NEAR(view->presentationAnimation()->duration(), 0.4, 1e-9) << "the fade still moves it";
+    advance(0.2);
+    EXPECT_EQ(view->presentationAlpha(), 0);
+    EXPECT_FALSE(view->presentationAnimation().has_value());
+
+    view->setAlpha(0.5);
+    EXPECT_EQ(view->presentationAlpha(), 0.5) << "set outside an animation: at once";
+}
+
 TEST_F(ViewAnimationTest, AnInterruptedMoveGoesOnFromWhereItIsSeenAndAChangeOutsideOneJumps) {
     auto view = std::make_shared<View>(Rect{0, 0, 100, 100});
     View::animate(0.2, [&] { view->setOrigin({100, 0}); });
@@ -155,6 +187,55 @@ TEST_F(ViewAnimationTest, AnAddedTransitionIsHowTheNextChangeShows) {
     EXPECT_EQ(shown.direction, ViewTransition::Direction::FromLeft);
     EXPECT_EQ(shown.duration, 0.2);
     EXPECT_EQ(shown.timing, ViewTransition::Timing::EaseInEaseOut);
+}
+
+// The reading every screen's table of motions relies on: a motion lost, retimed or started without
+// its delay fails it.
+TEST_F(ViewAnimationTest, AMotionReadHalfWayFailsWhenLostRetimedOrStartedEarly) {
+    auto view = std::make_shared<View>(Rect{0, 0, 100, 40});
+    auto grow = [&](double duration, double delay) {
+        return [&view, duration, delay] {
+            view->setFrame({0, 0, 100, 40});
+            if (duration == 0) {
+                view->setFrame({0, 0, 100, 200});
+                return;
+            }
+            View::animate(duration, delay, AnimationOptionCurveEaseOut,
+                          [&view] { view->setFrame({0, 0, 100, 200}); });
+        };
+    };
+    auto row = [&](std::function<void()> start) {
+        return quorvi::NamedMotion{.what = "the box grows",
+                                   .start = std::move(start),
+                                   .view = [&view]() -> const View& { return *view; },
+                                   .read = quorvi::Seen::height,
+                                   .from = 40,
+                                   .to = 200,
+                                   .delay = 0.1,
+                                   .duration = 0.2,
+                                   .curve = AnimationOptionCurveEaseOut};
+    };
+    // The failures a reading reports, kept from the test's own.
+    auto failures = [](const quorvi::NamedMotion& motion) {
+        testing::TestPartResultArray results;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            quorvi::expectMotion(motion);
+        }
+        return results.size();
+    };
+    quorvi::expectMotion(row(grow(0.2, 0.1)));
+    for (auto [duration, delay] : {std::pair{0.0, 0.0}, {0.18, 0.1}, {0.22, 0.1}, {0.2, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << duration << " s after " << delay << " s");
+        EXPECT_GT(failures(row(grow(duration, delay))), 0);
+        advance(1);
+    }
+    auto linear = row([&] {
+        view->setFrame({0, 0, 100, 40});
+        View::animate(0.2, 0.1, AnimationOptionCurveLinear, [&view] { view->setFrame({0, 0, 100, 200}); });
+    });
+    EXPECT_EQ(failures(linear), 1) << "only its curve is wrong";
 }
 
 }  // namespace
