@@ -18,6 +18,11 @@ function(quorvi_test_executable name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # In the sanitized tree a test's own code is not optimised: what it checks runs in the libraries,
+  # built at -O1, and an optimised batch of tests takes twice as long to compile.
+  if(QUORVI_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   set(libs)
   foreach(lib IN LISTS ARG_LIBS)
     if(lib STREQUAL "quorvi_app")
