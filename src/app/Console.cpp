@@ -197,10 +197,6 @@ bool Console::betweenCommands(double limit) {
 void Console::noteChange() {
     const bool wasPrompted = prompted_;
     // What comes between commands goes on lines of its own, the prompt after it again.
-    auto leavePromptLine = [&] {
-        if (prompted_) out_ << "\n";
-        prompted_ = false;
-    };
     std::string steps = steps_.waiting();
     if (steps != stepsShown_) {
         leavePromptLine();
@@ -216,16 +212,28 @@ void Console::noteChange() {
     }
     if (wasPrompted) prompt();
     // What the person has typed so far follows the prompt, again after a note.
-    if (prompted_ && input_ && input_->echoedHere()) showTyped(input_->typing());
+    if (prompted_ && input_ && input_->echoedHere()) showTyped(input_->typed());
     out_.flush();
 }
 
 void Console::prompt() {
     if (!prompting_ || prompted_) return;
-    out_ << "> " << std::flush;
+    out_.flush();
+    raw_ << promptLine_.start() << std::flush;
     prompted_ = true;
-    shownTyping_.clear();
-    if (input_ && input_->echoedHere()) showTyped(input_->typing());
+    if (input_ && input_->echoedHere()) showTyped(input_->typed());
+}
+
+void Console::leavePromptLine() {
+    if (!prompted_) return;
+    prompted_ = false;
+    if (!input_ || !input_->echoedHere()) {
+        out_ << "\n";
+        return;
+    }
+    // The line may take several rows and the cursor stand within it.
+    out_.flush();
+    raw_ << promptLine_.leave(input_->columns()) << std::flush;
 }
 
 void Console::listenTo(LineReader& input, Input from) {
@@ -246,8 +254,8 @@ int Console::runInteractive(LineReader& input, Input from) {
             // The line and its end follow the prompt: the terminal echoed them, or they are
             // echoed here.
             if (prompted_ && input.echoedHere()) {
-                showTyped(line);
-                out_ << "\n";
+                showTyped({line, line.size()});
+                leavePromptLine();
             }
             prompted_ = false;
             if (echoesLines_ && !blank(line)) out_ << "> " << line << "\n";
@@ -260,30 +268,26 @@ int Console::runInteractive(LineReader& input, Input from) {
         // Between lines the application goes on: what lands later is printed as it lands.
         if (betweenCommands(kTurn)) {
             loop_.waitForActivity(1.0, [&] {
-                return input.hasLine() || input.finished() || (prompted_ && input.typing() != shownTyping_);
+                return input.hasLine() || input.finished() ||
+                       (prompted_ && input.typed() != promptLine_.shown());
             });
         }
     }
     // The input ended at the prompt (Ctrl-D): the shell starts on a line of its own.
-    if (prompted_) out_ << "\n" << std::flush;
-    prompted_ = prompting_ = false;
+    leavePromptLine();
+    out_.flush();
+    prompting_ = false;
     input_ = nullptr;
     // A person at the prompt saw each failure as it came; quitting is no failure.
     return echoesLines_ && failed_ ? 1 : 0;
 }
 
-void Console::showTyped(const std::string& typed) {
-    if (typed == shownTyping_) return;
-    if (typed.starts_with(shownTyping_)) {
-        out_ << typed.substr(shownTyping_.size());
-    } else {
-        // A key took some back: the prompt's line is written again.
-        out_.flush();
-        raw_ << "\r\x1b[K" << std::flush;
-        out_ << "> " << typed;
-    }
+void Console::showTyped(const LineEditor::Typed& typed) {
+    const std::string change = promptLine_.show(typed, input_ ? input_->columns() : 0);
+    if (change.empty()) return;
+    // The typed text comes escaped among the terminal's own keys that move its cursor.
     out_.flush();
-    shownTyping_ = typed;
+    raw_ << change << std::flush;
 }
 
 }  // namespace quorvi

@@ -7,8 +7,10 @@
 
 #include "app/CommandRunner.h"
 #include "app/ConsoleLoop.h"
+#include "app/LineEditor.h"
 #include "app/OutsideSteps.h"
 #include "app/OutsideWorld.h"
+#include "app/PromptLine.h"
 #include "app/ScreenPrinter.h"
 #include "app/TerminalBuffer.h"
 #include "platform/testing/UiDriver.h"
@@ -85,8 +87,10 @@ class Console {
     // "> " where the console waits for a typed command, once until a line or a note ends it,
     // and what is typed so far when the console echoes the keys.
     void prompt();
-    // Brings what follows the prompt to the typed text.
-    void showTyped(const std::string& typed);
+    // Brings what follows the prompt to the typed text and its cursor.
+    void showTyped(const LineEditor::Typed& typed);
+    // Ends the prompt's line, the cursor on the next line, where what comes next prints.
+    void leavePromptLine();
 
     std::shared_ptr<AppDelegate> delegate_;
     OutsideSteps steps_;
@@ -97,11 +101,11 @@ class Console {
     bool failed_ = false;
     bool prompting_ = false;
     bool prompted_ = false;
-    // The input at hand, whether its lines are echoed as commands (piped), and the typed text
-    // shown after the prompt.
+    // The input at hand, whether its lines are echoed as commands (piped), and the prompt with
+    // the typed text shown after it.
     LineReader* input_ = nullptr;
     bool echoesLines_ = false;
-    std::string shownTyping_;
+    PromptLine promptLine_{"> "};
 };
 
 }  // namespace quorvi

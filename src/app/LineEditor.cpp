@@ -5,7 +5,9 @@ namespace quorvi {
 namespace {
 
 constexpr unsigned char kEscape = 0x1b;
+constexpr unsigned char kToStart = 0x01;     // Ctrl-A
 constexpr unsigned char kEndOfInput = 0x04;  // Ctrl-D
+constexpr unsigned char kToEnd = 0x05;       // Ctrl-E
 constexpr unsigned char kKillLine = 0x15;    // Ctrl-U
 constexpr unsigned char kEraseWord = 0x17;   // Ctrl-W
 constexpr unsigned char kBackspace = 0x08;
@@ -17,6 +19,10 @@ size_t lineEditorLength(unsigned char lead) {
     if (lead >= 0xe0 && lead <= 0xef) return 3;
     if (lead >= 0xf0 && lead <= 0xf4) return 4;
     return 0;
+}
+
+bool lineEditorContinues(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
 }
 
 }  // namespace
@@ -33,22 +39,29 @@ void LineEditor::key(unsigned char c) {
     if (newLineAfterReturn) return;
     if (escape_ == 1) {
         escape_ = c == '[' ? 2 : c == 'O' ? 3 : 0;
+        escapeParameters_.clear();
         return;
     }
     if (escape_ == 2) {
         // Parameters until the final byte.
-        if (c >= 0x40 && c <= 0x7e) escape_ = 0;
+        if (c >= 0x40 && c <= 0x7e) {
+            escape_ = 0;
+            escapeKey(c);
+        } else {
+            escapeParameters_ += static_cast<char>(c);
+        }
         return;
     }
     if (escape_ == 3) {
         escape_ = 0;
+        escapeKey(c);
         return;
     }
     if (c >= 0x80) {
         if (c < 0xc0 && !partial_.empty()) {
             partial_ += static_cast<char>(c);
             if (partial_.size() == partialLength_) {
-                typing_ += partial_;
+                insert(partial_);
                 partial_.clear();
             }
             return;
@@ -57,51 +70,107 @@ void LineEditor::key(unsigned char c) {
         partial_.clear();
         partialLength_ = lineEditorLength(c);
         if (partialLength_ == 0) {
-            typing_ += static_cast<char>(c);
+            insert(std::string(1, static_cast<char>(c)));
         } else {
             partial_ += static_cast<char>(c);
         }
         return;
     }
     partial_.clear();
+    auto& text = typed_.text;
+    auto& cursor = typed_.cursor;
     switch (c) {
         case '\r':
         case '\n':
-            lines_.push_back(typing_);
-            typing_.clear();
+            lines_.push_back(text);
+            typed_ = {};
             return;
         case kBackspace:
         case kDelete:
-            eraseCharacter();
+            if (cursor > 0) {
+                const size_t from = previous(cursor);
+                text.erase(from, cursor - from);
+                cursor = from;
+            }
             return;
         case kKillLine:
-            typing_.clear();
+            text.erase(0, cursor);
+            cursor = 0;
             return;
-        case kEraseWord:
-            while (!typing_.empty() && typing_.back() == ' ') typing_.pop_back();
-            while (!typing_.empty() && typing_.back() != ' ') eraseCharacter();
+        case kEraseWord: {
+            size_t from = cursor;
+            while (from > 0 && text[from - 1] == ' ') --from;
+            while (from > 0 && text[previous(from)] != ' ') from = previous(from);
+            text.erase(from, cursor - from);
+            cursor = from;
+            return;
+        }
+        case kToStart:
+            cursor = 0;
+            return;
+        case kToEnd:
+            cursor = text.size();
             return;
         case kEndOfInput:
-            if (typing_.empty()) ended_ = true;
+            if (text.empty()) ended_ = true;
             return;
         case kEscape:
             escape_ = 1;
             return;
         case '\t':
-            typing_ += ' ';
+            insert(" ");
             return;
         default:
             // Other control keys type nothing.
-            if (c >= 0x20) typing_ += static_cast<char>(c);
+            if (c >= 0x20) insert(std::string(1, static_cast<char>(c)));
     }
 }
 
-void LineEditor::eraseCharacter() {
-    if (typing_.empty()) return;
-    // The last character, with all of its bytes.
-    size_t at = typing_.size() - 1;
-    while (at > 0 && (static_cast<unsigned char>(typing_[at]) & 0xc0) == 0x80) --at;
-    typing_.erase(at);
+void LineEditor::escapeKey(unsigned char final) {
+    auto& text = typed_.text;
+    auto& cursor = typed_.cursor;
+    // Terminals send Home and End as "ESC [ H", "ESC O H", "ESC [ 1 ~" or "ESC [ 7 ~" (and F, 4,
+    // 8); a modifier ("ESC [ 1 ; 5 C") changes nothing here.
+    const std::string number = escapeParameters_.substr(0, escapeParameters_.find(';'));
+    if (final == '~') {
+        if (number == "1" || number == "7") final = 'H';
+        if (number == "4" || number == "8") final = 'F';
+        if (number == "3" && cursor < text.size()) text.erase(cursor, next(cursor) - cursor);
+    }
+    switch (final) {
+        case 'D':
+            if (cursor > 0) cursor = previous(cursor);
+            return;
+        case 'C':
+            if (cursor < text.size()) cursor = next(cursor);
+            return;
+        case 'H':
+            cursor = 0;
+            return;
+        case 'F':
+            cursor = text.size();
+            return;
+        default:
+            return;
+    }
+}
+
+void LineEditor::insert(const std::string& character) {
+    typed_.text.insert(typed_.cursor, character);
+    typed_.cursor += character.size();
+}
+
+size_t LineEditor::previous(size_t at) const {
+    // The character before, with all of its bytes.
+    size_t from = at - 1;
+    while (from > 0 && lineEditorContinues(typed_.text[from])) --from;
+    return from;
+}
+
+size_t LineEditor::next(size_t at) const {
+    size_t to = at + 1;
+    while (to < typed_.text.size() && lineEditorContinues(typed_.text[to])) ++to;
+    return to;
 }
 
 }  // namespace quorvi

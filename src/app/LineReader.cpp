@@ -1,5 +1,6 @@
 #include "app/LineReader.h"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -81,7 +82,8 @@ LineReader::LineReader(std::istream& in) : shared_(std::make_shared<Shared>()) {
     }).detach();
 }
 
-LineReader::LineReader(int keys) : shared_(std::make_shared<Shared>()), keys_(true) {
+LineReader::LineReader(int keys, int screen)
+    : shared_(std::make_shared<Shared>()), keys_(true), screen_(screen) {
     lineReaderTakeTerminal(keys);
     std::thread([shared = shared_, keys] {
         char buffer[256];
@@ -127,9 +129,15 @@ bool LineReader::finished() const {
     return shared_->ended && shared_->lines.empty();
 }
 
-std::string LineReader::typing() const {
+LineEditor::Typed LineReader::typed() const {
     std::lock_guard lock(shared_->mutex);
-    return shared_->editor.typing();
+    return shared_->editor.typed();
+}
+
+int LineReader::columns() const {
+    struct winsize size {};
+    if (screen_ < 0 || ::ioctl(screen_, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
 }
 
 }  // namespace quorvi

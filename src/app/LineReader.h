@@ -20,8 +20,8 @@ class LineReader {
     explicit LineReader(std::istream& in);
     // The keys of a file descriptor, the line edited here (LineEditor); a terminal is set not to
     // echo nor edit while the program runs (restoreTerminal puts it back), so the console echoes
-    // what is typed and can show it again after a line of its own.
-    explicit LineReader(int keys);
+    // what is typed and can show it again after a line of its own, on the terminal `screen`.
+    explicit LineReader(int keys, int screen = -1);
 
     bool hasLine() const;
     // The oldest line not yet taken.
@@ -30,7 +30,9 @@ class LineReader {
     bool finished() const;
     // Whether the console echoes the lines (keys are read), and what is typed of the next line.
     bool echoedHere() const { return keys_; }
-    std::string typing() const;
+    LineEditor::Typed typed() const;
+    // How many columns the screen's terminal has now (it may be resized), 0 when unknown.
+    int columns() const;
 
     // Puts a terminal the reader set back as it was; safe in a signal handler.
     static void restoreTerminal();
@@ -44,6 +46,7 @@ class LineReader {
     };
     std::shared_ptr<Shared> shared_;
     bool keys_ = false;
+    int screen_ = -1;
 };
 
 }  // namespace quorvi

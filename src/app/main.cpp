@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     if (typed) std::cout << "quorvi " << QUORVI_VERSION << ": type help for the commands\n";
     // At a terminal the console echoes the keys itself, so that what is half typed shows again
     // after a line the console prints meanwhile (when it prints elsewhere, the terminal echoes).
-    auto input = typed && isatty(STDOUT_FILENO) ? std::make_unique<quorvi::LineReader>(STDIN_FILENO)
-                                                : std::make_unique<quorvi::LineReader>(std::cin);
+    auto input = typed && isatty(STDOUT_FILENO)
+                     ? std::make_unique<quorvi::LineReader>(STDIN_FILENO, STDOUT_FILENO)
+                     : std::make_unique<quorvi::LineReader>(std::cin);
     const int status =
         console.runInteractive(*input, typed ? quorvi::Console::Input::Typed : quorvi::Console::Input::Piped);
     // The reader may still wait on the terminal: leave without unwinding it, the terminal as it was.
