@@ -285,9 +285,12 @@ void PartnerBaseTableViewController::categoryUpdate() {
     initCategoryList();
 }
 
+double PartnerBaseTableViewController::pickerTop() const {
+    return drawsUnderStatusBar() ? 107 : 87;
+}
+
 void PartnerBaseTableViewController::initPickerView() {
-    double top = drawsUnderStatusBar() ? 107 : 87;
-    pickerView = std::make_shared<TTPickerView>(Rect{0, top, 320, 265});
+    pickerView = std::make_shared<TTPickerView>(Rect{0, pickerTop(), 320, 265});
     pickerView->setHidden(true);
     view()->addSubview(pickerView);
     pickerView->setMDelegate(sharedAs<TTPickerViewDelegate>());

@@ -201,6 +201,9 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     // The area and category menus over their lists with two columns, the sort menu with one; a
     // list with menus of another shape overrides it.
     virtual MenuShape menuShape(int32_t item) const;
+    // Where the picker stands: under the filter bar, 20 points lower where the status bar is drawn
+    // over the screen.
+    virtual double pickerTop() const;
     // Opens the menu, switches the picker to it, or closes it when it is the one open.
     void openPullDown(int32_t item);
     // The bar's pull-down as this list styles it.
