@@ -382,7 +382,11 @@ PullDownMenus PartnerBaseTableViewController::pullDownMenus() const {
                           .arrows = {addressImage, categoryImage, sortImage},
                           .icons = {areaIconButton, categoryIconButton, sortIconButton},
                           .labels = {areaLabel, categoryLabel, sortLabel}},
-                         {.indicatorX = pullDownStyle.indicatorX, .marksOpenControl = pullDownStyle.marksOpenControl});
+                         {.indicatorX = pullDownStyle.indicatorX,
+                          .marksOpenControl = pullDownStyle.marksOpenControl,
+                          .arrowTurn = pullDownStyle.arrowsRestAtOnceOnClose
+                                           ? PullDownMenus::ArrowTurn::RestsAtOnceOnClose
+                                           : PullDownMenus::ArrowTurn::TurnsBackOnClose});
 }
 
 void PartnerBaseTableViewController::openPullDown(int32_t item) {
