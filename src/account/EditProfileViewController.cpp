@@ -28,6 +28,7 @@
 #include "service/DataSource.h"
 #include "service/LoginSession.h"
 #include "shell/AppDelegate.h"
+#include "shell/HalfTurn.h"
 
 using namespace platform;
 
@@ -185,10 +186,15 @@ void EditProfileViewController::didSelectRow(PickerView& picker, int row, int co
 }
 
 void EditProfileViewController::textFieldDidBeginEditing(TextField& field) {
-    turnedArrow_.reset();
-    if (&field == provinceField.get()) turnedArrow_ = provinceRotateView;
-    if (&field == cityField.get()) turnedArrow_ = cityRotateView;
-    if (&field == genderField.get()) turnedArrow_ = genderRotateView;
+    std::shared_ptr<View> arrow;
+    if (&field == provinceField.get()) arrow = provinceRotateView;
+    if (&field == cityField.get()) arrow = cityRotateView;
+    if (&field == genderField.get()) arrow = genderRotateView;
+    if (arrow == turnedArrow_) return;
+    // Going from one field to another keeps the keyboard up, so no hide turns the arrow of the
+    // picker that just went away: turn it back here, or it would point up over a closed field.
+    if (turnedArrow_) rotateView(*turnedArrow_);
+    turnedArrow_ = arrow;
     if (turnedArrow_) rotateView(*turnedArrow_);
 }
 
@@ -206,11 +212,7 @@ void EditProfileViewController::keyboardWillHide(const Notification&) {
 }
 
 void EditProfileViewController::rotateView(View& view) {
-    std::shared_ptr<View> arrow = view.shared_from_this();
-    View::animate(kArrowTurnDuration, [arrow] {
-        const Transform turn = arrow->transform();
-        arrow->setTransform(Transform::scale(-turn.scaleX, -turn.scaleY));
-    });
+    turnOnByHalfTurn(view, kArrowTurnDuration);
 }
 
 void EditProfileViewController::doneAction(Button&) {

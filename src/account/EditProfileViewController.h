@@ -83,7 +83,8 @@ class EditProfileViewController : public BaseViewController,
     std::shared_ptr<ProvinceInfo> provinceAt(int row) const;
     std::shared_ptr<CityInfo> cityAt(int row) const;
 
-    // The arrow of the picker field being edited; turned back when the keyboard goes.
+    // The arrow of the picker field being edited; turned back when the keyboard goes or another
+    // field begins editing.
     std::shared_ptr<platform::View> turnedArrow_;
 };
 

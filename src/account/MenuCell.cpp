@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/TextMeasure.h"
+#include "platform/ui/View.h"
 
 using namespace platform;
 
@@ -78,6 +79,10 @@ void MenuCell::setPosition(int position) {
             break;
     }
     setSelectionStyle(TableViewCellSelectionStyle::None);
+}
+
+void MenuCell::setArrowTurn(double radians) {
+    if (arrawImageView) arrawImageView->setTransform(Transform::rotate(radians));
 }
 
 void MenuCell::showHighlight(View& background, bool highlighted, bool animated) {

@@ -34,9 +34,8 @@ class MenuCell : public platform::TableViewCell, public platform::LayoutOwner {
     void setPosition(int position);
     void setHighlighted(bool highlighted, bool animated = false) override;
 
-    // The arrow's turn, in radians (the pocket row's arrow turns a quarter while expanded).
-    double arrowTurn() const { return arrowTurn_; }
-    void setArrowTurn(double radians) { arrowTurn_ = radians; }
+    // The arrow picture turned by `radians` (the pocket row's a quarter turn while expanded), at once.
+    void setArrowTurn(double radians);
 
     // The highlight background shows only while the row is highlighted; shared with DetailCell.
     static void showHighlight(platform::View& background, bool highlighted, bool animated);
@@ -49,9 +48,6 @@ class MenuCell : public platform::TableViewCell, public platform::LayoutOwner {
     std::shared_ptr<platform::ImageView> arrawImageView;
     std::shared_ptr<platform::ImageView> bgImageView;
     std::shared_ptr<platform::Button> detailButton;
-
-  private:
-    double arrowTurn_ = 0;
 };
 
 }  // namespace quorvi

@@ -94,6 +94,7 @@ void AroundMeViewController::viewDidLoad() {
     fitBelowStatusBar(navBgView.get(), nullptr, false);
     pullDownStyle.indicatorX = {80, 183, 283};
     pullDownStyle.marksOpenControl = true;
+    pullDownStyle.arrowsRestAtOnceOnClose = true;
     PartnerBaseTableViewController::viewDidLoad();
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, false);
     _pageSize = 20;

@@ -195,7 +195,7 @@ void PartnerMapViewController::showPartner(const std::shared_ptr<PartnerDetail>&
         const double width = TextMeasure::boundingSize(text, font, 1000).width + 46;
         const Rect bounds = view()->bounds();
         distanceBadge = std::make_shared<ImageView>(Rect{bounds.size.width - 20 - width, bounds.size.height - 20 - 27, width, 27});
-        distanceBadge->setImage(Image::named("map_distance_bg.png"));
+        distanceBadge->setImage(Image::named("map_distance_bg.png")->stretchableImage(10, 10));
         auto label = std::make_shared<Label>(Rect{0, 0, width, 27});
         label->setFont(font);
         label->setText(text);

@@ -62,6 +62,11 @@ void CouponsListViewController::viewDidLoad() {
     initCategory();
 }
 
+// Under the filter bar on every system.
+double CouponsListViewController::pickerTop() const {
+    return kPickerTop;
+}
+
 void CouponsListViewController::initSort() {
     static const std::pair<const char*, const char*> kSorts[] = {
         {"默认排序", "0"}, {"按推荐", "1"}, {"按热门", "2"}, {"按最新", "3"}, {"按距离", "5"}, {"按下载", "8"},

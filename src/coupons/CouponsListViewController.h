@@ -28,6 +28,7 @@ class CouponsListViewController : public PartnerBaseTableViewController {
     static constexpr int32_t kPageSize = 20;
     // The sort sent with "isasc" "true".
     static constexpr const char* kNearestFirstSortId = "5";
+    static constexpr double kPickerTop = 87;
 
     // The zone list prepared for a preset district starts with this entry (empty code).
     static constexpr const char* kPresetZoneHead = "商圈";
@@ -36,6 +37,7 @@ class CouponsListViewController : public PartnerBaseTableViewController {
 
     void viewDidLoad() override;
     void initSort() override;
+    double pickerTop() const override;
     // Its own district and category lists: districts from the district cache file, else from
     // "GetDistrictList"; categories always from "GetCategoryList". The shared managers' update
     // notifications still replace them.

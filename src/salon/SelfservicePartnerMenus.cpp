@@ -138,7 +138,7 @@ PullDownMenus SelfservicePartnerMenus::pullDownMenus() const {
                           .labels = {areaLabel, nullptr, sortLabel}},
                          {.indicatorX = {kSelfserviceAreaPointerX, 0, kSelfserviceSortPointerX},
                           .marksOpenControl = true,
-                          .arrowTurn = PullDownMenus::ArrowTurn::RotateEach,
+                          .arrowTurn = PullDownMenus::ArrowTurn::RestsAtOnceOnClose,
                           .emptyMenuOpens = true,
                           .levelsBeforeShowing = true,
                           .maskAlpha = kSelfserviceMaskAlpha});

@@ -285,9 +285,12 @@ void PartnerBaseTableViewController::categoryUpdate() {
     initCategoryList();
 }
 
+double PartnerBaseTableViewController::pickerTop() const {
+    return drawsUnderStatusBar() ? 107 : 87;
+}
+
 void PartnerBaseTableViewController::initPickerView() {
-    double top = drawsUnderStatusBar() ? 107 : 87;
-    pickerView = std::make_shared<TTPickerView>(Rect{0, top, 320, 265});
+    pickerView = std::make_shared<TTPickerView>(Rect{0, pickerTop(), 320, 265});
     pickerView->setHidden(true);
     view()->addSubview(pickerView);
     pickerView->setMDelegate(sharedAs<TTPickerViewDelegate>());
@@ -379,7 +382,11 @@ PullDownMenus PartnerBaseTableViewController::pullDownMenus() const {
                           .arrows = {addressImage, categoryImage, sortImage},
                           .icons = {areaIconButton, categoryIconButton, sortIconButton},
                           .labels = {areaLabel, categoryLabel, sortLabel}},
-                         {.indicatorX = pullDownStyle.indicatorX, .marksOpenControl = pullDownStyle.marksOpenControl});
+                         {.indicatorX = pullDownStyle.indicatorX,
+                          .marksOpenControl = pullDownStyle.marksOpenControl,
+                          .arrowTurn = pullDownStyle.arrowsRestAtOnceOnClose
+                                           ? PullDownMenus::ArrowTurn::RestsAtOnceOnClose
+                                           : PullDownMenus::ArrowTurn::TurnsBackOnClose});
 }
 
 void PartnerBaseTableViewController::openPullDown(int32_t item) {

@@ -67,6 +67,9 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
         // Row 0 of a category's second column labels the button with the category's own name
         // (otherwise with the row's "全部…").
         bool wholeCategoryRowShowsCategoryName = true;
+        // Closing sets every arrow at rest at once (otherwise the open menu's arrow turns on,
+        // back to rest).
+        bool arrowsRestAtOnceOnClose = false;
     };
     // What a category choice showed, for lists whose title follows it.
     enum class CategoryChoice { All, TopRow, SecondColumnRow };
@@ -110,8 +113,8 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     void sortButtonAction(platform::Button& sender);
     void transparentViewPressed();
     void hidePullDownMenu();
-    // Opening turns the open menu's arrow over and marks its button; closing brings every arrow
-    // to rest.
+    // Opening turns the open menu's arrow over and marks its button, the other arrows at rest;
+    // closing brings the arrows to rest.
     void rotateWithHidePullFlag(bool open);
     // Before a menu opens: a preset district / category becomes its row, and the second column
     // of the chosen row is built.
@@ -201,6 +204,9 @@ class PartnerBaseTableViewController : public TTRefreshTableViewController, publ
     // The area and category menus over their lists with two columns, the sort menu with one; a
     // list with menus of another shape overrides it.
     virtual MenuShape menuShape(int32_t item) const;
+    // Where the picker stands: under the filter bar, 20 points lower where the status bar is drawn
+    // over the screen.
+    virtual double pickerTop() const;
     // Opens the menu, switches the picker to it, or closes it when it is the one open.
     void openPullDown(int32_t item);
     // The bar's pull-down as this list styles it.

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "shell/HalfTurn.h"
 #include "shell/TTPickerView.h"
 
 using namespace platform;
@@ -64,28 +65,22 @@ void PullDownMenus::hide(int32_t selectItem) {
 
 void PullDownMenus::mark(int32_t selectItem, bool open) {
     const size_t current = controlIndex(selectItem);
+    const bool restsAtOnce = !open && _options.arrowTurn == ArrowTurn::RestsAtOnceOnClose;
     for (size_t i = 0; i < _controls.arrows.size(); ++i) {
         const bool marked = open && i == current;
         const auto& arrow = _controls.arrows[i];
-        if (_options.arrowTurn == ArrowTurn::FlipOpenOne && i != current && arrow)
-            arrow->setTransform(Transform::identity());
+        if (arrow && (i != current || restsAtOnce)) arrow->setTransform(Transform::identity());
         if (_options.marksOpenControl) {
             if (_controls.icons[i]) _controls.icons[i]->setSelected(marked);
             if (_controls.labels[i]) _controls.labels[i]->setTextColor(marked ? kOpenLabelColor : Color::gray());
         }
-        if (_options.arrowTurn == ArrowTurn::RotateEach && arrow)
-            View::animate(0.2, [arrow, marked] {
-                arrow->setTransform(marked ? Transform::rotate(3.14) : Transform::identity());
-            });
     }
-    if (_options.arrowTurn != ArrowTurn::FlipOpenOne) return;
-    auto arrow = _controls.arrows[current];
-    if (!arrow) return;
-    // Opening turns the arrow over, closing brings it to rest: a close with no menu open (the
-    // screen going out of view) must not turn a resting arrow over.
-    View::animate(0.2, [arrow, open] {
-        arrow->setTransform(open ? Transform::scale(-1, -1) : Transform::identity());
-    });
+    const auto& arrow = _controls.arrows[current];
+    if (restsAtOnce || !arrow) return;
+    // Each turn is a half turn on from where the arrow stands. An arrow already pointing the asked
+    // way is left: a close with no menu open (the screen going out of view) must not turn a
+    // resting arrow over, nor a menu opened again under its turned arrow turn it back.
+    if (standsTurnedOver(*arrow) != open) turnOnByHalfTurn(*arrow, kArrowTurnDuration);
 }
 
 }  // namespace quorvi

@@ -27,18 +27,21 @@ class PullDownMenus {
     static constexpr int32_t kCategoryMenu = 1;
     static constexpr int32_t kSortMenu = 2;
 
+    // Opening turns the menu's arrow on by a half turn in kArrowTurnDuration (an arrow already
+    // turned over stays so), and the other arrows come to rest at once.
     enum class ArrowTurn {
-        // The open menu's arrow turns over animated; the other arrows come to rest at once.
-        FlipOpenOne,
-        // Every arrow animates: the open menu's rotated half a turn, the rest to rest.
-        RotateEach,
+        // Closing turns the open menu's arrow on by another half turn, back to rest.
+        TurnsBackOnClose,
+        // Closing sets every arrow at rest at once.
+        RestsAtOnceOnClose,
     };
+    static constexpr double kArrowTurnDuration = 0.2;
     struct Options {
         // x of the pointer under the area, category and sort controls.
         std::array<double, 3> indicatorX{80, 187, 292};
         // The open menu's icon button is selected and its label drawn in the highlight colour.
         bool marksOpenControl = false;
-        ArrowTurn arrowTurn = ArrowTurn::FlipOpenOne;
+        ArrowTurn arrowTurn = ArrowTurn::TurnsBackOnClose;
         // A menu without rows still opens (otherwise its button does nothing).
         bool emptyMenuOpens = false;
         // The picker learns its columns before it shows (otherwise just after).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <numbers>
+#include <string>
+
 #include "account/LoggedInAccountTest.h"
 #include "account/EditProfileViewController.h"
 #include "model/CityInfo.h"
@@ -12,6 +16,9 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/HalfTurn.h"
+#include "support/MotionReading.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -108,22 +115,52 @@ TEST_F(EditProfileViewControllerTest, ThePickersFillTheFieldsAndNothingCanBeType
     EXPECT_TRUE(driver().type(By::outlet("nameField"), "新名字"));
 }
 
-TEST_F(EditProfileViewControllerTest, EachPickerFieldTurnsItsArrowWhileItIsEdited) {
+// Each turn is a half turn on from where the arrow stands, over 0.4 s: half-way it stands a
+// quarter turn round, never squashed.
+TEST_F(EditProfileViewControllerTest, EachPickerFieldTurnsItsArrowOverWhileItIsEdited) {
     auto form = openForm();
-    const Transform flipped = Transform::scale(-1, -1);
-    driver().tap(By::outlet("provinceField"));
-    EXPECT_EQ(form->provinceRotateView->transform(), flipped);
-    EXPECT_TRUE(form->cityRotateView->transform().isIdentity());
+    const double half = std::numbers::pi;
+    auto turn = [&](std::string what, std::function<void()> start, std::shared_ptr<View> arrow, double from) {
+        return NamedMotion{.what = std::move(what),
+                           .start = std::move(start),
+                           .view = [arrow]() -> const View& { return *arrow; },
+                           .read = Seen::turn,
+                           .from = from,
+                           .to = from + half,
+                           .duration = EditProfileViewController::kArrowTurnDuration};
+    };
+    auto tap = [this](const char* field) { return [this, field] { driver().tap(By::outlet(field)); }; };
+    auto done = [&] { pressDone(*form); };
+    auto atRest = [](const View& arrow) {
+        return !standsTurnedOver(arrow) && arrow.presentationTransform().scaleY == 1;
+    };
+    EXPECT_EQ(EditProfileViewController::kArrowTurnDuration, 0.4);
 
-    driver().tap(By::outlet("genderField"));  // the keyboard stays up: the province arrow stays turned
-    EXPECT_EQ(form->genderRotateView->transform(), flipped);
-    pressDone(*form);
-    EXPECT_TRUE(form->genderRotateView->transform().isIdentity()) << "turned back as the picker goes";
-    EXPECT_EQ(form->provinceRotateView->transform(), flipped);
+    expectMotion(
+        turn("the province field turns its arrow over", tap("provinceField"), form->provinceRotateView, 0));
+    EXPECT_TRUE(atRest(*form->cityRotateView));
+    expectMotion(turn("Done turns it on, back to rest", done, form->provinceRotateView, half));
+    EXPECT_TRUE(atRest(*form->provinceRotateView));
 
-    driver().tap(By::outlet("nameField"));
+    expectMotion(turn("the sex field turns its arrow over", tap("genderField"), form->genderRotateView, 0));
+    // The keyboard stays up from one field to the next: the arrow left behind turns back all the same.
+    expectMotion(turn("going on to the city turns the sex arrow back", tap("cityField"),
+                      form->genderRotateView, half));
+    EXPECT_TRUE(standsTurnedOver(*form->cityRotateView));
+    EXPECT_TRUE(atRest(*form->genderRotateView));
+    expectMotion(
+        turn("the name field turns the city arrow back", tap("nameField"), form->cityRotateView, half));
     form->view()->endEditing(true);
-    EXPECT_TRUE(form->cityRotateView->transform().isIdentity());
+    advance(1);
+    for (const auto& arrow : {form->provinceRotateView, form->cityRotateView, form->genderRotateView})
+        EXPECT_TRUE(atRest(*arrow)) << "every arrow points down once no picker shows";
+
+    // Edited again and again, the arrow still turns a half turn from rest each time.
+    for (int i = 0; i < 3; ++i) {
+        expectMotion(
+            turn("the province arrow over again", tap("provinceField"), form->provinceRotateView, 0));
+        expectMotion(turn("and back", done, form->provinceRotateView, half));
+    }
 }
 
 TEST_F(EditProfileViewControllerTest, SavingSendsTheWholeProfileTellsTheDelegateAndPops) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "account/LoggedInAccountTest.h"
+#include "account/DetailCell.h"
 #include "account/EditProfileViewController.h"
 #include "account/MenuCell.h"
 #include "account/MineViewController.h"
@@ -19,9 +20,12 @@
 #include "platform/ui/LayoutResource.h"
 #include "platform/ui/PopupRegistry.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMeasure.h"
+#include "platform/ui/View.h"
 #include "reviews/MyCommentViewController.h"
 #include "service/CacheUtil.h"
+#include "support/MotionReading.h"
 #include "wealth/FavouriteViewController.h"
 #include "wealth/MyCouponViewController.h"
 #include "wealth/MyWealthViewController.h"
@@ -163,7 +167,7 @@ TEST_F(MineViewControllerTest, ThePocketRowExpandsToTheCouponAndVoucherRows) {
     EXPECT_EQ(pocket->itemNameLabel->text(), "我的口袋");
     EXPECT_EQ(pocket->detailLabel->text(), "待支付(3)");
     EXPECT_FALSE(pocket->detailLabel->isHidden());
-    EXPECT_EQ(pocket->arrowTurn(), 0);
+    EXPECT_TRUE(pocket->arrawImageView->transform().isIdentity());
     EXPECT_EQ(height(*screen, 2, 1), 0);
     EXPECT_EQ(height(*screen, 2, 2), 0);
 
@@ -173,12 +177,22 @@ TEST_F(MineViewControllerTest, ThePocketRowExpandsToTheCouponAndVoucherRows) {
     EXPECT_EQ(height(*screen, 2, 2), 34);
     pocket = menu(*screen, 2, 0);
     EXPECT_TRUE(pocket->detailLabel->isHidden()) << "no unpaid count while expanded";
-    EXPECT_DOUBLE_EQ(pocket->arrowTurn(), M_PI_2);
     EXPECT_EQ(screen->cellForRowAtIndexPath(*screen->mTableView, {2, 1})->reuseIdentifier(), "NewProfileCell");
+    // The arrow on screen stands a quarter turn round as soon as the row shows expanded: turned,
+    // not squashed, and not on its way.
+    screen->mTableView->layoutIfNeeded();
+    auto shown = std::dynamic_pointer_cast<MenuCell>(screen->mTableView->cellForRowAtIndexPath({2, 0}));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->arrawImageView->presentationTransform(), Transform::rotate(M_PI_2));
+    EXPECT_FALSE(shown->arrawImageView->presentationAnimation());
 
     screen->didSelectRowAtIndexPath(*screen->mTableView, {2, 0});
     EXPECT_EQ(height(*screen, 2, 1), 0);
     EXPECT_EQ(height(*screen, 2, 2), 0);
+    screen->mTableView->layoutIfNeeded();
+    shown = std::dynamic_pointer_cast<MenuCell>(screen->mTableView->cellForRowAtIndexPath({2, 0}));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->arrawImageView->presentationTransform().isIdentity()) << "a reused row keeps no turn";
 
     // Without unpaid orders the row never shows a count.
     server.answerJson("GetCustomerInfo", customer(0));
@@ -282,10 +296,34 @@ TEST_F(MineViewControllerTest, TheRowBackgroundShowsRoundCornersOnlyAtTheEndsOfI
         EXPECT_EQ(cell->bgImageView->frame(), c.frame) << "other positions leave it";
         EXPECT_EQ(cell->selectionStyle(), TableViewCellSelectionStyle::None);
     }
-    cell->setHighlighted(true, false);
-    EXPECT_EQ(cell->bgImageView->alpha(), 1);
-    cell->setHighlighted(false, true);
-    EXPECT_EQ(cell->bgImageView->alpha(), 0);
+}
+
+// The highlight background fades in and out over 0.2 s when asked to animate, and shows or hides
+// at once otherwise; the unused counter row does the same.
+TEST_F(MineViewControllerTest, RowHighlightsFadeInAFifthOfASecondWhenAnimated) {
+    auto menu = LayoutResource::loadFirst<MenuCell>(MenuCell::kIdentifier);
+    auto counter = LayoutResource::loadFirst<DetailCell>(DetailCell::kIdentifier);
+    ASSERT_TRUE(menu && counter);
+    auto fade = [](std::string what, std::shared_ptr<TableViewCell> cell, std::shared_ptr<View> background,
+                   bool highlighted) {
+        return NamedMotion{.what = std::move(what),
+                           .start = [cell, highlighted] { cell->setHighlighted(highlighted, true); },
+                           .view = [background]() -> const View& { return *background; },
+                           .read = Seen::alpha,
+                           .from = highlighted ? 0.0 : 1.0,
+                           .to = highlighted ? 1.0 : 0.0,
+                           .duration = 0.2};
+    };
+    for (const NamedMotion& row : {fade("a menu row lights up", menu, menu->bgImageView, true),
+                                   fade("a menu row goes out", menu, menu->bgImageView, false),
+                                   fade("a counter row lights up", counter, counter->bgImageView, true),
+                                   fade("a counter row goes out", counter, counter->bgImageView, false)})
+        expectMotion(row);
+
+    menu->setHighlighted(true, false);
+    EXPECT_EQ(menu->bgImageView->presentationAlpha(), 1) << "at once when not animated";
+    menu->setHighlighted(false, false);
+    EXPECT_EQ(menu->bgImageView->presentationAlpha(), 0);
 }
 
 TEST_F(MineViewControllerTest, TheHeaderShowsTheCustomersGenderRegionAndAvatar) {

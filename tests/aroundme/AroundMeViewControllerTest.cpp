@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "aroundme/AroundMeTest.h"
 #include "aroundme/AroundMeViewController.h"
 #include "aroundme/PartnerMapViewController.h"
 #include "aroundme/ProductMapViewController.h"
 #include "deals/GroupPurchaseDetailViewController.h"
-#include "merchants/MerchantTest.h"
 #include "merchants/PartnerDetailsViewController.h"
 #include "merchants/PartnerHairDetailsViewController.h"
 #include "model/PartnerInfo.h"
@@ -28,61 +28,6 @@ using namespace platform;
 using namespace quorvi;
 
 namespace {
-
-Json aroundMeMerchant(int id, const std::string& category = "1") {
-    return {{"partnerid", std::to_string(id)},
-            {"partnername", "店" + std::to_string(id)},
-            {"address", "人民路" + std::to_string(id) + "号"},
-            {"category", category},
-            {"subcategory", "10"},
-            {"latitude", 34.70 + id * 0.001},
-            {"longitude", 113.60 + id * 0.001},
-            {"PartnerScore", {{"avgprice", 30}, {"commentnum", 5}, {"goodcommentnum", 90}}}};
-}
-
-Json aroundMeMerchants(int first, int count, bool hasMore) {
-    Json info = Json::array();
-    for (int i = 0; i < count; ++i) info.push_back(aroundMeMerchant(first + i));
-    return {{"result", "1"}, {"hasmore", hasMore}, {"info", info}};
-}
-
-Json aroundMeDeals(int count) {
-    Json info = Json::array();
-    for (int i = 0; i < count; ++i)
-        info.push_back({{"productid", 700 + i}, {"productname", "【店】套餐" + std::to_string(i)},
-                        {"partnername", "店"}, {"producttype", 2}, {"onlineprice", 19.9}});
-    return {{"result", "1"}, {"hasmore", false}, {"info", info}};
-}
-
-class AroundMeViewControllerTest : public MerchantTest {
-  protected:
-    static constexpr const char* kMerchants = "GetPartnerList";
-    static constexpr const char* kDeals = "GetProductIndexList";
-
-    void open(const Json& firstPage = aroundMeMerchants(1, 3, true)) {
-        server.answerJson(kMerchants, firstPage);
-        tab = std::make_shared<AroundMeViewController>();
-        show(tab);
-        waitFor(kMerchants);
-    }
-    // Waits for the next request of the action and its answer to land.
-    void waitFor(const std::string& action) {
-        const size_t seen = ++counts[action];
-        ASSERT_TRUE(pumpUntil([&] { return requestCount(action) >= seen; }));
-        ASSERT_TRUE(pumpUntil([&] { return !tab->isLoading(); }));
-        advance(0.5);
-    }
-    std::string sent(const std::string& action, const std::string& key) {
-        return lastParameters(action).value(key, "(missing)");
-    }
-    void pick(const std::string& text) {
-        advance(0.5);
-        driver->chooseRow(text);
-    }
-
-    std::shared_ptr<AroundMeViewController> tab;
-    std::map<std::string, size_t> counts;
-};
 
 TEST_F(AroundMeViewControllerTest, TheMerchantsAroundAreAskedWithTheDefaultFiltersAndShown) {
     open();

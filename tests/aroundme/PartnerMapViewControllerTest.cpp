@@ -14,6 +14,7 @@
 #include "platform/kits/MapRouteSearch.h"
 #include "platform/kits/MapView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -192,6 +193,12 @@ TEST_F(PartnerMapViewControllerTest, OneMerchantIsShownWithItsDistanceAndTheRout
     advance(0.5);
     ASSERT_TRUE(map->distanceBadge);
     EXPECT_NE(driver->screenText().find("距我:1.4km"), std::string::npos) << driver->screenText();
+    // The badge's picture stretches between its caps.
+    auto badge = map->distanceBadge->image();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->name(), "map_distance_bg.png");
+    EXPECT_EQ(badge->leftCapWidth(), 10);
+    EXPECT_EQ(badge->topCapHeight(), 10);
     EXPECT_FALSE(map->pageView->superview()) << "one merchant has no pages";
     ASSERT_TRUE(pumpUntil([&] { return pinsTitled("目的地") == 1; }));
     EXPECT_EQ(pinsTitled("我的位置"), 1u);

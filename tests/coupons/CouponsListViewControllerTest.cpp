@@ -10,6 +10,7 @@
 #include "model/BizzoneInfo.h"
 #include "model/CategoryInfo.h"
 #include "model/DistrictInfo.h"
+#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -17,6 +18,7 @@
 #include "service/CacheUtil.h"
 #include "service/DistrictManager.h"
 #include "shell/MoreButton.h"
+#include "shell/TTPickerView.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -112,6 +114,23 @@ TEST_F(CouponsListViewControllerTest, TheSharedPullDownsNarrowTheListAndNearestF
     sent = choose("sortButton", {"按下载"});
     EXPECT_EQ(sent["ordertype"], "8");
     EXPECT_EQ(sent["isasc"], "false");
+}
+
+// Unlike the other filtered lists, this one keeps its picker just under the bar on every system.
+TEST_F(CouponsListViewControllerTest, ThePickerStandsUnderTheBarOnEverySystem) {
+    for (const char* version : {"6.1", "7.0", "8.4", "9.0"}) {
+        SCOPED_TRACE(version);
+        Device::current().setSystemVersion(version);
+        server.answerJson("GetProductList", couponPage(1, 2, false));
+        auto list = std::make_shared<CouponsListViewController>();
+        list->loadViewIfNeeded();
+        ASSERT_TRUE(list->pickerView);
+        EXPECT_EQ(list->pickerView->frame(), (Rect{0, 87, 320, 265}));
+        EXPECT_TRUE(list->pickerView->isHidden());
+        EXPECT_EQ(list->pickerView->superview(), list->view());
+    }
+    EXPECT_TRUE(pumpUntil([&] { return requestCount("GetProductList") == 4; }));
+    settleAnswers();
 }
 
 TEST_F(CouponsListViewControllerTest, MoreAppendsTheNextPageAndARefusalOrFailureKeepsTheRows) {

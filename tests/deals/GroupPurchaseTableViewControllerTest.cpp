@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "shell/GroupPurchaseTableViewCell.h"
+#include "shell/HalfTurn.h"
 #include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 
@@ -251,13 +252,12 @@ TEST_F(GroupPurchaseTableViewControllerTest, SecondColumnsOfferTheWholeDistrictO
 
 TEST_F(GroupPurchaseTableViewControllerTest, AButtonTogglesItsListAndMarksOnlyItsOwnArrowIconAndLabel) {
     open();
-    const Transform turned = Transform::scale(-1, -1);
     const Color blue = Color::rgb255(0, 121, 216);
     driver->tap(list->areaButton);
     EXPECT_TRUE(pullDownOpen());
     EXPECT_FALSE(list->transparentView->isHidden());
     EXPECT_EQ(list->indicatorImage->frame(), (Rect{80, 35, 14, 10}));
-    EXPECT_EQ(list->addressImage->transform(), turned);
+    EXPECT_TRUE(standsTurnedOver(*list->addressImage));
     EXPECT_TRUE(list->areaIconButton->isSelected());
     EXPECT_EQ(list->areaLabel->textColor(), blue);
 
@@ -266,7 +266,7 @@ TEST_F(GroupPurchaseTableViewControllerTest, AButtonTogglesItsListAndMarksOnlyIt
     EXPECT_EQ(list->selectItem, 1);
     EXPECT_EQ(list->indicatorImage->frame().origin.x, 187);
     EXPECT_TRUE(list->addressImage->transform().isIdentity());
-    EXPECT_EQ(list->categoryImage->transform(), turned);
+    EXPECT_TRUE(standsTurnedOver(*list->categoryImage));
     EXPECT_FALSE(list->areaIconButton->isSelected());
     EXPECT_TRUE(list->categoryIconButton->isSelected());
     EXPECT_EQ(list->areaLabel->textColor(), Color::gray());
@@ -276,7 +276,7 @@ TEST_F(GroupPurchaseTableViewControllerTest, AButtonTogglesItsListAndMarksOnlyIt
     EXPECT_FALSE(pullDownOpen());
     EXPECT_TRUE(list->transparentView->isHidden());
     EXPECT_TRUE(list->indicatorImage->isHidden());
-    EXPECT_TRUE(list->categoryImage->transform().isIdentity());
+    EXPECT_FALSE(standsTurnedOver(*list->categoryImage)) << "turned on, back to rest";
     EXPECT_FALSE(list->categoryIconButton->isSelected());
     EXPECT_EQ(list->categoryLabel->textColor(), Color::gray());
 

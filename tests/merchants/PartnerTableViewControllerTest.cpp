@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shell/HalfTurn.h"
 #include "shell/ListGestures.h"
 #include "shell/PartnerTableViewCell.h"
 #include "shell/TTPickerView.h"
@@ -231,25 +232,24 @@ TEST_F(PartnerTableViewControllerTest, EachSortIsSentWithItsDirection) {
 
 TEST_F(PartnerTableViewControllerTest, AButtonTogglesItsListAndTurnsOnlyItsOwnArrow) {
     open();
-    const Transform turned = Transform::scale(-1, -1);
     driver->tap(list->areaButton);
     EXPECT_TRUE(pullDownOpen());
     EXPECT_FALSE(list->transparentView->isHidden());
     EXPECT_EQ(list->indicatorImage->frame(), (Rect{80, 35, 14, 10}));
-    EXPECT_EQ(list->addressImage->transform(), turned);
+    EXPECT_TRUE(standsTurnedOver(*list->addressImage));
 
     driver->tap(list->categroyButton);
     EXPECT_TRUE(pullDownOpen()) << "another button switches the open pull-down";
     EXPECT_EQ(list->selectItem, 1);
     EXPECT_EQ(list->indicatorImage->frame().origin.x, 187);
     EXPECT_TRUE(list->addressImage->transform().isIdentity());
-    EXPECT_EQ(list->categoryImage->transform(), turned);
+    EXPECT_TRUE(standsTurnedOver(*list->categoryImage));
 
     driver->tap(list->categroyButton);
     EXPECT_FALSE(pullDownOpen());
     EXPECT_TRUE(list->transparentView->isHidden());
     EXPECT_TRUE(list->indicatorImage->isHidden());
-    EXPECT_TRUE(list->categoryImage->transform().isIdentity());
+    EXPECT_FALSE(standsTurnedOver(*list->categoryImage)) << "turned on, back to rest";
 
     driver->tap(list->sortButton);
     window->tap(Point{160, 540});  // the dimming layer below the picker

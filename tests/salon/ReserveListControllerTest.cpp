@@ -12,6 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "salon/ReserveChoseViewController.h"
 #include "salon/ReserveListController.h"
+#include "shell/HalfTurn.h"
 #include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 
@@ -208,17 +209,17 @@ TEST_F(ReserveListControllerTest, AButtonClosesItsOwnMenuAndAnotherSwitchesTheAr
     open();
     driver->tap(salons->areaButton);
     advance(0.5);
-    EXPECT_NE(salons->addressImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*salons->addressImage));
     driver->tap(salons->sortButton);
     advance(0.5);
     EXPECT_FALSE(salons->pickerView->isHidden());
     EXPECT_EQ(salons->addressImage->transform(), Transform::identity());
-    EXPECT_NE(salons->sortImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*salons->sortImage));
     driver->tap(salons->sortButton);
     advance(0.5);
     EXPECT_TRUE(salons->pickerView->isHidden());
     EXPECT_TRUE(salons->transparentView->isHidden());
-    EXPECT_EQ(salons->sortImage->transform(), Transform::identity());
+    EXPECT_FALSE(standsTurnedOver(*salons->sortImage));
     EXPECT_EQ(requestCount(kAction), pagesSeen);
 }
 

@@ -20,6 +20,7 @@
 #include "salon/ReserveListController.h"
 #include "salon/ReserveViewController.h"
 #include "service/CacheUtil.h"
+#include "shell/HalfTurn.h"
 #include "shell/ListGestures.h"
 #include "shell/TTPickerView.h"
 
@@ -203,7 +204,7 @@ TEST_F(ReserveViewControllerTest, ADistanceTitlesItsButtonAndReloadsPageOneAsItW
     advance(0.5);
     EXPECT_FALSE(tab->pickerView->isHidden());
     EXPECT_EQ(tab->pickerView->levelCount(), 1);
-    EXPECT_NE(tab->addressImage->transform(), Transform::identity()) << "the distance arrow turns";
+    EXPECT_TRUE(standsTurnedOver(*tab->addressImage)) << "the distance arrow turns";
     server.answerJson(kSalons, page(10, 2, false));
     pick("1000米");
     waitFor(kSalons);
@@ -211,7 +212,7 @@ TEST_F(ReserveViewControllerTest, ADistanceTitlesItsButtonAndReloadsPageOneAsItW
     EXPECT_EQ(tab->distanceButton->titleForState(ControlState::Highlighted), "1000米");
     EXPECT_TRUE(tab->pickerView->isHidden());
     EXPECT_TRUE(tab->transparentView->isHidden());
-    EXPECT_EQ(tab->addressImage->transform(), Transform::identity());
+    EXPECT_FALSE(standsTurnedOver(*tab->addressImage));
     Json expected = server.requests(kSalons).front().reqJson.value_or(Json());
     expected.erase("version");
     EXPECT_EQ(lastParameters(kSalons), expected) << "the same request as the first";
@@ -225,14 +226,14 @@ TEST_F(ReserveViewControllerTest, TheCategoryMenuShowsItsLastColumnTitlesItsButt
     ASSERT_FALSE(tab->pickerView->isHidden());
     EXPECT_EQ(tab->pickerView->levelCount(), 2);
     EXPECT_EQ(tab->curCategoryArray.size(), 1u) << "one blank entry before any choice";
-    EXPECT_NE(tab->categoryImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*tab->categoryImage));
 
     // Pressing the distance button switches the picker to its menu; only its arrow stays turned.
     driver->tap(tab->distanceButton);
     advance(0.5);
     EXPECT_EQ(tab->selectItem, ReserveViewController::kDistanceMenu);
     EXPECT_EQ(tab->categoryImage->transform(), Transform::identity());
-    EXPECT_NE(tab->addressImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*tab->addressImage));
     driver->tap(tab->categroyButton);
     advance(0.5);
 

@@ -29,6 +29,7 @@
 #include "service/ServiceSingletons.h"
 #include "service/TTLocationService.h"
 #include "shell/AppDelegate.h"
+#include "shell/HalfTurn.h"
 #include "shell/MoreButton.h"
 #include "shell/PartnerBaseTableViewController.h"
 #include "shell/TTPickerView.h"
@@ -592,7 +593,7 @@ TEST_F(PartnerBaseTableViewControllerTest, ButtonsToggleSwitchAndMarkOnlyTheOpen
     EXPECT_EQ(list->indicatorImage->frame(), (Rect{80, 35, 14, 10}));
     EXPECT_TRUE(list->areaIconButton->isSelected());
     EXPECT_EQ(list->areaLabel->textColor(), highlight);
-    EXPECT_NE(list->addressImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*list->addressImage));
 
     driver.tap(By::outlet("sortButton"));  // switches without closing first
     advance(0.35);
@@ -600,7 +601,7 @@ TEST_F(PartnerBaseTableViewControllerTest, ButtonsToggleSwitchAndMarkOnlyTheOpen
     EXPECT_EQ(list->selectItem, PartnerBaseTableViewController::kSortMenu);
     EXPECT_EQ(list->indicatorImage->frame(), (Rect{292, 35, 14, 10}));
     EXPECT_EQ(list->addressImage->transform(), Transform::identity());
-    EXPECT_NE(list->sortImage->transform(), Transform::identity());
+    EXPECT_TRUE(standsTurnedOver(*list->sortImage));
     EXPECT_FALSE(list->areaIconButton->isSelected());
     EXPECT_TRUE(list->sortIconButton->isSelected());
     EXPECT_EQ(list->areaLabel->textColor(), Color::gray());
@@ -610,7 +611,7 @@ TEST_F(PartnerBaseTableViewControllerTest, ButtonsToggleSwitchAndMarkOnlyTheOpen
     EXPECT_TRUE(list->pickerView->isHidden());
     EXPECT_TRUE(list->transparentView->isHidden());
     EXPECT_TRUE(list->indicatorImage->isHidden());
-    EXPECT_EQ(list->sortImage->transform(), Transform::identity());
+    EXPECT_FALSE(standsTurnedOver(*list->sortImage));
     EXPECT_FALSE(list->sortIconButton->isSelected());
     EXPECT_EQ(list->sortLabel->textColor(), Color::gray());
 
