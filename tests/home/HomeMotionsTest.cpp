@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ TEST_F(HomeMotionsTest, StartUpLoadsAndTheSearchLayoutsComeAtTheirTime) {
                  .delay = 0.1});
 
     advance(3.5);
+    settle();  // the deal list answered, its overlay gone
     driver().tap(By::outlet("searchBtnBar"));
     advance(0.35);
     auto search = std::dynamic_pointer_cast<HomeSearchViewController>(
@@ -62,21 +64,18 @@ TEST_F(HomeMotionsTest, StartUpLoadsAndTheSearchLayoutsComeAtTheirTime) {
     };
     std::vector<NamedMotion> motions;
     for (const Part& part : parts) {
-        auto view = [v = part.view]() -> const View& { return *v; };
-        motions.push_back({.what = std::string("typing moves ") + part.what + " in 0.3 s",
-                           .start = type,
-                           .view = view,
-                           .read = part.read,
-                           .from = part.resting,
-                           .to = part.typing,
-                           .duration = 0.3});
-        motions.push_back({.what = std::string("cancelling moves ") + part.what + " back in 0.3 s",
-                           .start = cancel,
-                           .view = view,
-                           .read = part.read,
-                           .from = part.typing,
-                           .to = part.resting,
-                           .duration = 0.3});
+        auto move = [&part](std::string what, std::function<void()> start, double from, double to) {
+            return NamedMotion{.what = std::move(what),
+                               .start = std::move(start),
+                               .view = [v = part.view]() -> const View& { return *v; },
+                               .read = part.read,
+                               .from = from,
+                               .to = to,
+                               .duration = 0.3};
+        };
+        motions.push_back(move(std::string("typing moves ") + part.what + " in 0.3 s", type, part.resting, part.typing));
+        motions.push_back(
+            move(std::string("cancelling moves ") + part.what + " back in 0.3 s", cancel, part.typing, part.resting));
     }
     for (const auto& motion : motions) expectMotion(motion);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "merchants/FilterView.h"
@@ -67,38 +69,26 @@ TEST_F(MerchantMotionsTest, TheShakeFilterFadesAwayWhetherChosenOrCancelled) {
     auto screen = std::make_shared<ShakeMeViewController>();
     show(screen);
     std::shared_ptr<FilterView> filter;
-    auto open = [&] {
-        driver->tap(screen->priceButton);
-        filter = driver->find<FilterView>(By::className("FilterView"));
+    // The price filter opened, then closed by the act.
+    auto fadeAway = [&](std::string what, std::function<void()> close) {
+        return NamedMotion{.what = std::move(what),
+                           .start =
+                               [&filter, screen, this, close] {
+                                   driver->tap(screen->priceButton);
+                                   filter = driver->find<FilterView>(By::className("FilterView"));
+                                   close();
+                               },
+                           .view = [&filter]() -> const View& { return *filter; },
+                           .read = Seen::alpha,
+                           .from = 1,
+                           .to = 0,
+                           .duration = 0.35,
+                           .then = [&filter] { return filter->superview() == nullptr; }};
     };
-    auto seenFilter = [&filter]() -> const View& { return *filter; };
-    auto gone = [&filter] { return filter->superview() == nullptr; };
 
     const std::vector<NamedMotion> motions = {
-        {.what = "a chosen price fades the filter away in 0.35 s",
-         .start =
-             [&] {
-                 open();
-                 driver->chooseRow("50-100元");
-             },
-         .view = seenFilter,
-         .read = Seen::alpha,
-         .from = 1,
-         .to = 0,
-         .duration = 0.35,
-         .then = gone},
-        {.what = "a tap beside the list fades it away the same",
-         .start =
-             [&] {
-                 open();
-                 window->tap(Point{20, 300});
-             },
-         .view = seenFilter,
-         .read = Seen::alpha,
-         .from = 1,
-         .to = 0,
-         .duration = 0.35,
-         .then = gone},
+        fadeAway("a chosen price fades the filter away in 0.35 s", [&] { driver->chooseRow("50-100元"); }),
+        fadeAway("a tap beside the list fades it away the same", [&] { window->tap(Point{20, 300}); }),
     };
     for (const auto& motion : motions) expectMotion(motion);
     EXPECT_EQ(screen->priceButton->currentTitle(), "50-100元");

@@ -25,7 +25,7 @@ using namespace quorvi;
 
 namespace {
 
-// The application delegate over a window of its own, as the shared pieces find it.
+// The application delegate over a window of its own, where the shared views find it.
 class ShellMotionsTest : public QuorviTest {
   protected:
     void SetUp() override {
