@@ -213,8 +213,9 @@ void AddAddressViewController::send(const Json& parameters, const std::string& d
         });
 }
 
-// The fields scroll above the keyboard while it is up. Moving from field to field announces the
-// keyboard again: the frame kept is the one from before it first came up.
+// The fields scroll above the keyboard while it is up, in a quarter second of the form's own rather
+// than in the time the keyboard announces. Moving from field to field announces the keyboard again:
+// the frame kept is the one from before it first came up.
 void AddAddressViewController::keyboardWillShow(const Notification& notification) {
     if (!keyboardShown_) scrollViewFrame = scrollView->frame();
     keyboardShown_ = true;
@@ -224,7 +225,7 @@ void AddAddressViewController::keyboardWillShow(const Notification& notification
     const Rect shown{0, scrollViewFrame.origin.y, scrollViewFrame.width(),
                      screenHeight - keyboardHeight - scrollViewFrame.origin.y};
     auto scroll = scrollView;
-    View::animate(Keyboard::animationDuration, [scroll, shown] { scroll->setFrame(shown); });
+    View::animate(kKeyboardMove, [scroll, shown] { scroll->setFrame(shown); });
 }
 
 void AddAddressViewController::keyboardWillHide(const Notification&) {
@@ -233,7 +234,7 @@ void AddAddressViewController::keyboardWillHide(const Notification&) {
     scrollView->setContentSize(Size{0, 0});
     auto scroll = scrollView;
     const Rect saved = scrollViewFrame;
-    View::animate(Keyboard::animationDuration, [scroll, saved] { scroll->setFrame(saved); });
+    View::animate(kKeyboardMove, [scroll, saved] { scroll->setFrame(saved); });
 }
 
 // The bar, then the fields in a scroll view; the mask behind them ends editing when tapped.

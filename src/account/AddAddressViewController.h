@@ -37,6 +37,8 @@ class AddAddressViewController : public BaseViewController {
     static constexpr int kOrdinaryAddress = 1;
     static constexpr int kDefaultAddress = 2;
     static constexpr size_t kZipCodeLength = 6;
+    // How long the form takes to move above the keyboard and back.
+    static constexpr double kKeyboardMove = 0.25;
 
     static void bindings(platform::LayoutBindings& b);
 

@@ -41,27 +41,53 @@ double Seen::alpha(const View& view) {
     return view.presentationAlpha();
 }
 
+double Seen::scrollX(const View& view) {
+    return view.presentationBounds().origin.x;
+}
+
 void expectMotion(const NamedMotion& motion) {
     SCOPED_TRACE(motion.what);
     // The clock's sums round; a motion half a percent off its time is still told apart.
     constexpr double kNear = 1e-6;
     auto& loop = platform::RunLoop::main();
     if (motion.start) motion.start();
+    // Times from the act, so that steps do not add up a hair short of the end, where a
+    // completion is due.
+    const double begun = loop.now();
+    auto advanceTo = [&](double at) { loop.advance(begun + at - loop.now()); };
     const View& view = motion.view();
     EXPECT_NEAR(motion.read(view), motion.from, kNear) << "seen where it was when it is set going";
     if (motion.delay > 0) {
-        loop.advance(motion.delay);
+        advanceTo(motion.delay);
         EXPECT_NEAR(motion.read(view), motion.from, kNear) << "still there when its delay ends";
     }
-    loop.advance(motion.duration / 2);
+    advanceTo(motion.delay + motion.duration / 2);
     EXPECT_NEAR(motion.read(view), (motion.from + motion.to) / 2, kNear) << "half-way after half its time";
     if (motion.curve) {
         auto timing = view.presentationAnimation();
         ASSERT_TRUE(timing.has_value()) << "moving half-way";
         EXPECT_EQ(timing->curve(), *motion.curve);
     }
-    loop.advance(motion.duration / 2);
+    if (motion.then) {
+        EXPECT_FALSE(motion.then()) << "what follows it waits for its end";
+    }
+    advanceTo(motion.delay + motion.duration + 1e-9);
     EXPECT_NEAR(motion.read(view), motion.to, kNear) << "where it goes at its end";
+    if (motion.then) {
+        EXPECT_TRUE(motion.then()) << "what follows it at its end";
+    }
+}
+
+void expectDelay(const NamedDelay& delay) {
+    SCOPED_TRACE(delay.what);
+    auto& loop = platform::RunLoop::main();
+    if (delay.start) delay.start();
+    const double due = loop.now() + delay.delay;
+    EXPECT_FALSE(delay.done()) << "not at once";
+    loop.advance(due - delay.delay * 0.005 - loop.now());
+    EXPECT_FALSE(delay.done()) << "not before its time";
+    loop.advance(due + 1e-9 - loop.now());
+    EXPECT_TRUE(delay.done()) << "at its time";
 }
 
 }  // namespace quorvi

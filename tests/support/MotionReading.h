@@ -28,6 +28,18 @@ struct NamedMotion {
     double duration = 0;
     // Checked where the screen names one (an AnimationOptionCurve value).
     std::optional<unsigned> curve;
+    // What the screen does once the motion is over (a faded view leaves, another screen takes
+    // over): not yet half-way, done at its end. None when nothing follows.
+    std::function<bool()> then;
+};
+
+// Something a screen does a while after an act without moving (a delayed load, a timer's turn):
+// not done just before its time, done at it.
+struct NamedDelay {
+    std::string what;
+    std::function<void()> start;
+    std::function<bool()> done;
+    double delay = 0;
 };
 
 // How a view is seen at this moment, for NamedMotion::read.
@@ -40,11 +52,17 @@ struct Seen {
     static double scaleX(const platform::View& view);
     static double scaleY(const platform::View& view);
     static double alpha(const platform::View& view);
+    // A scroll view's content offset across.
+    static double scrollX(const platform::View& view);
 };
 
 // Sets the motion going and reads it on the virtual clock: still where it was when its delay
 // ends, exactly half-way after half its duration (so a motion lost, shortened or lengthened
 // fails), on its curve, and where it goes at its end, where the clock is left.
 void expectMotion(const NamedMotion& motion);
+
+// Sets the act going and reads the screen just before the delay ends (half a percent early, so a
+// delay shortened by that fails) and when it ends, where the clock is left.
+void expectDelay(const NamedDelay& delay);
 
 }  // namespace quorvi

@@ -21,10 +21,14 @@ void ScrollView::setContentSize(Size size) {
     contentSize_ = size;
 }
 
-void ScrollView::applyContentOffset(Point offset) {
+void ScrollView::applyContentOffset(Point offset, double duration) {
     if (offset == contentOffset()) return;
     auto keep = weak_from_this().lock();
-    setBounds({offset, bounds().size});
+    if (duration > 0) {
+        moveBoundsOrigin(offset, duration);
+    } else {
+        setBounds({offset, bounds().size});
+    }
     contentOffsetDidChange();
     if (auto d = delegate()) d->scrollViewDidScroll(*this);
 }
@@ -43,7 +47,7 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
             if (auto d = self->delegate()) d->scrollViewDidEndScrollingAnimation(*self);
         });
     }
-    applyContentOffset(offset);
+    applyContentOffset(offset, animated ? kAnimationDuration : 0);
 }
 
 Point ScrollView::minimumContentOffset() const {

@@ -35,8 +35,11 @@ class ScrollView : public View {
     void setContentSize(Size size);
     Point contentOffset() const { return bounds().origin; }
     // Not clamped, as on the phone. Tells did-scroll when the offset changes; animated, the
-    // offset is set at once and did-end-scrolling-animation follows kAnimationDuration later.
+    // offset is set at once, is seen on its way there over kAnimationDuration
+    // (presentationContentOffset) and did-end-scrolling-animation follows at its end.
     void setContentOffset(Point offset, bool animated = false);
+    // Where the content is seen scrolled to at this moment.
+    Point presentationContentOffset() const { return presentationBounds().origin; }
     const EdgeInsets& contentInset() const { return contentInset_; }
     void setContentInset(const EdgeInsets& inset) { contentInset_ = inset; }
     // Scrolls the least that shows the rect (in content coordinates), within the content.
@@ -99,8 +102,9 @@ class ScrollView : public View {
     virtual void tapped(Point location) { (void)location; }
     // The offset changed (before did-scroll is told); tables lay their rows out here.
     virtual void contentOffsetDidChange() {}
-    // Moves the offset and tells did-scroll; nothing when it is the same.
-    void applyContentOffset(Point offset);
+    // Moves the offset (seen on its way over `duration`) and tells did-scroll; nothing when it is
+    // the same.
+    void applyContentOffset(Point offset, double duration = 0);
 
   private:
     bool canScrollHorizontally() const;

@@ -72,6 +72,16 @@ struct Begun {
 const Begun* begun = nullptr;
 unsigned animationsBegun = 0;
 
+// While it lives, changes are made as part of that animation; one begun inside has its own time
+// and this one's goes on after it.
+struct Making {
+    const Begun* outer = begun;
+    explicit Making(const Begun& mine) { begun = &mine; }
+    ~Making() { begun = outer; }
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+};
+
 Point between(Point a, Point b, double f) {
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
 }
@@ -129,6 +139,7 @@ struct View::Motion {
     };
     Track<Point> origin;
     Track<Size> size;
+    Track<Point> boundsOrigin;
     Track<Transform> transform;
     Track<double> alpha;
 };
@@ -176,6 +187,11 @@ double View::presentationAlpha() const {
     return motion_ ? seen(motion_->alpha, alpha_) : alpha_;
 }
 
+Rect View::presentationBounds() const {
+    if (!motion_) return bounds();
+    return {seen(motion_->boundsOrigin, boundsOrigin_), seen(motion_->size, size_)};
+}
+
 std::optional<AnimationTiming> View::presentationAnimation() const {
     if (!motion_) return std::nullopt;
     const double now = RunLoop::main().now();
@@ -188,6 +204,7 @@ std::optional<AnimationTiming> View::presentationAnimation() const {
     };
     consider(motion_->origin.animation, motion_->origin.timing);
     consider(motion_->size.animation, motion_->size.timing);
+    consider(motion_->boundsOrigin.animation, motion_->boundsOrigin.timing);
     consider(motion_->transform.animation, motion_->transform.timing);
     consider(motion_->alpha.animation, motion_->alpha.timing);
     return latest;
@@ -223,6 +240,8 @@ void View::setFrame(const Rect& frame) {
 }
 
 void View::setBounds(const Rect& bounds) {
+    if (Motion* motion = motionFor(bounds.origin != boundsOrigin_))
+        willChange(motion->boundsOrigin, boundsOrigin_, bounds.origin);
     boundsOrigin_ = bounds.origin;
     if (bounds.size == size_) return;
     // A new bounds size keeps the centre where it is.
@@ -659,14 +678,7 @@ void View::animate(double duration, double delay, unsigned options, std::functio
                                                              .starts = now + std::max(0.0, delay),
                                                              .ends = now + total,
                                                              .options = options}};
-        // An animation begun inside the changes has its own time; this one's goes on after it.
-        struct Making {
-            const Begun* outer = begun;
-            explicit Making(const Begun& mine) { begun = &mine; }
-            ~Making() { begun = outer; }
-            Making(const Making&) = delete;
-            Making& operator=(const Making&) = delete;
-        } making(mine);
+        const Making making(mine);
         changes();
     }
     auto token = std::make_shared<AnimationToken>();
@@ -675,6 +687,14 @@ void View::animate(double duration, double delay, unsigned options, std::functio
                                           token.reset();
                                           if (completion) completion(true);
                                       });
+}
+
+void View::moveBoundsOrigin(Point origin, double duration) {
+    const double now = RunLoop::main().now();
+    const Begun mine{++animationsBegun,
+                     AnimationTiming{.begun = now, .starts = now, .ends = now + std::max(0.0, duration)}};
+    const Making making(mine);
+    setBounds({origin, size_});
 }
 
 int View::runningAnimationCount() {

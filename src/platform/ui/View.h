@@ -113,6 +113,9 @@ class View : public std::enable_shared_from_this<View> {
     Rect presentationFrame() const;
     Transform presentationTransform() const;
     double presentationAlpha() const;
+    // The bounds as seen: a scroll view's offset on its way (an animated scroll), its size with the
+    // frame's.
+    Rect presentationBounds() const;
     // The animation that last began moving a part of this view (frame, transform or alpha), while
     // it moves it; none once the view shows as set.
     std::optional<AnimationTiming> presentationAnimation() const;
@@ -253,6 +256,9 @@ class View : public std::enable_shared_from_this<View> {
     virtual void didResignFirstResponder() {}
     // Called after the size changed (frame or bounds); the default asks for layout.
     virtual void sizeDidChange() { setNeedsLayout(); }
+    // Moves the bounds origin as an animation of `duration` is seen moving it, without running
+    // as one (no completion, not counted among the running): a scroll view's animated offset.
+    void moveBoundsOrigin(Point origin, double duration);
 
   private:
     friend class Window;

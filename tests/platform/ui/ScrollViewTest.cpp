@@ -94,6 +94,36 @@ TEST_F(ScrollViewTest, OffsetFromCodeTellsDidScrollOnlyOnChangeAndAnimationEndsL
     EXPECT_TRUE(journal->lines.empty());
 }
 
+TEST_F(ScrollViewTest, AnAnimatedOffsetIsSeenOnItsWayAndOneFromCodeOrAFingerJumps) {
+    scroll->setContentOffset({0, 100});
+    EXPECT_EQ(scroll->presentationContentOffset(), (Point{0, 100}));
+    scroll->setContentOffset({0, 300}, true);
+    EXPECT_EQ(scroll->contentOffset(), (Point{0, 300})) << "set at once";
+    EXPECT_EQ(scroll->presentationContentOffset(), (Point{0, 100})) << "seen where it was";
+    EXPECT_EQ(View::runningAnimationCount(), 0) << "no animation of the views' own";
+    advance(ScrollView::kAnimationDuration / 2);
+    EXPECT_NEAR(scroll->presentationContentOffset().y, 200, 1e-9);
+    ASSERT_TRUE(scroll->presentationAnimation());
+    EXPECT_NEAR(scroll->presentationAnimation()->duration(), ScrollView::kAnimationDuration, 1e-9);
+    EXPECT_EQ(scroll->presentationBounds().size, (Size{320, 400}));
+
+    // Another animated scroll goes on from where the content is seen.
+    scroll->setContentOffset({0, 0}, true);
+    EXPECT_NEAR(scroll->presentationContentOffset().y, 200, 1e-9);
+    advance(ScrollView::kAnimationDuration / 2);
+    EXPECT_NEAR(scroll->presentationContentOffset().y, 100, 1e-9);
+    advance(ScrollView::kAnimationDuration / 2);
+    EXPECT_EQ(scroll->presentationContentOffset(), (Point{0, 0}));
+    EXPECT_FALSE(scroll->presentationAnimation());
+
+    scroll->setContentOffset({0, 300}, true);
+    scroll->setContentOffset({0, 50});
+    EXPECT_EQ(scroll->presentationContentOffset(), (Point{0, 50})) << "from code: at once";
+    scroll->setContentOffset({0, 300}, true);
+    scroll->dragTo({0, 120});
+    EXPECT_EQ(scroll->presentationContentOffset(), scroll->contentOffset()) << "a finger holds it where it is";
+}
+
 TEST_F(ScrollViewTest, DragCallsComeInThePhonesOrderAndTheContentComesToRest) {
     struct Case {
         const char* name;

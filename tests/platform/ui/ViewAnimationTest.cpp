@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,17 @@ namespace {
 class ViewAnimationTest : public QuorviTest {};
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The failures a reading reports, kept from the test's own.
+int failuresOf(const std::function<void()>& reading) {
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        reading();
+    }
+    return results.size();
+}
 
 // Where the view is seen, to within rounding of the clock's sums.
 void expectSeenAt(const View& view, const Rect& expected) {
@@ -215,16 +228,7 @@ TEST_F(ViewAnimationTest, AMotionReadHalfWayFailsWhenLostRetimedOrStartedEarly) 
                                    .duration = 0.2,
                                    .curve = AnimationOptionCurveEaseOut};
     };
-    // The failures a reading reports, kept from the test's own.
-    auto failures = [](const quorvi::NamedMotion& motion) {
-        testing::TestPartResultArray results;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-            quorvi::expectMotion(motion);
-        }
-        return results.size();
-    };
+    auto failures = [](const quorvi::NamedMotion& motion) { return failuresOf([&] { quorvi::expectMotion(motion); }); };
     quorvi::expectMotion(row(grow(0.2, 0.1)));
     for (auto [duration, delay] : {std::pair{0.0, 0.0}, {0.18, 0.1}, {0.22, 0.1}, {0.2, 0.0}}) {
         SCOPED_TRACE(testing::Message() << duration << " s after " << delay << " s");
@@ -236,6 +240,58 @@ TEST_F(ViewAnimationTest, AMotionReadHalfWayFailsWhenLostRetimedOrStartedEarly) 
         View::animate(0.2, 0.1, AnimationOptionCurveLinear, [&view] { view->setFrame({0, 0, 100, 200}); });
     });
     EXPECT_EQ(failures(linear), 1) << "only its curve is wrong";
+}
+
+// A call made a while after an act, and what follows a motion's end, are read on the same clock:
+// made early, late or at once, or following too soon or never, they fail.
+TEST_F(ViewAnimationTest, ADelayedCallAndWhatFollowsAMotionAreReadAtTheirTime) {
+    auto view = std::make_shared<View>(Rect{0, 0, 100, 40});
+    auto page = std::make_shared<View>();
+    bool loaded = false;
+    auto load = [&](double after) {
+        return quorvi::NamedDelay{.what = "the page loads",
+                                  .start = [&loaded, &page, after] {
+                                      loaded = false;
+                                      if (after == 0) {
+                                          loaded = true;
+                                          return;
+                                      }
+                                      RunLoop::main().performAfterDelay(page, after, [&loaded] { loaded = true; });
+                                  },
+                                  .done = [&loaded] { return loaded; },
+                                  .delay = 0.1};
+    };
+    quorvi::expectDelay(load(0.1));
+    for (double after : {0.0, 0.099, 0.101}) {
+        SCOPED_TRACE(after);
+        EXPECT_GT(failuresOf([&] { quorvi::expectDelay(load(after)); }), 0);
+        advance(1);
+    }
+
+    // The fade ends with the view leaving its superview.
+    auto fade = [&](std::optional<double> leavesAfter) {
+        return quorvi::NamedMotion{.what = "the view fades out and leaves",
+                                   .start =
+                                       [&view, &page, leavesAfter] {
+                                           page->addSubview(view);
+                                           view->setAlpha(1);
+                                           View::animate(0.2, [&view] { view->setAlpha(0); });
+                                           if (leavesAfter)
+                                               RunLoop::main().performAfterDelay(
+                                                   page, *leavesAfter, [&view] { view->removeFromSuperview(); });
+                                       },
+                                   .view = [&view]() -> const View& { return *view; },
+                                   .read = quorvi::Seen::alpha,
+                                   .from = 1,
+                                   .to = 0,
+                                   .duration = 0.2,
+                                   .then = [&view] { return view->superview() == nullptr; }};
+    };
+    quorvi::expectMotion(fade(0.2));
+    for (auto leaves : {std::optional<double>{}, std::optional<double>{0.05}}) {
+        EXPECT_EQ(failuresOf([&] { quorvi::expectMotion(fade(leaves)); }), 1);
+        advance(1);
+    }
 }
 
 }  // namespace
