@@ -129,6 +129,7 @@ struct View::Motion {
     };
     Track<Point> origin;
     Track<Size> size;
+    Track<Point> boundsOrigin;
     Track<Transform> transform;
     Track<double> alpha;
 };
@@ -176,6 +177,11 @@ double View::presentationAlpha() const {
     return motion_ ? seen(motion_->alpha, alpha_) : alpha_;
 }
 
+Rect View::presentationBounds() const {
+    if (!motion_) return bounds();
+    return {seen(motion_->boundsOrigin, boundsOrigin_), seen(motion_->size, size_)};
+}
+
 std::optional<AnimationTiming> View::presentationAnimation() const {
     if (!motion_) return std::nullopt;
     const double now = RunLoop::main().now();
@@ -188,6 +194,7 @@ std::optional<AnimationTiming> View::presentationAnimation() const {
     };
     consider(motion_->origin.animation, motion_->origin.timing);
     consider(motion_->size.animation, motion_->size.timing);
+    consider(motion_->boundsOrigin.animation, motion_->boundsOrigin.timing);
     consider(motion_->transform.animation, motion_->transform.timing);
     consider(motion_->alpha.animation, motion_->alpha.timing);
     return latest;
@@ -223,6 +230,8 @@ void View::setFrame(const Rect& frame) {
 }
 
 void View::setBounds(const Rect& bounds) {
+    if (Motion* motion = motionFor(bounds.origin != boundsOrigin_))
+        willChange(motion->boundsOrigin, boundsOrigin_, bounds.origin);
     boundsOrigin_ = bounds.origin;
     if (bounds.size == size_) return;
     // A new bounds size keeps the centre where it is.

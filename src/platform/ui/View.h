@@ -113,8 +113,10 @@ class View : public std::enable_shared_from_this<View> {
     Rect presentationFrame() const;
     Transform presentationTransform() const;
     double presentationAlpha() const;
-    // The animation that last began moving a part of this view (frame, transform or alpha), while
-    // it moves it; none once the view shows as set.
+    // The bounds as seen: an animated scroll of a scroll view's content moves their origin.
+    Rect presentationBounds() const;
+    // The animation that last began moving a part of this view (frame, bounds, transform or
+    // alpha), while it moves it; none once the view shows as set.
     std::optional<AnimationTiming> presentationAnimation() const;
     // Convenience for the frame's parts.
     void setOrigin(Point origin);
