@@ -46,7 +46,7 @@ void FiltersView::build() {
     }));
     addSubview(maskView_);
     auto background = std::make_shared<ImageView>(Rect{0, 0, kFiltersScreenWidth, kBarHeight});
-    background->setImage(Image::named("top_tab_bg.png"));
+    background->setImage(Image::named("top_tab_bg.png")->stretchableImage(15, 10));
     addSubview(background);
     for (int column = 0; column < kColumns; ++column) {
         auto button = std::make_shared<Button>(Rect{kColumnWidth * column, 0, kColumnWidth, kBarHeight});
@@ -94,8 +94,10 @@ void FiltersView::setTitle(int column, const std::string& text, bool cut) {
 }
 
 void FiltersView::openColumn(int column) {
+    if (column < 0 || column >= kColumns) return;
     if (selectIndex_ != -1 && selectIndex_ != column) {
-        trisArray_[selectIndex_]->setTransform(Transform::identity());
+        auto other = trisArray_[selectIndex_];
+        View::animate(kMotionDuration, [other] { other->setTransform(Transform::identity()); });
         selectIndex_ = -1;
     }
     selectIndex_ = column;
@@ -106,17 +108,26 @@ void FiltersView::openColumn(int column) {
         tableView->setDelegate(std::static_pointer_cast<TableViewDelegate>(self()));
         addSubview(tableView);
     }
+    // Drops down from nothing, also when the column was open already.
+    tableView->setFrame(Rect{0, kBarHeight, kFiltersScreenWidth, 0});
+    const double height = dropDownHeight(contentArray ? contentArray(column).size() : 0);
+    View::animate(kMotionDuration, [this, column, height] {
+        trisArray_[column]->setTransform(Transform::rotate(M_PI));
+        tableView->setFrame(Rect{0, kBarHeight, kFiltersScreenWidth, height});
+        setFrame(Rect{0, 0, kFiltersScreenWidth, kFiltersScreenHeight});
+    });
     menuTag = column;
-    trisArray_[column]->setTransform(Transform::rotate(M_PI));
-    setFrame(Rect{0, 0, kFiltersScreenWidth, kFiltersScreenHeight});
+    // The owner reloads the rows here; the same count leaves the drop-down on its way.
     if (auto listener = delegate.lock()) listener->filtersViewDidMenuAction(*this);
-    layoutDropDown();
+}
+
+double FiltersView::dropDownHeight(size_t rows) {
+    return static_cast<double>(std::min(rows, static_cast<size_t>(kShownRows))) * kRowHeight;
 }
 
 void FiltersView::layoutDropDown() {
     if (!tableView) return;
-    const int rows = static_cast<int>(shownRows_.size());
-    const double height = selectIndex_ == -1 ? 0 : std::min(rows, kShownRows) * kRowHeight;
+    const double height = selectIndex_ == -1 ? 0 : dropDownHeight(shownRows_.size());
     tableView->setFrame(Rect{0, kBarHeight, kFiltersScreenWidth, height});
 }
 
@@ -128,10 +139,13 @@ void FiltersView::reloadRows() {
 
 void FiltersView::closeMenu() {
     maskView_->setHidden(true);
-    if (selectIndex_ >= 0) trisArray_[selectIndex_]->setTransform(Transform::identity());
+    std::shared_ptr<ImageView> arrow = selectIndex_ >= 0 ? trisArray_[selectIndex_] : nullptr;
+    View::animate(kMotionDuration, [this, arrow] {
+        if (tableView) tableView->setFrame(Rect{0, kBarHeight, kFiltersScreenWidth, 0});
+        setFrame(Rect{0, 0, kFiltersScreenWidth, kBarHeight});
+        if (arrow) arrow->setTransform(Transform::identity());
+    });
     selectIndex_ = -1;
-    layoutDropDown();
-    setFrame(Rect{0, 0, kFiltersScreenWidth, kBarHeight});
 }
 
 void FiltersView::chooseRow(int row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class FiltersViewDelegate {
 
 // The three filter columns over the booking's service list (category, position, price band).
 // A tap on a column drops down its rows over a dimming mask; a row choice titles the column and
-// closes the bar. The rows are the owner's current lists, read when the drop-down reloads.
+// closes the bar. The rows are the owner's current lists, read when the drop-down reloads. The
+// drop-down, the bar's height and the column's arrow move together, in kMotionDuration.
 class FiltersView : public platform::View,
                     public platform::TableViewDataSource,
                     public platform::TableViewDelegate {
@@ -46,11 +48,13 @@ class FiltersView : public platform::View,
     static constexpr int kShownRows = 5;
     static constexpr double kMaxTitleWidth = 90;
     static constexpr double kColumnWidth = 106;
+    static constexpr double kMotionDuration = 0.2;
 
     static std::shared_ptr<FiltersView> initWithOrigin(platform::Point origin, double height);
     std::string className() const override { return "FiltersView"; }
 
-    // The owner's row titles of a column, read on each reload of the drop-down.
+    // The owner's row titles of a column, read on each reload of the drop-down and, for their
+    // count, when the column opens.
     std::function<std::vector<std::string>(int column)> contentArray;
     FilterViewModel selectedInfo;
     std::weak_ptr<FiltersViewDelegate> delegate;
@@ -65,6 +69,8 @@ class FiltersView : public platform::View,
     void setMenuText();
     int selectIndex() const { return selectIndex_; }
     const std::shared_ptr<platform::Label>& titleOf(int column) const { return labelsArray_[column]; }
+    const std::shared_ptr<platform::ImageView>& arrowOf(int column) const { return trisArray_[column]; }
+    const std::shared_ptr<platform::View>& maskView() const { return maskView_; }
 
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell> cellForRowAtIndexPath(platform::TableView& tableView,
@@ -80,6 +86,7 @@ class FiltersView : public platform::View,
     void build();
     void setTitle(int column, const std::string& text, bool cut);
     void layoutDropDown();
+    static double dropDownHeight(size_t rows);
 
     std::array<std::shared_ptr<platform::Label>, kColumns> labelsArray_;
     std::array<std::shared_ptr<platform::ImageView>, kColumns> trisArray_;

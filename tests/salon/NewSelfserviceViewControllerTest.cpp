@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -8,12 +9,14 @@
 
 #include "checkout/ReserveChooseTypeViewController.h"
 #include "model/CityInfo.h"
+#include "model/PartnerInfo.h"
 #include "model/ProvinceInfo.h"
 #include "model/ReserveHairManListInfo.h"
 #include "model/ReserveProductInfo.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
@@ -22,16 +25,16 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "salon/FiltersView.h"
 #include "salon/HairManViewController.h"
 #include "salon/ReserveBookingGrid.h"
 #include "salon/ReserveChoseViewController.h"
 #include "salon/ReserveDateTab.h"
-#include "model/PartnerInfo.h"
 #include "salon/SalonBookingTest.h"
 #include "salon/SelfservicePartnerMenus.h"
 #include "salon/SelfservicePartnerTableViewCell.h"
-#include "shell/TTPickerView.h"
 #include "salon/UIButtonNoHight.h"
+#include "shell/TTPickerView.h"
 #include "support/ProcessZone.h"
 
 using namespace platform;
@@ -441,6 +444,52 @@ TEST_F(NewSelfserviceViewControllerTest, TheFilterDropDownShowsTheCurrentListAnd
     // Every choice drops the chosen service.
     EXPECT_FALSE(screen->chosenProduct());
     EXPECT_EQ(screen->selectedPriceAndCount->text(), "共:0元");
+}
+
+TEST_F(NewSelfserviceViewControllerTest, TheFilterBarSettlesOverTheScreenOpenAndAsItsStretchedStripClosed) {
+    filterListsScripted = true;
+    server.answerJson(
+        "cogetcustomerzzmfcategory",
+        {{"result", "1"}, {"info", Json::array({{{"zzmfcategoryid", "1"}, {"zzmfcategoryname", "剪发"}}})}});
+    server.answerJson("cogetcustomerposition", {{"result", "1"}, {"info", Json::array()}});
+    server.answerJson("cogetcustomerprice", {{"result", "1"}, {"info", Json::array()}});
+    open(services(501, 2, false));
+    auto& bar = *screen->filterView;
+    std::shared_ptr<Image> background;
+    for (const auto& view : bar.subviews())
+        if (auto picture = std::dynamic_pointer_cast<ImageView>(view))
+            if (picture->image() && picture->image()->name() == "top_tab_bg.png")
+                background = picture->image();
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(background->isResizable());
+    EXPECT_EQ(background->leftCapWidth(), 15);
+    EXPECT_EQ(background->topCapHeight(), 10);
+
+    const double up = Transform::rotate(M_PI).rotation;
+    driver->tap(By::tag(2001));
+    driver->tap(By::tag(2000));
+    advance(0.2);
+    EXPECT_EQ(bar.frame(), (Rect{0, 0, 320, 568}));
+    EXPECT_EQ(bar.tableView->frame(), (Rect{0, 40, 320, 60}));
+    EXPECT_FALSE(bar.maskView()->isHidden());
+    EXPECT_EQ(bar.arrowOf(0)->transform().rotation, up);
+    EXPECT_EQ(bar.arrowOf(1)->transform(), Transform::identity());
+    // Opened again it drops down again with its arrow still up, not turned on round.
+    driver->tap(By::tag(2000));
+    EXPECT_EQ(bar.arrowOf(0)->presentationTransform().rotation, up);
+    EXPECT_EQ(bar.tableView->presentationFrame().height(), 0);
+    advance(0.2);
+    EXPECT_EQ(bar.arrowOf(0)->transform().rotation, up);
+
+    // The mask hides at once; the rows lift after.
+    driver->tap(bar.maskView());
+    EXPECT_TRUE(bar.maskView()->isHidden());
+    EXPECT_EQ(bar.tableView->presentationFrame().height(), 60);
+    advance(0.2);
+    EXPECT_EQ(bar.frame(), (Rect{0, 0, 320, 40}));
+    EXPECT_EQ(bar.tableView->frame(), (Rect{0, 40, 320, 0}));
+    EXPECT_EQ(bar.arrowOf(0)->transform(), Transform::identity());
+    EXPECT_EQ(View::runningAnimationCount(), 0);
 }
 
 TEST_F(NewSelfserviceViewControllerTest, APositionChosenAfterItsListChangedUnderTheOpenDropDownSendsItsOwnId) {

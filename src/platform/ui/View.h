@@ -116,8 +116,8 @@ class View : public std::enable_shared_from_this<View> {
     // The bounds as seen: a scroll view's offset on its way (an animated scroll), its size with the
     // frame's.
     Rect presentationBounds() const;
-    // The animation that last began moving a part of this view (frame, transform or alpha), while
-    // it moves it; none once the view shows as set.
+    // The animation that last began moving a part of this view (frame, bounds, transform or
+    // alpha), while it moves it; none once the view shows as set.
     std::optional<AnimationTiming> presentationAnimation() const;
     // Convenience for the frame's parts.
     void setOrigin(Point origin);

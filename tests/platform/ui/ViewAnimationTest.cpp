@@ -11,6 +11,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewTransition.h"
@@ -172,6 +173,23 @@ TEST_F(ViewAnimationTest, AnInterruptedMoveGoesOnFromWhereItIsSeenAndAChangeOuts
     expectSeenAt(*view, {37.5, 0, 100, 100});
     view->setOrigin({10, 10});
     EXPECT_EQ(view->presentationFrame(), (Rect{10, 10, 100, 100}));
+}
+
+TEST_F(ViewAnimationTest, AnAnimatedScrollOfTheContentIsSeenOnItsWayAndAPlainOneAtOnce) {
+    auto pages = std::make_shared<ScrollView>(Rect{0, 0, 320, 400});
+    pages->setContentSize({1280, 400});
+    View::animate(0.2, [&] { pages->setContentOffset({640, 0}); });
+    EXPECT_EQ(pages->contentOffset(), (Point{640, 0}));
+    EXPECT_EQ(pages->presentationBounds(), (Rect{0, 0, 320, 400}));
+    ASSERT_TRUE(pages->presentationAnimation().has_value());
+    EXPECT_NEAR(pages->presentationAnimation()->duration(), 0.2, 1e-9);
+    advance(0.1);
+    EXPECT_NEAR(pages->presentationBounds().origin.x, 320, 1e-9);
+    EXPECT_EQ(pages->presentationFrame(), pages->frame()) << "the box stays where it is";
+    // Scrolled by a finger meanwhile: seen where it is set.
+    pages->setContentOffset({960, 0});
+    EXPECT_EQ(pages->presentationBounds().origin, (Point{960, 0}));
+    EXPECT_FALSE(pages->presentationAnimation().has_value());
 }
 
 TEST_F(ViewAnimationTest, CancellingATargetsDelayedCallsDropsThemAllAndNoOtherTargets) {
