@@ -333,6 +333,50 @@ TEST_F(LoopbackHttpServerTest, AnAnswerGivenPieceByPieceArrivesWhole) {
     EXPECT_TRUE(chunked.ends_with("\r\n\r\n3\r\nghi\r\n0\r\n\r\n")) << chunked;
 }
 
+// A request asking for parts of an answer, many overlapping ones, a part past its end or one
+// the library could not read, gets the answer whole, once, and the next request sent with it is
+// answered in turn: no small request has an answer built of many copies of a large one.
+TEST_F(LoopbackHttpServerTest, AnAnswerIsGivenWholeWhateverPartsOfItARequestAsksFor) {
+    const std::string large(64u << 10, 'p');
+    server.Get("/large", [&large](const httplib::Request&, httplib::Response& response) {
+        response.set_content(large, "text/plain");
+    });
+    answerNames();
+    const int port = server.startListening();
+    std::string many = "bytes=0-";
+    while (many.size() < 8000) many += ",0-";
+    const struct {
+        const char* what;
+        std::string ranges;
+    } cases[] = {
+        {"one part", "Range: bytes=0-99\r\n"},
+        {"many overlapping parts", "Range: " + many + "\r\n"},
+        {"many parts over two fields", "Range: bytes=0-,0-\r\nX-Between: 1\r\nrange: " + many + "\r\n"},
+        {"a part past the end", "Range: bytes=100000-\r\n"},
+        {"a part the library cannot read", "Range: bytes=z\r\n"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        RawConnection connection(port);
+        connection.send("GET /large HTTP/1.1\r\nHost: 127.0.0.1\r\n" + item.ranges + "\r\n" + get("/name/next"));
+        bool closed = false;
+        const std::string answers = connection.receiveAnswers(2, std::chrono::seconds(10), closed);
+        EXPECT_TRUE(answers.starts_with("HTTP/1.1 200")) << answers.substr(0, 300);
+        EXPECT_NE(answers.find("Accept-Ranges: none\r\n"), std::string::npos) << answers.substr(0, 300);
+        const size_t body = answers.find("\r\n\r\n") + 4;
+        EXPECT_EQ(answers.find("\r\n\r\n" + large + "HTTP/1.1 200"), body - 4) << answers.substr(0, 300);
+        EXPECT_TRUE(answers.ends_with("\r\n\r\nnext")) << answers.substr(0, 300);
+        EXPECT_FALSE(closed);
+    }
+    // A HEAD says as much.
+    RawConnection connection(port);
+    connection.send("HEAD /large HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    bool closed = false;
+    const std::string head = connection.receive(std::chrono::seconds(3), closed);
+    EXPECT_NE(head.find("Accept-Ranges: none\r\n"), std::string::npos) << head;
+    EXPECT_EQ(head.find("Accept-Ranges: bytes"), std::string::npos) << head;
+}
+
 // Whatever a client sent as a body, or as part of a request the server refused or answered early,
 // is never read as a request of its own: a proxy in front reading the framing otherwise would
 // have it smuggle one. Each request below carries one to GET /smuggled where its body is.
@@ -391,9 +435,8 @@ TEST_F(LoopbackHttpServerTest, BytesSentAsABodyAreNeverReadAsARequest) {
          "POST /echo HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\nX-Long: " + std::string(9000, 'x') +
              "\r\n\r\n" + inner,
          "HTTP/1.1 431"},
-        {"a range the library refuses",
-         "POST /echo HTTP/1.1\r\n" + host + "Range: bytes=z\r\nContent-Length: " + length + "\r\n\r\n" + inner,
-         "HTTP/1.1 416"},
+        {"a method the library refuses",
+         "PUTS /echo HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\n\r\n" + inner, "HTTP/1.1 400"},
         {"an answer before the body", "POST /early HTTP/1.1\r\n" + host + "Content-Length: " + length + "\r\n\r\n" + inner,
          "HTTP/1.1 200"},
     };

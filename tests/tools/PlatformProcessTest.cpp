@@ -30,6 +30,7 @@
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "service/Base64.h"
+#include "support/SizedJpeg.h"
 #include "support/QuorviTest.h"
 
 using namespace quorvi;
@@ -414,6 +415,41 @@ TEST_F(PlatformProcessTest, ManyPhotosDecodedAtOnceLeaveTheServersMemoryWhereItW
     // Each connection costs a few MB under the sanitizers; 16 MB of pixels each did not fit in these.
     EXPECT_LT(peakGrownKb, 256 * 1024);
     EXPECT_LT(keptKb, 200 * 1024);
+}
+
+// A request asking for a review photo in a thousand overlapping parts is answered with the photo
+// whole, once: four such requests at once, each of which was built as 444 MB in memory, leave the
+// server's memory where it was.
+TEST_F(PlatformProcessTest, RequestsForManyPartsOfAPhotoLeaveTheServersMemoryWhereItWas) {
+    auto server = start();
+    ASSERT_NE(server->port(), 0);
+    ServiceDatabase database(folder());
+    const long long customer = PlatformWire::addCustomers(database, 1, 0).front();
+    const std::vector<std::uint8_t> picture = sizedJpeg(444'000);
+    const PlatformWire wire(server->port());
+    const Json uploaded = wire.post(deployment::kBaseDataHost, "uploadcommentfile",
+                                    {{"customerid", std::to_string(customer)},
+                                     {"fileextension", "jpg"},
+                                     {"files", base64StringFromData(std::span<const std::uint8_t>(picture), 0).value_or("")}});
+    ASSERT_TRUE(PlatformWire::accepted(uploaded)) << uploaded.dump();
+    const std::string path = "/reviewphotos/" + readText(uploaded, "photoid").value_or("") + ".jpg";
+    ASSERT_EQ(wire.fetch(path).second.size(), picture.size());
+    std::string ranges = "bytes=0-";
+    for (int i = 1; i < 1000; ++i) ranges += ",0-";
+    const long peakBefore = server->peakKilobytes();
+    std::atomic<int> whole = 0;
+    PlatformWire::together(4, [&](int) {
+        RawConnection connection(server->port());
+        connection.send("GET " + path + " HTTP/1.1\r\nHost: img.quorvi.test\r\nRange: " + ranges + "\r\n\r\n");
+        size_t bytes = 0;
+        bool closed = false;
+        const std::string head = connection.receiveHead(std::chrono::seconds(120), bytes, closed);
+        if (head.starts_with("HTTP/1.1 200") && bytes == picture.size()) ++whole;
+    });
+    const long grownKb = server->peakKilobytes() - peakBefore;
+    std::cout << "4 requests for 1,000 parts of a 444 KB photo: memory peak grew by " << grownKb / 1024 << " MB\n";
+    EXPECT_EQ(whole, 4);
+    EXPECT_LT(grownKb, 32 * 1024);
 }
 
 // A photo framed with neither a length nor chunks, or with both, is no longer read uncounted (to

@@ -3,6 +3,7 @@
 #include "PlatformServerTest.h"
 #include "PlatformWire.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "LoopbackHttpServer.h"
 #include "OrderService.h"
 #include "PaymentService.h"
+#include "PictureMaker.h"
 #include "RawConnection.h"
 #include "ReviewService.h"
 #include "ServiceDatabase.h"
@@ -24,6 +26,7 @@
 #include "model/RecordReader.h"
 #include "platform/ui/Image.h"
 #include "service/Base64.h"
+#include "support/SizedJpeg.h"
 #include "support/ProgressiveJpeg.h"
 
 using namespace quorvi;
@@ -328,6 +331,81 @@ TEST_F(PlatformUploadTest, HoldersTricklingLargePhotosGiveWayToUploadsAtAPhonesP
     std::cout << cut << " of " << kHolders << " holders cut\n";
     EXPECT_GE(cut, 1);
     EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
+}
+
+// Clients fetching a large photo again and again, or asking for it and never reading it, cost the
+// server its decoding once, hold no lock of the data file and share one copy of it: another
+// customer logs in at once beside 100 that never read and 16 that fetch it.
+TEST_F(PlatformUploadTest, ALoginBesideClientsFetchingALargePhotoIsAnsweredAtOnce) {
+    const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
+    const std::vector<std::uint8_t> picture = sizedJpeg(2'200'000);
+    const Json uploaded = upload(customer, encoded(picture));
+    ASSERT_TRUE(PlatformWire::accepted(uploaded)) << uploaded.dump();
+    const std::string fetch = "GET " + std::string(ReviewService::kPhotoPathPrefix) +
+                              readText(uploaded, "photoid").value_or("") + ".jpg HTTP/1.1\r\nHost: " +
+                              PictureMaker::host() + "\r\n\r\n";
+    using Clock = std::chrono::steady_clock;
+    const auto loginTime = [&] {
+        const auto begun = Clock::now();
+        const Json login =
+            wire_->post(deployment::kCustomerHost, "LoginClient", loginParameters(kSamplePhone, kSamplePassword));
+        const auto took = Clock::now() - begun;
+        EXPECT_TRUE(PlatformWire::accepted(login)) << login.dump();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(took);
+    };
+    const auto median = [](std::vector<std::chrono::milliseconds> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    // Before the clients come and after they leave, for what a login costs on this machine now.
+    std::vector<std::chrono::milliseconds> alone;
+    for (int i = 0; i < 5; ++i) alone.push_back(loginTime());
+
+    std::vector<std::unique_ptr<RawConnection>> neverReading;
+    for (int i = 0; i < 100; ++i) {
+        neverReading.push_back(std::make_unique<RawConnection>(server_->port()));
+        neverReading.back()->send(fetch);
+    }
+    constexpr int kFetchers = 16;
+    std::atomic<bool> stop = false;
+    std::atomic<int> fetched = 0;
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> fetchers;
+    for (int i = 0; i < kFetchers; ++i)
+        fetchers.emplace_back([&] {
+            RawConnection connection(server_->port());
+            while (!stop) {
+                connection.send(fetch);
+                size_t bytes = 0;
+                bool closed = false;
+                const std::string head = connection.receiveHead(std::chrono::seconds(60), bytes, closed);
+                if (!head.starts_with("HTTP/1.1 200") || bytes != picture.size()) {
+                    ++wrong;
+                    return;
+                }
+                ++fetched;
+            }
+        });
+    // Every fetcher has its photo coming.
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (fetched < kFetchers && wrong == 0 && Clock::now() < deadline) std::this_thread::yield();
+    std::vector<std::chrono::milliseconds> beside;
+    for (int i = 0; i < 7; ++i) beside.push_back(loginTime());
+    const int fetchedBeside = fetched;
+    stop = true;
+    for (std::thread& fetcher : fetchers) fetcher.join();
+    neverReading.clear();
+    for (int i = 0; i < 4; ++i) alone.push_back(loginTime());
+    std::cout << "login alone " << median(alone).count() << " ms; beside 100 clients never reading and " << kFetchers
+              << " fetching a " << picture.size() / 1000 << " KB photo " << median(beside).count() << " ms (";
+    for (const auto took : beside) std::cout << " " << took.count();
+    std::cout << " ); " << fetchedBeside << " photos fetched\n";
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(fetchedBeside, kFetchers);
+    // Under 0.1 s; on a machine so starved that a login alone takes over 20 ms, within five times
+    // that. Decoding the photo for each of them under the data file's lock took a login 0.5 s
+    // where one alone took a few milliseconds.
+    EXPECT_LT(median(beside), std::max(std::chrono::milliseconds(100), 5 * median(alone)));
 }
 
 TEST_F(PlatformUploadTest, APhotoNoReviewNamedIsSweptAwayWhenTheServerSweeps) {

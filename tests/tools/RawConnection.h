@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvi {
 
@@ -46,6 +48,49 @@ class RawConnection {
         return receiveUntil(limit, closed, count);
     }
 
+    // One whole answer's head, its body's bytes only counted: for answers too large to keep, or
+    // read many times over. Empty when none came whole within `limit`.
+    std::string receiveHead(std::chrono::milliseconds limit, size_t& bodyBytes, bool& closed) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + limit;
+        std::string head = std::move(pending_);
+        pending_.clear();
+        bodyBytes = 0;
+        closed = false;
+        size_t headEnd = head.find("\r\n\r\n");
+        size_t length = 0;
+        std::vector<char> buffer(1u << 16);
+        for (;;) {
+            if (headEnd != std::string::npos) {
+                const size_t field = head.find("Content-Length: ");
+                length = field < headEnd ? std::stoul(head.substr(field + 16)) : 0;
+                bodyBytes = std::min(length, head.size() - headEnd - 4);
+                // What came after this answer is the next one's.
+                pending_ = head.substr(headEnd + 4 + bodyBytes);
+                head.resize(headEnd + 4);
+                break;
+            }
+            if (!waitReadable(deadline)) return "";
+            const ssize_t got = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            if (got <= 0) {
+                closed = true;
+                return "";
+            }
+            head.append(buffer.data(), static_cast<size_t>(got));
+            headEnd = head.find("\r\n\r\n");
+        }
+        while (bodyBytes < length) {
+            if (!waitReadable(deadline)) return "";
+            const ssize_t got = ::recv(fd_, buffer.data(), std::min(buffer.size(), length - bodyBytes), 0);
+            if (got <= 0) {
+                closed = true;
+                return "";
+            }
+            bodyBytes += static_cast<size_t>(got);
+        }
+        return head;
+    }
+
     // The whole answers in text: each a head and as much body as its Content-Length says.
     static size_t wholeAnswers(const std::string& text) {
         size_t count = 0;
@@ -60,6 +105,13 @@ class RawConnection {
     }
 
   private:
+    bool waitReadable(std::chrono::steady_clock::time_point deadline) const {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd entry{fd_, POLLIN, 0};
+        return left.count() > 0 && ::poll(&entry, 1, static_cast<int>(left.count()) + 1) > 0;
+    }
+
     std::string receiveUntil(std::chrono::milliseconds limit, bool& closed, size_t answers = 0) {
         using Clock = std::chrono::steady_clock;
         std::string text;
@@ -82,6 +134,7 @@ class RawConnection {
 
     int fd_;
     bool connected_ = false;
+    std::string pending_;  // bytes read past the last answer receiveHead gave
 };
 
 }  // namespace quorvi

@@ -82,4 +82,33 @@ TEST(RequestHeadTest, BlankLinesBeforeARequestAreLeftOutAndWhatFollowsItsHeadIsN
     EXPECT_EQ(endless.status(), 431);
 }
 
+// The server answers every request whole: its Range fields, wherever and however often they
+// stand, never reach the library, and the rest of the head and what follows it stay as sent.
+TEST(RequestHeadTest, RangeFieldsAreLeftOutOfTheHeadHandedOn) {
+    const std::string kept = "GET /p HTTP/1.1\r\nHost: a\r\nX-B: range\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"no range", kept},
+        {"a range first", "GET /p HTTP/1.1\r\nRange: bytes=0-,0-\r\nHost: a\r\nX-B: range\r\n\r\n"},
+        {"a range last", "GET /p HTTP/1.1\r\nHost: a\r\nX-B: range\r\nrange:bytes=1-2\r\n\r\n"},
+        {"ranges between and after", "GET /p HTTP/1.1\r\nHost: a\r\nRANGE: bytes=0-\r\nX-B: range\r\nRange: x\r\n\r\n"},
+        {"blank lines before", "\r\n\r\nGET /p HTTP/1.1\r\nHost: a\r\nRange: bytes=0-\r\nX-B: range\r\n\r\n"},
+    };
+    for (const auto& item : cases) {
+        for (bool byteByByte : {false, true}) {
+            SCOPED_TRACE(std::string(item.what) + (byteByByte ? ", a byte at a time" : ", at once"));
+            std::string text = item.text + "NEXT";
+            RequestHead head = readHead(text, byteByByte);
+            ASSERT_TRUE(head.whole()) << head.refusal();
+            const size_t begin = head.leaveOutIgnored(text.data());
+            EXPECT_EQ(text.substr(begin, head.size()), kept);
+            EXPECT_EQ(text.substr(begin + head.size()), "NEXT");
+            // Asked again, it tells the same.
+            EXPECT_EQ(head.leaveOutIgnored(text.data()), begin);
+        }
+    }
+}
+
 }  // namespace

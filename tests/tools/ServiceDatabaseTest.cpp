@@ -5,12 +5,16 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OlderDataFile.h"
@@ -199,6 +203,64 @@ TEST_F(ServiceDatabaseTest, ASeedingFileLeftByAStoppedStartIsRemovedAndOneBeingM
     EXPECT_EQ(OlderDataFile::namesWith(folder, ".seeding"),
               std::vector<std::string>{"platform.sqlite.seeding-4000001"});
     ::close(descriptor);
+}
+
+// A read outside a transaction waits for no change: while another thread's change is open it
+// goes on and sees what was committed before, and once the change is committed it sees that. The
+// thread making the change reads its own.
+TEST_F(ServiceDatabaseTest, AReadGoesOnBesideAnOpenChangeAndSeesWhatWasCommitted) {
+    const std::filesystem::path folder = home() + "/platform";
+    std::filesystem::create_directories(folder);
+    ServiceDatabase database(folder);
+    const auto nickname = [&database] {
+        return database.queryRow("SELECT nickname FROM customer WHERE customerid = 10001")->value("nickname", "");
+    };
+    const std::string before = nickname();
+    std::promise<std::string> readBeside;
+    std::future<std::string> read = readBeside.get_future();
+    std::string readWithin;
+    bool besideInTime = false;
+    std::thread beside;
+    database.transaction([&] {
+        database.execute("UPDATE customer SET nickname = ? WHERE customerid = 10001", {"改过"});
+        readWithin = nickname();
+        beside = std::thread([&] { readBeside.set_value(nickname()); });
+        // Were the read to wait for this change, it would come only after it.
+        besideInTime = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    });
+    beside.join();
+    EXPECT_TRUE(besideInTime);
+    EXPECT_EQ(read.get(), before);
+    EXPECT_EQ(readWithin, "改过");
+    EXPECT_EQ(nickname(), "改过");
+}
+
+// Many threads reading at once share a few connections; each statement, kept for the next call of
+// its SQL, starts afresh: no value of the last call, and a failed one runs again.
+TEST_F(ServiceDatabaseTest, ReadsShareAFewConnectionsAndEachStatementStartsAfresh) {
+    const std::filesystem::path folder = home() + "/platform";
+    std::filesystem::create_directories(folder);
+    ServiceDatabase database(folder);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 32; ++i)
+        readers.emplace_back([&database, &wrong, i] {
+            for (int n = 0; n < 20; ++n)
+                if (database.queryRow("SELECT ? AS n", {i * 100 + n})->value("n", -1) != i * 100 + n) ++wrong;
+        });
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(database.readers(), 1u);
+    EXPECT_LE(database.readers(), ServiceDatabase::readerLimit());
+
+    EXPECT_TRUE(database.queryRow("SELECT ? AS a", {7})->at("a") == 7);
+    EXPECT_TRUE(database.queryRow("SELECT ? AS a")->at("a").is_null());
+    const char* insert = "INSERT INTO favorite (customerid, type, itemid, addtime) VALUES (10001, 2, ?, '')";
+    EXPECT_NO_THROW(database.execute(insert, {2030}));
+    EXPECT_THROW(database.execute(insert, {2030}), std::runtime_error);
+    EXPECT_NO_THROW(database.execute(insert, {2031}));
+    EXPECT_EQ(database.query("SELECT itemid FROM favorite WHERE customerid = 10001 AND itemid IN (2030, 2031)").size(),
+              2u);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "PlatformServer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <ctime>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ActionTable.h"
 #include "LoopbackHttpServer.h"
 #include "CinemaService.h"
 #include "PaymentService.h"
+#include "PhotoCache.h"
 #include "PictureMaker.h"
 #include "ReviewService.h"
 #include "ServiceAnswer.h"
@@ -77,8 +82,9 @@ struct PlatformServer::Impl {
 
     void sweep() {
         try {
-            if (const long long removed = ReviewService::sweepPhotos(database, ServiceClock::seconds()))
-                log("swept " + std::to_string(removed) + " photos no review named");
+            const std::vector<long long> removed = ReviewService::sweepPhotos(database, ServiceClock::seconds());
+            for (const long long id : removed) photos.forget(id);
+            if (!removed.empty()) log("swept " + std::to_string(removed.size()) + " photos no review named");
         } catch (const std::exception& error) {
             log(std::string("sweep failed: ") + error.what());
         }
@@ -88,6 +94,7 @@ struct PlatformServer::Impl {
     ServiceDatabase database;
     ActionTable actions = ActionTable::standard();
     LoopbackHttpServer http;
+    PhotoCache photos{kPhotoCacheBytes};
     int port = 0;
     std::mutex sweepMutex;
     std::condition_variable sweepWake;
@@ -116,13 +123,21 @@ int PlatformServer::start() {
         const Json reply = answer(host, isForm ? std::move(received->body) : std::string());
         response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
     });
-    // Review photos customers uploaded, as sent.
+    // Review photos customers uploaded, as sent: each answer writes the one kept copy.
     http.Get(std::string(ReviewService::kPhotoPathPrefix) + ".*",
              [this](const httplib::Request& request, httplib::Response& response) {
-                 auto jpeg = ReviewService::photoFor(impl_->database, request.path);
+                 const std::optional<long long> id = ReviewService::photoIdOf(request.path);
+                 const PhotoCache::Bytes jpeg =
+                     id ? impl_->photos.photo(*id, [this, id] { return ReviewService::photo(impl_->database, *id); })
+                        : nullptr;
                  response.status = jpeg ? 200 : 404;
                  if (jpeg) {
-                     response.set_content(std::string(jpeg->begin(), jpeg->end()), "image/jpeg");
+                     response.set_content_provider(
+                         jpeg->size(), "image/jpeg",
+                         [jpeg](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return sink.write(reinterpret_cast<const char*>(jpeg->data()) + offset,
+                                               std::min(length, jpeg->size() - offset));
+                         });
                  } else {
                      response.set_content("no such picture", "text/plain");
                  }

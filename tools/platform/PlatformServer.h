@@ -42,6 +42,9 @@ class PlatformServer {
     platform::Json answer(const std::string& host, std::string formBody);
 
     static constexpr std::chrono::minutes kSweepInterval{10};
+    // Decoded review photos kept to serve again: a dozen of the largest an upload brings, a few
+    // hundred of the photos the app takes.
+    static constexpr size_t kPhotoCacheBytes = 32u << 20;
 
     static constexpr const char* kBadSignatureNotice = "请求校验失败";
     static constexpr const char* kBadRequestNotice = "请求格式错误";

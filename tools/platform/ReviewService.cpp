@@ -189,25 +189,27 @@ Json ReviewService::addComment(const ServiceCall& call) {
     return ServiceAnswer::accepted({{"commentid", std::to_string(*commentId)}}, "点评成功");
 }
 
-long long ReviewService::sweepPhotos(ServiceDatabase& database, long long now) {
-    long long removed = 0;
+std::vector<long long> ReviewService::sweepPhotos(ServiceDatabase& database, long long now) {
+    std::vector<long long> removed;
     database.transaction([&] {
-        removed = static_cast<long long>(
-            database
-                .query("DELETE FROM review_photo WHERE commentid IS NULL AND jpeg_base64 IS NOT NULL AND "
-                       "uploadtime < ? RETURNING photoid",
-                       {now - kUnattachedPhotoSeconds})
-                .size());
+        for (const Json& row : database.query("DELETE FROM review_photo WHERE commentid IS NULL AND jpeg_base64 IS NOT "
+                                              "NULL AND uploadtime < ? RETURNING photoid",
+                                              {now - kUnattachedPhotoSeconds}))
+            removed.push_back(row["photoid"].get<long long>());
     });
     return removed;
 }
 
-std::optional<std::vector<std::uint8_t>> ReviewService::photoFor(ServiceDatabase& database, std::string_view path) {
+std::optional<long long> ReviewService::photoIdOf(std::string_view path) {
     if (!path.starts_with(kPhotoPathPrefix) || !path.ends_with(".jpg")) return std::nullopt;
     const std::string_view name = path.substr(kPhotoPathPrefix.size(), path.size() - kPhotoPathPrefix.size() - 4);
     long long photoId = 0;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), photoId);
     if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return photoId;
+}
+
+std::optional<std::vector<std::uint8_t>> ReviewService::photo(ServiceDatabase& database, long long photoId) {
     auto row = database.queryRow("SELECT jpeg_base64 FROM review_photo WHERE photoid = ? AND jpeg_base64 IS NOT NULL",
                                  {photoId});
     if (!row) return std::nullopt;

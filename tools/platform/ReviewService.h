@@ -35,12 +35,14 @@ class ReviewService {
     // and no review holds yet.
     static platform::Json addComment(const ServiceCall& call);
 
-    // The JPEG bytes of an uploaded photo for a request path such as "/reviewphotos/7.jpg".
-    static std::optional<std::vector<std::uint8_t>> photoFor(ServiceDatabase& database, std::string_view path);
+    // The id of the uploaded photo a request path such as "/reviewphotos/7.jpg" names.
+    static std::optional<long long> photoIdOf(std::string_view path);
+    // The JPEG bytes of an uploaded photo, decoded from what the data file keeps.
+    static std::optional<std::vector<std::uint8_t>> photo(ServiceDatabase& database, long long photoId);
     static std::string photoAddress(long long photoId);
     // Removes the uploaded photos that no review named within kUnattachedPhotoSeconds of their
-    // upload, `now` in seconds since 1970; how many.
-    static long long sweepPhotos(ServiceDatabase& database, long long now);
+    // upload, `now` in seconds since 1970; their ids.
+    static std::vector<long long> sweepPhotos(ServiceDatabase& database, long long now);
 };
 
 }  // namespace quorvi

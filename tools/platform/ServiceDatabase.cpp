@@ -1,89 +1,41 @@
 #include "ServiceDatabase.h"
 
-#include "GeoDistance.h"
-
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "DataConnection.h"
 #include "DataFileStart.h"
 #include "model/RecordReader.h"
 
 namespace quorvi {
 
-namespace {
-
 using platform::Json;
 
-[[noreturn]] void fail(sqlite3* db, const std::string& what) {
-    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-}
-
-// metres(lon1, lat1, lon2, lat2) in SQL.
-void metres(sqlite3_context* context, int, sqlite3_value** values) {
-    sqlite3_result_double(context, metresBetween(sqlite3_value_double(values[0]), sqlite3_value_double(values[1]),
-                                                 sqlite3_value_double(values[2]), sqlite3_value_double(values[3])));
-}
-
-sqlite3* openFile(const std::filesystem::path& file) {
-    sqlite3* db = DataFileStart::openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_create_function(db, "metres", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &metres, nullptr,
-                            nullptr);
-    return db;
-}
-
-void bind(sqlite3* db, sqlite3_stmt* statement, int index, const Json& value) {
-    int status;
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        status =
-            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    } else if (value.is_boolean()) {
-        status = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
-    } else if (value.is_number_integer()) {
-        status = sqlite3_bind_int64(statement, index, value.get<sqlite3_int64>());
-    } else if (value.is_number()) {
-        status = sqlite3_bind_double(statement, index, value.get<double>());
-    } else {
-        status = sqlite3_bind_null(statement, index);
-    }
-    if (status != SQLITE_OK) fail(db, "cannot bind parameter " + std::to_string(index));
-}
-
-Json columnValue(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(statement, column);
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, column);
-        case SQLITE_TEXT:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                               static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
-ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) {
+ServiceDatabase::ServiceDatabase(const std::filesystem::path& folder) : file_(folder / kFileName) {
     DataFileStart::prepare(folder);
-    const std::filesystem::path file = folder / kFileName;
-    db_ = openFile(file);
+    writer_ = std::make_unique<DataConnection>(file_, DataConnection::Use::write);
     // Readers go on while a request writes.
-    run("PRAGMA journal_mode = WAL", {});
+    runOnWriter("PRAGMA journal_mode = WAL", {});
 }
 
-ServiceDatabase::~ServiceDatabase() {
-    sqlite3_close(db_);
+ServiceDatabase::~ServiceDatabase() = default;
+
+size_t ServiceDatabase::readerLimit() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 8);
+}
+
+size_t ServiceDatabase::readers() const {
+    std::lock_guard lock(readersMutex_);
+    return readersOpen_;
 }
 
 std::vector<Json> ServiceDatabase::query(std::string_view sql, const std::vector<Json>& bindings) {
@@ -113,45 +65,79 @@ void ServiceDatabase::transaction(const std::function<void()>& work) {
         --transactionDepth_;
         return;
     }
-    run("BEGIN IMMEDIATE", {});
+    // From here this thread's statements, its reads too, run in the transaction.
+    transactionThread_ = std::this_thread::get_id();
+    struct Ended {
+        ServiceDatabase& database;
+        ~Ended() { database.transactionThread_ = std::thread::id(); }
+    } ended{*this};
+    runOnWriter("BEGIN IMMEDIATE", {});
     transactionDepth_ = 1;
     try {
         work();
     } catch (...) {
         transactionDepth_ = 0;
-        run("ROLLBACK", {});
+        runOnWriter("ROLLBACK", {});
         throw;
     }
     transactionDepth_ = 0;
-    run("COMMIT", {});
+    runOnWriter("COMMIT", {});
 }
 
+// A read outside a transaction waits for no change: it runs on a reading connection. A change
+// waits for no read: it is known as one from its first run.
 std::vector<Json> ServiceDatabase::run(std::string_view sql, const std::vector<Json>& bindings) {
-    std::lock_guard lock(mutex_);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-        fail(db_, "cannot prepare \"" + std::string(sql) + "\"");
+    if (transactionThread_.load() != std::this_thread::get_id() && !knownChange(sql)) {
+        std::unique_ptr<DataConnection> reader = takeReader();
+        struct Lent {
+            ServiceDatabase& database;
+            std::unique_ptr<DataConnection>& reader;
+            ~Lent() { database.giveBack(std::move(reader)); }
+        } lent{*this, reader};
+        if (reader->readsOnly(sql)) return reader->run(sql, bindings);
+        std::lock_guard lock(changesMutex_);
+        if (changes_.size() >= DataConnection::kKeptStatements) changes_.clear();
+        changes_.emplace(sql);
     }
-    std::vector<Json> rows;
+    return runOnWriter(sql, bindings);
+}
+
+bool ServiceDatabase::knownChange(std::string_view sql) {
+    std::lock_guard lock(changesMutex_);
+    return changes_.contains(std::string(sql));
+}
+
+std::vector<Json> ServiceDatabase::runOnWriter(std::string_view sql, const std::vector<Json>& bindings) {
+    std::lock_guard lock(mutex_);
+    return writer_->run(sql, bindings);
+}
+
+std::unique_ptr<DataConnection> ServiceDatabase::takeReader() {
+    std::unique_lock lock(readersMutex_);
+    readerFree_.wait(lock, [this] { return !idleReaders_.empty() || readersOpen_ < readerLimit(); });
+    if (!idleReaders_.empty()) {
+        std::unique_ptr<DataConnection> reader = std::move(idleReaders_.back());
+        idleReaders_.pop_back();
+        return reader;
+    }
+    ++readersOpen_;
+    lock.unlock();
     try {
-        for (size_t i = 0; i < bindings.size(); ++i)
-            bind(db_, statement, static_cast<int>(i + 1), bindings[i]);
-        int status;
-        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-            Json row = Json::object();
-            const int columns = sqlite3_column_count(statement);
-            for (int column = 0; column < columns; ++column) {
-                row[sqlite3_column_name(statement, column)] = columnValue(statement, column);
-            }
-            rows.push_back(std::move(row));
-        }
-        if (status != SQLITE_DONE) fail(db_, "cannot run \"" + std::string(sql) + "\"");
+        return std::make_unique<DataConnection>(file_, DataConnection::Use::read);
     } catch (...) {
-        sqlite3_finalize(statement);
+        lock.lock();
+        --readersOpen_;
+        readerFree_.notify_one();
         throw;
     }
-    sqlite3_finalize(statement);
-    return rows;
+}
+
+void ServiceDatabase::giveBack(std::unique_ptr<DataConnection> reader) {
+    {
+        std::lock_guard lock(readersMutex_);
+        idleReaders_.push_back(std::move(reader));
+    }
+    readerFree_.notify_one();
 }
 
 std::string columnText(const Json& value) {

@@ -57,11 +57,14 @@ void countStep() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Connections come and go on threads of their own, and a photo's form is megabytes: without
-    // these each thread keeps an allocator arena of its own, and the heap keeps what the copies of
-    // a form took long after they are freed.
-    mallopt(M_ARENA_MAX, 2);
+    // A photo's form is megabytes: its buffers and their copies are mapped apart and given back
+    // when freed, where the allocator would otherwise raise its threshold to their size and keep
+    // them in its heaps (32 uploads of 4 MB at once left 240 MB held). Connections come and go on
+    // threads of their own: eight allocator arenas at most let eight of them allocate at once
+    // while bounding what freed small blocks hold; with two, threads waited on each other's
+    // allocations and served a tenth fewer reads a second.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 8);
     quorvi::PlatformServer::Options options;
     options.dataFolder = "quorvi-platform-data";
     std::filesystem::path portFile;

@@ -168,7 +168,8 @@ bool HttpConnection::receiveHead() {
         fail(head_.status(), head_.refusal());
         return false;
     }
-    begin_ += head_.leading();
+    // The library reads the head without the fields the server ignores.
+    begin_ += head_.leaveOutIgnored(buffer_.data() + begin_);
     headLeft_ = head_.size();
     framing_ = head_.framing();
     const size_t declared = framing_ == RequestHead::Framing::length ? head_.contentLength() : 0;

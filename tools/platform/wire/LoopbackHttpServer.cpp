@@ -31,6 +31,10 @@ LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC 
     // the connection, so what is left of the request is never read as the next one.
     set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (answerHandler_) answerHandler_(request, response);
+        // Every answer is whole: a Range never reaches the library (RequestHead), whatever it
+        // says of a HEAD.
+        response.headers.erase("Accept-Ranges");
+        response.set_header("Accept-Ranges", "none");
         HttpConnection* connection = currentConnection_;
         if (connection == nullptr || connection->keepsAlive()) return;
         response.headers.erase("Keep-Alive");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quorvi {
@@ -60,7 +61,8 @@ bool RequestHead::readOn(std::string_view text) {
             break;
         }
         scanned_ = end + 1;
-        std::string_view line = text.substr(lineStart_, end - lineStart_);
+        const size_t lineStart = lineStart_;
+        std::string_view line = text.substr(lineStart, end - lineStart);
         lineStart_ = scanned_;
         if (line.size() + 1 > limits_.lineLength) {
             refuse(lines_ == 0 ? 414 : 431,
@@ -73,7 +75,7 @@ bool RequestHead::readOn(std::string_view text) {
         }
         line.remove_suffix(1);
         if (!line.empty()) {
-            readLine(line);
+            readLine(line, lineStart);
             if (status_ != 0) return true;
         } else if (lines_ == 0) {
             leading_ = scanned_;
@@ -94,7 +96,7 @@ bool RequestHead::readOn(std::string_view text) {
     return status_ != 0;
 }
 
-void RequestHead::readLine(std::string_view line) {
+void RequestHead::readLine(std::string_view line, size_t lineStart) {
     if (std::ranges::any_of(line, isControl)) return refuse(400, "request head holds a control character");
     if (lines_++ == 0) return readRequestLine(line);
     if (lines_ - 1 > limits_.fields) return refuse(431, "request has too many header fields");
@@ -102,7 +104,7 @@ void RequestHead::readLine(std::string_view line) {
     // A space before the colon or at the line's start (a folded line) makes no name.
     if (colon == std::string_view::npos || !isToken(line.substr(0, colon)))
         return refuse(400, "request header field malformed");
-    readField(line.substr(0, colon), trimmed(line.substr(colon + 1)));
+    readField(line.substr(0, colon), trimmed(line.substr(colon + 1)), lineStart);
 }
 
 void RequestHead::readRequestLine(std::string_view line) {
@@ -117,8 +119,10 @@ void RequestHead::readRequestLine(std::string_view line) {
     bodyless_ = method == "GET" || method == "HEAD";
 }
 
-void RequestHead::readField(std::string_view name, std::string_view value) {
-    if (sameName(name, "content-length")) {
+void RequestHead::readField(std::string_view name, std::string_view value, size_t lineStart) {
+    if (sameName(name, "range")) {
+        ignored_.emplace_back(lineStart, scanned_ - lineStart);
+    } else if (sameName(name, "content-length")) {
         if (value.empty() || value.size() > kLengthDigitsAtMost ||
             !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; }))
             return refuse(400, "request length malformed");
@@ -137,6 +141,21 @@ void RequestHead::readField(std::string_view name, std::string_view value) {
     } else if (sameName(name, "content-encoding")) {
         compressed_ = !value.empty() && !sameName(value, "identity");
     }
+}
+
+size_t RequestHead::leaveOutIgnored(char* text) {
+    if (!whole() || leftOut_ > 0) return leading_ + leftOut_;
+    // From the last line left out to the first, the lines after each move on by what is left out
+    // after them, so the kept lines close up against the head's end.
+    size_t keptEnd = size_;
+    for (auto at = ignored_.rbegin(); at != ignored_.rend(); ++at) {
+        const size_t keptStart = at->first + at->second;
+        std::memmove(text + keptStart + leftOut_, text + keptStart, keptEnd - keptStart);
+        leftOut_ += at->second;
+        keptEnd = at->first;
+    }
+    std::memmove(text + leading_ + leftOut_, text + leading_, keptEnd - leading_);
+    return leading_ + leftOut_;
 }
 
 void RequestHead::settleFraming() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvi {
 
@@ -12,6 +14,8 @@ namespace quorvi {
 // a field is a name of token characters, a colon and a value without control characters, a length
 // is digits (a repeated one the same), at most one transfer coding, and no GET or HEAD carries a
 // body. The head costs at most its limits: its size, the number of its fields and a line's length.
+// A Range field is left out of what the library reads: the server answers every request whole,
+// so no small request has an answer built of many copies of a large one.
 class RequestHead {
   public:
     enum class Framing { none, length, chunked };
@@ -40,16 +44,21 @@ class RequestHead {
     // may end a body with an extra CRLF), the head's bytes after them up to and with its blank
     // line, and how its body is framed.
     size_t leading() const { return leading_; }
-    size_t size() const { return size_ - leading_; }
+    size_t size() const { return size_ - leading_ - leftOut_; }
     Framing framing() const { return framing_; }
     std::uint64_t contentLength() const { return contentLength_; }
     bool compressed() const { return compressed_; }
 
+    // Of a whole head, in text (the bytes read, from the first): moves its lines but the fields
+    // the server ignores to its end, and returns where the head now begins (after its blank lines
+    // and the lines left out), so size() bytes from there are the head to hand on.
+    size_t leaveOutIgnored(char* text);
+
   private:
     void refuse(int status, const char* why);
-    void readLine(std::string_view line);
+    void readLine(std::string_view line, size_t lineStart);
     void readRequestLine(std::string_view line);
-    void readField(std::string_view name, std::string_view value);
+    void readField(std::string_view name, std::string_view value, size_t lineStart);
     void settleFraming();
 
     Limits limits_;
@@ -68,6 +77,9 @@ class RequestHead {
     bool hasHost_ = false;
     bool compressed_ = false;
     Framing framing_ = Framing::none;
+    // The ignored fields' lines (their start and size, CRLF included), at most one a field.
+    std::vector<std::pair<size_t, size_t>> ignored_;
+    size_t leftOut_ = 0;
 };
 
 }  // namespace quorvi
