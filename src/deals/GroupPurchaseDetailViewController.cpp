@@ -173,7 +173,7 @@ void GroupPurchaseDetailViewController::commentButtonAction(Button&) {
 void GroupPurchaseDetailViewController::hidePhonePanel() {
     auto panel = phoneView;
     auto dimming = layoverView;
-    View::animate(0.2, 0.2, 0, [panel, dimming] {
+    View::animate(kPhonePanelSeconds, kPhonePanelSeconds, AnimationOptionCurveEaseOut, [panel, dimming] {
         panel->setFrame(Rect{0, kApplicationFrameHeight, 320, panel->frame().height()});
         Rect dim = dimming->frame();
         dimming->setFrame(Rect{dim.origin.x, -dim.height(), dim.width(), dim.height()});

@@ -40,6 +40,8 @@ class GroupPurchaseDetailViewController : public BaseViewController,
 
   public:
     static constexpr double kPageTurnInterval = 5.0;
+    // The phone panel waits this long, then slides away in as long.
+    static constexpr double kPhonePanelSeconds = 0.2;
     static constexpr int kPhoneSheetTag = 1;
     static constexpr int kLashouChannel = 3001;
     static constexpr int kBlockedOrderType = 8;

@@ -6,6 +6,7 @@
 #include "merchants/MerchantTest.h"
 #include "model/LoginInfo.h"
 #include "platform/foundation/Json.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PopupRegistry.h"
 #include "service/LocalCalendar.h"
 #include "service/LoginSession.h"
@@ -93,6 +94,12 @@ class DealTest : public MerchantTest {
     void waitForRequests(const std::string& action, size_t n = 1) {
         ASSERT_TRUE(pumpUntil([&] { return requestCount(action) >= n; })) << action;
         settleAnswers();
+    }
+
+    // A finger on the button once the answers so far have come (a list's overlay keeps fingers off).
+    void tapWhenAnswered(const std::shared_ptr<platform::Button>& button) {
+        settle();
+        driver->tap(button);
     }
 
     bool shows(const std::string& part) const { return driver->screenText().find(part) != std::string::npos; }

@@ -14,6 +14,8 @@
 #include "shell/BaseViewController.h"
 #include "shell/TabbedLists.h"
 #include "support/ServerTest.h"
+#include "support/TabMarkerMotions.h"
+#include "support/TimedStepReading.h"
 
 using namespace platform;
 using namespace quorvi;
@@ -203,6 +205,33 @@ TEST_F(TabbedListsTest, ATabWhoseFirstPageWasRefusedIsAskedAgainWhenShownAgain) 
     EXPECT_EQ(asked(), 3u);
     EXPECT_EQ(screen->names(2), (std::vector<std::string>{"丙一"}));
     EXPECT_EQ(screen->names(0), (std::vector<std::string>{"一"}));
+}
+
+// A row per motion of the chosen look: the marker's slide under each tab in turn, and what the
+// screen does once the marker is there.
+TEST_F(TabbedListsTest, TheMarkerSlidesUnderTheChosenTabAndTheScreenHearsWhenItIsThere) {
+    server.answerJson(kTabbedAction, tabbedPage({"一"}, false));
+    open();
+    settle();
+    driver.advance(0.3);  // the first tab's look has settled
+    const auto& tabs = screen->buttons;
+    for (const auto& motion : tabMarkerMotions(screen->marker, {{"the second tab", tabs[1]},
+                                                                {"the third tab", tabs[2]},
+                                                                {"the first tab", tabs[0]}},
+                                               [this](const std::shared_ptr<Button>& tab) { driver.tap(tab); }))
+        expectMotion(motion);
+
+    bool slid = false;
+    expectTimedStep({.what = "the screen hears that the marker is under the tab",
+                     .start = [&] {
+                         TabbedLists::showChosen({.buttons = {tabs.begin(), tabs.end()}, .marker = screen->marker},
+                                                 tabs[1], 1, [&slid] { slid = true; });
+                     },
+                     .seen = [&] { return std::string(slid ? "heard" : "not heard"); },
+                     .before = "not heard",
+                     .after = "heard",
+                     .at = 0.25});
+    settle();
 }
 
 }  // namespace

@@ -111,8 +111,18 @@ void TableViewCell::setIndentationWidth(double width) {
     setNeedsLayout();
 }
 
-void TableViewCell::setEditing(bool editing, bool) {
+void TableViewCell::setEditing(bool editing, bool animated) {
+    if (editing == editing_) return;
     editing_ = editing;
+    auto place = [this] {
+        setNeedsLayout();
+        layoutIfNeeded();
+    };
+    if (animated) {
+        View::animate(kEditingSeconds, place);
+    } else {
+        place();
+    }
 }
 
 void TableViewCell::prepareForReuse() {
@@ -136,7 +146,7 @@ void TableViewCell::layoutSubviews() {
         accessory = kAccessoryWidth;
     }
     double width = std::max(0.0, size.width - accessory);
-    contentView_->setFrame({0, 0, width, size.height});
+    contentView_->setFrame({editing_ ? kEditingIndent : 0, 0, width, size.height});
 
     double x = kMargin + indentationLevel_ * indentationWidth_;
     if (imageView_ && imageView_->image()) {

@@ -64,6 +64,10 @@ class TableViewCell : public View {
     double indentationWidth() const { return indentationWidth_; }
     void setIndentationWidth(double width);
 
+    // In editing mode the content stands kEditingIndent further right, the room of the delete
+    // control; animated, it slides there (and back) in kEditingSeconds.
+    static constexpr double kEditingIndent = 38;
+    static constexpr double kEditingSeconds = 0.3;
     bool isEditing() const { return editing_; }
     virtual void setEditing(bool editing, bool animated = false);
 

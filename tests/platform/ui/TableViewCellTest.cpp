@@ -75,3 +75,24 @@ TEST_F(TableViewCellTest, SelectionShowsUnlessTheStyleIsNoneAndReuseClearsIt) {
     EXPECT_TRUE(selectedBackground->isHidden());
     EXPECT_EQ(cell->textLabel()->text(), "kept");  // the data source refills the texts
 }
+
+TEST_F(TableViewCellTest, EditingMakesRoomForTheDeleteControlSlidingOnlyWhenAnimated) {
+    auto cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, "id");
+    cell->setFrame({0, 0, 320, 44});
+    cell->layoutIfNeeded();
+    const auto& content = cell->contentView();
+
+    cell->setEditing(true, true);
+    EXPECT_EQ(content->frame(), (Rect{TableViewCell::kEditingIndent, 0, 320, 44}));
+    EXPECT_EQ(content->presentationFrame().origin.x, 0) << "seen where it was as the slide starts";
+    advance(TableViewCell::kEditingSeconds / 2);
+    EXPECT_DOUBLE_EQ(content->presentationFrame().origin.x, TableViewCell::kEditingIndent / 2);
+    advance(TableViewCell::kEditingSeconds / 2);
+    EXPECT_EQ(content->presentationFrame().origin.x, TableViewCell::kEditingIndent);
+
+    cell->setEditing(false, false);
+    EXPECT_EQ(content->frame().origin.x, 0);
+    EXPECT_EQ(content->presentationFrame().origin.x, 0) << "not animated: back at once";
+    cell->setEditing(false, true);
+    EXPECT_FALSE(content->presentationAnimation()) << "no change, no slide";
+}
