@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/View.h"
 
@@ -47,8 +50,9 @@ double Seen::scrollX(const View& view) {
 
 void expectMotion(const NamedMotion& motion) {
     SCOPED_TRACE(motion.what);
-    // The clock's sums round; a motion half a percent off its time is still told apart.
-    constexpr double kNear = 1e-6;
+    // The clock's sums round (a hair of time is microns of a fast slide); a motion half a percent
+    // off its time is still told apart.
+    const double kNear = 1e-6 * std::max(1.0, std::abs(motion.to - motion.from));
     auto& loop = platform::RunLoop::main();
     if (motion.start) motion.start();
     // Times from the act, so that steps do not add up a hair short of the end, where a
