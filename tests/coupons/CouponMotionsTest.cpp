@@ -14,7 +14,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 #include "support/MotionReading.h"
-#include "support/TimedStepReading.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -28,18 +28,21 @@ class HomeMotionsTest : public HomeTest {
 };
 
 TEST_F(HomeMotionsTest, StartUpLoadsAndTheSearchLayoutsComeAtTheirTime) {
-    expectDelay({.what = "Home's other start-up loads follow the deal list 0.1 s later",
-                 .start =
-                     [&] {
-                         launch();
-                         EXPECT_TRUE(posted(HomeViewController::kListAction)) << "the deal list at once";
-                     },
-                 .done =
-                     [&] {
-                         return posted(HomeViewController::kAdAction) &&
-                                posted(HomeViewController::kCityListAction);
-                     },
-                 .delay = 0.1});
+    // Which of the other start-up loads have gone out.
+    auto otherLoads = [&] {
+        return std::string(posted(HomeViewController::kAdAction) ? "ads" : "") +
+               (posted(HomeViewController::kCityListAction) ? " cities" : "");
+    };
+    expectTimedStep({.what = "Home's other start-up loads follow the deal list 0.1 s later",
+                     .start =
+                         [&] {
+                             launch();
+                             EXPECT_TRUE(posted(HomeViewController::kListAction)) << "the deal list at once";
+                         },
+                     .seen = otherLoads,
+                     .before = "",
+                     .after = "ads cities",
+                     .at = 0.1});
 
     advance(3.5);
     settle();  // the deal list answered, its overlay gone

@@ -11,7 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "support/MotionReading.h"
-#include "support/TimedStepReading.h"
 
 using namespace platform;
 using namespace quorvi;

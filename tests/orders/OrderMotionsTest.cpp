@@ -16,7 +16,6 @@
 #include "platform/ui/View.h"
 #include "support/MotionReading.h"
 #include "support/TabMarkerMotions.h"
-#include "support/TimedStepReading.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -15,7 +15,7 @@
 #include "reviews/PreCommentViewController.h"
 #include "reviews/ReviewTest.h"
 #include "support/HarnessAnswer.h"
-#include "support/TimedStepReading.h"
+#include "support/MotionReading.h"
 
 using namespace platform;
 using namespace quorvi;

@@ -15,7 +15,7 @@
 #include "shell/TabbedLists.h"
 #include "support/ServerTest.h"
 #include "support/TabMarkerMotions.h"
-#include "support/TimedStepReading.h"
+#include "support/MotionReading.h"
 
 using namespace platform;
 using namespace quorvi;

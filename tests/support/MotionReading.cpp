@@ -82,16 +82,18 @@ void expectMotion(const NamedMotion& motion) {
     }
 }
 
-void expectDelay(const NamedDelay& delay) {
-    SCOPED_TRACE(delay.what);
+void expectTimedStep(const TimedStep& step) {
+    SCOPED_TRACE(step.what);
+    constexpr double kEarly = 1e-3;
+    // The clock's sums round: the step is looked for a hair after its time.
+    constexpr double kLate = 1e-6;
     auto& loop = platform::RunLoop::main();
-    if (delay.start) delay.start();
-    const double due = loop.now() + delay.delay;
-    EXPECT_FALSE(delay.done()) << "not at once";
-    loop.advance(due - delay.delay * 0.005 - loop.now());
-    EXPECT_FALSE(delay.done()) << "not before its time";
-    loop.advance(due + 1e-9 - loop.now());
-    EXPECT_TRUE(delay.done()) << "at its time";
+    if (step.start) step.start();
+    EXPECT_EQ(step.seen(), step.before) << "as it was when set going";
+    loop.advance(step.at - kEarly);
+    EXPECT_EQ(step.seen(), step.before) << "still so just before its time";
+    loop.advance(kEarly + kLate);
+    EXPECT_EQ(step.seen(), step.after) << "done at its time";
 }
 
 }  // namespace quorvi

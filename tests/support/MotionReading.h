@@ -33,14 +33,20 @@ struct NamedMotion {
     std::function<bool()> then;
 };
 
-// Something a screen does a while after an act without moving (a delayed load, a timer's turn):
-// not done just before its time, done at it.
-struct NamedDelay {
+// One thing a screen does at a set time after an act without moving half-way: a timer's turn, a
+// toast going, a delayed call, what the end of an animation sets.
+struct TimedStep {
     std::string what;
+    // The act (or the event) the time counts from; none to count from now.
     std::function<void()> start;
-    std::function<bool()> done;
-    double delay = 0;
+    // How the effect is seen, as text.
+    std::function<std::string()> seen;
+    std::string before;
+    std::string after;
+    // Seconds after the start; more than a millisecond.
+    double at = 0;
 };
+
 
 // How a view is seen at this moment, for NamedMotion::read.
 struct Seen {
@@ -61,8 +67,9 @@ struct Seen {
 // fails), on its curve, and where it goes at its end, where the clock is left.
 void expectMotion(const NamedMotion& motion);
 
-// Sets the act going and reads the screen just before the delay ends (half a percent early, so a
-// delay shortened by that fails) and when it ends, where the clock is left.
-void expectDelay(const NamedDelay& delay);
+// Sets the step going and reads it on the virtual clock: as it was when set going and a
+// millisecond before its time, done at its time (so a step lost, brought forward or put off
+// fails); the clock is left at its time.
+void expectTimedStep(const TimedStep& step);
 
 }  // namespace quorvi

@@ -267,22 +267,24 @@ TEST_F(ViewAnimationTest, ADelayedCallAndWhatFollowsAMotionAreReadAtTheirTime) {
     auto page = std::make_shared<View>();
     bool loaded = false;
     auto load = [&](double after) {
-        return quorvi::NamedDelay{.what = "the page loads",
-                                  .start = [&loaded, &page, after] {
-                                      loaded = false;
-                                      if (after == 0) {
-                                          loaded = true;
-                                          return;
-                                      }
-                                      RunLoop::main().performAfterDelay(page, after, [&loaded] { loaded = true; });
-                                  },
-                                  .done = [&loaded] { return loaded; },
-                                  .delay = 0.1};
+        return quorvi::TimedStep{.what = "the page loads",
+                                 .start = [&loaded, &page, after] {
+                                     loaded = false;
+                                     if (after == 0) {
+                                         loaded = true;
+                                         return;
+                                     }
+                                     RunLoop::main().performAfterDelay(page, after, [&loaded] { loaded = true; });
+                                 },
+                                 .seen = [&loaded] { return std::string(loaded ? "loaded" : "empty"); },
+                                 .before = "empty",
+                                 .after = "loaded",
+                                 .at = 0.1};
     };
-    quorvi::expectDelay(load(0.1));
+    quorvi::expectTimedStep(load(0.1));
     for (double after : {0.0, 0.099, 0.101}) {
         SCOPED_TRACE(after);
-        EXPECT_GT(failuresOf([&] { quorvi::expectDelay(load(after)); }), 0);
+        EXPECT_GT(failuresOf([&] { quorvi::expectTimedStep(load(after)); }), 0);
         advance(1);
     }
 
