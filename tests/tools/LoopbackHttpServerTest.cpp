@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ConnectionCrowd.h"
+#include "Eventually.h"
 #include "LoopbackHttpServer.h"
 #include "RawConnection.h"
 
@@ -89,24 +91,17 @@ TEST_F(LoopbackHttpServerTest, AnIdleConnectionClosesAfterTheIdleTimeOut) {
 }
 
 // Bounded waits on what the server holds, which the test cannot see on the wire.
-bool heldWhen(const LoopbackHttpServer& server, const std::function<bool(size_t)>& condition) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!condition(server.bodyBytesHeld()))
-        if (Clock::now() > deadline) return false;
-        else std::this_thread::yield();
-    return true;
-}
 bool heldBecomes(const LoopbackHttpServer& server, size_t bytes) {
-    return heldWhen(server, [bytes](size_t held) { return held == bytes; });
+    return eventually([&] { return server.bodyBytesHeld() == bytes; });
 }
-bool heldAtLeast(const LoopbackHttpServer& server, size_t bytes) {
-    return heldWhen(server, [bytes](size_t held) { return held >= bytes; });
+bool bodiesWaitingBecome(const LoopbackHttpServer& server, size_t count) {
+    return eventually([&] { return server.bodiesWaiting() == count; });
 }
 
-// A body holds room for the bytes it has brought, not for those it announced: a client that
-// announces much and sends little starves nobody. A body that could not complete beside those
-// being received waits for room, and is refused when none comes in time.
-TEST_F(LoopbackHttpServerTest, ABodyHoldsRoomForWhatHasArrivedAndWaitsWhenItCouldNotComplete) {
+// A body keeps room for the whole of it and holds the bytes that have arrived; one that has no
+// room waits for it, holding nothing, and is refused when none comes in time. A form never
+// waits for an upload's room.
+TEST_F(LoopbackHttpServerTest, ABodyHoldsWhatHasArrivedAndWaitsForRoomForTheWholeOfIt) {
     constexpr size_t kBudget = 1u << 20;
     server.setBodyBudget(kBudget, std::chrono::milliseconds(300));
     const int port = server.startListening();
@@ -122,7 +117,7 @@ TEST_F(LoopbackHttpServerTest, ABodyHoldsRoomForWhatHasArrivedAndWaitsWhenItCoul
     EXPECT_TRUE(answered.starts_with("HTTP/1.1 200")) << answered;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
 
-    // Another whole budget could not come in beside the rest of the first.
+    // Another whole budget has no room beside the first.
     RawConnection waiting(port);
     waiting.send(post(kBudget, std::string(1000, 'y')));
     const std::string refused = waiting.receive(std::chrono::seconds(5), closed);
@@ -141,8 +136,8 @@ TEST_F(LoopbackHttpServerTest, ABodyHoldsRoomForWhatHasArrivedAndWaitsWhenItCoul
     EXPECT_EQ(server.bodyBytesPeak(), kBudget);
 }
 
-// Bodies taking room as they arrive could fill the budget with parts and all wait for more: a
-// body is taken in only as far as leaves room for those before it to end.
+// Bodies taking room as they arrive could fill the budget with parts and all wait for more: each
+// has room for the whole of it, or waits holding nothing until one has ended.
 TEST_F(LoopbackHttpServerTest, LargeBodiesArrivingTogetherAllComeInWithinTheBudget) {
     constexpr size_t kBody = 32u << 10;
     constexpr size_t kBudget = 3 * kBody;
@@ -158,10 +153,8 @@ TEST_F(LoopbackHttpServerTest, LargeBodiesArrivingTogetherAllComeInWithinTheBudg
             ASSERT_TRUE(heldBecomes(server, 3 * kFirst));
         }
     }
-    // The fourth is taken in, a read at a time, while room for the rest of one of the first three
-    // is left: then they can end one after another.
-    const size_t fourth = kBudget - 3 * kFirst - (kBody - kFirst);
-    ASSERT_TRUE(heldAtLeast(server, 3 * kFirst + fourth - CPPHTTPLIB_RECV_BUFSIZ));
+    ASSERT_TRUE(bodiesWaitingBecome(server, 1));
+    EXPECT_EQ(server.bodyBytesHeld(), 3 * kFirst) << "the fourth holds nothing while it waits";
     for (auto& client : clients) client->send(std::string(kBody - kFirst, 'x'));
     for (auto& client : clients) {
         bool closed = false;
@@ -513,114 +506,198 @@ TEST_F(LoopbackHttpServerTest, AHeadHasAtMostItsNumberOfFields) {
 }
 
 // Waits, within a bound, for the server to hold so many connections idle, with a head arriving,
-// and receiving a body or answered.
-bool connectionsBecome(const LoopbackHttpServer& server, size_t idle, size_t head, size_t busy) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (server.connections() != ConnectionRoster::Counts{idle, head, busy})
-        if (Clock::now() > deadline) return false;
-        else std::this_thread::yield();
-    return true;
+// receiving a body and at work on an answer.
+bool connectionsBecome(const LoopbackHttpServer& server, ConnectionRoster::Counts counts) {
+    return eventually([&] { return server.connections() == counts; });
 }
 
-// At its limit, a new connection takes the place of the one idle longest, else of the head
-// arriving longest, so a new customer always gets in; with every connection receiving a body,
-// it is refused.
-TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitTakesThePlaceOfAnIdleOrSlowOne) {
+// Opens a connection that asks for /name/NAME and closes once answered; what it received.
+std::string askAsNewcomer(int port, const std::string& name) {
+    RawConnection connection(port);
+    connection.send("GET /name/" + name + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    bool closed = false;
+    return connection.receive(std::chrono::seconds(20), closed);
+}
+
+// At its limit, a new connection takes the place of a body waiting for room, the last in line,
+// which is answered 503; the rest go on.
+TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitShedsTheBodyLastInLineForRoom) {
+    constexpr size_t kBody = 1u << 20;
     server.setMaxConnections(3);
+    server.setShedGrace(std::chrono::milliseconds(0));
+    // Room for the holder's whole body only: the others wait for it.
+    server.setBodyBudget(kBody, std::chrono::seconds(60));
     answerNames();
     const int port = server.startListening();
-    ASSERT_EQ(server.maxConnections(), 3u);
     bool closed = false;
-    RawConnection uploading(port);
-    uploading.send(post(1000, std::string(10, 'x')));
-    RawConnection idle(port);
-    RawConnection slowHead(port);
-    slowHead.send("GET /name/slow HTTP/1.1\r\n");
-    ASSERT_TRUE(connectionsBecome(server, 1, 1, 1));
+    RawConnection holding(port);
+    holding.send(post(kBody, std::string(kBody / 2, 'h')));
+    ASSERT_TRUE(heldBecomes(server, kBody / 2));
+    RawConnection firstInLine(port);
+    firstInLine.send(post(kBody, std::string(1000, 'f')));
+    ASSERT_TRUE(bodiesWaitingBecome(server, 1));
+    RawConnection lastInLine(port);
+    lastInLine.send(post(kBody, std::string(2000, 'l')));
+    ASSERT_TRUE(bodiesWaitingBecome(server, 2));
 
-    {
-        RawConnection customer(port);
-        customer.send(get("/name/first"));
-        EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nfirst"));
-        EXPECT_EQ(idle.receive(std::chrono::seconds(5), closed), "");
-        EXPECT_TRUE(closed) << "the idle connection makes room first";
-    }
-    ASSERT_TRUE(connectionsBecome(server, 0, 1, 1));
-
-    // With the others receiving bodies, the head arriving longest makes room.
-    RawConnection secondUpload(port);
-    secondUpload.send(post(1000, std::string(10, 'y')));
-    ASSERT_TRUE(connectionsBecome(server, 0, 1, 2));
-    RawConnection next(port);
-    next.send(get("/name/next"));
-    EXPECT_TRUE(next.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nnext"));
-    EXPECT_TRUE(slowHead.receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(askAsNewcomer(port, "newcomer").ends_with("\r\n\r\nnewcomer"));
+    EXPECT_TRUE(lastInLine.receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
     EXPECT_TRUE(closed);
-    ASSERT_TRUE(connectionsBecome(server, 1, 0, 2));
+    ASSERT_TRUE(connectionsBecome(server, {.body = 2}));
+    EXPECT_EQ(server.bodyBytesHeld(), kBody / 2);
 
-    // With all three receiving bodies, a new connection is refused.
-    RawConnection thirdUpload(port);
-    thirdUpload.send(post(1000, std::string(10, 'z')));
-    EXPECT_EQ(next.receive(std::chrono::seconds(5), closed), "");
-    EXPECT_TRUE(closed) << "the idle connection makes room for the third upload";
-    ASSERT_TRUE(connectionsBecome(server, 0, 0, 3));
-    RawConnection refused(port);
-    EXPECT_TRUE(refused.receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
-    EXPECT_TRUE(closed);
-    uploading.send(std::string(990, 'x'));
-    EXPECT_TRUE(uploading.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\n1000"));
+    // The holder ends, and the waiting body takes the room it leaves.
+    holding.send(std::string(kBody / 2, 'h'));
+    EXPECT_TRUE(
+        holding.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\n" + std::to_string(kBody)));
+    firstInLine.send(std::string(kBody - 1000, 'f'));
+    EXPECT_TRUE(firstInLine.receiveAnswer(std::chrono::seconds(5), closed)
+                    .ends_with("\r\n\r\n" + std::to_string(kBody)));
+    EXPECT_TRUE(heldBecomes(server, 0));
 }
 
-// A body holding room while another waits for it must bring the hold rate: holders that sent
-// most of a body at once and then trickle just above the floor are cut (408) one by one, and an
-// honest upload waiting for their room comes in whole.
-TEST_F(LoopbackHttpServerTest, HoldersTricklingTheirBodiesGiveWayToAnHonestUpload) {
-    constexpr size_t kBody = 256u << 10;
-    constexpr size_t kBurst = 128u << 10;
-    server.setMaxBodySize(kBody);
-    // Seven holders fit; the rest of their bodies would take them 20 s at their pace.
-    server.setBodyBudget(4 * kBody, std::chrono::seconds(10));
-    server.setBodyRateFloor(4u << 10, std::chrono::milliseconds(1000));
-    server.setBodyHoldRate(32u << 10, std::chrono::milliseconds(500));
+// With no body waiting, a new connection takes the place of the body that brought least, which
+// gives its room back.
+TEST_F(LoopbackHttpServerTest, ANewConnectionAtTheLimitShedsTheBodyThatBroughtLeast) {
+    constexpr size_t kBody = 1u << 20;
+    server.setMaxConnections(3);
+    server.setShedGrace(std::chrono::milliseconds(0));
+    answerNames();
     const int port = server.startListening();
-    struct Client {
-        bool holder;
-        std::string answer;
-    };
-    std::vector<Client> clients(9, {true, ""});
-    clients[8].holder = false;
+    std::vector<std::unique_ptr<RawConnection>> bodies;
+    size_t brought = 0;
+    for (size_t size : {3000, 1000, 2000}) {
+        bodies.push_back(std::make_unique<RawConnection>(port));
+        bodies.back()->send(post(kBody, std::string(size, 'b')));
+        ASSERT_TRUE(heldBecomes(server, brought += size));
+    }
+    EXPECT_TRUE(askAsNewcomer(port, "newcomer").ends_with("\r\n\r\nnewcomer"));
+    bool closed = false;
+    EXPECT_TRUE(bodies[1]->receive(std::chrono::seconds(5), closed).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(heldBecomes(server, 5000));
+    for (size_t i : {0, 2}) {
+        bodies[i]->send(std::string(kBody - (i == 0 ? 3000 : 2000), 'b'));
+        EXPECT_TRUE(bodies[i]
+                        ->receiveAnswer(std::chrono::seconds(5), closed)
+                        .ends_with("\r\n\r\n" + std::to_string(kBody)));
+    }
+}
+
+// A new connection, and an idle one after its answer, has a moment before it can be shed:
+// meanwhile a newcomer waits in the backlog, and comes in once a place is free.
+TEST_F(LoopbackHttpServerTest, ANewcomerWaitsWhileEveryConnectionHasItsMoment) {
+    server.setMaxConnections(2);
+    server.setShedGrace(std::chrono::seconds(120));
+    answerNames();
+    const int port = server.startListening();
+    bool closed = false;
+    RawConnection customer(port);
+    customer.send(get("/name/first"));
+    EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nfirst"));
+    auto leaving = std::make_unique<RawConnection>(port);
+    ASSERT_TRUE(connectionsBecome(server, {.idle = 2}));
+    RawConnection newcomer(port);
+    newcomer.send(get("/name/newcomer"));
+    EXPECT_EQ(newcomer.receive(std::chrono::milliseconds(300), closed), "");
+    EXPECT_FALSE(closed);
+    leaving.reset();
+    EXPECT_TRUE(newcomer.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nnewcomer"));
+    customer.send(get("/name/again"));
+    EXPECT_TRUE(customer.receiveAnswer(std::chrono::seconds(5), closed).ends_with("\r\n\r\nagain"));
+}
+
+// 70 clients asking for a large answer and reading none of it, each asking again as soon as its
+// connection is closed, at a limit of 64 connections: a newcomer takes the place of the answer
+// waiting longest for its client, each time.
+TEST_F(LoopbackHttpServerTest, AnswersNeverReadDoNotLockANewcomerOut) {
+    server.setMaxConnections(64);
+    // Longer than the newcomers wait: none of those answers ends on its own.
+    server.setIoTimeout(std::chrono::seconds(60));
+    server.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(64u << 20, "application/octet-stream",
+                                      [](size_t, size_t length, httplib::DataSink& sink) {
+                                          static const std::string piece(64u << 10, 'x');
+                                          return sink.write(piece.data(), std::min(length, piece.size()));
+                                      });
+    });
+    answerNames();
+    const int port = server.startListening();
+    ConnectionCrowd crowd(port, {.count = 70,
+                                 .opening = "GET /large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                                 .reads = false,
+                                 .receiveBuffer = 4096});
+    ASSERT_TRUE(crowd.startedAtLeast(70));
+    ASSERT_TRUE(connectionsBecome(server, {.busy = 64}));
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        RawConnection newcomer(port);
+        newcomer.send("GET /name/newcomer HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        bool closed = false;
+        const std::string answer = newcomer.receive(std::chrono::seconds(20), closed);
+        EXPECT_TRUE(answer.ends_with("\r\n\r\nnewcomer")) << answer;
+    }
+    EXPECT_GT(crowd.opened(), 70u) << "answers given up for the newcomers";
+}
+
+// While bodies wait for room, holders that sent most of a body at once and then trickle it above
+// the floor are cut, one a period, and ask again at once; uploads at a phone's pace beside them
+// come in whole, one of them sent in bursts with silences between: its pace is over its window,
+// not its last moment.
+TEST_F(LoopbackHttpServerTest, HoldersAreCutAndUploadsSentInBurstsAreNot) {
+    constexpr size_t kBody = 256u << 10;
+    constexpr size_t kBurst = 192u << 10;
+    server.setMaxBodySize(kBody);
+    // The two uploads and two holders have room; the other holders wait.
+    server.setBodyBudget(4 * kBody, std::chrono::seconds(30));
+    server.setBodyRateFloor(2u << 10, std::chrono::milliseconds(2000));
+    server.setBodyHoldRate(32u << 10, std::chrono::milliseconds(500), std::chrono::milliseconds(2500));
+    const int port = server.startListening();
+    std::atomic<int> uploadsLeft = 2;
+    std::atomic<int> cut = 0;
     std::vector<std::thread> threads;
-    std::atomic<bool> honestDone = false;
-    for (size_t i = 0; i < clients.size(); ++i) {
+    // 100 KB/s; in bursts, 0.7 s of it and then 0.7 s of silence.
+    std::string answers[2];
+    std::vector<std::unique_ptr<RawConnection>> uploads;
+    for (int i = 0; i < 2; ++i) {
+        uploads.push_back(std::make_unique<RawConnection>(port));
+        uploads.back()->send(post(kBody, std::string(1024, 'u')));
+        ASSERT_TRUE(heldBecomes(server, 1024 * (i + 1)));
+    }
+    for (int i = 0; i < 2; ++i) {
         threads.emplace_back([&, i] {
-            Client& client = clients[i];
-            RawConnection connection(port);
-            bool closed = false;
-            if (client.holder) {
-                // Most of a body at once, then 6 KB/s: above the floor, below the hold rate.
-                connection.send(post(kBody, std::string(kBurst, 'h')));
-                for (size_t sent = kBurst; sent < kBody && !closed && !honestDone; sent += 600) {
-                    connection.trySend(std::string(600, 'h'));
-                    client.answer += connection.receive(std::chrono::milliseconds(100), closed);
-                }
-                if (!closed) client.answer += connection.receive(std::chrono::seconds(2), closed);
-                return;
-            }
-            // Starts once the holders hold the budget; then 128 KB/s, four times the hold rate.
-            heldAtLeast(server, 7 * kBurst);
-            connection.send(post(kBody, ""));
-            for (size_t sent = 0; sent < kBody; sent += 12800) {
-                connection.trySend(std::string(std::min<size_t>(12800, kBody - sent), 'u'));
+            RawConnection& connection = *uploads[static_cast<size_t>(i)];
+            for (size_t sent = 1024, tick = 0; sent < kBody; ++tick) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (i == 1 && tick % 14 >= 7) continue;
+                const size_t piece = std::min<size_t>(10240, kBody - sent);
+                connection.trySend(std::string(piece, 'u'));
+                sent += piece;
             }
-            client.answer = connection.receiveAnswer(std::chrono::seconds(10), closed);
-            honestDone = true;
+            bool closed = false;
+            answers[i] = connection.receiveAnswer(std::chrono::seconds(30), closed);
+            --uploadsLeft;
+        });
+    }
+    for (int i = 0; i < 6; ++i) {
+        threads.emplace_back([&] {
+            while (uploadsLeft > 0) {
+                RawConnection connection(port);
+                connection.send(post(kBody, std::string(kBurst, 'h')));
+                // 6 KB/s: above the floor, under the hold rate.
+                bool closed = false;
+                std::string answer;
+                for (size_t sent = kBurst; sent < kBody && !closed && uploadsLeft > 0; sent += 600) {
+                    connection.trySend(std::string(600, 'h'));
+                    answer += connection.receive(std::chrono::milliseconds(100), closed);
+                }
+                if (answer.starts_with("HTTP/1.1 408")) ++cut;
+            }
         });
     }
     for (auto& thread : threads) thread.join();
-    EXPECT_TRUE(clients[8].answer.ends_with("\r\n\r\n" + std::to_string(kBody))) << clients[8].answer;
-    int cut = 0;
-    for (size_t i = 0; i < 8; ++i) cut += clients[i].answer.starts_with("HTTP/1.1 408") ? 1 : 0;
+    EXPECT_TRUE(answers[0].ends_with("\r\n\r\n" + std::to_string(kBody))) << "steady: " << answers[0];
+    EXPECT_TRUE(answers[1].ends_with("\r\n\r\n" + std::to_string(kBody))) << "in bursts: " << answers[1];
     EXPECT_GE(cut, 1);
     EXPECT_TRUE(heldBecomes(server, 0));
 }

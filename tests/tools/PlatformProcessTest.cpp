@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PlatformProcess.h"
+#include "PlatformServerTest.h"
 #include "PlatformWire.h"
 
+#include <httplib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -17,9 +19,12 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "ConnectionCrowd.h"
+#include "Eventually.h"
 #include "LoopbackHttpServer.h"
 #include "OlderDataFile.h"
 #include "OrderService.h"
@@ -28,6 +33,7 @@
 #include "ServiceClock.h"
 #include "ServiceDatabase.h"
 #include "model/RecordReader.h"
+#include "platform/foundation/JsonDecoder.h"
 #include "platform/ui/Image.h"
 #include "service/Base64.h"
 #include "support/SizedJpeg.h"
@@ -60,6 +66,26 @@ class PlatformProcessTest : public QuorviTest {
         auto server = std::make_unique<PlatformProcess>(QUORVI_PLATFORM_BINARY, folder());
         EXPECT_NE(server->port(), 0) << "the server did not start";
         return server;
+    }
+    // A customer with coins enough to buy the deal many times, in the folder seeded first.
+    long long payerInSeededFolder() {
+        start();
+        ServiceDatabase database(folder());
+        return PlatformWire::addCustomers(database, 1, 1000).front();
+    }
+    // The requests of buying the deal once.
+    static Json dealOrder(long long customer) {
+        return {{"customerid", std::to_string(customer)},
+                {"productid", std::to_string(kProcessDeal)},
+                {"count", "1"},
+                {"isonline", true}};
+    }
+    static Json dealPayment(long long customer, const Json& order) {
+        return {{"customerid", std::to_string(customer)},
+                {"orderid", std::to_string(readInt(order, "orderid"))},
+                {"orderprice", static_cast<double>(kProcessDealFen) / 100},
+                {"paychannelid", PaymentService::kPageChannel},
+                {"useblance", true}};
     }
 };
 
@@ -495,18 +521,63 @@ TEST_F(PlatformProcessTest, PhotosFramedWithoutALengthOrWithBothHoldNoUncountedM
     }
 }
 
+// This process may open `count` files while it lives (and its servers, which inherit it).
+class OpenFilesRaised {
+  public:
+    explicit OpenFilesRaised(size_t count) {
+        raised_ = getrlimit(RLIMIT_NOFILE, &before_) == 0 &&
+                  (before_.rlim_max == RLIM_INFINITY || before_.rlim_max >= count);
+        if (!raised_) return;
+        rlimit files = before_;
+        files.rlim_cur = std::max<rlim_t>(files.rlim_cur, count);
+        raised_ = setrlimit(RLIMIT_NOFILE, &files) == 0;
+    }
+    ~OpenFilesRaised() {
+        if (raised_) setrlimit(RLIMIT_NOFILE, &before_);
+    }
+    OpenFilesRaised(const OpenFilesRaised&) = delete;
+    OpenFilesRaised& operator=(const OpenFilesRaised&) = delete;
+    bool raised() const { return raised_; }
+
+  private:
+    rlimit before_{};
+    bool raised_ = false;
+};
+
+// A customer's own keep-alive connection, as the application keeps one: a request is sent once
+// more when it fails (its connection closed, or the server busy).
+class KeptConnection {
+  public:
+    explicit KeptConnection(int port) : client_("127.0.0.1", port) {
+        client_.set_keep_alive(true);
+        client_.set_connection_timeout(std::chrono::seconds(10));
+        client_.set_read_timeout(std::chrono::seconds(30));
+        client_.set_write_timeout(std::chrono::seconds(30));
+    }
+    // The decoded answer of an action, null when both sends failed; `sends` tells how many it took.
+    Json post(std::string_view host, const std::string& action, const Json& req, int& sends) {
+        const std::string body = PlatformWire::form(action, req);
+        for (sends = 1; sends <= 2; ++sends) {
+            auto result = client_.Post(std::string(deployment::kServicePath),
+                                       httplib::Headers{{"Host", std::string(host)}}, body,
+                                       "application/x-www-form-urlencoded");
+            if (result && result->status == 200)
+                return platform::JsonDecoder::decode(result->body).value_or(Json());
+        }
+        return nullptr;
+    }
+
+  private:
+    httplib::Client client_;
+};
+
 // With the process limited to 1,024 open files, 1,100 connections sending their heads a byte
 // every 3 s hold neither its descriptors nor its threads: another customer is answered within a
 // second, each time while they go on.
 TEST_F(PlatformProcessTest, SlowHeadsPastTheDescriptorLimitLeaveRoomForAnotherCustomer) {
     constexpr size_t kSlow = 1100;
-    rlimit files{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < 2 * kSlow)
-        GTEST_SKIP() << "this test's process may open only " << files.rlim_max << " files";
-    const rlimit before = files;
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4 * kSlow));
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    const OpenFilesRaised files(2 * kSlow);
+    if (!files.raised()) GTEST_SKIP() << "this test's process may not open " << 2 * kSlow << " files";
     {
         start();  // seeds the data folder
         ServiceDatabase database(folder());
@@ -542,7 +613,102 @@ TEST_F(PlatformProcessTest, SlowHeadsPastTheDescriptorLimitLeaveRoomForAnotherCu
             EXPECT_LT(took, std::chrono::seconds(1));
         }
     }
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+}
+
+// 520 connections that each announce a photo of 4 MB, send 40 KB at once and then 8.5 KB/s
+// (above the floor), each opened again as soon as it is closed, fill the server's 512 places with
+// bodies, most of them waiting for room. Another customer logs in and pays each time, each in
+// under a second: a newcomer takes the place of a body waiting for room.
+TEST_F(PlatformProcessTest, BodiesWaitingForRoomDoNotLockACustomerOut) {
+    constexpr size_t kBodies = 520;
+    const OpenFilesRaised files(4 * kBodies);
+    if (!files.raised()) GTEST_SKIP() << "this test's process may not open " << 4 * kBodies << " files";
+    const long long payer = payerInSeededFolder();
+    auto server = start();
+    ASSERT_NE(server->port(), 0);
+    const PlatformWire wire(server->port());
+    ConnectionCrowd crowd(
+        server->port(),
+        {.count = kBodies,
+         .opening = "POST " + std::string(deployment::kServicePath) +
+                    " HTTP/1.1\r\nHost: " + std::string(deployment::kBaseDataHost) +
+                    "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(LoopbackHttpServer::kDefaultMaxBodySize) + "\r\n\r\n" +
+                    std::string(40u << 10, 'a'),
+         .piece = std::string(870, 'a'),
+         .every = std::chrono::milliseconds(100)});
+    // Every place is taken once the server has closed some of them for others.
+    ASSERT_TRUE(crowd.startedAtLeast(kBodies));
+    ASSERT_TRUE(eventually([&] { return crowd.opened() > kBodies; }, std::chrono::seconds(60)));
+    using Clock = std::chrono::steady_clock;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto begun = Clock::now();
+        const Json login = wire.post(deployment::kCustomerHost, "LoginClient",
+                                     PlatformServerTest::loginParameters(kSamplePhone, kSamplePassword));
+        const auto loginTook = Clock::now() - begun;
+        EXPECT_TRUE(PlatformWire::accepted(login)) << login.dump();
+        EXPECT_LT(loginTook, std::chrono::seconds(1));
+        const Json order = wire.post(deployment::kOrderHost, "CreateOrder", dealOrder(payer));
+        ASSERT_TRUE(PlatformWire::accepted(order)) << order.dump();
+        begun = Clock::now();
+        const Json paid = wire.post(deployment::kPaymentHost, "PayOrder", dealPayment(payer, order));
+        const auto payTook = Clock::now() - begun;
+        EXPECT_EQ(readInt(paid, "orderstatus"), OrderService::kPaid) << paid.dump();
+        EXPECT_LT(payTook, std::chrono::seconds(1));
+        std::cout << "beside " << kBodies << " bodies: logged in in "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(loginTook).count()
+                  << " ms, paid in " << std::chrono::duration_cast<std::chrono::milliseconds>(payTook).count()
+                  << " ms\n";
+    }
+}
+
+// 511 heads sent a byte every 4 s, each opened again when it is closed, and 200 new connections
+// a second that send nothing: a customer's keep-alive connection is not shed between its
+// requests (a moment apart, as the application reads an answer and sends the next request), nor
+// its new connection before its request is read. Each of 15 flows of login, order and payment
+// passes, each request sent at most twice.
+TEST_F(PlatformProcessTest, SlowHeadsAndEmptyConnectionsLeaveACustomersFlowsWhole) {
+    constexpr size_t kSlowHeads = 511;
+    constexpr size_t kEmptyPerSecond = 200;
+    constexpr auto kBetweenRequests = std::chrono::milliseconds(100);
+    const OpenFilesRaised files(8 * kSlowHeads);
+    if (!files.raised()) GTEST_SKIP() << "this test's process may not open " << 8 * kSlowHeads << " files";
+    const long long payer = payerInSeededFolder();
+    auto server = start();
+    ASSERT_NE(server->port(), 0);
+    ConnectionCrowd slowHeads(
+        server->port(),
+        {.count = kSlowHeads, .opening = "P", .piece = "O", .every = std::chrono::milliseconds(4000)});
+    ASSERT_TRUE(slowHeads.startedAtLeast(kSlowHeads));
+    ConnectionCrowd empty(server->port(), {.newPerSecond = kEmptyPerSecond});
+    ASSERT_TRUE(empty.startedAtLeast(2 * kEmptyPerSecond));
+    int sentTwice = 0;
+    for (int flow = 0; flow < 15; ++flow) {
+        SCOPED_TRACE(flow);
+        KeptConnection customer(server->port());
+        int sends = 0;
+        const Json login =
+            customer.post(deployment::kCustomerHost, "LoginClient",
+                          PlatformServerTest::loginParameters(kSamplePhone, kSamplePassword), sends);
+        EXPECT_TRUE(PlatformWire::accepted(login)) << login.dump();
+        sentTwice += sends - 1;
+        std::this_thread::sleep_for(kBetweenRequests);
+        const Json order = customer.post(deployment::kOrderHost, "CreateOrder", dealOrder(payer), sends);
+        ASSERT_TRUE(PlatformWire::accepted(order)) << order.dump();
+        sentTwice += sends - 1;
+        std::this_thread::sleep_for(kBetweenRequests);
+        const Json paid =
+            customer.post(deployment::kPaymentHost, "PayOrder", dealPayment(payer, order), sends);
+        EXPECT_EQ(readInt(paid, "orderstatus"), OrderService::kPaid) << paid.dump();
+        sentTwice += sends - 1;
+    }
+    std::cout << "beside " << kSlowHeads << " slow heads and " << kEmptyPerSecond
+              << " empty connections a second: " << sentTwice << " of 45 requests sent twice; "
+              << slowHeads.opened() << " slow heads and " << empty.opened() << " empty connections opened\n";
+    // Sent again when its connection was closed under it: the rare moment a starved client lets
+    // a second pass between two of its requests, not the rule.
+    EXPECT_LE(sentTwice, 2);
 }
 
 // The server's memory stays near what its limits say: heads of thousands of tiny fields are

@@ -84,6 +84,8 @@ class PlatformServerTest : public QuorviTest {
         return response.value_or(platform::HttpResponse{});
     }
 
+  public:
+    // Also for clients of a server in a process of its own.
     static platform::Json loginParameters(const std::string& phone, const std::string& password) {
         const std::string imei = platform::Device::current().identifier();
         return {{"msisdn", phone},
@@ -96,6 +98,7 @@ class PlatformServerTest : public QuorviTest {
                 {"source", "3"}};
     }
 
+  protected:
     // The list screens also send every filter as "all" ("" or "0"): the same as leaving it out.
     static platform::Json partnerListParameters(int page, const platform::Json& overrides = platform::Json::object()) {
         platform::Json parameters = {{"longitude", "113.678500"},

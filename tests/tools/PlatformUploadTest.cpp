@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "Eventually.h"
 #include "LoopbackHttpServer.h"
 #include "OrderService.h"
 #include "PaymentService.h"
@@ -215,7 +216,8 @@ TEST_F(PlatformUploadTest, ManyLargeUploadsAtOnceTakeTheirTurnWithinTheBodyBudge
 }
 
 // Clients that announce a photo, or send one in chunks, and then stop sending hold the bytes they
-// sent, not the budget: another customer logs in and pays at once while they hold.
+// sent, and the room of the budget the first of them have: another customer's forms never wait
+// for it, and the customer logs in and pays at once while they hold.
 TEST_F(PlatformUploadTest, StalledUploadsHoldOnlyWhatTheySentWhileOthersLogInAndPay) {
     const long long payer = PlatformWire::addCustomers(*database_, 1, 100).front();
     const Json order = wire_->post(
@@ -239,11 +241,13 @@ TEST_F(PlatformUploadTest, StalledUploadsHoldOnlyWhatTheySentWhileOthersLogInAnd
                                  std::string(kSent, 'a'));
         }
     }
-    // Every stalled body's bytes are in once the server has held them all at once.
+    // The bodies the budget has room for hold what they sent, the others wait holding nothing.
     using Clock = std::chrono::steady_clock;
+    constexpr size_t kWithRoom =
+        LoopbackHttpServer::kDefaultBodyBudget / LoopbackHttpServer::kDefaultMaxBodySize;
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (server_->bodyBytesPeak() < kStalled * kSent && Clock::now() < deadline) std::this_thread::yield();
-    ASSERT_GE(server_->bodyBytesPeak(), kStalled * kSent);
+    while (server_->bodyBytesPeak() < kWithRoom * kSent && Clock::now() < deadline) std::this_thread::yield();
+    ASSERT_GE(server_->bodyBytesPeak(), kWithRoom * kSent);
 
     auto start = Clock::now();
     const Json login =
@@ -262,9 +266,11 @@ TEST_F(PlatformUploadTest, StalledUploadsHoldOnlyWhatTheySentWhileOthersLogInAnd
     EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
 }
 
-// Holders that send most of a large photo at once and then trickle it just above the floor hold
-// the room honest uploads wait for only until one has waited a while: then the slowest holder is
-// cut, and uploads at a slow phone's pace, of 1 MB and of 3.9 MB, all come in beside them.
+// Eight holders send 3 MB of a photo at once and then 9 KB/s, just above the floor, and each asks
+// again at once when it is cut. Beside them uploads from phones on a slow network come in whole:
+// 1 MB and 4.1 MB at 100 KB/s, and 1 MB from a weak link, 2.5 s at 100 KB/s and then 2.5 s of
+// silence. Bodies that waited are served first, and a body is judged over its window, not its
+// last silence.
 TEST_F(PlatformUploadTest, HoldersTricklingLargePhotosGiveWayToUploadsAtAPhonesPace) {
     const long long customer = PlatformWire::addCustomers(*database_, 1, 0).front();
     const auto formOf = [&](size_t padding) {
@@ -275,61 +281,79 @@ TEST_F(PlatformUploadTest, HoldersTricklingLargePhotosGiveWayToUploadsAtAPhonesP
                                                         {"fileextension", "jpg"},
                                                         {"files", encoded(sent)}});
     };
-    const std::string forms[] = {formOf(700'000), formOf(2'750'000)};
-    ASSERT_LE(forms[1].size(), LoopbackHttpServer::kDefaultMaxBodySize);
+    // A form grows with its photo's padding: padded to the size asked.
+    const auto formSized = [&](size_t size) {
+        const size_t probe = formOf(100'000).size();
+        return formOf(100'000 * size / probe);
+    };
+    struct Upload {
+        std::string form;
+        bool bursts;
+        std::string answer;
+    };
+    Upload uploads[] = {{formSized(1'000'000), false, ""},
+                        {formSized(4'100'000), false, ""},
+                        {formSized(1'000'000), true, ""}};
+    ASSERT_GE(uploads[1].form.size(), 4'000'000u);
+    ASSERT_LE(uploads[1].form.size(), LoopbackHttpServer::kDefaultMaxBodySize);
     const std::string head = "POST " + std::string(deployment::kServicePath) +
                              " HTTP/1.1\r\nHost: " + std::string(deployment::kBaseDataHost) +
                              "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: ";
     using Clock = std::chrono::steady_clock;
-    constexpr int kHolders = 6;
+    constexpr int kHolders = 8;
     constexpr size_t kBurst = 3u << 20;
-    std::atomic<int> honestLeft = 2;
+    std::atomic<int> uploadsLeft = 3;
     std::atomic<int> cut = 0;
-    std::string answers[2];
     std::vector<std::thread> threads;
     for (int i = 0; i < kHolders; ++i) {
         threads.emplace_back([&] {
-            RawConnection connection(server_->port());
-            connection.send(head + std::to_string(LoopbackHttpServer::kDefaultMaxBodySize) + "\r\n\r\n" +
-                            std::string(kBurst, 'a'));
-            // 9 KB/s: above the floor, far below a phone's pace.
-            bool closed = false;
-            std::string answer;
-            while (!closed && honestLeft > 0) {
-                connection.trySend(std::string(900, 'a'));
-                answer += connection.receive(std::chrono::milliseconds(100), closed);
+            while (uploadsLeft > 0) {
+                RawConnection connection(server_->port());
+                connection.trySend(head + std::to_string(LoopbackHttpServer::kDefaultMaxBodySize) +
+                                   "\r\n\r\n" + std::string(kBurst, 'a'));
+                // 9 KB/s: above the floor, far below a phone's pace.
+                bool closed = false;
+                std::string answer;
+                while (!closed && uploadsLeft > 0) {
+                    connection.trySend(std::string(900, 'a'));
+                    answer += connection.receive(std::chrono::milliseconds(100), closed);
+                }
+                if (answer.starts_with("HTTP/1.1 408")) ++cut;
             }
-            if (answer.starts_with("HTTP/1.1 408")) ++cut;
         });
     }
-    // The honest uploads start once the holders hold most of the budget.
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (server_->bodyBytesPeak() < 5 * kBurst && Clock::now() < deadline) std::this_thread::yield();
-    ASSERT_GE(server_->bodyBytesPeak(), 5 * kBurst);
-    for (int i = 0; i < 2; ++i) {
-        threads.emplace_back([&, i] {
-            const std::string& form = forms[i];
+    // The uploads start once the holders hold most of the budget.
+    ASSERT_TRUE(
+        eventually([&] { return server_->bodyBytesPeak() >= LoopbackHttpServer::kDefaultBodyBudget / 2; },
+                   std::chrono::seconds(30)));
+    const auto start = Clock::now();
+    for (Upload& upload : uploads) {
+        threads.emplace_back([&] {
             RawConnection connection(server_->port());
-            connection.send(head + std::to_string(form.size()) + "\r\n\r\n");
-            // 100 KB/s, a phone on a slow network.
-            for (size_t sent = 0; sent < form.size(); sent += 10240) {
-                connection.trySend(form.substr(sent, 10240));
+            connection.send(head + std::to_string(upload.form.size()) + "\r\n\r\n");
+            // 10 KB each tenth of a second: 100 KB/s. In bursts, half of each five seconds.
+            for (size_t sent = 0, tick = 0; sent < upload.form.size(); ++tick) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (upload.bursts && tick % 50 >= 25) continue;
+                connection.trySend(upload.form.substr(sent, 10240));
+                sent += 10240;
             }
             bool closed = false;
-            answers[i] = connection.receiveAnswer(std::chrono::seconds(60), closed);
-            --honestLeft;
+            upload.answer = connection.receiveAnswer(std::chrono::seconds(60), closed);
+            --uploadsLeft;
         });
     }
     for (auto& thread : threads) thread.join();
-    for (const std::string& answer : answers) {
-        const size_t body = answer.find("\r\n\r\n");
-        ASSERT_NE(body, std::string::npos) << answer;
-        EXPECT_TRUE(PlatformWire::accepted(Json::parse(answer.substr(body + 4), nullptr, false)))
-            << answer.substr(0, 400);
+    for (const Upload& upload : uploads) {
+        SCOPED_TRACE(std::to_string(upload.form.size()) + (upload.bursts ? " bytes in bursts" : " bytes"));
+        const size_t body = upload.answer.find("\r\n\r\n");
+        ASSERT_NE(body, std::string::npos) << upload.answer;
+        EXPECT_TRUE(PlatformWire::accepted(Json::parse(upload.answer.substr(body + 4), nullptr, false)))
+            << upload.answer.substr(0, 400);
     }
-    std::cout << cut << " of " << kHolders << " holders cut\n";
-    EXPECT_GE(cut, 1);
+    std::cout << cut << " holders cut; the uploads took "
+              << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count() << " s\n";
+    EXPECT_GE(cut, 2);
     EXPECT_LE(server_->bodyBytesPeak(), LoopbackHttpServer::kDefaultBodyBudget);
 }
 

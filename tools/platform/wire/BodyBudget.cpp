@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
-#include <utility>
 #include <vector>
 
 namespace quorvi {
@@ -14,136 +14,216 @@ namespace quorvi {
 void BodyBudget::open(Account& account, size_t bound, int socket) {
     account.held = 0;
     account.bound = bound;
+    account.hasRoom = false;
     account.socket = socket;
     account.waiting = false;
-    account.periodStart = Clock::now();
-    account.periodBytes = 0;
-    account.rateKnown = false;
+    account.granted = false;
+    account.ticket = 0;
+    account.slots.fill(0);
+    account.slot = 0;
     account.cut = false;
-    std::lock_guard lock(mutex_);
-    accounts_.push_back(&account);
 }
 
 void BodyBudget::close(Account& account) {
-    {
-        std::lock_guard lock(mutex_);
-        accounts_.erase(std::find(accounts_.begin(), accounts_.end(), &account));
-        held_ -= account.held;
-        account.held = 0;
-        account.socket = -1;
+    std::lock_guard lock(mutex_);
+    held_ -= account.held;
+    if (account.hasRoom) {
+        kept_ -= account.cut ? account.held : account.bound;
+        leaveHolders(account);
+        account.hasRoom = false;
     }
-    room_.notify_all();
+    account.held = 0;
+    account.socket = -1;
+    grantInTurn();
 }
 
 void BodyBudget::finish(Account& account) {
-    {
-        std::lock_guard lock(mutex_);
-        account.bound = account.held;
+    std::lock_guard lock(mutex_);
+    if (account.hasRoom && !account.cut) {
+        releaseUnused(account);
+        leaveHolders(account);
     }
-    room_.notify_all();
+    account.bound = account.held;
+    grantInTurn();
 }
 
 bool BodyBudget::take(Account& account, size_t bytes, Clock::duration& waitLeft) {
     std::unique_lock lock(mutex_);
     auto now = Clock::now();
-    if (!roomIsSafe(account, bytes)) {
-        account.waiting = true;
-        auto cutAt = now + period_;
-        // Waits in slices so a wait long enough to cut a holder is noticed.
-        while (!stopping_ && !account.cut && !roomIsSafe(account, bytes) &&
-               waitLeft > Clock::duration::zero()) {
-            const auto slice =
-                std::min(waitLeft, std::max(cutAt - now, Clock::duration(std::chrono::milliseconds(10))));
-            room_.wait_for(lock, slice);
-            const auto later = Clock::now();
-            waitLeft -= std::min(waitLeft, later - now);
-            now = later;
-            if (now >= cutAt && !roomIsSafe(account, bytes) && cutSlowestHolder(now)) cutAt = now + period_;
+    if (account.cut) return false;
+    if (!account.hasRoom && account.bound > kSmallBody) {
+        if (mayHaveRoom(account, roomWaitedFor())) {
+            giveRoom(account, now);
+        } else if (!waitForRoom(account, lock, waitLeft, now)) {
+            return false;
         }
-        account.waiting = false;
-        // Time spent waiting for room is the server's, not the client's.
-        account.periodStart = now;
-        account.periodBytes = 0;
-        if (stopping_ || account.cut || !roomIsSafe(account, bytes)) return false;
     }
     account.held += bytes;
     held_ += bytes;
     peak_ = std::max(peak_, held_);
-    count(account, bytes, now);
+    turnSlots(account, now);
+    account.slots[static_cast<size_t>(account.slot) % kPaceSlots] += bytes;
     return true;
 }
 
-void BodyBudget::count(Account& account, size_t bytes, Clock::time_point now) {
-    if (now - account.periodStart >= period_) {
-        account.lastRate = rateOf(account, now);
-        account.rateKnown = true;
-        account.periodStart = now;
-        account.periodBytes = 0;
+bool BodyBudget::waitForRoom(Account& account, std::unique_lock<std::mutex>& lock, Clock::duration& waitLeft,
+                             Clock::time_point& now) {
+    account.waiting = true;
+    account.granted = false;
+    account.ticket = ++lastTicket_;
+    waiters_.push_back(&account);
+    const auto waitBegan = now;
+    while (!account.granted && !stopping_ && !account.cut && waitLeft > Clock::duration::zero()) {
+        // Room coming back is given in turn to those waiting; the one waiting longest also
+        // wakes when a holder may be cut.
+        auto until = now + waitLeft;
+        if (waiters_.front() == &account) until = std::min(until, std::max(waitBegan + period_, nextCut_));
+        account.wake.wait_until(lock, until);
+        const auto later = Clock::now();
+        waitLeft -= std::min(waitLeft, later - now);
+        now = later;
+        if (!account.granted && !stopping_ && !account.cut && now >= waitBegan + period_ && now >= nextCut_)
+            nextCut_ = now + (cutSlowestHolder(now) ? period_ : period_ / 4);
     }
-    account.periodBytes += bytes;
+    account.waiting = false;
+    const bool first = waiters_.front() == &account;
+    waiters_.erase(std::find(waiters_.begin(), waiters_.end(), &account));
+    // Those behind it need not leave room for it any more; the next first waits for cuts.
+    if (!account.granted) grantInTurn();
+    if (first && !waiters_.empty()) waiters_.front()->wake.notify_one();
+    return account.granted && !account.cut && !stopping_;
 }
 
-// Bytes a second over the period under way once it is whole, else over the last one; 0 while
-// neither is known.
-size_t BodyBudget::rateOf(const Account& account, Clock::time_point now) const {
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now - account.periodStart).count();
-    if (now - account.periodStart >= period_ && elapsed > 0)
-        return account.periodBytes * 1000 / static_cast<size_t>(elapsed);
-    return account.lastRate;
+bool BodyBudget::mayHaveRoom(const Account& account, size_t keptBefore) const {
+    const size_t free = budget_ - kept_;
+    return account.bound <= free && free - account.bound >= keptBefore;
 }
 
-// The slowest body that holds room and is still arriving is cut when it brings less than the
-// hold rate; its connection is woken to answer 408 and give the room back.
+void BodyBudget::giveRoom(Account& account, Clock::time_point now) {
+    account.hasRoom = true;
+    account.roomSince = now;
+    account.slot = 0;
+    account.slots.fill(0);
+    kept_ += account.bound;
+    holders_.push_back(&account);
+}
+
+void BodyBudget::grantInTurn() {
+    if (waiters_.empty()) return;
+    const auto now = Clock::now();
+    size_t before = 0;  // room those still waiting before each need
+    for (Account* waiter : waiters_) {
+        if (waiter->granted || waiter->cut) continue;
+        if (!stopping_ && mayHaveRoom(*waiter, before)) {
+            giveRoom(*waiter, now);
+            waiter->granted = true;
+            waiter->wake.notify_one();
+        } else {
+            before += waiter->bound;
+        }
+    }
+}
+
+size_t BodyBudget::roomWaitedFor() const {
+    size_t room = 0;
+    for (const Account* waiter : waiters_)
+        if (!waiter->granted && !waiter->cut) room += waiter->bound;
+    return room;
+}
+
+void BodyBudget::leaveHolders(Account& account) {
+    const auto at = std::find(holders_.begin(), holders_.end(), &account);
+    if (at != holders_.end()) holders_.erase(at);
+}
+
+// The room kept beyond what it holds comes back.
+void BodyBudget::releaseUnused(Account& account) {
+    kept_ -= account.bound - account.held;
+}
+
+BodyBudget::Clock::duration BodyBudget::slotLength() const {
+    return std::max<Clock::duration>(window_ / kPaceSlots, std::chrono::milliseconds(1));
+}
+
+// Empties the slots the body's time with room has moved past.
+void BodyBudget::turnSlots(Account& account, Clock::time_point now) const {
+    const int64_t at = (now - account.roomSince) / slotLength();
+    if (at - account.slot >= static_cast<int64_t>(kPaceSlots)) {
+        account.slots.fill(0);
+        account.slot = at;
+        return;
+    }
+    while (account.slot < at) account.slots[static_cast<size_t>(++account.slot) % kPaceSlots] = 0;
+}
+
+// Bytes a second over the window, or since it had room while that is shorter.
+size_t BodyBudget::paceOf(Account& account, Clock::time_point now) const {
+    turnSlots(account, now);
+    size_t bytes = 0;
+    for (size_t slot : account.slots) bytes += slot;
+    const auto slot = slotLength();
+    const auto since = now - account.roomSince;
+    const Clock::duration span = std::min<Clock::duration>(
+        since, since - account.slot * slot + static_cast<int64_t>(kPaceSlots - 1) * slot);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    return milliseconds > 0 ? bytes * 1000 / static_cast<size_t>(milliseconds) : 0;
+}
+
+// The slowest body with room that is still arriving is cut when it brings less than the hold
+// rate; its connection is woken to answer 408 and give the room back. A body is judged once it
+// has had room for a period.
 bool BodyBudget::cutSlowestHolder(Clock::time_point now) {
     Account* slowest = nullptr;
-    size_t slowestRate = 0;
-    for (Account* account : accounts_) {
-        if (account->waiting || account->cut || account->held == 0 || account->held >= account->bound)
-            continue;
-        const bool judged = account->rateKnown || now - account->periodStart >= period_;
-        if (!judged) continue;
-        const size_t rate = rateOf(*account, now);
-        if (rate < holdRate_ && (!slowest || rate < slowestRate)) {
+    size_t slowestPace = 0;
+    for (Account* account : holders_) {
+        if (account->held >= account->bound || now - account->roomSince < period_) continue;
+        const size_t pace = paceOf(*account, now);
+        if (pace >= holdRate_) continue;
+        if (!slowest || pace < slowestPace) {
             slowest = account;
-            slowestRate = rate;
+            slowestPace = pace;
         }
     }
     if (!slowest) return false;
-    slowest->cut = true;
-    // Its socket stays open while its account is: it is closed only after close().
-    ::shutdown(slowest->socket, SHUT_RD);
+    cutLocked(*slowest);
     return true;
 }
 
-// Safe when the bodies being received could all still complete one after another, each taking
-// the rest of its bound and giving back all it holds once answered: those with least to come
-// first. Then the body with least to come can always go on, and uploads at once never wait on
-// each other for ever, while bytes a client has not sent hold no room.
-bool BodyBudget::roomIsSafe(const Account& taking, size_t bytes) const {
-    if (held_ + bytes > budget_) return false;
-    size_t room = budget_ - held_ - bytes;
-    std::vector<std::pair<size_t, size_t>> toCome;  // (at most still to come, held)
-    toCome.reserve(accounts_.size());
-    for (const Account* account : accounts_) {
-        if (account->cut) continue;  // leaving: it gives all it holds back
-        const size_t held = account->held + (account == &taking ? bytes : 0);
-        toCome.emplace_back(account->bound - held, held);
+BodyBudget::Account* BodyBudget::leastUseful(const std::vector<Account*>& bodies) const {
+    std::lock_guard lock(mutex_);
+    Account* lastWaiting = nullptr;
+    Account* leastBrought = nullptr;
+    for (Account* account : bodies) {
+        if (account->cut) continue;
+        if (account->waiting && !account->granted && (!lastWaiting || account->ticket > lastWaiting->ticket))
+            lastWaiting = account;
+        if (!leastBrought || account->held < leastBrought->held) leastBrought = account;
     }
-    std::sort(toCome.begin(), toCome.end());
-    for (const auto& [rest, held] : toCome) {
-        if (rest > room) return false;
-        room += held;
+    return lastWaiting ? lastWaiting : leastBrought;
+}
+
+void BodyBudget::drop(Account& account) {
+    std::lock_guard lock(mutex_);
+    if (!account.cut) cutLocked(account);
+}
+
+// A body cut takes no more: the room kept for what it has not brought comes back at once.
+void BodyBudget::cutLocked(Account& account) {
+    account.cut = true;
+    if (account.hasRoom) {
+        releaseUnused(account);
+        leaveHolders(account);
     }
-    return true;
+    // Its socket stays open while its account is: it is closed only after close().
+    if (account.socket >= 0) ::shutdown(account.socket, SHUT_RD);
+    account.wake.notify_one();
+    grantInTurn();
 }
 
 void BodyBudget::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    room_.notify_all();
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    for (Account* waiter : waiters_) waiter->wake.notify_one();
 }
 
 void BodyBudget::restart() {
@@ -159,6 +239,11 @@ size_t BodyBudget::held() const {
 size_t BodyBudget::peak() const {
     std::lock_guard lock(mutex_);
     return peak_;
+}
+
+size_t BodyBudget::waiting() const {
+    std::lock_guard lock(mutex_);
+    return waiters_.size();
 }
 
 }  // namespace quorvi

@@ -72,8 +72,9 @@ HttpConnection::HttpConnection(int socket, const Limits& limits, BodyBudget& bud
 }
 
 HttpConnection::~HttpConnection() {
-    if (accountOpen_) budget_.close(account_);
+    // The roster may shed its body until it has left.
     if (admitted_) roster_.leave(entry_);
+    if (accountOpen_) budget_.close(account_);
 }
 
 bool HttpConnection::awaitRequest() {
@@ -122,7 +123,10 @@ bool HttpConnection::keepsAlive() const {
 }
 
 bool HttpConnection::endRequest() {
-    if (accountOpen_) budget_.close(account_);
+    if (accountOpen_) {
+        roster_.enter(entry_, ConnectionRoster::Phase::busy);
+        budget_.close(account_);
+    }
     accountOpen_ = false;
     if (failure_ == 0) return keepsAlive();
     const std::string answer =
@@ -196,6 +200,7 @@ void HttpConnection::beginBody() {
     if (bodyLeft_ > 0) {
         budget_.open(account_, bodyLeft_, socket_);
         accountOpen_ = true;
+        roster_.enter(entry_, ConnectionRoster::Phase::body, &account_);
     }
     waitLeft_ = limits_.bodyWait;
     windowBytes_ = 0;
@@ -204,7 +209,7 @@ void HttpConnection::beginBody() {
 
 ssize_t HttpConnection::readBody(char* data, size_t size) {
     if (account_.cut) {
-        fail(408, kTooSlow);
+        failCut();
         return -1;
     }
     if (framing_ == RequestHead::Framing::none) return 0;
@@ -229,7 +234,11 @@ ssize_t HttpConnection::readBody(char* data, size_t size) {
     // Time spent waiting for room is the server's, not the client's.
     windowEnd_ += waitBefore - waitLeft_;
     if (!took) {
-        fail(account_.cut ? 408 : 503, account_.cut ? kTooSlow : kBusy);
+        if (account_.cut) {
+            failCut();
+        } else {
+            fail(503, kBusy);
+        }
         return -1;
     }
     if (framing_ == RequestHead::Framing::chunked && !chunks_.readOn(buffer_.data() + begin_, count)) {
@@ -240,6 +249,8 @@ ssize_t HttpConnection::readBody(char* data, size_t size) {
     windowBytes_ += count;
     // Chunks end before their bound: from here the body needs no more room.
     if (framing_ == RequestHead::Framing::chunked && chunks_.done()) budget_.finish(account_);
+    if (bodyLeft_ == 0 || (framing_ == RequestHead::Framing::chunked && chunks_.done()))
+        roster_.enter(entry_, ConnectionRoster::Phase::busy);
     std::memcpy(data, buffer_.data() + begin_, count);
     begin_ += count;
     return static_cast<ssize_t>(count);
@@ -289,7 +300,7 @@ ssize_t HttpConnection::fillBody() {
         }
         const ssize_t received = receive(millisecondsUntil(windowEnd_));
         if (account_.cut) {
-            fail(408, kTooSlow);
+            failCut();
             return -1;
         }
         if (received != kTimedOut) return received;
@@ -322,8 +333,26 @@ size_t HttpConnection::windowQuota() const {
     return std::max<size_t>(perWindow, 1);
 }
 
+// A body cut for its pace is answered 408; one shed for a new connection, 503.
+void HttpConnection::failCut() {
+    if (entry_.shed) {
+        fail(503, kBusy);
+    } else {
+        fail(408, kTooSlow);
+    }
+}
+
 ssize_t HttpConnection::send(const char* data, size_t size) {
-    if (!waitFor(POLLOUT, static_cast<int>(limits_.ioTimeout.count()))) return -1;
+    if (!waitFor(POLLOUT, 0)) {
+        // The client does not read its answer: the roster may give it up for a new connection.
+        roster_.stall(entry_, true);
+        const bool writable = waitFor(POLLOUT, static_cast<int>(limits_.ioTimeout.count()));
+        roster_.stall(entry_, false);
+        if (!writable) {
+            ConnectionRoster::resetOnClose(socket_);
+            return -1;
+        }
+    }
     ssize_t sent;
     do {
         sent = ::send(socket_, data, size, MSG_NOSIGNAL);

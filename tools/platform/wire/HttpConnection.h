@@ -16,8 +16,8 @@ namespace quorvi {
 
 // One connection's socket as the HTTP library's stream. Each request's head is read whole and
 // checked (RequestHead) before the library sees a byte of it, within a deadline from its first
-// byte; then the library is handed the head and exactly the body its framing gives, each body
-// byte taking room in the budget first, and the body must bring the floor's worth of bytes (or its
+// byte; then the library is handed the head and exactly the body its framing gives, the body
+// having room in the budget first, and the body must bring the floor's worth of bytes (or its
 // end) in every window. Bytes past the request stay for the next one, so requests sent together
 // are answered in turn. After a failure it swallows what the library writes and answers the
 // failure itself.
@@ -69,6 +69,7 @@ class HttpConnection : public httplib::Stream {
     bool receiveHead();
     void beginBody();
     ssize_t readBody(char* data, size_t size);
+    void failCut();
     // Receives more bytes into the buffer: what recv gives, -1 when stopping, or a time-out.
     ssize_t receive(int timeoutMs);
     ssize_t fillHead();

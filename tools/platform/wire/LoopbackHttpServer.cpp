@@ -26,7 +26,8 @@ thread_local HttpConnection* LoopbackHttpServer::currentConnection_ = nullptr;
 
 LoopbackHttpServer::LoopbackHttpServer() : stopSignal_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     budget_.setBudget(kDefaultBodyBudget);
-    budget_.setHoldRate(kDefaultBodyHoldRate, kDefaultBodyHoldPeriod);
+    budget_.setHoldRate(kDefaultBodyHoldRate, kDefaultBodyHoldPeriod, kDefaultBodyHoldWindow);
+    roster_.setGrace(kDefaultShedGrace);
     // Runs before any answer is written: one given before its request was read to the end closes
     // the connection, so what is left of the request is never read as the next one.
     set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -96,16 +97,16 @@ void LoopbackHttpServer::stopListening() {
     listenSocket_ = -1;
 }
 
-// Each connection is let in, in place of an idle or slow one, or refused before it has a thread;
-// and while those shed still hold their descriptors, new ones wait in the backlog, so the process
-// never runs out of descriptors its data file and pictures need.
+// Each connection is let in, in place of one that serves less, before it has a thread; while
+// none may be shed yet, and while those shed still hold their descriptors, new ones wait in the
+// backlog, so the process never runs out of descriptors its data file and pictures need.
 void LoopbackHttpServer::acceptConnections() {
     const size_t held = roster_.limit() + roster_.limit() / 2;
     while (roster_.awaitRoom(held)) {
         pollfd entries[2] = {{listenSocket_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
         const int ready = ::poll(entries, 2, -1);
         if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0 || entries[1].revents != 0) return;
+        if (ready < 0 || entries[1].revents != 0 || !roster_.awaitAdmission()) return;
         const int socket = ::accept4(listenSocket_, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0) {
             // Out of descriptors or memory for a moment: the connection waits in the backlog.

@@ -22,16 +22,18 @@ namespace quorvi {
 // An HTTP server on 127.0.0.1 for the platform's services and their test stand-ins: the library
 // parses and routes, the server takes its connections itself. One thread per connection (held
 // requests and idle keep-alive connections would starve a fixed pool), at most a bounded number
-// of connections, a new one let in or refused before it has a thread, descriptors kept well
-// within the process's limit, keep-alive until a connection has been idle for the idle
-// time-out, requests sent together answered in turn, TCP_NODELAY, and a stop that ends idle
-// connections at once. A head is read whole and checked before it is parsed, within a deadline,
-// a size and a number of fields; a request framed in a way readers could take differently, or
-// whose body is over the bound, is refused before its body is read, and its connection closed.
-// Bodies held at once stay within a budget, charged as their bytes arrive; a body must keep
-// arriving at a floor rate or is refused with 408, and so is one holding room another waits for
-// while it brings less than the hold rate. A body cut short never reaches a handler, and a
-// connection whose request was answered before its body was read is closed.
+// of connections, a new one let in in place of the one that serves least (or left in the backlog
+// while none may be shed) before it has a thread, descriptors kept well within the process's
+// limit, keep-alive until a connection has been idle for the idle time-out, requests sent
+// together answered in turn, TCP_NODELAY, and a stop that ends idle connections at once. A head
+// is read whole and checked before it is parsed, within a deadline, a size and a number of
+// fields; a request framed in a way readers could take differently, or whose body is over the
+// bound, is refused before its body is read, and its connection closed. A body has room for the
+// whole of it in a budget before it is read, given in turn to those waiting, and holds the bytes
+// that have arrived; a body must keep arriving at a floor rate or is refused with 408, and so is
+// one with room another waits for while its pace is under the hold rate. A body cut short never
+// reaches a handler, and a connection whose request was answered before its body was read is
+// closed.
 class LoopbackHttpServer : public httplib::Server {
   public:
     LoopbackHttpServer();
@@ -57,16 +59,22 @@ class LoopbackHttpServer : public httplib::Server {
     // trickling a byte now and then is cut off within two windows.
     static constexpr size_t kDefaultBodyRateFloor = 8u << 10;  // bytes a second
     static constexpr std::chrono::milliseconds kDefaultBodyRateWindow{5000};
-    // A body holding room another has waited two seconds for must bring a third of that phone's
-    // pace, or gives the room up.
+    // While a body has waited two seconds for room, every two seconds the slowest body with room
+    // gives it up if its pace over the last ten seconds it had room is under a third of that
+    // phone's: a phone's photo sent in bursts passes, a holder that sent most of its body at once
+    // and then trickles does not.
     static constexpr size_t kDefaultBodyHoldRate = 32u << 10;  // bytes a second
     static constexpr std::chrono::milliseconds kDefaultBodyHoldPeriod{2000};
+    static constexpr std::chrono::milliseconds kDefaultBodyHoldWindow{10000};
     // A request line and its headers: many times what any client sends.
     static constexpr size_t kMaxHeadSize = 64u << 10;
     static constexpr size_t kMaxHeadFields = 100;
     static constexpr size_t kMaxHeadLine = 8u << 10;
     // Connections at most, and at most half the descriptors the process may open.
     static constexpr size_t kDefaultMaxConnections = 512;
+    // A new connection, and an idle one after each answer, is not shed before this: a customer
+    // sends its next request within it.
+    static constexpr std::chrono::milliseconds kDefaultShedGrace{1000};
 
     // Runs on each answer before it is written, in place of the library's post-routing handler,
     // which the server keeps for its own. Set before startListening.
@@ -74,6 +82,8 @@ class LoopbackHttpServer : public httplib::Server {
     // Set before startListening.
     void setIdleTimeout(std::chrono::milliseconds timeout) { limits_.idleTimeout = timeout; }
     void setHeadTimeout(std::chrono::milliseconds timeout) { limits_.headTimeout = timeout; }
+    // Each read of a head and each write of an answer.
+    void setIoTimeout(std::chrono::milliseconds timeout) { limits_.ioTimeout = timeout; }
     // At most the budget: a body over it could never be held.
     void setMaxBodySize(size_t bytes) { maxBodySize_ = bytes; }
     void setBodyBudget(size_t bytes, std::chrono::milliseconds wait = kDefaultBodyWait) {
@@ -84,18 +94,22 @@ class LoopbackHttpServer : public httplib::Server {
         limits_.bodyRateFloor = bytesPerSecond;
         limits_.bodyRateWindow = window;
     }
-    void setBodyHoldRate(size_t bytesPerSecond, std::chrono::milliseconds period = kDefaultBodyHoldPeriod) {
-        budget_.setHoldRate(bytesPerSecond, period);
+    void setBodyHoldRate(size_t bytesPerSecond, std::chrono::milliseconds period = kDefaultBodyHoldPeriod,
+                         std::chrono::milliseconds window = kDefaultBodyHoldWindow) {
+        budget_.setHoldRate(bytesPerSecond, period, window);
     }
     void setMaxConnections(size_t connections) { maxConnections_ = connections; }
+    void setShedGrace(std::chrono::milliseconds grace) { roster_.setGrace(grace); }
     // The connections held at most, as startListening settled it.
     size_t maxConnections() const { return roster_.limit(); }
-    // The connections held: waiting for a request, with a head arriving, receiving a body or answered.
+    // The connections held: waiting for a request, with a head arriving, receiving a body or at
+    // work on an answer.
     ConnectionRoster::Counts connections() const { return roster_.counts(); }
     // Bytes of request bodies received and not yet answered, now and at most since the server
     // was made.
     size_t bodyBytesHeld() const { return budget_.held(); }
     size_t bodyBytesPeak() const { return budget_.peak(); }
+    size_t bodiesWaiting() const { return budget_.waiting(); }
     // Ends idle connections, stops and joins the listening thread; returns
     // when every connection thread has ended. Safe to call twice.
     void stopListening();
@@ -132,7 +146,7 @@ class LoopbackHttpServer : public httplib::Server {
     size_t maxBodySize_ = kDefaultMaxBodySize;
     size_t maxConnections_ = kDefaultMaxConnections;
     BodyBudget budget_;
-    ConnectionRoster roster_;
+    ConnectionRoster roster_{budget_};
     ConnectionThreads threads_;
     int stopSignal_;
     int listenSocket_ = -1;
