@@ -295,6 +295,29 @@ TEST_F(LoopbackHttpServerTest, RequestsSentTogetherAreAnsweredInTurnAtOnce) {
     EXPECT_FALSE(closed);
 }
 
+// A client announcing its body waits for a 100 (Continue), sent once before the body is read; an
+// HTTP/1.0 client knows no interim answer and would take one for the answer to its request.
+TEST_F(LoopbackHttpServerTest, AContinueIsSentOnceAndNeverToAnHttp10Client) {
+    const int port = server.startListening();
+    const std::string head =
+        "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n";
+    RawConnection waiting(port);
+    waiting.send(head);
+    bool closed = false;
+    EXPECT_EQ(waiting.receiveAnswer(std::chrono::seconds(10), closed), "HTTP/1.1 100 Continue\r\n\r\n");
+    waiting.send("abc");
+    const std::string answer = waiting.receiveAnswer(std::chrono::seconds(10), closed);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\n3")) << answer;
+
+    std::string older = head;
+    older.replace(older.find("HTTP/1.1"), 8, "HTTP/1.0");
+    RawConnection http10(port);
+    http10.send(older + "abc");
+    const std::string answered = http10.receive(std::chrono::seconds(10), closed);
+    EXPECT_TRUE(answered.starts_with("HTTP/1.1 200") && answered.ends_with("\r\n\r\n3")) << answered;
+    EXPECT_TRUE(closed);
+}
+
 // An answer the handler gives piece by piece, sized or in chunks, goes out whole.
 TEST_F(LoopbackHttpServerTest, AnAnswerGivenPieceByPieceArrivesWhole) {
     server.Get("/sized", [](const httplib::Request&, httplib::Response& response) {

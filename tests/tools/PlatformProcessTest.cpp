@@ -759,6 +759,30 @@ TEST_F(PlatformProcessTest, HeadsOfTinyFieldsAndManyLargeUploadsAtOnceKeepTheSer
     EXPECT_LT(uploadsGrownKb, 90 * 1024);
 }
 
+// A form is decoded only for the fields the server reads: eight forms of 4 MB at once, a login
+// followed by 1.4 million empty fields each, raised a release build by 480 MB (a decoded pair for
+// each field) and now hold about what their bytes do.
+TEST_F(PlatformProcessTest, FormsOfMillionsOfEmptyFieldsHoldNoMoreThanTheirBytes) {
+    start();  // seeds the data folder
+    auto server = std::make_unique<PlatformProcess>(QUORVI_PLATFORM_BINARY, folder(), std::chrono::seconds(60),
+                                                    std::vector<std::string>{"ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0"});
+    ASSERT_NE(server->port(), 0);
+    std::string form = PlatformWire::form("LoginClient", {{"msisdn", kSamplePhone}, {"password", "x"}, {"imei", "1"}});
+    while (form.size() + 3 < LoopbackHttpServer::kDefaultMaxBodySize) form += "&a=";
+    const PlatformWire wire(server->port());
+    const long peakBefore = server->peakKilobytes();
+    std::atomic<int> answered = 0;
+    PlatformWire::together(8, [&](int) {
+        const auto [status, answer] = wire.exchange(deployment::kCustomerHost, form);
+        if (status == 200 && readText(answer, "notice") == "手机号或密码错误") ++answered;
+    });
+    const long grownKb = server->peakKilobytes() - peakBefore;
+    std::cout << "8 forms of 1.4 million empty fields at once: memory peak grew by " << grownKb / 1024 << " MB\n";
+    EXPECT_EQ(answered, 8);
+    // The budget's 16 MB of bodies and a copy of each form being answered, four at a time.
+    EXPECT_LT(grownKb, 90 * 1024);
+}
+
 // A server of an older seed may still hold its data file, its last rows in the log beside it.
 TEST_F(PlatformProcessTest, AnOlderDataFileHeldByAnotherProcessIsSetAsideWholeAndTheServerStartsSound) {
     std::filesystem::create_directories(folder());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "PlatformServerTest.h"
@@ -91,6 +94,39 @@ TEST_F(PlatformServerTest, AFormsPlusReadsAsASpaceAndTheDatabaseKeepsAWriteAhead
 
     ServiceDatabase database(dataFolder());
     EXPECT_EQ(database.queryRow("PRAGMA journal_mode")->value("journal_mode", ""), "wal");
+}
+
+// The time of this thread, which answer() runs on: what a request costs the server, however
+// starved the machine.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Anyone may sign a req: one whose object holds 44,444 members took 1.5 s of the server's time to
+// decode (the square of its members), 444,444 in a 4 MB form minutes. One past the bound is
+// refused as malformed before it is decoded; one at it is answered.
+TEST_F(PlatformServerTest, ARequestOfMoreMembersThanAnyRequestHasIsRefusedBeforeItIsDecoded) {
+    const auto login = [](size_t members) {
+        std::string req = R"({"msisdn":"13838371234","password":"x","imei":"1")";
+        for (size_t i = 3; i < members; ++i) req += ",\"k" + std::to_string(i) + "\":0";
+        req += "}";
+        return "action=LoginClient&req=" + URLEncodedString(req) +
+               "&reqhash=" + MD5String({req, deployment::kSigningSalt}).value_or("");
+    };
+    const std::string host(deployment::kCustomerHost);
+    const Json atBound = server_->answer(host, login(PlatformServer::kMaxRequestMembers));
+    EXPECT_EQ(readText(atBound, "notice"), "手机号或密码错误") << atBound.dump();
+
+    const std::string many = login(44'444);
+    const double before = threadCpuSeconds();
+    const Json refused = server_->answer(host, many);
+    const double spent = threadCpuSeconds() - before;
+    EXPECT_EQ(readText(refused, "notice"), PlatformServer::kBadRequestNotice) << refused.dump();
+    EXPECT_EQ(readText(server_->answer(host, login(PlatformServer::kMaxRequestMembers + 1)), "notice"),
+              PlatformServer::kBadRequestNotice);
+    EXPECT_LT(spent, 0.5);
 }
 
 TEST_F(PlatformServerTest, ATransactionIsAllOrNothing) {

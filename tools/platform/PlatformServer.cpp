@@ -213,14 +213,18 @@ size_t PlatformServer::bodyBytesPeak() const {
 }
 
 Json PlatformServer::answer(const std::string& host, std::string formBody) {
-    // A photo's form is megabytes: each copy of it is let go as soon as the next is made.
-    FormFields form = decodedForm(formBody);
+    // A photo's form is megabytes: each copy of it is let go as soon as the next is made. Only
+    // the fields read are decoded, so a form of a million empty ones costs its bytes.
+    FormFields form = decodedForm(formBody, {"action", "req", "reqhash"});
     std::string().swap(formBody);
     std::string req = takenFormField(form, "req");
     const std::string action = formField(form, "action");
     const bool signedRight = MD5String({req, deployment::kSigningSalt}).value_or("") == formField(form, "reqhash");
     FormFields().swap(form);
-    Json parameters = signedRight ? platform::JsonDecoder::decode(req).value_or(Json()) : Json();
+    // Anyone may sign; a req of more members than any request has reads as a malformed one.
+    Json parameters = signedRight && !platform::JsonDecoder::holdsMoreThan(req, kMaxRequestMembers)
+                          ? platform::JsonDecoder::decode(req).value_or(Json())
+                          : Json();
     std::string().swap(req);
     Json answer;
     if (!signedRight) {

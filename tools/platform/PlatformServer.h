@@ -45,6 +45,9 @@ class PlatformServer {
     // Decoded review photos kept to serve again: a dozen of the largest an upload brings, a few
     // hundred of the photos the app takes.
     static constexpr size_t kPhotoCacheBytes = 32u << 20;
+    // A request's parameters: a few dozen at most, a review's list of photos among them. Decoding
+    // an object costs the square of its members (44,444 took 1.5 s, 444,444 minutes).
+    static constexpr size_t kMaxRequestMembers = 1000;
 
     static constexpr const char* kBadSignatureNotice = "请求校验失败";
     static constexpr const char* kBadRequestNotice = "请求格式错误";

@@ -2,8 +2,11 @@
 
 namespace platform {
 
-bool JsonDecoder::nestsDeeperThan(std::string_view text, size_t limit) {
-    size_t depth = 0;
+namespace {
+
+// Whether seen(c) is true for any character outside the text's strings.
+template <typename Seen>
+bool anyOutsideStrings(std::string_view text, Seen seen) {
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -15,13 +18,27 @@ bool JsonDecoder::nestsDeeperThan(std::string_view text, size_t limit) {
             }
         } else if (c == '"') {
             inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
+        } else if (seen(c)) {
+            return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool JsonDecoder::nestsDeeperThan(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    return anyOutsideStrings(text, [&](char c) {
+        if (c == '[' || c == '{') return ++depth > limit;
+        if ((c == ']' || c == '}') && depth > 0) --depth;
+        return false;
+    });
+}
+
+bool JsonDecoder::holdsMoreThan(std::string_view text, size_t limit) {
+    size_t members = 1;
+    return anyOutsideStrings(text, [&](char c) { return c == ',' && ++members > limit; });
 }
 
 std::optional<Json> JsonDecoder::decode(std::string_view text, std::string* error) {

@@ -23,6 +23,10 @@ class JsonDecoder {
     // Whether the text opens more than `limit` lists and objects at once; strings
     // are skipped, so brackets inside them do not count. Linear, no recursion.
     static bool nestsDeeperThan(std::string_view text, size_t limit);
+    // Whether its lists and objects hold more than `limit` members in all, counted by the commas
+    // that part them outside strings. Linear: an object of n members costs n * n to build, so a
+    // caller bounds what text from a stranger may hold before decoding it.
+    static bool holdsMoreThan(std::string_view text, size_t limit);
 };
 
 }  // namespace platform

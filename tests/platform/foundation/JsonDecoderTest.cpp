@@ -31,6 +31,14 @@ TEST(JsonDecoderTest, BracketsInsideStringsDoNotCount) {
     EXPECT_FALSE(JsonDecoder::nestsDeeperThan(R"({"a":[{"b":[]}]})", 4));
 }
 
+TEST(JsonDecoderTest, MembersAreCountedAcrossListsAndObjectsButNotInsideStrings) {
+    const std::string text = R"({"a":"x,y,\",z","b":[1,{"c":2}]})";
+    ASSERT_TRUE(JsonDecoder::decode(text));
+    EXPECT_FALSE(JsonDecoder::holdsMoreThan(text, 3));
+    EXPECT_TRUE(JsonDecoder::holdsMoreThan(text, 2));
+    EXPECT_FALSE(JsonDecoder::holdsMoreThan("[]", 1));
+}
+
 TEST(JsonDecoderTest, BrokenTextGivesNoneAndAReason) {
     for (const char* text : {"", "{", "[1,]", "{\"a\":1} x", "nul"}) {
         SCOPED_TRACE(text);

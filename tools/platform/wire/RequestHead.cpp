@@ -117,10 +117,12 @@ void RequestHead::readRequestLine(std::string_view line) {
     const std::string_view version = line.substr(targetEnd + 1);
     if (version != "HTTP/1.1" && version != "HTTP/1.0") return refuse(505, "HTTP version not supported");
     bodyless_ = method == "GET" || method == "HEAD";
+    http10_ = version == "HTTP/1.0";
 }
 
 void RequestHead::readField(std::string_view name, std::string_view value, size_t lineStart) {
-    if (sameName(name, "range")) {
+    // An HTTP/1.0 client knows no interim answer: it would read a 100 (Continue) as the answer.
+    if (sameName(name, "range") || (http10_ && sameName(name, "expect"))) {
         ignored_.emplace_back(lineStart, scanned_ - lineStart);
     } else if (sameName(name, "content-length")) {
         if (value.empty() || value.size() > kLengthDigitsAtMost ||

@@ -15,7 +15,8 @@ namespace quorvi {
 // is digits (a repeated one the same), at most one transfer coding, and no GET or HEAD carries a
 // body. The head costs at most its limits: its size, the number of its fields and a line's length.
 // A Range field is left out of what the library reads: the server answers every request whole,
-// so no small request has an answer built of many copies of a large one.
+// so no small request has an answer built of many copies of a large one. So is an HTTP/1.0
+// request's Expect, which such a server ignores.
 class RequestHead {
   public:
     enum class Framing { none, length, chunked };
@@ -70,6 +71,7 @@ class RequestHead {
     int status_ = 0;
     const char* refusal_ = "";
     bool bodyless_ = false;  // GET and HEAD
+    bool http10_ = false;
     bool hasLength_ = false;
     std::uint64_t contentLength_ = 0;
     int codings_ = 0;

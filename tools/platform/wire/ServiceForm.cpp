@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,21 +29,42 @@ std::string percentDecoded(std::string_view text) {
     return out;
 }
 
-FormFields decodedForm(std::string_view body) {
-    FormFields fields;
+namespace {
+
+// Calls take(name, value) with each field's name decoded and its value as sent.
+template <typename Take>
+void forEachField(std::string_view body, Take take) {
     while (!body.empty()) {
         size_t end = body.find('&');
         std::string_view pair = body.substr(0, end);
         if (!pair.empty()) {
             size_t equals = pair.find('=');
-            std::string_view name = pair.substr(0, equals);
             std::string_view value =
                 equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-            fields.emplace_back(percentDecoded(name), percentDecoded(value));
+            take(percentDecoded(pair.substr(0, equals)), value);
         }
         if (end == std::string_view::npos) break;
         body.remove_prefix(end + 1);
     }
+}
+
+}  // namespace
+
+FormFields decodedForm(std::string_view body) {
+    FormFields fields;
+    forEachField(body, [&](std::string name, std::string_view value) {
+        fields.emplace_back(std::move(name), percentDecoded(value));
+    });
+    return fields;
+}
+
+FormFields decodedForm(std::string_view body, std::initializer_list<std::string_view> names) {
+    FormFields fields;
+    forEachField(body, [&](std::string name, std::string_view value) {
+        const bool named = std::ranges::find(names, name) != names.end();
+        if (named && std::ranges::none_of(fields, [&](const auto& field) { return field.first == name; }))
+            fields.emplace_back(std::move(name), percentDecoded(value));
+    });
     return fields;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,10 @@ std::string percentDecoded(std::string_view text);
 
 // An application/x-www-form-urlencoded body, fields in the order sent.
 FormFields decodedForm(std::string_view body);
+
+// Only the first field of each of these names, in the order sent: a body of a million empty
+// fields costs what its few named ones hold, not a decoded pair for each.
+FormFields decodedForm(std::string_view body, std::initializer_list<std::string_view> names);
 
 // The value of the first field of that name; empty when there is none.
 std::string formField(const FormFields& fields, std::string_view name);
