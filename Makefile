@@ -1,6 +1,9 @@
 # Entry points: `make test` (sanitized build, every test), `make fuzz` (record fuzzer, briefly)
 # and `make run`.
 JOBS ?= $(shell nproc)
+# Most test entries wait on the console or the server far more than they compute (a walk keeps a
+# core busy a twentieth of its time), so four run to a core; every test holds at that load.
+TEST_JOBS ?= $(shell echo $$((4 * $(JOBS))))
 CMAKE_GEN = -G Ninja
 ASAN_DIR = build/asan
 RUN_DIR = build/release
@@ -33,7 +36,7 @@ $(RUN_DIR)/build.ninja: | deps
 # about two and a half.
 test: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS)

@@ -43,10 +43,12 @@ function(quorvi_test_executable name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     return()
   endif()
+  # Until CTest has timed a tree's entries, a COST starts the longest first, so none is left to
+  # run alone at the end.
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+    set_tests_properties(${name}_${shard} PROPERTIES COST 50 ENVIRONMENT
                          "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
