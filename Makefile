@@ -2,8 +2,9 @@
 # and `make run`.
 JOBS ?= $(shell nproc)
 # Most test entries wait on the console or the server far more than they compute (a walk keeps a
-# core busy a twentieth of its time), so four run to a core; every test holds at that load.
-TEST_JOBS ?= $(shell echo $$((4 * $(JOBS))))
+# core busy a twentieth of its time), so eight run at once on two cores, the load every test is
+# proven under; a larger machine runs one to a core.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) > 8 ? $(JOBS) : 8 )))
 CMAKE_GEN = -G Ninja
 ASAN_DIR = build/asan
 RUN_DIR = build/release
