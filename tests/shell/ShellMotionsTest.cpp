@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Json.h"
@@ -68,26 +70,22 @@ TEST_F(ShellMotionsTest, EachNamedMotionIsSeenHalfWayThroughItsTime) {
         }
         UiDriver(window).tap(By::text("开始体验"));
     };
-    auto seenPages = [&pages]() -> const View& { return *pages->view(); };
-    auto navigationIsRoot = [&] { return window->rootViewController() == app->navigationController(); };
+    // The zoom to twice the pages' size, read in one direction.
+    auto zoom = [&](std::string what, NamedMotion::Reading read) {
+        return NamedMotion{.what = std::move(what),
+                           .start = startFromPages,
+                           .view = [&pages]() -> const View& { return *pages->view(); },
+                           .read = read,
+                           .from = 1,
+                           .to = 2,
+                           .duration = 0.5,
+                           .then = [&] { return window->rootViewController() == app->navigationController(); }};
+    };
 
     const std::vector<NamedMotion> motions = {
-        {.what = "starting the application from the new-feature pages zooms them to twice their width in 0.5 s",
-         .start = startFromPages,
-         .view = seenPages,
-         .read = Seen::scaleX,
-         .from = 1,
-         .to = 2,
-         .duration = 0.5,
-         .then = navigationIsRoot},
-        {.what = "and to twice their height",
-         .start = startFromPages,
-         .view = seenPages,
-         .read = Seen::scaleY,
-         .from = 1,
-         .to = 2,
-         .duration = 0.5,
-         .then = navigationIsRoot},
+        zoom("starting the application from the new-feature pages zooms them to twice their width in 0.5 s",
+             Seen::scaleX),
+        zoom("and to twice their height", Seen::scaleY),
         {.what = "the network toast stays 2.0 s, then fades out over 0.5 s and leaves",
          .start =
              [&] {
