@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Json.h"
@@ -58,24 +60,32 @@ TEST_F(ShellMotionsTest, EachNamedMotionIsSeenHalfWayThroughItsTime) {
     auto seenPicker = [picker]() -> const View& { return *picker; };
     auto seenGuide = [&guide]() -> const View& { return *guide; };
 
+    // The new-feature pages shown afresh, at their last page, and started.
+    auto startFromPages = [&] {
+        pages = std::make_shared<NewfeatureViewController>();
+        window->setRootViewController(pages);
+        pump();
+        for (const auto& view : pages->view()->subviews()) {
+            if (auto strip = std::dynamic_pointer_cast<ScrollView>(view)) strip->setContentOffset({960, 0});
+        }
+        UiDriver(window).tap(By::text("开始体验"));
+    };
+    // The zoom to twice the pages' size, read in one direction.
+    auto zoom = [&](std::string what, NamedMotion::Reading read) {
+        return NamedMotion{.what = std::move(what),
+                           .start = startFromPages,
+                           .view = [&pages]() -> const View& { return *pages->view(); },
+                           .read = read,
+                           .from = 1,
+                           .to = 2,
+                           .duration = 0.5,
+                           .then = [&] { return window->rootViewController() == app->navigationController(); }};
+    };
+
     const std::vector<NamedMotion> motions = {
-        {.what = "starting the application from the new-feature pages zooms them to twice their size in 0.5 s",
-         .start =
-             [&] {
-                 pages = std::make_shared<NewfeatureViewController>();
-                 window->setRootViewController(pages);
-                 pump();
-                 for (const auto& view : pages->view()->subviews()) {
-                     if (auto strip = std::dynamic_pointer_cast<ScrollView>(view)) strip->setContentOffset({960, 0});
-                 }
-                 UiDriver(window).tap(By::text("开始体验"));
-             },
-         .view = [&pages]() -> const View& { return *pages->view(); },
-         .read = Seen::scaleX,
-         .from = 1,
-         .to = 2,
-         .duration = 0.5,
-         .then = [&] { return window->rootViewController() == app->navigationController(); }},
+        zoom("starting the application from the new-feature pages zooms them to twice their width in 0.5 s",
+             Seen::scaleX),
+        zoom("and to twice their height", Seen::scaleY),
         {.what = "the network toast stays 2.0 s, then fades out over 0.5 s and leaves",
          .start =
              [&] {
@@ -100,6 +110,17 @@ TEST_F(ShellMotionsTest, EachNamedMotionIsSeenHalfWayThroughItsTime) {
          .duration = 0.1},
         {.what = "then comes to its own height", .view = seenPicker, .read = Seen::scaleY, .from = 0.95, .to = 1,
          .duration = 0.1},
+        {.what = "shown again, it keeps its width while it is squeezed and grows",
+         .start =
+             [picker] {
+                 picker->setHidden(true);
+                 picker->setHidden(false);
+             },
+         .view = seenPicker,
+         .read = Seen::scaleX,
+         .from = 1,
+         .to = 1,
+         .duration = 0.15},
         {.what = "the first-run guide fades in over 0.35 s",
          .start =
              [&] {

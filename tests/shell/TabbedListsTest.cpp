@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "service/ServiceSingletons.h"
 #include "shell/BaseViewController.h"
@@ -220,6 +221,15 @@ TEST_F(TabbedListsTest, TheMarkerSlidesUnderTheChosenTabAndTheScreenHearsWhenItI
                                                                 {"the first tab", tabs[0]}},
                                                [this](const std::shared_ptr<Button>& tab) { driver.tap(tab); }))
         expectMotion(motion);
+
+    driver.advance(ScrollView::kAnimationDuration);  // the lists have come to the first tab's page
+    expectMotion({.what = "the lists scroll to the chosen tab's page",
+                  .start = [&] { driver.tap(tabs[2]); },
+                  .view = [&]() -> const View& { return *screen->container; },
+                  .read = Seen::scrollX,
+                  .from = 0,
+                  .to = 640,
+                  .duration = ScrollView::kAnimationDuration});
 
     bool slid = false;
     expectTimedStep({.what = "the screen hears that the marker is under the tab",
